@@ -1,3 +1,6 @@
+#include "foundation/application/environment.h"
+#include "support/freshstate.h"
+
 #include <QApplication>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -5,15 +8,28 @@
 
 namespace {
 
-/// Gives each test an empty settings store and the same locale, whatever the test before it did.
+/// Gives each test the same identity and locale, default settings and an empty settings store, whatever the test
+/// before it did.
 class CFreshStart : public testing::EmptyTestEventListener
 {
     void OnTestStart(const testing::TestInfo&) override
     {
         QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+        CmnSetAppInfo(TestAppInfo());
+        CmnSetSandboxProbe(nullptr);
+        RecreateGlobalSettings();
         QSettings().clear();
     }
 };
+
+/// Month-first dates, inches and "Color". Qt reads the variable once; the C library, which may lack that locale, is
+/// then given one that it always has.
+void UseAmericanSystemLocale()
+{
+    qputenv("LC_ALL", "en_US.UTF-8");
+    CmnSystemLocale();
+    qputenv("LC_ALL", "C.UTF-8");
+}
 
 } // namespace
 
@@ -23,7 +39,7 @@ int main(int argc, char* argv[])
     qputenv("XDG_CONFIG_HOME", home.filePath("config").toLocal8Bit());
     qputenv("XDG_RUNTIME_DIR", home.path().toLocal8Bit());
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    qputenv("LC_ALL", "C.UTF-8");
+    UseAmericanSystemLocale();
     QApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
 
     testing::InitGoogleTest(&argc, argv);

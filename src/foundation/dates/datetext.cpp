@@ -1,0 +1,277 @@
+#include "foundation/dates/datetext.h"
+
+#include "foundation/dates/monthnames.h"
+
+namespace {
+
+// clang-format off
+constexpr const char* kBasePatterns[] = {
+    "[mm/[dd/]]yyyy", "[m/[d/]]yyyy", "[mmm/[dd/]]yyyy", "[mmm/[d/]]yyyy", "[mmmm/[dd/]]yyyy", "[mmmm/[d/]]yyyy",
+    "[mm/[dd/]]yy", "[m/[d/]]yy", "[mmm/[dd/]]yy", "[mmm/[d/]]yy", "[mmmm/[dd/]]yy", "[mmmm/[d/]]yy",
+    "[[dd/]mm/]yyyy", "[[d/]m/]yyyy", "[[d/]mmm/]yyyy", "[[dd/]mmm/]yyyy", "[[d/]mmmm/]yyyy", "[[dd/]mmmm/]yyyy",
+    "[[dd/]mm/]yy", "[[d/]m/]yy", "[[d/]mmm/]yy", "[[dd/]mmm/]yy", "[[d/]mmmm/]yy", "[[dd/]mmmm/]yy"};
+// clang-format on
+
+/// Each optional group doubles the expansions, and a pattern can come from a file.
+constexpr qsizetype kMostExpansions = 1024;
+
+/// The position of the "]" that closes the "[" at `open`, or the pattern's length.
+qsizetype ClosingBracket(QStringView pattern, qsizetype open)
+{
+    int depth = 0;
+    for (qsizetype i = open; i < pattern.size(); ++i) {
+        if (pattern[i] == '[')
+            ++depth;
+        else if (pattern[i] == ']' && --depth == 0)
+            return i;
+    }
+    return pattern.size();
+}
+
+/// Removes and returns the leading characters that pass the test.
+template<class Test>
+QStringView TakeWhile(QStringView& text, Test test)
+{
+    const QStringView run = text.first(std::find_if_not(text.begin(), text.end(), test) - text.begin());
+    text = text.sliced(run.size());
+    return run;
+}
+
+bool IsWordCharacter(QChar c)
+{
+    return c.isLetterOrNumber();
+}
+
+/// The latest year that ends in these two digits and does not lie in the future.
+int YearOfTwoDigits(int digits)
+{
+    return digits + (digits <= CmnDateYear(CCmnDate::Today()) % 100 ? 2000 : 1900);
+}
+
+/// Reads the components of a date from a text, one element of a pattern at a time.
+class CDateTextReader
+{
+public:
+    CDateTextReader(QStringView text, ECmnCalendar calendar) : m_rest(text), m_calendar(calendar) {}
+
+    bool ReadSeparator(QStringView separator)
+    {
+        const auto isSpace = [](QChar c) { return c.isSpace(); };
+        while (!separator.isEmpty()) {
+            if (!TakeWhile(separator, isSpace).isEmpty()) {
+                if (TakeWhile(m_rest, isSpace).isEmpty())
+                    return false;
+            } else if (m_rest.startsWith(separator.front())) {
+                m_rest = m_rest.sliced(1);
+                separator = separator.sliced(1);
+            } else {
+                return false;
+            }
+        }
+        return true;
+    }
+
+    bool ReadToken(QStringView token)
+    {
+        if (token == u"d" || token == u"dd")
+            return (m_date.day = TakeDigits(2).value) > 0;
+        if (token == u"m" || token == u"mm")
+            return (m_date.month = TakeDigits(2).value) > 0;
+        if (token == u"mmm" || token == u"mmmm")
+            return (m_date.month = TakeMonthName(token == u"mmmm")) > 0;
+        if (token == u"yy" || token == u"yyyy")
+            return (m_date.year = TakeYear(int(token.size()))) > 0;
+        return false;
+    }
+
+    /// Empty unless the whole text was read and names a date of the calendar.
+    CCmnDate Result() const
+    {
+        const auto [day, month, year] = m_date;
+        if (!m_rest.isEmpty() || day > CmnCalendarMonthLength(m_calendar, month, year))
+            return {};
+        return CmnDateFromCalendarDate(m_calendar, day, month, year);
+    }
+
+private:
+    struct SNumber
+    {
+        int value = 0;
+        int digits = 0;
+    };
+
+    SNumber TakeDigits(int most)
+    {
+        SNumber number;
+        for (; number.digits < most && !m_rest.isEmpty() && m_rest.front().isDigit(); m_rest = m_rest.sliced(1))
+            number = {number.value * 10 + m_rest.front().digitValue(), number.digits + 1};
+        return number;
+    }
+
+    int TakeMonthName(bool full)
+    {
+        return CmnCalendarMonthFromName(m_calendar, TakeWhile(m_rest, IsWordCharacter).toString().toUpper(), true,
+                                        full);
+    }
+
+    int TakeYear(int mostDigits)
+    {
+        const auto [value, digits] = TakeDigits(mostDigits);
+        if (digits == 2)
+            return YearOfTwoDigits(value);
+        return digits == 4 ? value : 0;
+    }
+
+    QStringView m_rest;
+    ECmnCalendar m_calendar;
+    SCmnCalendarDate m_date;
+};
+
+/// Empty for 0.
+QString ComponentText(qint64 number, qsizetype width)
+{
+    return number == 0 ? QString() : QString::number(number).rightJustified(width, '0');
+}
+
+} // namespace
+
+const QStringList& CmnDateInputPatterns()
+{
+    static const QStringList patterns = [] {
+        QStringList list;
+        for (const char* base : kBasePatterns) {
+            for (const char separator : {'/', ':', '-', ' '})
+                list << QString(base).replace('/', separator);
+        }
+        return list;
+    }();
+    return patterns;
+}
+
+const QStringList& CCmnDate::InputFormats()
+{
+    static const QStringList formats = [] {
+        QStringList list;
+        for (const QString& pattern : CmnDateInputPatterns()) {
+            list << pattern;
+            if (pattern.contains("mmm"))
+                list << QString(pattern).replace('m', 'M');
+        }
+        return list;
+    }();
+    return formats;
+}
+
+QStringList CmnExpandDatePattern(const QString& pattern)
+{
+    QStringList expansions;
+    QStringList pending = {pattern};
+    while (!pending.isEmpty() && expansions.size() < kMostExpansions) {
+        const QString next = pending.takeLast();
+        const qsizetype open = next.indexOf('[');
+        if (open < 0) {
+            expansions << next;
+            continue;
+        }
+        const qsizetype close = ClosingBracket(next, open);
+        const QString before = next.left(open);
+        const QString after = next.mid(close + 1);
+        pending << before + after << before + next.mid(open + 1, close - open - 1) + after;
+    }
+    return expansions;
+}
+
+CCmnDate CmnMatchDatePattern(const QString& text, const QString& expansion, ECmnCalendar calendar)
+{
+    CDateTextReader reader(text, calendar);
+    for (QStringView rest = expansion; !rest.isEmpty();) {
+        QStringView separator = TakeWhile(rest, std::not_fn(IsWordCharacter));
+        const QStringView token = TakeWhile(rest, IsWordCharacter);
+        if (!token.isEmpty() && !separator.trimmed().isEmpty())
+            separator = separator.trimmed();
+        if (!reader.ReadSeparator(separator) || (!token.isEmpty() && !reader.ReadToken(token)))
+            return {};
+    }
+    return reader.Result();
+}
+
+CCmnDate CCmnDate::FromText(const QString& text, const QString& pattern, ECmnCalendar calendar)
+{
+    const QString trimmed = text.trimmed();
+    for (const QString& expansion : CmnExpandDatePattern(pattern.toLower())) {
+        if (const CCmnDate date = CmnMatchDatePattern(trimmed, expansion.trimmed(), calendar); !date.IsEmpty())
+            return date;
+    }
+    return {};
+}
+
+QString CCmnDate::ToText(const QString& pattern, ECmnCalendar calendar) const
+{
+    return IsEmpty() ? QString() : CmnFormatDatePattern(pattern, CmnDateKnownComponents(*this, calendar), calendar);
+}
+
+QString CmnFormatDatePattern(QStringView pattern, const SCmnCalendarDate& components, ECmnCalendar calendar,
+                             bool optional)
+{
+    QString text;
+    bool firstOptionalToken = optional;
+    bool skipSeparators = false;
+    while (!pattern.isEmpty()) {
+        if (pattern.front() == '[') {
+            const qsizetype close = ClosingBracket(pattern, 0);
+            if (close < pattern.size())
+                text += CmnFormatDatePattern(pattern.sliced(1, close - 1), components, calendar, true);
+            pattern = pattern.mid(close + 1);
+        } else if (pattern.front().isLetter()) {
+            const QStringView token = TakeWhile(pattern, [](QChar c) { return c.isLetter(); });
+            const QString shown = CmnFormatDateToken(token, components, calendar);
+            text += shown;
+            const bool beforeSeparator = !pattern.startsWith('[');
+            skipSeparators = beforeSeparator && std::exchange(firstOptionalToken, false) && shown.isEmpty();
+        } else {
+            if (!skipSeparators)
+                text += pattern.front();
+            pattern = pattern.sliced(1);
+        }
+    }
+    return text;
+}
+
+QString CmnFormatDateToken(QStringView token, const SCmnCalendarDate& components, ECmnCalendar calendar)
+{
+    const auto is = [&](QStringView a, QStringView b) {
+        return token.compare(a, Qt::CaseInsensitive) == 0 || token.compare(b, Qt::CaseInsensitive) == 0;
+    };
+    if (token == u"d" || token == u"dd")
+        return ComponentText(components.day, token.size());
+    if (is(u"m", u"mm"))
+        return ComponentText(components.month, token.size());
+    if (is(u"yy", u"yyyy"))
+        return CmnDateYearText(components.year, int(token.size()), calendar == ECmnCalendar::GregorianDual);
+    if (!is(u"mmm", u"mmmm"))
+        return {};
+    const QString name = CmnCalendarMonthName(calendar, components.month, token.size() == 4);
+    return token.contains('M') ? name.toUpper() : name;
+}
+
+QString CmnDateYearText(int year, int digits, bool dual)
+{
+    const qint64 number = std::abs(qint64(year));
+    const QString padded = QString::number(number).rightJustified(4, '0');
+    const QString era = year < 0 ? "B.C." : "";
+    if (dual)
+        return QString::number(number - 1) + '/' + padded.right(2) + era;
+    return (digits == 2 ? padded.right(2) : padded) + era;
+}
+
+QString CmnDateOnOrInText(const CCmnDate& date, const QString& pattern, ECmnCalendar calendar)
+{
+    return (date.IsDay() ? "on " : "in ") + date.ToText(pattern, calendar);
+}
+
+QString CmnDateIsoText(const CCmnDate& date, ECmnCalendar calendar)
+{
+    if (date.IsDay())
+        return date.ToText("yyyy-mm-dd", calendar) + "T00:00:00.000";
+    return date.ToText(date.HasMonth() ? "yyyy-mm" : "yyyy", calendar);
+}

@@ -1,0 +1,271 @@
+#include "foundation/settings/persistexchange.h"
+
+#include "foundation/dates/date.h"
+#include "foundation/streams/datastream.h"
+#include "foundation/text/fill.h"
+
+#include <QScopeGuard>
+#include <QSettings>
+
+namespace {
+
+constexpr qsizetype kPartSize = 256;
+constexpr QLatin1String kPartCountSuffix("_mpv");
+
+[[nodiscard]] auto EnterGroup(QSettings& settings, const QString& group)
+{
+    settings.beginGroup(group);
+    return qScopeGuard([&settings] { settings.endGroup(); });
+}
+
+QString NumberedKey(const QString& key, qsizetype number)
+{
+    return CmnFill("%1_%2", key, number);
+}
+
+QVariantHash SplitIntoParts(const CmnByteArrayHash& table)
+{
+    QVariantHash entries;
+    for (const auto& [name, bytes] : table.asKeyValueRange()) {
+        if (bytes.size() <= kPartSize) {
+            entries.insert(name, bytes);
+            continue;
+        }
+        const QString countKey = name + kPartCountSuffix;
+        const int count = int((bytes.size() + kPartSize - 1) / kPartSize);
+        entries.insert(countKey, count);
+        for (int part = 0; part < count; ++part)
+            entries.insert(NumberedKey(countKey, part + 1), bytes.mid(part * kPartSize, kPartSize));
+    }
+    return entries;
+}
+
+CmnByteArrayHash JoinParts(const QVariantHash& entries)
+{
+    CmnByteArrayHash table;
+    for (const auto& [key, entry] : entries.asKeyValueRange()) {
+        if (!key.contains(kPartCountSuffix)) {
+            table.insert(key, entry.toByteArray());
+        } else if (key.endsWith(kPartCountSuffix)) {
+            QByteArray& bytes = table[key.chopped(kPartCountSuffix.size())];
+            const qsizetype count = std::min<qsizetype>(entry.toInt(), entries.size());
+            for (qsizetype part = 1; part <= count; ++part)
+                bytes += entries.value(NumberedKey(key, part)).toByteArray();
+        }
+    }
+    return table;
+}
+
+/// Section names are written in hexadecimal, since the store gives meaning to the characters of a key.
+CmnByteArrayHash EncodeSections(const CmnSectionedVariantHash& sections)
+{
+    CmnByteArrayHash table;
+    for (const auto& [name, section] : sections.asKeyValueRange())
+        table.insert(QString::fromLatin1(name.toUtf8().toHex()), CmnToBytes(section));
+    return table;
+}
+
+CmnSectionedVariantHash DecodeSections(const CmnByteArrayHash& table)
+{
+    CmnSectionedVariantHash sections;
+    for (const auto& [name, bytes] : table.asKeyValueRange()) {
+        CCmnDataStream stream(bytes);
+        sections.insert(QString::fromUtf8(QByteArray::fromHex(name.toLatin1())), CmnRead<QVariantHash>(stream));
+    }
+    return sections;
+}
+
+} // namespace
+
+CCmnPersistExchange::CCmnPersistExchange(bool saving, std::shared_ptr<QSettings> settings)
+    : CCmnPersistExchange(saving, QString(), std::move(settings))
+{}
+
+CCmnPersistExchange::CCmnPersistExchange(bool saving, const QString& prefix, std::shared_ptr<QSettings> settings)
+    : m_saving(saving), m_settings(settings ? std::move(settings) : std::make_shared<QSettings>()), m_prefix(prefix)
+{}
+
+CCmnPersistExchange::CCmnPersistExchange(const CCmnPersistExchange& parent, const QString& group)
+    : CCmnPersistExchange(parent.m_saving, parent.m_prefix.isEmpty() ? group : parent.EntryName(group),
+                          parent.m_settings)
+{}
+
+QString CCmnPersistExchange::EntryName(const QString& key) const
+{
+    return m_prefix + '/' + key;
+}
+
+template<class Stored, class T>
+void CCmnPersistExchange::Single(const QString& key, T& value, const T& fallback) const
+{
+    if (m_saving)
+        m_settings->setValue(EntryName(key), Stored(value));
+    else
+        value = T(m_settings->value(EntryName(key), Stored(fallback)).template value<Stored>());
+}
+
+/// Exchanges the length of a list: negative when none is stored, and never more than the store could hold.
+int CCmnPersistExchange::Count(const QString& key, qsizetype count) const
+{
+    int stored = int(count);
+    Int(CmnFill("%1_count", key), stored, -1);
+    return m_saving || stored <= 0 ? stored : std::min(stored, int(m_settings->allKeys().size()));
+}
+
+void CCmnPersistExchange::Bool(const QString& key, bool& value, bool fallback) const
+{
+    Single<bool>(key, value, fallback);
+}
+
+void CCmnPersistExchange::Int(const QString& key, int& value, int fallback) const
+{
+    Single<int>(key, value, fallback);
+}
+
+void CCmnPersistExchange::UInt8(const QString& key, quint8& value, quint8 fallback) const
+{
+    Single<uint>(key, value, fallback);
+}
+
+void CCmnPersistExchange::UInt16(const QString& key, quint16& value, quint16 fallback) const
+{
+    Single<uint>(key, value, fallback);
+}
+
+void CCmnPersistExchange::UInt(const QString& key, quint32& value, quint32 fallback) const
+{
+    Single<uint>(key, value, fallback);
+}
+
+void CCmnPersistExchange::UInt64(const QString& key, quint64& value, quint64 fallback) const
+{
+    Single<qulonglong>(key, value, fallback);
+}
+
+void CCmnPersistExchange::Double(const QString& key, double& value, double fallback) const
+{
+    Single<double>(key, value, fallback);
+}
+
+void CCmnPersistExchange::Char(const QString& key, QChar& value, QChar fallback) const
+{
+    Single<QChar>(key, value, fallback);
+}
+
+void CCmnPersistExchange::String(const QString& key, QString& value, const QString& fallback,
+                                 ECmnPersistOption option) const
+{
+    QString text = value;
+    Single<QString>(key, text, fallback);
+    if (!m_saving)
+        value = text.isEmpty() && option == ECmnPersistOption::DefaultWhenEmpty ? fallback : text;
+}
+
+void CCmnPersistExchange::ByteArray(const QString& key, QByteArray& value, const QByteArray& fallback) const
+{
+    Single<QByteArray>(key, value, fallback);
+}
+
+void CCmnPersistExchange::Color(const QString& key, QColor& value, const QColor& fallback) const
+{
+    // QColor names an invalid colour black.
+    const auto nameOf = [](const QColor& color) { return color.isValid() ? color.name() : QString(); };
+    QString name = nameOf(value);
+    String(key, name, nameOf(fallback));
+    if (!m_saving)
+        value = QColor(name);
+}
+
+void CCmnPersistExchange::Date(const QString& key, CCmnDate& value, const CCmnDate& fallback) const
+{
+    QString text = value.ToSettingsText();
+    String(key, text, fallback.ToSettingsText());
+    if (!m_saving)
+        value = CCmnDate::FromSettingsText(text);
+}
+
+void CCmnPersistExchange::Size(const QString& key, QSize& value, const QSize& fallback) const
+{
+    Int(key + "/width", value.rwidth(), fallback.width());
+    Int(key + "/height", value.rheight(), fallback.height());
+}
+
+void CCmnPersistExchange::SizeF(const QString& key, QSizeF& value, const QSizeF& fallback) const
+{
+    Double(key + "/width", value.rwidth(), fallback.width());
+    Double(key + "/height", value.rheight(), fallback.height());
+}
+
+void CCmnPersistExchange::StringList(const QString& key, QStringList& value, const QStringList& fallback) const
+{
+    const int count = Count(key, value.size());
+    if (count < 0) {
+        value = fallback;
+        return;
+    }
+    value.resize(count);
+    for (int i = 0; i < count; ++i)
+        String(NumberedKey(key, i + 1), value[i]);
+}
+
+void CCmnPersistExchange::VariantHash(const QString& key, QVariantHash& value, const QVariantHash& fallback) const
+{
+    const auto group = EnterGroup(*m_settings, EntryName(key));
+    // All keys, not only the direct ones: a name may hold a "/".
+    const QStringList storedNames = m_settings->allKeys();
+    if (m_saving) {
+        for (const QString& name : storedNames) {
+            if (!value.contains(name))
+                m_settings->remove(name);
+        }
+        for (const auto& [name, entry] : std::as_const(value).asKeyValueRange())
+            m_settings->setValue(name, entry);
+    } else if (storedNames.isEmpty()) {
+        value = fallback;
+    } else {
+        for (const QString& name : storedNames)
+            value.insert(name, m_settings->value(name));
+    }
+}
+
+void CCmnPersistExchange::ByteArrayHash(const QString& key, CmnByteArrayHash& value,
+                                        const CmnByteArrayHash& fallback) const
+{
+    QVariantHash entries = m_saving ? SplitIntoParts(value) : QVariantHash();
+    VariantHash(key, entries);
+    if (m_saving)
+        return;
+    if (entries.isEmpty())
+        value = fallback;
+    else
+        value.insert(JoinParts(entries));
+}
+
+void CCmnPersistExchange::ByteArrayHashAsPairs(const QString& key, CmnByteArrayHash& value,
+                                               const CmnByteArrayHash& fallback) const
+{
+    const int count = Count(key, value.size());
+    if (count < 0) {
+        value = fallback;
+        return;
+    }
+    QStringList names = value.keys();
+    names.resize(count);
+    CmnByteArrayHash pairs;
+    for (int i = 0; i < count; ++i) {
+        QByteArray bytes = value.value(names[i]);
+        String(CmnFill("%1_%2_key", key, i + 1), names[i]);
+        ByteArray(CmnFill("%1_%2_value", key, i + 1), bytes);
+        pairs.insert(names[i], bytes);
+    }
+    value = pairs;
+}
+
+void CCmnPersistExchange::SectionedVariantHash(const QString& key, CmnSectionedVariantHash& value,
+                                               const CmnSectionedVariantHash& fallback) const
+{
+    CmnByteArrayHash table = m_saving ? EncodeSections(value) : CmnByteArrayHash();
+    ByteArrayHash(key, table, EncodeSections(fallback));
+    if (!m_saving)
+        value = DecodeSections(table);
+}
