@@ -1,0 +1,46 @@
+#pragma once
+
+#include "foundation/textfiles/csvformat.h"
+
+#include <optional>
+
+class CCmnTextFileReader;
+
+/// Reads delimited text record by record. A record is one line, or several (joined by LF) when a quoted field holds
+/// line breaks; the lines after a quote that never closes stay apart.
+///
+///     CCmnCSVRecordReader records(format, reader);
+///     while (records.HasMore())
+///         Use(records.ReadRecord());
+///     return reader.Error();
+class CCmnCSVRecordReader
+{
+public:
+    /// The line reader must outlive this object.
+    CCmnCSVRecordReader(const CCmnCSVFormat& format, CCmnTextFileReader& reader);
+    CCmnCSVRecordReader(const CCmnCSVFormat& format, const QStringList& lines);
+
+    bool HasMore();
+    /// No fields for a comment line, one empty field for an empty line. The header is a record like any other.
+    QStringList ReadRecord();
+    /// The same with quotes, escapes and blanks left as they stand in the text.
+    QStringList ReadRawRecord();
+
+    /// The line, counted from 1, on which the record last read began.
+    int LineNumber() const { return m_recordLine; }
+
+private:
+    bool HasLineAhead(qsizetype index);
+    void TakeLine();
+    QString TakeField();
+    QString TakeUpToSeparator(qsizetype searchFrom);
+    std::optional<QString> TakeMultilineField();
+
+    CCmnCSVFormat m_format;
+    CCmnTextFileReader* m_reader = nullptr;
+    QStringList m_linesAhead;
+    QString m_line;
+    qsizetype m_position = 0; ///< where the next field starts; past the end when the record is complete
+    int m_linesTaken = 0;
+    int m_recordLine = 0;
+};

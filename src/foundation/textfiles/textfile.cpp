@@ -1,0 +1,226 @@
+#include "foundation/textfiles/textfile.h"
+
+#include "foundation/files/fileaccess.h"
+#include "foundation/files/filenames.h"
+#include "foundation/files/resolvedpath.h"
+#include "foundation/text/fill.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <QTextCodec>
+
+#include <optional>
+#include <utility>
+
+namespace {
+
+constexpr qsizetype kBlockSize = 10000;
+
+QString UnknownCodecText(const CCmnTextEncoding& encoding)
+{
+    return CmnFill("unknown/invalid codec '%1'", encoding.charset);
+}
+
+QByteArray MarkOf(const CCmnTextEncoding& encoding)
+{
+    return encoding.byteOrderMark ? CmnByteOrderMarkForCharset(encoding.charset) : QByteArray();
+}
+
+/// The error that the device reports if it is a file, else the fallback.
+QString DeviceErrorText(const QIODevice* device, QFile::FileError fallback)
+{
+    const auto* file = qobject_cast<const QFileDevice*>(device);
+    return CmnFileErrorText(file && file->error() != QFile::NoError ? file->error() : fallback);
+}
+
+std::optional<QStringList> ReadWholeFile(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    QByteArray bytes = file.readAll();
+    if (file.error() != QFile::NoError)
+        return {};
+
+    CCmnTextEncoding encoding;
+    encoding.FromByteArray(bytes);
+    QBuffer buffer(&bytes);
+    CCmnTextFileReader reader;
+    if (!buffer.open(QIODevice::ReadOnly) || !reader.Open(encoding, &buffer).isEmpty())
+        return {};
+    return reader.ReadAllLines();
+}
+
+} // namespace
+
+CCmnTextFileReader::CCmnTextFileReader() = default;
+CCmnTextFileReader::~CCmnTextFileReader() = default;
+
+QString CCmnTextFileReader::Open(const CCmnTextEncoding& encoding, QIODevice* device, QTextCodec* codec)
+{
+    OpenText(CmnLineEndingFromName(encoding.lineEnding), {});
+    if (!codec)
+        codec = CmnTextCodecForEncodingName(encoding.charset);
+    if (!codec)
+        return UnknownCodecText(encoding);
+    m_decoder.reset(codec->makeDecoder());
+    if (!m_decoder)
+        return "internal error, cannot create text decoder";
+
+    m_device = device;
+    m_pendingMark = MarkOf(encoding);
+    HasMore();
+    return m_error;
+}
+
+void CCmnTextFileReader::OpenText(ECmnLineEnding lineEnding, const QString& text)
+{
+    m_lineEnding = lineEnding;
+    m_device = nullptr;
+    m_buffer = text;
+    m_position = 0;
+    m_error.clear();
+}
+
+bool CCmnTextFileReader::HasMore()
+{
+    while (m_position >= m_buffer.size() && m_device)
+        FillBuffer();
+    return m_position < m_buffer.size();
+}
+
+QString CCmnTextFileReader::ReadLine()
+{
+    QString line;
+    if (m_lineEnding != ECmnLineEnding::CRLF) {
+        AppendUpTo(m_lineEnding == ECmnLineEnding::CR ? u'\r' : u'\n', line);
+        return line;
+    }
+    while (AppendUpTo(u'\r', line) && HasMore()) {
+        if (m_buffer.at(m_position) == u'\n') {
+            ++m_position;
+            break;
+        }
+    }
+    return line;
+}
+
+QStringList CCmnTextFileReader::ReadAllLines()
+{
+    QStringList lines;
+    while (HasMore())
+        lines += ReadLine();
+    return lines;
+}
+
+/// Passes the terminator without appending it; false when the text ends first.
+bool CCmnTextFileReader::AppendUpTo(QChar terminator, QString& line)
+{
+    while (HasMore()) {
+        const qsizetype found = m_buffer.indexOf(terminator, m_position);
+        const qsizetype end = found < 0 ? m_buffer.size() : found;
+        line += QStringView(m_buffer).mid(m_position, end - m_position);
+        m_position = end + 1;
+        if (found >= 0)
+            return true;
+    }
+    return false;
+}
+
+void CCmnTextFileReader::FillBuffer()
+{
+    QByteArray block(kBlockSize, Qt::Uninitialized);
+    const qint64 count = m_device->read(block.data(), block.size());
+    if (count < 0)
+        m_error = DeviceErrorText(m_device, QFile::ReadError);
+    if (count <= 0)
+        m_device = nullptr;
+
+    block.resize(std::max<qint64>(count, 0));
+    if (const QByteArray mark = std::exchange(m_pendingMark, {}); block.startsWith(mark))
+        block.remove(0, mark.size());
+    m_buffer = m_decoder->toUnicode(block); // the last, empty block releases what the decoder holds back
+    m_position = 0;
+}
+
+QString CCmnTextFileWriter::Open(const CCmnTextEncoding& encoding, QIODevice* device)
+{
+    m_codec = CmnTextCodecForEncodingName(encoding.charset);
+    if (!m_codec)
+        return UnknownCodecText(encoding);
+    m_lineEnding = CmnLineEndingText(CmnLineEndingFromName(encoding.lineEnding));
+    m_device = device;
+
+    const bool continuesFile = device->openMode().testFlag(QIODevice::Append) && device->size() > 0;
+    return continuesFile ? QString() : WriteBytes(MarkOf(encoding));
+}
+
+QString CCmnTextFileWriter::WriteText(const QString& text)
+{
+    for (const QStringView line : text.tokenize(u'\n')) {
+        if (const QString error = WriteLine(line); !error.isEmpty())
+            return error;
+    }
+    return {};
+}
+
+QString CCmnTextFileWriter::Close()
+{
+    auto* file = qobject_cast<QFileDevice*>(m_device);
+    const bool flushed = !file || file->flush();
+    m_device->close();
+    return flushed ? DeviceErrorText(m_device, QFile::NoError) : CmnFileErrorText(QFile::WriteError);
+}
+
+QString CCmnTextFileWriter::WriteLine(QStringView line)
+{
+    const QString text = line.toString() + m_lineEnding;
+    QTextCodec::ConverterState withoutMark(QTextCodec::IgnoreHeader);
+    return WriteBytes(m_codec->fromUnicode(text.constData(), int(text.size()), &withoutMark));
+}
+
+QString CCmnTextFileWriter::WriteBytes(const QByteArray& bytes)
+{
+    const bool written = bytes.isEmpty() || m_device->write(bytes) == bytes.size();
+    return written ? QString() : DeviceErrorText(m_device, QFile::WriteError);
+}
+
+QStringList CmnReadTextFileLines(const QString& path, bool* ok)
+{
+    const CCmnResolvedPath resolved(path);
+    const std::optional<QStringList> lines = ReadWholeFile(resolved.mappedPath);
+    if (ok)
+        *ok = lines.has_value();
+    return lines.value_or(QStringList());
+}
+
+QStringList CmnReadCompanionTextFile(const QString& path, const QString& extension, const QString& suffix)
+{
+    return CmnReadTextFileLines(CmnCompanionFileName(path, extension, suffix));
+}
+
+QString CmnWriteTextFileLines(const QString& path, const QStringList& lines, QIODevice::OpenMode mode,
+                              const CCmnTextEncoding& encoding)
+{
+    if (!CmnTextCodecForEncodingName(encoding.charset)) // before opening empties the file
+        return UnknownCodecText(encoding);
+    QFile file(path);
+    if (!file.open(mode))
+        return DeviceErrorText(&file, QFile::UnspecifiedError);
+
+    CCmnTextFileWriter writer;
+    QString error = writer.Open(encoding, &file);
+    for (qsizetype i = 0; i < lines.size() && error.isEmpty(); ++i)
+        error = writer.WriteText(lines[i]);
+    return error.isEmpty() ? writer.Close() : error;
+}
+
+QString CmnWriteTextFileReplace(const QString& path, const QStringList& lines, const CCmnTextEncoding& encoding)
+{
+    return CmnWriteTextFileLines(path, lines, QIODevice::WriteOnly, encoding);
+}
+
+QString CmnAppendTextFileLines(const QString& path, const QStringList& lines, const CCmnTextEncoding& encoding)
+{
+    return CmnWriteTextFileLines(path, lines, QIODevice::WriteOnly | QIODevice::Append, encoding);
+}

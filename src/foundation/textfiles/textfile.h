@@ -1,0 +1,78 @@
+#pragma once
+
+#include "foundation/textfiles/textencoding.h"
+
+#include <QIODevice>
+#include <QStringList>
+
+#include <memory>
+
+class QTextDecoder;
+
+/// Reads lines from a device, which it does not own, one block at a time, or from a text in memory.
+/// Open it, call ReadLine() while HasMore(), then check Error(): a failed read also ends the lines.
+class CCmnTextFileReader
+{
+public:
+    CCmnTextFileReader();
+    ~CCmnTextFileReader();
+
+    /// Gives an error text, empty on success. A codec, when given, replaces that of the encoding.
+    [[nodiscard]] QString Open(const CCmnTextEncoding& encoding, QIODevice* device, QTextCodec* codec = nullptr);
+    void OpenText(ECmnLineEnding lineEnding, const QString& text);
+
+    bool HasMore();
+    /// The next line without its ending. Under CRLF, a CR that no LF follows is dropped.
+    QString ReadLine();
+    QStringList ReadAllLines();
+
+    /// Why the device could not be read to its end; empty while all is well.
+    const QString& Error() const { return m_error; }
+
+private:
+    void FillBuffer();
+    bool AppendUpTo(QChar terminator, QString& line);
+
+    std::unique_ptr<QTextDecoder> m_decoder;
+    ECmnLineEnding m_lineEnding = ECmnLineEnding::LF;
+    QIODevice* m_device = nullptr; ///< null once there is nothing more to read from it
+    QString m_buffer;
+    qsizetype m_position = 0;
+    QByteArray m_pendingMark;
+    QString m_error;
+};
+
+/// Writes lines to a device that is open for writing, which it does not own.
+/// Each operation gives an error text, empty on success.
+class CCmnTextFileWriter
+{
+public:
+    /// Writes the byte-order mark, if the encoding asks for one and the device is not being appended to.
+    [[nodiscard]] QString Open(const CCmnTextEncoding& encoding, QIODevice* device);
+    /// Writes the text and a line ending; each LF within it becomes a line ending too.
+    [[nodiscard]] QString WriteText(const QString& text);
+    /// Flushes and closes the device. Not for a QSaveFile, which its owner commits instead.
+    [[nodiscard]] QString Close();
+
+private:
+    QString WriteLine(QStringView line);
+    QString WriteBytes(const QByteArray& bytes);
+
+    QTextCodec* m_codec = nullptr;
+    QString m_lineEnding;
+    QIODevice* m_device = nullptr;
+};
+
+/// The lines of a file or resource, after folder mapping, in the encoding that its bytes show.
+/// When it cannot be read whole there are no lines and `ok` is cleared.
+QStringList CmnReadTextFileLines(const QString& path, bool* ok = nullptr);
+/// The lines of the file that CmnCompanionFileName names.
+QStringList CmnReadCompanionTextFile(const QString& path, const QString& extension, const QString& suffix);
+
+/// These give an error text, empty on success.
+[[nodiscard]] QString CmnWriteTextFileLines(const QString& path, const QStringList& lines, QIODevice::OpenMode mode,
+                                            const CCmnTextEncoding& encoding = {});
+[[nodiscard]] QString CmnWriteTextFileReplace(const QString& path, const QStringList& lines,
+                                              const CCmnTextEncoding& encoding = {});
+[[nodiscard]] QString CmnAppendTextFileLines(const QString& path, const QStringList& lines,
+                                             const CCmnTextEncoding& encoding = {});
