@@ -1,0 +1,130 @@
+#include "analysis/population.h"
+
+#include "analysis/inbreeding.h"
+
+#include <QHash>
+
+void CBioPop::Pop_SetParents(int recNo, int sire, int dam)
+{
+    if (recNo <= 0)
+        return;
+    if (recNo > HighestRecNo())
+        m_parents.resize(recNo + 1);
+    m_parents[recNo] = {sire, dam};
+}
+
+double CBioPop::Pop_ComputeInbreeding(int sire, int dam, int generations) const
+{
+    if (!Known(sire) || !Known(dam))
+        return 0;
+    const CBioSubPop ancestry = CBioSubPop::Create(*this, sire, dam, generations);
+    QVector<double> coefficients(ancestry.parents.size());
+    const bool computed =
+        BioComputeInbreedingCoefficients(ancestry.parents.data(), ancestry.Count(), coefficients.data());
+    return computed ? coefficients.last() : 0;
+}
+
+QMultiHash<int, int> CBioPop::ChildrenByParent() const
+{
+    QMultiHash<int, int> children;
+    for (int child = 1; child <= HighestRecNo(); ++child) {
+        const auto [sire, dam] = Parents(child);
+        for (const int parent : {sire, dam}) {
+            if (parent != 0)
+                children.insert(parent, child);
+        }
+    }
+    return children;
+}
+
+/// Kosaraju's method: with offspring taken before their parents, the descendants of an animal that no earlier animal
+/// has claimed are exactly those that are its ancestors as well.
+QList<QList<int>> CBioPop::Loops() const
+{
+    const QVector<int> rows = CBioSubPop::FromTable(m_parents).rows;
+    QVector<int> parentsFirst(rows.size());
+    for (int recNo = 1; recNo < rows.size(); ++recNo)
+        parentsFirst[rows[recNo]] = recNo;
+
+    const QMultiHash<int, int> children = ChildrenByParent();
+    QVector<bool> claimed(rows.size());
+    QList<QList<int>> loops;
+    for (int row = HighestRecNo(); row > 0; --row) {
+        const int start = parentsFirst[row];
+        if (std::exchange(claimed[start], true))
+            continue;
+        QList<int> group{start};
+        for (qsizetype next = 0; next < group.size(); ++next) {
+            for (const int child : children.values(group[next])) {
+                if (!std::exchange(claimed[child], true))
+                    group.append(child);
+            }
+        }
+        std::sort(group.begin(), group.end());
+        if (group.size() > 1 || children.contains(start, start))
+            loops.prepend(group);
+    }
+    return loops;
+}
+
+bool CBioPop::operator==(const CBioPop& other) const
+{
+    for (int recNo = qMax(HighestRecNo(), other.HighestRecNo()); recNo > 0; --recNo) {
+        if (Parents(recNo) != other.Parents(recNo))
+            return false;
+    }
+    return true;
+}
+
+CBioSubPop CBioSubPop::Create(const CBioPop& population, int sire, int dam, int generations)
+{
+    // Row 1 is the offspring. Breadth first, so each ancestor is met first at its nearest generation.
+    QVector<CBioParents> table{{0, 0}, {population.Known(sire), population.Known(dam)}};
+    QHash<int, int> rowOfRecord;
+    const auto admit = [&](int recNo) {
+        if (recNo != 0 && !rowOfRecord.contains(recNo)) {
+            rowOfRecord.insert(recNo, int(table.size()));
+            table.append(population.Parents(recNo));
+        }
+    };
+    qsizetype next = 1;
+    for (int generation = 1; next < table.size() && (generations < 0 || generation <= generations); ++generation) {
+        for (const qsizetype end = table.size(); next < end; ++next) {
+            const CBioParents parents = table[next];
+            admit(parents.first);
+            admit(parents.second);
+        }
+    }
+    for (CBioParents& parents : table)
+        parents = {rowOfRecord.value(parents.first), rowOfRecord.value(parents.second)};
+    // Every row descends from row 1, which therefore ends up last.
+    return FromTable(table);
+}
+
+CBioSubPop CBioSubPop::FromTable(const QVector<CBioParents>& table)
+{
+    CBioSubPop ordered{{{0, 0}}, QVector<int>(table.size())};
+    const auto known = [&](int row) { return row > 0 && row < table.size() ? row : 0; };
+    QVector<bool> entered(table.size());
+    QVector<int> path;
+    const auto enter = [&](int row) {
+        if (row == 0 || entered[row])
+            return false;
+        entered[row] = true;
+        path.append(row);
+        return true;
+    };
+    for (int start = 1; start < table.size(); ++start) {
+        enter(start);
+        while (!path.isEmpty()) {
+            const int sire = known(table[path.last()].first);
+            const int dam = known(table[path.last()].second);
+            if (enter(sire) || enter(dam))
+                continue;
+            // A parent that is still on the path has no row yet, which drops the link that closes the loop.
+            ordered.parents.append({ordered.rows[sire], ordered.rows[dam]});
+            ordered.rows[path.takeLast()] = ordered.Count();
+        }
+    }
+    return ordered;
+}

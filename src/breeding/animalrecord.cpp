@@ -1,0 +1,21 @@
+#include "breeding/animalrecord.h"
+
+#include "foundation/streams/datastream.h"
+
+void CBioRegRecord::WriteToStream(QDataStream& stream) const
+{
+    CCmnRegRecord::WriteToStream(stream);
+    CmnWriteHeader(stream, ECmnStreamTag::AnimalRecord, 0);
+    stream << qint32(sire) << qint32(dam) << quint8(sex) << name << photo;
+}
+
+bool CBioRegRecord::ReadFromStream(QDataStream& stream)
+{
+    if (!CCmnRegRecord::ReadFromStream(stream) || !CmnReadHeader(stream, ECmnStreamTag::AnimalRecord, 0))
+        return false;
+    stream >> sire >> dam;
+    sex = EBioSex(CmnRead<quint8>(stream));
+    if (sex > EBioSex::Female)
+        return CmnRefuse(stream);
+    return CmnIsOk(stream >> name >> photo);
+}
