@@ -181,11 +181,10 @@ CCmnAnselCodec* CCmnAnselCodec::Instance()
 
 QString CCmnAnselCodec::convertToUnicode(const char* bytes, int length, ConverterState* state) const
 {
-    QByteArray input = state ? ReleaseMarks(*state) : QByteArray();
-    if (bytes && length > 0) {
-        input.append(bytes, length);
-        if (state)
-            HoldBackMarks(input, *state);
+    QByteArray input(bytes, length);
+    if (state) {
+        input.prepend(ReleaseMarks(*state));
+        HoldBackMarks(input, *state);
     }
     return DecodeAnsel(input);
 }

@@ -5,8 +5,7 @@
 // Qt registers and owns a codec from its construction on, so each exists once: use Instance().
 
 /// ANSEL (ANSI/NISO Z39.47), in which diacritical marks come before their letter. Characters that it lacks are
-/// approximated or dropped. A decoder with state holds back the marks that end its input until their letter arrives;
-/// decoding no bytes releases them.
+/// approximated or dropped. A decoder with state holds back the marks that end its input until more arrives.
 class CCmnAnselCodec : public QTextCodec
 {
 public:

@@ -33,6 +33,14 @@ QString DeviceErrorText(const QIODevice* device, QFile::FileError fallback)
     return CmnFileErrorText(file && file->error() != QFile::NoError ? file->error() : fallback);
 }
 
+/// What the decoder still holds at the end of the input. Qt has no call for this, so a blank pushes it out.
+QString FinishDecoding(QTextDecoder& decoder)
+{
+    QString rest = decoder.needsMoreData() ? decoder.toUnicode(" ", 1) : QString();
+    rest.chop(1);
+    return rest;
+}
+
 std::optional<QStringList> ReadWholeFile(const QString& path)
 {
     QFile file(path);
@@ -139,7 +147,7 @@ void CCmnTextFileReader::FillBuffer()
     block.resize(std::max<qint64>(count, 0));
     if (const QByteArray mark = std::exchange(m_pendingMark, {}); block.startsWith(mark))
         block.remove(0, mark.size());
-    m_buffer = m_decoder->toUnicode(block); // the last, empty block releases what the decoder holds back
+    m_buffer = m_device ? m_decoder->toUnicode(block) : FinishDecoding(*m_decoder);
     m_position = 0;
 }
 

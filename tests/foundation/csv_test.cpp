@@ -1,0 +1,142 @@
+#include "foundation/textfiles/csvrecordreader.h"
+#include "foundation/textfiles/textfile.h"
+#include "support/printers.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+
+namespace {
+
+using CRows = QList<QStringList>;
+
+CCmnCSVFormat Quoted(bool backslashEscapes)
+{
+    CCmnCSVFormat format;
+    format.PresetCommaQuoted();
+    format.backslashEscapes = backslashEscapes;
+    format.header = false;
+    return format;
+}
+
+QStringList RandomFields(std::mt19937& random)
+{
+    const QString alphabet = "a,\"\\\n #";
+    QStringList fields(1 + random() % 4);
+    for (QString& field : fields) {
+        for (int length = random() % 6; length > 0; --length)
+            field += alphabet[random() % alphabet.size()];
+    }
+    return fields;
+}
+
+} // namespace
+
+TEST(Csv, AnyFields_SurviveJoiningAndReading)
+{
+    std::mt19937 random(1);
+    for (const bool backslashEscapes : {false, true}) {
+        CCmnCSVFormat format = Quoted(backslashEscapes);
+        format.stripSpaces = false;
+        CRows rows;
+        QStringList lines;
+        for (int i = 0; i < 5000; ++i) {
+            rows.append(RandomFields(random));
+            const QString record = CmnCSVJoinLine(format, rows.last());
+            ASSERT_EQ(CmnCSVSplitLine(format, record), rows.last()) << record;
+            lines += record.split('\n');
+        }
+        EXPECT_TRUE(format.ReadRows(lines) == rows);
+    }
+}
+
+TEST(Csv, Splitting_CopesWithCarelessQuoting)
+{
+    const struct
+    {
+        bool backslashEscapes;
+        QString line;
+        QStringList fields;
+    } cases[] = {
+        {false, R"("Smith, J","y""z", w ,)", {"Smith, J", "y\"z", "w", ""}},
+        {false, R"("open,x,"y")", {"\"open", "x", "y"}},
+        {false, R"("open,x)", {"\"open", "x"}},
+        {false, R"("Bob, jr" the dog,x)", {"\"Bob, jr\" the dog", "x"}},
+        {false, R"( "a",5")", {"\"a\"", "5\""}},
+        {true, R"("C:\dogs\","b\"c",d\"e)", {"C:\\dogs\\", "b\"c", "d\"e"}},
+        {true, "#a,b", {}},
+        {true, "", {""}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(CmnCSVSplitLine(Quoted(c.backslashEscapes), c.line), c.fields) << c.line;
+    EXPECT_EQ(CmnCSVSplitLine({}, "\"a\t\tb\""), QStringList({"\"a", "", "b\""}));
+}
+
+TEST(Csv, Joining_QuotesAndEscapes)
+{
+    EXPECT_EQ(CmnCSVJoinLine(Quoted(false), {" a ", "b\"c"}), R"("a","b""c")");
+    EXPECT_EQ(CmnCSVJoinLine(Quoted(true), {"C:\\x", "b\"c"}), R"("C:\x","b\"c")");
+    EXPECT_EQ(CmnCSVJoinLine({}, {"a,b", "c\td", "e\nf"}), "a,b\t\"c\td\"\t\"e\nf\"");
+}
+
+TEST(Csv, Records_SpanLinesOnlyWhenTheQuoteCloses)
+{
+    CCmnTextFileReader lines;
+    lines.OpenText(ECmnLineEnding::LF, "a,\"x\n#y\n\",b\n\"open,1\nc,\"d\"\n\"open,2\ne");
+    CCmnCSVRecordReader records(Quoted(false), lines);
+    CRows rows;
+    QList<int> lineNumbers;
+    while (records.HasMore()) {
+        rows.append(records.ReadRecord());
+        lineNumbers += records.LineNumber();
+    }
+    EXPECT_EQ(rows, CRows({{"a", "x\n#y", "b"}, {"\"open", "1"}, {"c", "d"}, {"\"open", "2"}, {"e"}}));
+    EXPECT_EQ(lineNumbers, QList<int>({1, 4, 5, 6, 7}));
+}
+
+TEST(Csv, Header_IsTheFirstRecordAfterComments)
+{
+    const QStringList lines = {"#c", " Name \tSire", "a\tb", "#c", ""};
+    CCmnCSVFormat format;
+    format.stripSpaces = false;
+    EXPECT_EQ(format.HeaderFields(lines), QStringList({"Name", "Sire"}));
+    EXPECT_EQ(format.ReadRows(lines), CRows({{"a", "b"}, {""}}));
+    format.header = false;
+    EXPECT_TRUE(format.HeaderFields(lines).isEmpty());
+    EXPECT_EQ(format.ReadRows(lines).size(), 3);
+}
+
+TEST(Csv, Format_IsDeducedFromASample)
+{
+    const struct
+    {
+        QStringList lines;
+        const char* format;
+    } cases[] = {
+        {{}, "none,1,comma,#,1,1"},
+        {{"#a,b,c,d", "Name\tSire\tDate of Birth"}, "none,1,tab,#,1,1"},
+        {{"1\t2", "3\t4"}, "none,1,comma,#,1,1"},
+        {{"Name,,Dam"}, "none,1,comma,#,0,1"},
+        {{R"(1,"Smith, ""J""",2)"}, "\",0,comma,#,0,1"},
+        {{R"('a','b\'c','d')"}, "',1,comma,#,1,1"},
+        {{"Name\tNotes\tSire", "Rex\t\"two", "lines\"\tMax"}, "\",1,tab,#,1,1"},
+        {{"Name,Sire,Dam", "'t Hart,a,b", "Jones',c,d"}, "none,1,comma,#,1,1"},
+    };
+    for (const auto& c : cases) {
+        CCmnCSVFormat format;
+        CmnCSVDeduceFormat(format, c.lines, u'#');
+        EXPECT_EQ(format.ToText(), c.format) << c.lines.join('|');
+    }
+}
+
+TEST(Csv, Format_HasAStoredFormAndASummary)
+{
+    CCmnCSVFormat format;
+    EXPECT_FALSE(format.FromText("',0,;,none,0"));
+    EXPECT_EQ(format.ToText(), "none,1,tab,#,1,1");
+    EXPECT_EQ(format.Summary(true), "TAB sep, unquoted, comment=#, has header, strip spaces");
+    EXPECT_EQ(format.Summary(false), "TAB sep, unquoted, include header");
+    EXPECT_TRUE(format.FromText("',0,;,,0,0,more"));
+    EXPECT_EQ(format.ToText(), "',0,;,none,0,0");
+    EXPECT_EQ(format.Summary(true), "; sep, quote=', embedded quotes=doubled, no comments, no header");
+}

@@ -1,0 +1,153 @@
+#include "foundation/textfiles/textfile.h"
+#include "support/files.h"
+#include "support/printers.h"
+
+#include <QBuffer>
+#include <QTemporaryDir>
+#include <QTextCodec>
+#include <gtest/gtest.h>
+
+namespace {
+
+QStringList ReadLines(QByteArray bytes, const CCmnTextEncoding& encoding)
+{
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::ReadOnly);
+    CCmnTextFileReader reader;
+    EXPECT_EQ(reader.Open(encoding, &buffer), "");
+    const QStringList lines = reader.ReadAllLines();
+    EXPECT_EQ(reader.Error(), "");
+    return lines;
+}
+
+class CUnreadableAfterOneBlock : public QBuffer
+{
+    qint64 readData(char* data, qint64 size) override { return pos() > 0 ? -1 : QBuffer::readData(data, size); }
+};
+
+} // namespace
+
+TEST(TextEncoding, IsDeducedFromMarkAndLineEndings)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"efbbbf 61 0d0a 62 0d0a", "UTF-8,CRLF,1"},
+        {"fffe 6100 0d00 6200", "UTF-16,CR,1"},
+        {"feff 0061 000a", "UTF-16BE,LF,1"},
+        {"61 0a 62 0d0a 63 0a", "LOCALE,LF,0"},
+        {"61 0d0a 62 0a", "LOCALE,LOCALE,0"},
+        {"61 0d0a 62 0d", "LOCALE,CRLF,0"},
+        {"", "LOCALE,LOCALE,0"},
+    };
+    for (const auto& [hex, expected] : cases) {
+        CCmnTextEncoding encoding;
+        encoding.FromByteArray(QByteArray::fromHex(hex));
+        EXPECT_EQ(encoding.ToString(), expected) << hex;
+    }
+}
+
+TEST(TextEncoding, HasAStoredFormAndADescription)
+{
+    CCmnTextEncoding encoding;
+    EXPECT_FALSE(encoding.FromString("UTF-8,CRLF,0,0"));
+    EXPECT_EQ(encoding.ToString(), "LOCALE,LOCALE,1");
+    EXPECT_TRUE(encoding.FromString("UTF-16,crlf,1"));
+    EXPECT_EQ(encoding.Description(), "Charset: UTF-16 (with BOM), line endings: CR+LF");
+    EXPECT_EQ(CmnTextCodecForEncodingName("UTF16-BE")->name(), "UTF-16BE");
+}
+
+TEST(TextFileReader, SplitsAtTheChosenEndingOnly)
+{
+    const QByteArray bytes = "a\rb\r\r\nc\n\nd\n";
+    EXPECT_EQ(ReadLines(bytes, {"UTF-8", "CRLF"}), QStringList({"ab", "c\n\nd\n"}));
+    EXPECT_EQ(ReadLines(bytes, {"UTF-8", "LF"}), QStringList({"a\rb\r\r", "c", "", "d"}));
+    EXPECT_EQ(ReadLines(bytes, {"UTF-8", "CR"}), QStringList({"a", "b", "", "\nc\n\nd\n"}));
+    EXPECT_EQ(ReadLines("\xEF\xBB\xBF", {"UTF-8"}), QStringList());
+}
+
+TEST(TextFileReader, BlockBoundaries_CutNothing)
+{
+    for (int padding = 9992; padding <= 10000; ++padding) {
+        const QByteArray start(padding, 'x');
+        EXPECT_EQ(ReadLines(start + "€\r\nz", {"UTF-8", "CRLF"}), QStringList({start + QString("€"), "z"}));
+        EXPECT_EQ(ReadLines(start + "\xE3\xE1\x41\xE2", {"ANSEL"}), QStringList({start + QString("Ầ´")}));
+    }
+}
+
+TEST(TextFileReader, Failures_AreReported)
+{
+    CUnreadableAfterOneBlock device;
+    device.setData(QByteArray(30000, '\n'));
+    device.open(QIODevice::ReadOnly | QIODevice::Unbuffered);
+    CCmnTextFileReader reader;
+    EXPECT_EQ(reader.Open({"Klingon"}, &device), "unknown/invalid codec 'Klingon'");
+    ASSERT_EQ(reader.Open({}, &device), "");
+    EXPECT_EQ(reader.ReadAllLines().size(), 10000);
+    EXPECT_EQ(reader.Error(), "read error");
+
+    bool ok = true;
+    EXPECT_TRUE(CmnReadTextFileLines("/no/such/file", &ok).isEmpty());
+    EXPECT_FALSE(ok);
+}
+
+TEST(TextFileWriter, WritesOneMarkAtMost_EvenWhenAppending)
+{
+    const std::pair<CCmnTextEncoding, const char*> cases[] = {
+        {{"UTF-8", "CRLF", true}, "efbbbf 61 0d0a 0d0a 62 0d0a"},
+        {{"UTF-8", "CR", false}, "61 0d 0d 62 0d"},
+        {{"UTF-16", "LF", true}, "fffe 6100 0a00 0a00 6200 0a00"},
+        {{"UTF-16BE", "LF", true}, "feff 0061 000a 000a 0062 000a"},
+        {{}, "61 0a 0a 62 0a"},
+    };
+    for (const auto& [encoding, hex] : cases) {
+        const QTemporaryDir folder;
+        const QString path = folder.filePath("log-x.txt");
+        EXPECT_EQ(CmnAppendTextFileLines(path, {"a\n"}, encoding), "");
+        EXPECT_EQ(CmnAppendTextFileLines(path, {"b"}, encoding), "");
+        EXPECT_EQ(ReadFile(path), QByteArray::fromHex(hex));
+        EXPECT_EQ(CmnReadCompanionTextFile(folder.filePath("log.ped"), "txt", "-x"), QStringList({"a", "", "b"}));
+    }
+}
+
+TEST(TextFileWriter, Failures_AreReported)
+{
+    const QTemporaryDir folder;
+    const QString path = folder.filePath("a.txt");
+    WriteFile(path, "old");
+    EXPECT_EQ(CmnWriteTextFileReplace(path, {"new"}, {"Klingon"}), "unknown/invalid codec 'Klingon'");
+    EXPECT_EQ(ReadFile(path), "old");
+    EXPECT_EQ(CmnWriteTextFileReplace(folder.filePath("no/a.txt"), {}),
+              "open error (possibly the file does not exist)");
+    EXPECT_EQ(CmnWriteTextFileReplace("/dev/full", {"a"}), "write error");
+    EXPECT_NE(CmnWriteTextFileReplace("/dev/full", {QString(100000, 'a')}), "");
+}
+
+TEST(Codecs, Ansel_PutsMarksBeforeTheirLetter)
+{
+    const QTextCodec* codec = CmnTextCodecForEncodingName("ANSEL");
+    const std::pair<const char*, QString> bothWays[] = {
+        {"e241 e265", "Áé"}, {"e1e341", "Ầ"},     {"e3e041", "Ẩ"}, {"e5e855", "Ǖ"},
+        {"e2a5 e5b5", "Ǽǣ"}, {"a1 ac cf", "ŁƠß"}, {"f642", "Ḇ"},   {"f251", "\u0323Q"},
+    };
+    const std::pair<const char*, QString> decoded[] = {
+        {"e3e141", "Ầ"}, {"f2e341", "Ậ"}, {"e2e3", "´^"},      {"41e2", "A´"}, {"e8e54f", "¨Ō"},
+        {"e242", "´B"},  {"fe", "þ"},     {"e14f e341", "ÒÂ"}, {"e14e", "`N"},
+    };
+    const std::pair<const char*, QString> encoded[] = {
+        {"e820", "¨"}, {"", "€ǸǾ\u212B×"}, {"e141 e341", "ȀȂ"}, {"e24f", "Ớ"}, {"45 f944", "ḚḒ"}, {"e9445a e766", "Ǆẛ"},
+    };
+    for (const auto& [hex, text] : bothWays) {
+        EXPECT_EQ(codec->toUnicode(QByteArray::fromHex(hex)), text);
+        EXPECT_EQ(codec->fromUnicode(text), QByteArray::fromHex(hex));
+    }
+    for (const auto& [hex, text] : decoded)
+        EXPECT_EQ(codec->toUnicode(QByteArray::fromHex(hex)), text);
+    for (const auto& [hex, text] : encoded)
+        EXPECT_EQ(codec->fromUnicode(text), QByteArray::fromHex(hex));
+}
+
+TEST(Codecs, Ascii_CarriesEightBits)
+{
+    const QTextCodec* codec = CmnTextCodecForEncodingName("ASCII");
+    EXPECT_EQ(codec->toUnicode("\xE9"), "é");
+    EXPECT_EQ(codec->fromUnicode(QString("é€")), "\xE9?");
+}
