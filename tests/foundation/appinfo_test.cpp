@@ -44,6 +44,8 @@ TEST(AppInfo, SettingsCommand_IsNamedAfterTheDocumentNoun)
     info.documentNoun = "File";
     EXPECT_EQ(CmnSettingsFileName(info, true), "Settings");
     EXPECT_EQ(CmnSettingsFileName(info, false), "File Settings");
+    info.documentNoun = "pedigree file";
+    EXPECT_EQ(CmnSettingsFileName(info, true), "Pedigree File Settings");
 }
 
 TEST(Help, Pages_AreFilesInTheHelpFolder)

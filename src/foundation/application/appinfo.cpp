@@ -2,8 +2,10 @@
 
 #include "foundation/application/environment.h"
 #include "foundation/dates/date.h"
+#include "foundation/files/filefilters.h"
 #include "foundation/text/fill.h"
 #include "foundation/text/highlight.h"
+#include "foundation/text/lettercase.h"
 
 #include <QCoreApplication>
 
@@ -44,7 +46,7 @@ void CCmnAppInfo::SetApplicationTitle(const QString& title)
 void CCmnAppInfo::SetNativeExtension(const QString& extension, const QString& description)
 {
     nativeExtension = extension.toLower();
-    nativeFilter = CmnFill("%1 (*.%2)", description, nativeExtension);
+    nativeFilter = CmnFileFilterForExtension(nativeExtension, description);
 }
 
 void CCmnAppInfo::SetApplicationSite(const QString& site)
@@ -106,7 +108,7 @@ QString CmnSettingsFileName(const CCmnAppInfo& info, bool bare)
 {
     if (bare && info.documentNoun.toLower() == "file")
         return "Settings";
-    return CmnFill("%1 Settings", info.documentNoun.left(1).toUpper() + info.documentNoun.mid(1));
+    return CmnFill("%1 Settings", CmnTitleCase(info.documentNoun));
 }
 
 QString CmnPreferencesWord(const CCmnAppInfo&, bool)

@@ -5,32 +5,20 @@
 
 #include <cmath>
 
-namespace {
-
-double DotsPerUnit(ECmnMeasurementUnit unit, double dotsPerInch)
-{
-    return dotsPerInch / (unit == ECmnMeasurementUnit::Centimeters   ? 2.54
-                          : unit == ECmnMeasurementUnit::Millimeters ? 25.4
-                                                                     : 1);
-}
-
-} // namespace
-
 void CCmnMetric::SetUnit(ECmnMeasurementUnit newUnit)
 {
-    if (unit != newUnit)
-        value = ToPixels(1) / DotsPerUnit(newUnit, 1);
+    value = CmnConvertLength(unit, newUnit, value);
     unit = newUnit;
 }
 
 double CCmnMetric::ToPixels(double dotsPerInch) const
 {
-    return value * DotsPerUnit(unit, dotsPerInch);
+    return CmnLengthToDots(unit, value, dotsPerInch);
 }
 
 void CCmnMetric::FromPixels(double dots, double dotsPerInch)
 {
-    value = dots / DotsPerUnit(unit, dotsPerInch);
+    value = CmnDotsToLength(unit, dots, dotsPerInch);
 }
 
 void CCmnMetric::Write(QDataStream& stream) const

@@ -1,5 +1,6 @@
 #include "foundation/settings/persistexchange.h"
 
+#include "foundation/bytes/hextext.h"
 #include "foundation/dates/date.h"
 #include "foundation/streams/datastream.h"
 #include "foundation/text/fill.h"
@@ -61,7 +62,7 @@ CmnByteArrayHash EncodeSections(const CmnSectionedVariantHash& sections)
 {
     CmnByteArrayHash table;
     for (const auto& [name, section] : sections.asKeyValueRange())
-        table.insert(QString::fromLatin1(name.toUtf8().toHex()), CmnToBytes(section));
+        table.insert(CmnBytesToHexText(name.toUtf8()), CmnToBytes(section));
     return table;
 }
 
@@ -70,7 +71,7 @@ CmnSectionedVariantHash DecodeSections(const CmnByteArrayHash& table)
     CmnSectionedVariantHash sections;
     for (const auto& [name, bytes] : table.asKeyValueRange()) {
         CCmnDataStream stream(bytes);
-        sections.insert(QString::fromUtf8(QByteArray::fromHex(name.toLatin1())), CmnRead<QVariantHash>(stream));
+        sections.insert(QString::fromUtf8(CmnHexTextToBytes(name)), CmnRead<QVariantHash>(stream));
     }
     return sections;
 }
