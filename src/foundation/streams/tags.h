@@ -9,6 +9,8 @@ enum class ECmnStreamTag : quint8 {
     NamedItemsSet = 5,
     NamedItemsSortedList = 6,
     Pic = 10,
+    PrintParams = 11,
+    PrintMargins = 12,
     FieldConf = 39,
     UsageMask = 40,
     Metric = 41,
