@@ -12,6 +12,8 @@
 
 namespace {
 
+constexpr char kExemptProperty[] = "exemptFromAccelerators";
+
 // What each kind of place costs, against 1 for a caption's first character.
 constexpr double kCapitalisedInitialWeight = 50;
 constexpr double kInitialWeight = 2500;
@@ -80,6 +82,8 @@ QString Marked(QString caption, QChar character)
 /// The name of the property that holds the widget's caption; null for a widget that takes no accelerator.
 const char* CaptionProperty(const QWidget* widget)
 {
+    if (widget->property(kExemptProperty).toBool())
+        return nullptr;
     if (const auto* label = qobject_cast<const QLabel*>(widget)) {
         // A marker could land inside a tag.
         const bool rich = label->textFormat() == Qt::RichText ||
@@ -174,6 +178,11 @@ void CmnAssignActionAccelerators(const QList<QAction*>& actions)
     }
     for (const QString& caption : CmnAssignAccelerators(captions))
         captioned.takeFirst()->setText(caption);
+}
+
+void CmnExemptFromAccelerators(QWidget* widget)
+{
+    widget->setProperty(kExemptProperty, true);
 }
 
 void CmnAssignDialogAccelerators(QWidget* container, const QStringList& neighbours)

@@ -24,6 +24,9 @@ QString CmnRemoveAccelerator(QString caption);
 void CmnAssignMenuAccelerators(QWidget* menu);
 void CmnAssignActionAccelerators(const QList<QAction*>& actions);
 
+/// Keeps a widget whose text changes, such as a button that shows a value, from receiving an accelerator.
+void CmnExemptFromAccelerators(QWidget* widget);
+
 /// For the labels with a buddy, the checkable group boxes and the buttons (not tool buttons) inside the container.
 /// `neighbours` are the captions shown along with them.
 void CmnAssignDialogAccelerators(QWidget* container, const QStringList& neighbours = {});

@@ -1,5 +1,6 @@
 #include "widgets/pictures/pic.h"
 
+#include "foundation/files/resolvedpath.h"
 #include "foundation/streams/datastream.h"
 #include "foundation/text/fill.h"
 #include "widgets/pictures/image.h"
@@ -63,8 +64,9 @@ void CCmnPic::Load() const
         if (!LoadShared(m_fileName))
             m_loadMessage = CmnFill("INTERNAL ERROR: failed to load image '%1'", m_fileName);
     } else {
-        if (!LoadShared(m_fileName))
-            m_loadMessage = CmnFill("cannot load image '%1'", m_fileName);
+        const CCmnResolvedPath path(m_fileName);
+        if (!LoadShared(path.mappedPath))
+            m_loadMessage = CmnResolvedPathMessageText(path, "cannot load image");
     }
 }
 
