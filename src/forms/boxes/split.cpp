@@ -1,0 +1,80 @@
+#include "forms/boxes/split.h"
+
+#include <algorithm>
+
+const CCmnFormBoxPropSplit& CCmnFormBoxPropSplit::Defaults()
+{
+    static const CCmnFormBoxPropSplit defaults;
+    return defaults;
+}
+
+void CCmnFormBoxPropSplit::SetChildCount(int count)
+{
+    if (count <= 0)
+        return;
+    proportions.resize(count, kUnset);
+
+    int setCount = 0;
+    double setSum = 0;
+    for (const double share : std::as_const(proportions)) {
+        if (share >= 0) {
+            ++setCount;
+            setSum += share;
+        }
+    }
+    if (setSum <= 0 || setSum < setCount * minProportion) {
+        proportions.fill(1.0 / count);
+        return;
+    }
+
+    const int unsetCount = count - setCount;
+    const double setTotal = std::max(std::min(setSum, 1 - minProportion * unsetCount), setCount * minProportion);
+    for (double& share : proportions) {
+        if (unsetCount == 0)
+            share *= setTotal / setSum;
+        else if (!(share >= 0))
+            share = (1 - setTotal) / unsetCount;
+    }
+}
+
+void CCmnFormBoxPropSplit::SetChildProportion(int index, double proportion)
+{
+    if (proportions.size() <= index)
+        proportions.resize(index + 1, kUnset);
+    proportions[index] = proportion;
+}
+
+QList<double> CCmnFormBoxPropSplit::Shares(int count) const
+{
+    const QList<double> shares = proportions.mid(0, count);
+    const auto isUsable = [](double share) { return share >= 0 && share <= 1; };
+    if (!equalShares && shares.size() == count && std::ranges::all_of(shares, isUsable))
+        return shares;
+    return QList<double>(count, 1.0 / std::max(count, 1));
+}
+
+CCmnFormBoxPropSplit CCmnFormBoxPropSplit::WithGap(const CCmnMetric& newGap) const
+{
+    CCmnFormBoxPropSplit split = *this;
+    split.gap = newGap;
+    return split;
+}
+
+void CCmnFormBoxPropSplit::Write(QDataStream& stream) const
+{
+    CmnWriteHeader(stream, ECmnStreamTag::BoxSplit, 0);
+    stream << quint8(0) << horizontal << gap << minProportion;
+    CmnWriteList(stream, proportions);
+    stream << resizable << equalShares << dividerColour << liveResize;
+}
+
+bool CCmnFormBoxPropSplit::Read(QDataStream& stream)
+{
+    *this = Defaults();
+    if (!CmnReadHeader(stream, ECmnStreamTag::BoxSplit, 0) || CmnRead<quint8>(stream) != 0)
+        return CmnRefuse(stream);
+    stream >> horizontal >> gap >> minProportion;
+    CmnReadList(stream, proportions);
+    stream >> resizable >> equalShares >> dividerColour >> liveResize;
+    return CmnIsOk(stream);
+}
