@@ -3,6 +3,7 @@
 #include "widgets/controls/buttons.h"
 #include "widgets/controls/label.h"
 #include "widgets/exchange/buttonexchange.h"
+#include "widgets/layouts/geometry.h"
 
 #include <QButtonGroup>
 #include <QGridLayout>
@@ -10,6 +11,7 @@
 namespace {
 
 constexpr int kMarginsPerInch = 10;
+constexpr int kTextChars = 52;
 
 void AddTextLabel(QBoxLayout* layout, const QString& html)
 {
@@ -18,6 +20,7 @@ void AddTextLabel(QBoxLayout* layout, const QString& html)
     auto* label = new CCmnLabel(html);
     label->setOpenExternalLinks(html.contains("<a href="));
     label->setWordWrap(true);
+    CmnSetMinimumWidthInChars(label, kTextChars);
     layout->addWidget(label);
 }
 

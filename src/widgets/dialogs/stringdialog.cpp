@@ -45,6 +45,7 @@ bool CCmnGetStringDialog::DoDataExchange(CCmnDataExchange* dx)
 {
     if (m_readOnly && dx->IsSaving())
         return true;
+    CreateControls();
     ECmnExchangeFlags flags = ECmnExchangeFlag::Trim;
     flags.setFlag(ECmnExchangeFlag::SelectAllOnLoad, IsInitialLoad(dx));
     const bool exchanged = m_lineEdit ? CmnExchangeLineEdit(dx, m_value, m_lineEdit, flags)

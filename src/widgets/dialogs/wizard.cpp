@@ -28,6 +28,10 @@ int CCmnWizardEx::AddPageEx(CCmnWizardPageEx* page)
 
 int CCmnWizardEx::Exec()
 {
+    const auto hasWhatsThis = [this](int id) { return ManagedPage(id) && ManagedPage(id)->IsAnyWhatsThisSet(); };
+    if (std::ranges::any_of(m_managedPageIds, hasWhatsThis))
+        setWindowFlag(Qt::WindowContextHelpButtonHint);
+
     const int result = exec();
     if (result != Accepted)
         return result;

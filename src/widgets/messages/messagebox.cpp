@@ -43,7 +43,9 @@ CButton Standard(Answer code)
 
 Qt::TextFormat FormatOf(const QString& text)
 {
-    return text.startsWith("<p>") || text.startsWith("<html>") ? Qt::RichText : Qt::PlainText;
+    const bool html =
+        text.startsWith("<p>") || text.startsWith("<html>") || text.contains("</b>") || text.contains("<br/>");
+    return html ? Qt::RichText : Qt::PlainText;
 }
 
 QPushButton* AddButton(QMessageBox& box, const CButton& button)

@@ -32,7 +32,8 @@ public:
 };
 
 /// The box behind the functions below. An empty title stands for the application title. A text that begins with "<p>"
-/// or "<html>" is HTML, into which the caller has escaped what it filled in; any other text is shown as it is.
+/// or "<html>", or holds "</b>" or "<br/>", is HTML, into which the caller has escaped what it filled in. Any other
+/// text is shown as it is.
 class CCmnMessageBoxEx : public CCmnMessageBox
 {
     Q_OBJECT
