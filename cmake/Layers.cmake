@@ -31,8 +31,6 @@ function(tarvix_add_layer layer)
 
     add_library(tarvix_${layer} STATIC ${sources} ${PROJECT_BINARY_DIR}/empty.cpp)
     set_target_properties(tarvix_${layer} PROPERTIES AUTOMOC ON)
-    # CMake does not run moc again when all that has changed is the list of headers.
-    file(REMOVE ${CMAKE_CURRENT_BINARY_DIR}/tarvix_${layer}_autogen/timestamp)
     # AUTOMOC does not notice a newly globbed header; without its timestamp it looks at the sources again.
     file(REMOVE ${CMAKE_CURRENT_BINARY_DIR}/tarvix_${layer}_autogen/timestamp)
     target_include_directories(tarvix_${layer} PUBLIC ${PROJECT_SOURCE_DIR}/src)

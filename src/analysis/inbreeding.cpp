@@ -1,6 +1,7 @@
 #include "analysis/inbreeding.h"
 
 #include "analysis/memoryallocator.h"
+#include "widgets/messages/progressdialog.h"
 
 #include <QCoreApplication>
 
@@ -60,7 +61,7 @@ private:
     {
         for (int animal = 1; animal <= m_count; ++animal) {
             if (m_flags.Poll(m_nextCompact, kPollInterval) ||
-                (m_progress && animal % kPollInterval == 0 && m_flags.IsSet()))
+                (m_progress && animal % kPollInterval == 0 && m_progress->WasCancelled()))
                 return false;
             const auto [sire, dam] = m_parents[animal];
             m_bySire[animal] = {animal, sire};
@@ -85,8 +86,9 @@ private:
     {
         if (!m_progress || position % kPollInterval != 0)
             return true;
+        m_progress->SetProgress(position - 1);
         QCoreApplication::processEvents();
-        return true;
+        return !m_progress->WasCancelled();
     }
 
     /// Moves `position` past the offspring of the sire that stands there.

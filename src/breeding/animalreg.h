@@ -9,6 +9,9 @@
 
 #include <QMultiHash>
 
+class QPoint;
+class QWidget;
+
 enum class EBioIndex { All = 0, Males = 1, Females = 2, UnknownSex = 3 };
 
 /// The breeder's animals. It holds whatever an import brings, parents of the wrong sex and loops included, and every
@@ -51,6 +54,18 @@ public:
     const CBioRegRecord* FindRecordConst(int recNo) const { return FindRecord(recNo); }
     /// Sets or, with 0, clears a parent. False when nothing changes, or when either animal does not exist.
     bool SetRecordParent(int childRecNo, EBioSex side, int parentRecNo);
+
+    // These ask the user, in a window centred on `point` if that is given. They return 0 or false when nothing came of
+    // it.
+    int AddNewRecord(QWidget* parent, const QPoint* point, EBioSex sex);
+    /// May return an existing animal of the name that the user entered. The caller makes it a parent.
+    int AddNewParentRecord(QWidget* parent, const QPoint* point, EBioSex side);
+    bool EditRecord(QWidget* parent, const QPoint* point, const QString& title, int recNo, const QString& tabName = {});
+    int SelectRecord(QWidget* parent, const QPoint& point, int preselected, EBioSex sexFilter) const;
+    /// `question` is plain text, with %1 for the word for an animal and %2 for its name. With a message id other than 0
+    /// the answer can be remembered.
+    bool DeleteRecord(QWidget* parent, const QPoint* point, int recNo, const QString& title, int messageId,
+                      const QString& question);
 
     CCmnRegIndex* IndexByType(EBioIndex type) const { return Index(int(type)); }
     /// 0 when the index is empty.

@@ -1,6 +1,6 @@
 #include "analysis/ancestors.h"
 #include "analysis/inbreeding.h"
-#include "analysis/inbreedingsettings.h"
+#include "analysis/inbreedingtab.h"
 #include "analysis/matingpopulation.h"
 #include "analysis/memoryallocator.h"
 #include "analysis/pairinbreeding.h"
@@ -193,4 +193,21 @@ TEST(InbreedingSettings, StreamAsStored_AndAreClampedOnReading)
     CBioInbreedingSettings settings;
     EXPECT_TRUE(BioInbreedingSettingsRead(settings, in));
     EXPECT_EQ(settings, (CBioInbreedingSettings{2, 8}));
+}
+
+TEST(InbreedingSettings, Tab_EditsBothNumbers)
+{
+    CBioInbreedingSettings settings;
+    CCmnTabDialog dialog;
+    dialog.AddTab(new CBioPreferenceInbreedingSettingsTab(&settings), "Inbreeding");
+    CModalDriver driver;
+    driver.Expect<QDialog>([](QDialog& shown) {
+        Snapshot(shown, "inbreeding-tab");
+        EXPECT_EQ(shown.findChild<QComboBox*>()->currentText(), "8 G");
+        shown.findChild<QComboBox*>()->setCurrentText("24 G");
+        shown.findChild<QSpinBox*>()->setValue(4);
+        shown.accept();
+    });
+    dialog.Exec();
+    EXPECT_EQ(settings, (CBioInbreedingSettings{24, 4}));
 }

@@ -1,4 +1,5 @@
 #include "foundation/application/environment.h"
+#include "support/files.h"
 #include "support/freshstate.h"
 
 #include <QApplication>
@@ -38,7 +39,10 @@ int main(int argc, char* argv[])
     const QTemporaryDir home;
     qputenv("XDG_CONFIG_HOME", home.filePath("config").toLocal8Bit());
     qputenv("XDG_RUNTIME_DIR", home.path().toLocal8Bit());
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    // A laptop's screen, which every window must fit.
+    const QString screens = home.filePath("screens.json");
+    WriteFile(screens, R"({"screens": [{"width": 1366, "height": 768}]})");
+    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + screens.toLocal8Bit());
     UseAmericanSystemLocale();
     QApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
 
