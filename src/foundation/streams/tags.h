@@ -59,4 +59,6 @@ enum class ECmnStreamTag : quint8 {
     PanelSplits = 105,
     CellLayout = 106,
     CellData = 107,
+    DocumentGeneralSettings = 129,
+    OldThemeTrailer = 133,
 };

@@ -1,0 +1,169 @@
+#include "document/file/documentfile.h"
+
+#include "breeding/fieldcontexts.h"
+#include "foundation/application/appinfo.h"
+#include "foundation/files/filenames.h"
+#include "foundation/files/resolvedpath.h"
+#include "foundation/streams/compressor.h"
+#include "foundation/streams/datastream.h"
+#include "foundation/text/fill.h"
+
+#include <QFile>
+
+namespace {
+
+constexpr int kCompressionLevel = 6;
+constexpr int kBufferSize = 65500;
+const QByteArray kZlibHeader = "\x78\x9c";
+const QString kCorrupted = "File is corrupted";
+const QString kWriteError = "Write error";
+
+bool FileHasSettingsTable()
+{
+    return CmnGetAppInfo().documentSettings && CmnGetAppInfo().settingsInDocument;
+}
+
+/// In order of key, so that the same document gives the same file.
+void WriteTable(QDataStream& stream, const CmnByteArrayHash& table)
+{
+    QStringList keys = table.keys();
+    keys.sort();
+    stream << qint32(keys.size());
+    for (const QString& key : std::as_const(keys))
+        stream << key << table[key];
+}
+
+CmnByteArrayHash ReadTable(QDataStream& stream)
+{
+    CmnByteArrayHash table;
+    const bool complete = CmnReadCounted(stream, [&] {
+        const auto key = CmnRead<QString>(stream);
+        table.insert(key, CmnRead<QByteArray>(stream));
+    });
+    return complete ? table : CmnByteArrayHash();
+}
+
+QString ReadSettings(QDataStream& stream, SOpenedDocument& opened)
+{
+    opened.settings = CDocumentSettings();
+    const QStringList unreadable = opened.settings.TakeReadableParts(ReadTable(stream));
+    BioRegApplyDefaultFieldsSettings(opened.settings.fields);
+    if (!unreadable.isEmpty())
+        opened.notice = CmnFill("Some of the settings in this file could not be read, and the defaults are used in "
+                                "their place: %1.\n\nSaving the file will make this permanent. To keep the file as it "
+                                "is, use Save As and choose another name.",
+                                unreadable.join(", "));
+    return CheckUserFieldLimit(opened.settings);
+}
+
+/// The checksum stands behind the last of the data.
+bool EndsSoundly(CCmnIOCompressor& compressor)
+{
+    while (!compressor.read(kBufferSize).isEmpty()) {
+    }
+    return !compressor.HasError();
+}
+
+QString ReadContainer(QIODevice& device, SOpenedDocument& opened)
+{
+    const bool beginsLikeOurs = device.peek(kZlibHeader.size()) == kZlibHeader;
+    CCmnIOCompressor compressor(&device, kCompressionLevel, kBufferSize);
+    if (!compressor.open(QIODevice::ReadOnly))
+        return compressor.errorString();
+    CCmnDataStream stream(&compressor);
+
+    if (CmnRead<qint32>(stream) != CCmnDocument::kStartMarker)
+        return beginsLikeOurs && compressor.HasError() ? kCorrupted : CmnInvalidFileFormatMessage();
+    QString error = opened.document->ExchangeStream(&stream, false);
+    if (error.isEmpty() && FileHasSettingsTable())
+        error = ReadSettings(stream, opened);
+    if (!error.isEmpty())
+        return error;
+    const bool ended = CmnRead<qint32>(stream) == CCmnDocument::kEndMarker && CmnIsOk(stream);
+    return ended && EndsSoundly(compressor) ? QString() : kCorrupted;
+}
+
+QString ReadDocument(QIODevice& device, SOpenedDocument& opened, CCmnProgressDialog* progress)
+{
+    const QString error = CmnGetAppInfo().compressedDocuments ? ReadContainer(device, opened)
+                                                              : opened.document->ExchangeDevice(&device, false);
+    return error.isEmpty() ? opened.document->OnLoaded(progress, &opened.notice, &opened.messages) : error;
+}
+
+QString WriteContainer(QIODevice& device, CCmnDocument& document, const CDocumentSettings& settings)
+{
+    CCmnIOCompressor compressor(&device, kCompressionLevel, kBufferSize);
+    if (!compressor.open(QIODevice::WriteOnly))
+        return kWriteError;
+    CCmnDataStream stream(&compressor);
+
+    stream << CCmnDocument::kStartMarker;
+    if (const QString error = document.ExchangeStream(&stream, true); !error.isEmpty())
+        return error;
+    if (FileHasSettingsTable())
+        WriteTable(stream, settings.ToHash());
+    stream << CCmnDocument::kEndMarker;
+
+    compressor.close();
+    if (compressor.HasError())
+        return kWriteError + ": " + device.errorString();
+    return CmnIsOk(stream) ? QString() : kWriteError;
+}
+
+} // namespace
+
+bool IsNativeDocumentFile(const QString& path)
+{
+    const QString& native = CmnGetAppInfo().nativeExtension;
+    return !native.isEmpty() && CmnFileExtension(path).compare(native, Qt::CaseInsensitive) == 0;
+}
+
+SOpenedDocument OpenDocumentFile(const QString& path, int openFlags, const CDocumentSettings& defaults,
+                                 CCmnProgressDialog* progress, QWidget* parent)
+{
+    SOpenedDocument opened{std::make_shared<CDocument>(openFlags), defaults};
+    const CCmnResolvedPath resolved(path);
+    QFile file(resolved.mappedPath);
+    if (!file.open(QIODevice::ReadOnly)) {
+        opened.error = CmnResolvedPathMessageText(resolved, "Unable to open file");
+    } else if (IsNativeDocumentFile(path)) {
+        opened.document->SetPath(path);
+        opened.error = ReadDocument(file, opened, progress);
+    } else {
+        opened.error = opened.document->ImportFile(progress, &opened.notice, &opened.messages, path, &file,
+                                                   &opened.settings, parent);
+        opened.document->SetModified(true);
+    }
+    if (!opened.error.isEmpty())
+        opened.document.reset();
+    return opened;
+}
+
+SSaveResult SaveDocumentFile(const QString& path, CCmnDocument& document, const CDocumentSettings& settings)
+{
+    const SSaveResult result =
+        CSafeFileReplacer().Replace(path, [&](QIODevice& device) { return WriteDocument(device, document, settings); });
+    if (result.error.isEmpty()) {
+        document.SetPath(path);
+        document.SetModified(false);
+    }
+    return result;
+}
+
+QString WriteDocument(QIODevice& device, CCmnDocument& document, const CDocumentSettings& settings)
+{
+    document.SuspendBackgroundActivity();
+    const QString error = CmnGetAppInfo().compressedDocuments ? WriteContainer(device, document, settings)
+                                                              : document.ExchangeDevice(&device, true);
+    document.ResumeBackgroundActivity();
+    return error;
+}
+
+QString CheckUserFieldLimit(const CDocumentSettings& settings)
+{
+    const int count = settings.fields.UserFields().Count();
+    if (count <= CDocument::kMaxUserFields)
+        return {};
+    return CmnFill("This file has %1 user fields, but %2 has a maximum of %3 user fields.", count,
+                   CmnGetAppInfo().applicationTitle, CDocument::kMaxUserFields);
+}

@@ -1,0 +1,225 @@
+#include "document/file/documentfile.h"
+
+#include "document/documents.h"
+#include "document/newfile/fieldchoice.h"
+#include "foundation/settings/mappedfolders.h"
+#include "support/animals.h"
+#include "support/files.h"
+#include "support/printers.h"
+
+#include <csignal>
+#include <random>
+#include <sys/resource.h>
+#include <zlib.h>
+
+namespace {
+
+const QByteArray kEndMarker = QByteArray::fromHex("55329fde");
+
+QByteArray Inflate(const QByteArray& file)
+{
+    QByteArray content(1 << 20, 0);
+    uLongf size = content.size();
+    EXPECT_EQ(uncompress(reinterpret_cast<Bytef*>(content.data()), &size,
+                         reinterpret_cast<const Bytef*>(file.constData()), file.size()),
+              Z_OK);
+    return content.left(size);
+}
+
+QByteArray Deflate(const QByteArray& content)
+{
+    return qCompress(content, 6).mid(sizeof(quint32));
+}
+
+/// The inflated file of a document without animals.
+QByteArray ContentWithTable(const CmnByteArrayHash& table)
+{
+    QByteArray content;
+    CCmnDataStream stream(&content);
+    stream << quint32(0x70640398) << qint32(1);
+    NewAnimalRegister()->Write(stream);
+    stream << table << quint32(0x55329fde);
+    return content;
+}
+
+/// While it lives, no file grows past the size, as on a full disk.
+class CFileSizeLimit
+{
+public:
+    explicit CFileSizeLimit(rlim_t size) : m_handler(std::signal(SIGXFSZ, SIG_IGN))
+    {
+        getrlimit(RLIMIT_FSIZE, &m_before);
+        const rlimit limit{size, m_before.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~CFileSizeLimit()
+    {
+        setrlimit(RLIMIT_FSIZE, &m_before);
+        std::signal(SIGXFSZ, m_handler);
+    }
+
+private:
+    void (*m_handler)(int);
+    rlimit m_before{};
+};
+
+class DocumentFile : public testing::Test
+{
+protected:
+    QStringList Files() const { return QDir(m_folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot); }
+
+    SOpenedDocument Open(const QByteArray& file) const
+    {
+        WriteFile(m_path, file);
+        return OpenDocumentFile(m_path);
+    }
+
+    QTemporaryDir m_folder;
+    QString m_path = m_folder.filePath("k.ped");
+    CDocument m_document;
+};
+
+} // namespace
+
+TEST_F(DocumentFile, NewFileIsPlainZlibBetweenItsMarkers)
+{
+    CDocumentSettings settings;
+    CDocumentSettingsParamsForNewDocument().ApplyToDocumentSettings(&settings);
+    m_document.SetModified(true);
+    ASSERT_EQ(SaveDocumentFile(m_path, m_document, settings).error, "");
+    EXPECT_EQ(Files(), QStringList{"k.ped"});
+    EXPECT_EQ(m_document.Path(), m_path);
+    EXPECT_FALSE(m_document.IsModified());
+
+    const QByteArray content = Inflate(ReadFile(m_path));
+    EXPECT_EQ(content.left(10), QByteArray::fromHex("70640398 00000001 6300"));
+    EXPECT_EQ(content.right(4), kEndMarker);
+
+    const SOpenedDocument opened = OpenDocumentFile(m_path);
+    EXPECT_EQ(opened.error + opened.notice, "");
+    EXPECT_EQ(opened.settings.fields.UserFields().Names().join(','),
+              "Additional Titles,Breed,Breeder,Color,Microchip,Notes,Owner,Reg. No.");
+    EXPECT_TRUE(opened.settings == settings);
+}
+
+TEST_F(DocumentFile, FileOfVersion31StillOpens)
+{
+    const SOpenedDocument opened = OpenDocumentFile(SourcePath("tests/fixtures/kennel-3.1.ped"));
+    ASSERT_EQ(opened.error + opened.notice, "");
+    opened.document->ApplyDocumentSettings(opened.settings, true);
+    const CBioReg& reg = *opened.document->Reg();
+    ASSERT_EQ(reg.RecordIds(), (QList{1, 2, 4}));
+
+    const CBioRegRecord& pup = *reg.FindRecord(4);
+    EXPECT_EQ(reg.RecordFullName(pup.sire), "Ch. Ashgrove Major");
+    EXPECT_EQ(reg.RecordName(pup.dam), "Zoë of Ashgrove");
+    EXPECT_EQ(pup.sex, EBioSex::Female);
+    EXPECT_EQ(QVariant::fromValue(pup.DateOfBirth()), DateValue(29, 2, 2020));
+    EXPECT_EQ(pup.Value(reg.FieldLabelToID("Coat"), ECmnDataType::String).toString(), "Wire");
+    EXPECT_EQ(pup.photo.m_bytes, "photo");
+
+    EXPECT_TRUE(opened.settings.general.embedPhotos);
+    EXPECT_EQ(opened.settings.printParams->printerName, "Office");
+    EXPECT_EQ(opened.settings.themes->CurrentName(), "Show");
+    EXPECT_EQ(opened.settings.coverSheet->Orientation, QPageLayout::Portrait);
+    EXPECT_EQ(opened.settings.pedigree->GenerationCount(), 5);
+    EXPECT_TRUE(opened.settings.trialMating->HasDamPic);
+}
+
+TEST_F(DocumentFile, DamagedFilesAreRefusedWithTheirReason)
+{
+    const QByteArray content = ContentWithTable(CDocumentSettings().ToHash());
+    const QByteArray file = Deflate(content);
+    const auto patched = [](QByteArray bytes, qsizetype at, const char* hex) {
+        const QByteArray patch = QByteArray::fromHex(hex);
+        return bytes.replace(at, patch.size(), patch);
+    };
+    const qsizetype tableStart = ContentWithTable({}).size() - 8;
+    const QString invalid = "Invalid file format - file does not appear to be a Tarvix file";
+    const QString corrupted = "File is corrupted";
+    const QString later = "Unsupported file version.\n\nPossibly you are trying to open a Tarvix data file";
+    const std::tuple<const char*, QByteArray, QString> cases[] = {
+        {"empty", "", invalid},
+        {"text", "Name,Sire,Dam\n", invalid},
+        {"not compressed", content, invalid},
+        {"other marker", Deflate(patched(content, 3, "99")), invalid},
+        {"version 2", Deflate(patched(content, 4, "00000002")), later},
+        {"version -1", Deflate(patched(content, 4, "ffffffff")), later},
+        {"cut at the start", file.left(8), corrupted},
+        {"cut in half", file.left(file.size() / 2), corrupted},
+        {"cut in the checksum", file.chopped(1), corrupted},
+        {"wrong checksum", patched(file, file.size() - 4, "00000000"), corrupted},
+        {"no table", Deflate(content.left(tableStart)), corrupted},
+        {"huge table", Deflate(patched(content, tableStart, "7fffffff")), corrupted},
+        {"other end marker", Deflate(patched(content, content.size() - 1, "00")), corrupted},
+    };
+    for (const auto& [name, bytes, error] : cases) {
+        const SOpenedDocument opened = Open(bytes);
+        EXPECT_TRUE(opened.error.startsWith(error)) << name << ": " << opened.error;
+        EXPECT_FALSE(opened.document) << name;
+    }
+    EXPECT_EQ(Open(Deflate(patched(content, 4, "00000000"))).error, "");
+    EXPECT_TRUE(OpenDocumentFile(m_folder.filePath("none.PED")).error.startsWith("Unable to open file"));
+}
+
+TEST_F(DocumentFile, UnreadablePartOpensWithAWarningAndAllOtherParts)
+{
+    CmnByteArrayHash table = ChangedSettings().ToHash();
+    table["PRINTPARAMS"].chop(3);
+    table["FROM A LATER VERSION"] = "x";
+    const SOpenedDocument opened = Open(Deflate(ContentWithTable(table)));
+    ASSERT_TRUE(opened.document);
+    EXPECT_TRUE(opened.notice.contains("in their place: page setup.")) << opened.notice;
+
+    CDocumentSettings expected = ChangedSettings();
+    *expected.printParams = {};
+    EXPECT_TRUE(opened.settings == expected);
+}
+
+TEST_F(DocumentFile, MoreThan200UserFieldsAreRefusedWhateverElseIsWrong)
+{
+    QStringList names;
+    while (names.size() < 200)
+        names << QString::number(names.size());
+    EXPECT_EQ(Open(Deflate(ContentWithTable(SettingsWithFields(names).ToHash()))).error, "");
+
+    CmnByteArrayHash table = SettingsWithFields(names << "one more").ToHash();
+    EXPECT_TRUE(Open(Deflate(ContentWithTable(table))).error.contains("Tarvix has a maximum of 200"));
+    table["GENERAL"] = "x";
+    EXPECT_TRUE(Open(Deflate(ContentWithTable(table).chopped(2))).error.contains("maximum of 200"));
+}
+
+TEST_F(DocumentFile, FullDiskKeepsTheOldFileAndTheDocumentUnsaved)
+{
+    // A small file reaches the disk only when the compressor closes, a large one long before.
+    for (const int photoSize : {0, 400'000}) {
+        WriteFile(m_path, "old");
+        EditAnimal(*m_document.Reg(), AddAnimal(*m_document.Reg(), "Rex"), [&](CBioRegRecord& record) {
+            std::minstd_rand random;
+            while (record.photo.m_bytes.size() < photoSize)
+                record.photo.m_bytes += char(random());
+        });
+        m_document.SetModified(true);
+
+        const QString error = (CFileSizeLimit(100), SaveDocumentFile(m_path, m_document, {}).error);
+        EXPECT_TRUE(error.startsWith("Write error")) << error;
+        EXPECT_EQ(Files(), QStringList{"k.ped"});
+        EXPECT_EQ(ReadFile(m_path), "old");
+        EXPECT_TRUE(m_document.IsModified());
+        EXPECT_EQ(m_document.Path(), "");
+    }
+}
+
+TEST_F(DocumentFile, SavesAndOpensThroughAFolderMapping)
+{
+    WriteFile(m_path, "old");
+    CmnMappedFolderSettings()->AddMapping("/moved/away", m_folder.path());
+    AddAnimal(*m_document.Reg(), "Rex");
+    EXPECT_EQ(SaveDocumentFile("/moved/away/k.ped", m_document, {}).error, "");
+    EXPECT_EQ(Files(), QStringList{"k.ped"});
+
+    const SOpenedDocument opened = OpenDocumentFile("/moved/away/k.ped");
+    ASSERT_EQ(opened.error, "");
+    EXPECT_EQ(opened.document->Path(), "/moved/away/k.ped");
+    EXPECT_EQ(opened.document->Reg()->RecordName(1), "Rex");
+}

@@ -1,0 +1,115 @@
+#include "document/file/safereplace.h"
+
+#include "support/files.h"
+#include "support/printers.h"
+
+namespace {
+
+/// Records the steps that it is asked for, and fails those named.
+class CFailingReplacer : public CSafeFileReplacer
+{
+public:
+    QStringList failing;
+    QStringList steps;
+
+protected:
+    bool Sync(QFile& file) override { return Allows("sync") && CSafeFileReplacer::Sync(file); }
+    bool Rename(const QString& from, const QString& to) override
+    {
+        return Allows(Name(from) + ">" + Name(to)) && CSafeFileReplacer::Rename(from, to);
+    }
+    bool Remove(const QString& path) override
+    {
+        return Allows("remove " + Name(path)) && CSafeFileReplacer::Remove(path);
+    }
+
+private:
+    static QString Name(const QString& path) { return QFileInfo(path).fileName(); }
+    bool Allows(const QString& step)
+    {
+        steps << step;
+        return !failing.contains(step);
+    }
+};
+
+class SafeReplace : public testing::Test
+{
+protected:
+    void SetUp() override { WriteFile(m_path, "old"); }
+
+    /// The error and the warning, without the folder.
+    QString Save(const QString& writeError = {})
+    {
+        const SSaveResult result = m_replacer.Replace(m_path, [&](QIODevice& device) {
+            device.write("new");
+            return writeError;
+        });
+        return QString(result.error + "|" + result.warning).remove(m_folder.path() + "/");
+    }
+
+    QString Contents() const
+    {
+        QStringList files;
+        for (const QString& name : QDir(m_folder.path()).entryList(QDir::Files))
+            files << name + "=" + ReadFile(m_folder.filePath(name));
+        return files.join(' ');
+    }
+
+    QTemporaryDir m_folder;
+    QString m_path = m_folder.filePath("k");
+    CFailingReplacer m_replacer;
+};
+
+} // namespace
+
+TEST_F(SafeReplace, SyncsBeforeTheFirstRenameAndKeepsThePermissions)
+{
+    QFile::setPermissions(m_path, QFile::ReadOwner | QFile::WriteOwner);
+    const QFile::Permissions permissions = QFile::permissions(m_path);
+    EXPECT_EQ(Save(), "|");
+    EXPECT_EQ(m_replacer.steps.join(", "), "sync, k>k_2, k_1>k, remove k_2");
+    EXPECT_EQ(Contents(), "k=new");
+    EXPECT_EQ(QFile::permissions(m_path), permissions);
+}
+
+TEST_F(SafeReplace, FailureAtEachStepLeavesACompleteFile)
+{
+    const std::tuple<QStringList, QString, QString> cases[] = {
+        {{"sync"}, "Error writing k_1|", "k=old"},
+        {{"k>k_2"}, "Failed to rename file 'k' as 'k_2'|", "k=old"},
+        {{"k_1>k"}, "Failed to rename file 'k_1' as 'k'|", "k=old"},
+        {{"remove k_2"}, "|Failed to delete file 'k_2'", "k=new k_2=old"},
+        {{"k_1>k", "k_2>k"},
+         "Failed to rename file 'k_1' as 'k'\n\nYour changes are in 'k_1', and the file as it was before is in 'k_2'.|",
+         "k_1=new k_2=old"},
+    };
+    for (const auto& [failing, message, contents] : cases) {
+        WriteFile(m_path, "old");
+        m_replacer.failing = failing;
+        EXPECT_EQ(Save().left(message.size()), message);
+        EXPECT_EQ(Contents(), contents) << message;
+        QFile::remove(m_path + "_2");
+    }
+}
+
+TEST_F(SafeReplace, RefusedContentOrAnObstacleKeepsTheOldFile)
+{
+    EXPECT_EQ(Save("No good"), "No good|");
+    EXPECT_EQ(Contents(), "k=old");
+
+    WriteFile(m_path + "_2", "older");
+    EXPECT_EQ(Save(), "Failed to rename file 'k' as 'k_2'|");
+    EXPECT_EQ(Contents(), "k=old k_2=older");
+
+    QDir().mkdir(m_path + "_1");
+    EXPECT_TRUE(Save().startsWith("Cannot open file for writing (k_1), "));
+    EXPECT_EQ(Contents(), "k=old k_2=older");
+}
+
+TEST_F(SafeReplace, SymbolicLinkStaysAndItsFileIsReplaced)
+{
+    QFile::link(m_path, m_folder.filePath("link"));
+    m_path = m_folder.filePath("link");
+    EXPECT_EQ(Save(), "|");
+    EXPECT_EQ(Contents(), "k=new link=new");
+}
