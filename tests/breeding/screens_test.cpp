@@ -100,7 +100,7 @@ TEST_F(Screens, AFieldOfEachType_IsDefinedFilledInAndFoundAgain)
                 });
                 ClickButton(dialog, "Add");
             }
-            ClickButton(dialog, "Default");
+            ClickButton(dialog, "Set Default");
         });
         Snapshot(tabs, "user-fields");
     });

@@ -178,10 +178,9 @@ public:
     explicit CChoicePage(CDialog* dialog) : CCmnRegFieldOptionsPage(dialog)
     {
         using enum ECmnNamedItemsFlag;
-        m_choices = new CChoicesCtrl(this, "Choice", "Choices", "Text",
-                                     ConcisePrompt | Add | Delete | Rename | Tag | TwoColumns, CChoicesCtrl::kNoLimit,
-                                     {.tag = "Default", .untag = "No Default"});
-        m_choices->SetWhatsThisCtrl(dialog, "Choices");
+        m_choices = new CChoicesCtrl(this, {}, {}, "Choice", Add | Delete | Rename | Tag | TwoColumns,
+                                     CChoicesCtrl::kNoLimit, {.tag = "Set Default", .untag = "Clear Default"});
+        m_choices->SetWhatsThisCtrl(dialog, "EnumCtrl");
         m_choices->ListWidget()->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Ignored);
         Form()->addRow(new CCmnLabel("Choices (a star marks the default):"));
         Form()->addRow(m_choices->Layout());

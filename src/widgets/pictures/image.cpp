@@ -22,6 +22,7 @@ using TToneTable = std::array<int, kFullScale + 1>;
 QImage Decode(QImageReader& reader)
 {
     QImageReader::setAllocationLimit(kAllocationLimitMegabytes);
+    reader.setAutoTransform(true); // a camera notes which way up it was held, rather than turning the picture
     return reader.read();
 }
 
