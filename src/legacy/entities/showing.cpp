@@ -1,0 +1,136 @@
+#include "legacy/entities/kinds.h"
+
+namespace {
+
+using enum EBioLegacyEntType;
+using enum EBioLegacyFieldType;
+using enum EBioLegacyFieldGroup;
+
+// Columns: id, type, flags, first record version, condition, target and slot of a reference.
+
+constexpr SBioLegacyFieldRow kShowingFields[] = {
+    {154, Ref, 0x1e, 0, "", {Animal, 11}}, // the animal the showing refers to
+    {156, Date, 0x8051e, 0},
+    {155, Text, 0x51e, 0},
+    {157, Text, 0x51e, 0},
+    {162, Ref, 0xe, 0, "", {Contact, 13}},
+    {197, Ref, 0x1, 0, "HAS_SHOWING_HANDLER CONFIG_DOG", {Contact, 12}},
+    {197, Ref, 0xe, 0, "HAS_SHOWING_HANDLER !CONFIG_DOG", {Contact, 12}},
+    {201, Ref, 0xe, 1, "", {Contact, 24}},
+    {202, Ref, 0xe, 2, "", {Contact, 25}},
+    {206, Ref, 0xe, 4, "HAS_SHOWING_BOG", {Contact, 26}},
+    {207, Ref, 0xe, 4, "HAS_SHOWING_REFEREE", {Contact, 27}},
+    {208, Ref, 0xe, 4, "HAS_SHOWING_BIS", {Contact, 28}},
+    {209, Ref, 0xe, 4, "HAS_SHOWING_BOB", {Contact, 29}},
+    {210, Ref, 0x1, 4, "HAS_SHOWING_BOV CONFIG_DOG", {Contact, 30}},
+    {210, Ref, 0xe, 4, "HAS_SHOWING_BOV !CONFIG_DOG", {Contact, 30}},
+    {160, Text, 0x50e, 0},
+    {161, Text, 0x50e, 0},
+    {2, Text, 0x18e, 0}, // user text 1
+    {3, Text, 0x18e, 0}, // user text 2
+    {4, Text, 0x18e, 0}, // user text 3
+    {158, Text, 0x50e, 0},
+    {165, Text, 0x1040c, 0},
+    {159, Text, 0x50e, 0},
+    {163, Text, 0x50e, 0},
+    {164, Text, 0x50e, 0},
+    {193, Text, 0x70e, 0},
+    {199, Text, 0x50e, 0, "HAS_CAVY_SPECIFICS|HAS_RABBIT_SPECIFICS|HAS_RAT_SPECIFICS"},
+    {199, Text, 0x50e, 7, "HAS_DOG_SPECIFICS"},
+    {199, Text, 0x50e, 9, "!HAS_CAVY_SPECIFICS !HAS_RABBIT_SPECIFICS !HAS_RAT_SPECIFICS !HAS_DOG_SPECIFICS"},
+    {5, Text, 0x1000c, 0},
+    {200, Text, 0x1020c, 1},
+    {212, Text, 0x50e, 4, "HAS_SHOWING_CLASSTYPE"},
+    {352, Text, 0x50e, 6},
+    {353, Text, 0x50e, 6},
+    {195, Date, 0x8050e, 0},
+    {198, Date, 0x8050e, 0},
+    {194, Currency, 0x50e, 0},
+    {196, Currency, 0x50e, 0},
+    {166, BOOL, 0x2050e, 0, "HAS_SHOWING_CHAMPION_FIELDS"},
+    {167, BOOL, 0x2050e, 0, "HAS_SHOWING_CHAMPION_FIELDS"},
+    {168, BOOL, 0x20401, 0, "HAS_SHOWING_GRANDCHAMPION_FIELDS CONFIG_DOG"},
+    {168, BOOL, 0x2050e, 0, "HAS_SHOWING_GRANDCHAMPION_FIELDS !CONFIG_DOG"},
+    {169, BOOL, 0x20401, 0, "HAS_SHOWING_GRANDCHAMPION_FIELDS CONFIG_DOG"},
+    {169, BOOL, 0x2050e, 0, "HAS_SHOWING_GRANDCHAMPION_FIELDS !CONFIG_DOG"},
+    {170, BOOL, 0x20401, 0, "HAS_SHOWING_PREMIER_FIELDS CONFIG_DOG"},
+    {170, BOOL, 0x2050e, 0, "HAS_SHOWING_PREMIER_FIELDS !CONFIG_DOG"},
+    {171, BOOL, 0x20401, 0, "HAS_SHOWING_PREMIER_FIELDS CONFIG_DOG"},
+    {171, BOOL, 0x2050e, 0, "HAS_SHOWING_PREMIER_FIELDS !CONFIG_DOG"},
+    {172, BOOL, 0x20401, 0, "HAS_SHOWING_GRANDPREMIER_FIELDS CONFIG_DOG"},
+    {172, BOOL, 0x2050e, 0, "HAS_SHOWING_GRANDPREMIER_FIELDS !CONFIG_DOG"},
+    {173, BOOL, 0x20401, 0, "HAS_SHOWING_GRANDPREMIER_FIELDS CONFIG_DOG"},
+    {173, BOOL, 0x2050e, 0, "HAS_SHOWING_GRANDPREMIER_FIELDS !CONFIG_DOG"},
+    {174, BOOL, 0x2050e, 0, "HAS_SHOWING_BOB"},
+    {175, BOOL, 0x20401, 0, "HAS_SHOWING_BOV CONFIG_DOG"},
+    {175, BOOL, 0x2050e, 0, "HAS_SHOWING_BOV !CONFIG_DOG"},
+    {176, BOOL, 0x2050e, 0, "HAS_SHOWING_BIS"},
+    {177, BOOL, 0x20401, 0, "HAS_SHOWING_SUPREME_BIS CONFIG_DOG"},
+    {177, BOOL, 0x2050e, 0, "HAS_SHOWING_SUPREME_BIS !CONFIG_DOG"},
+    {178, BOOL, 0x2050e, 0, "HAS_CAT_SPECIFICS"},
+    {179, BOOL, 0x2050e, 0, "HAS_CAT_SPECIFICS"},
+    {180, BOOL, 0x2050e, 0, "HAS_CAT_SPECIFICS"},
+    {181, BOOL, 0x2050e, 0, "HAS_CAT_SPECIFICS"},
+    {182, BOOL, 0x2050e, 0, "HAS_CAT_SPECIFICS"},
+    {183, BOOL, 0x2050e, 0, "HAS_CAT_SPECIFICS"},
+    {184, BOOL, 0x2050e, 0, "HAS_CAT_SPECIFICS"},
+    {185, BOOL, 0x2050e, 0, "HAS_CAT_SPECIFICS"},
+    {186, BOOL, 0x2050e, 0, "HAS_CAT_SPECIFICS"},
+    {187, BOOL, 0x2050e, 0, "HAS_CAT_SPECIFICS"},
+    {191, BOOL, 0x20401, 0, "HAS_SHOWING_MULTIPLE_BIS CONFIG_DOG"},
+    {191, BOOL, 0x2050e, 0, "HAS_SHOWING_MULTIPLE_BIS !CONFIG_DOG"},
+    {192, BOOL, 0x2050e, 0, "HAS_SHOWING_BOG"},
+    {188, BOOL, 0x2050e, 0, "HAS_BIRD_SPECIFICS"},
+    {189, BOOL, 0x2050e, 0, "HAS_BIRD_SPECIFICS"},
+    {203, BOOL, 0x20001, 3},
+    {204, BOOL, 0x20001, 3},
+    {205, BOOL, 0x20001, 3},
+    {190, BOOL, 0x2050e, 4, "HAS_SHOWING_BOS CONFIG_DOG"},
+    {190, BOOL, 0x2050e, 10, "HAS_SHOWING_BOS !CONFIG_DOG"},
+    {211, BOOL, 0x50e, 4, "HAS_SHOWING_CLASSSEX"},
+    {213, BOOL, 0x2050e, 4, "HAS_DOG_SPECIFICS"},
+    {214, BOOL, 0x2050e, 4, "HAS_DOG_SPECIFICS"},
+    {215, BOOL, 0x2050e, 4, "HAS_DOG_SPECIFICS"},
+    {216, BOOL, 0x2050e, 4, "HAS_DOG_SPECIFICS"},
+    {217, BOOL, 0x2050e, 4, "HAS_DOG_SPECIFICS"},
+    {218, BOOL, 0x2050e, 4, "HAS_DOG_SPECIFICS"},
+    {219, BOOL, 0x2050e, 4, "HAS_DOG_SPECIFICS"},
+    {220, BOOL, 0x2050e, 4, "HAS_DOG_SPECIFICS"},
+    {221, BOOL, 0x2050e, 4, "HAS_DOG_SPECIFICS"},
+    {222, BOOL, 0x2050e, 4, "HAS_SHOWING_BEST_VETERAN"},
+    {226, BOOL, 0x2050e, 4, "HAS_SHOWING_BEST_VETERAN"},
+    {223, BOOL, 0x2050e, 4, "HAS_SHOWING_BOG"},
+    {224, BOOL, 0x2050e, 4, "HAS_SHOWING_BIS"},
+    {225, BOOL, 0x2050e, 4, "HAS_SHOWING_BOB"},
+    {227, BOOL, 0x20401, 4, "HAS_SHOWING_BOV CONFIG_DOG"},
+    {227, BOOL, 0x2050e, 4, "HAS_SHOWING_BOV !CONFIG_DOG"},
+    {190, BOOL, 0x2050e, 5, "HAS_SHOWING_BOS !CONFIG_DOG", {}, 9}, // moved up in version 10
+    {228, BOOL, 0x2050e, 5, "HAS_SHOWING_BIS_CHILD"},
+    {343, BOOL, 0x2050e, 5, "HAS_CAT_SPECIFICS"},
+    {344, BOOL, 0x2050e, 5, "HAS_CAT_SPECIFICS"},
+    {345, BOOL, 0x2050e, 5, "HAS_CAT_SPECIFICS"},
+    {346, BOOL, 0x2050e, 5, "HAS_CAT_SPECIFICS"},
+    {347, BOOL, 0x2050e, 5, "HAS_CAT_SPECIFICS"},
+    {348, BOOL, 0x2050e, 5, "HAS_CAT_SPECIFICS"},
+    {349, BOOL, 0x2050e, 5, "HAS_CAT_SPECIFICS"},
+    {350, BOOL, 0x2050e, 5, "HAS_CAT_SPECIFICS"},
+    {351, BOOL, 0x2050e, 5, "HAS_SHOWING_BIS_NEUTER"},
+    {354, BOOL, 0x2050e, 7, "HAS_SHOWING_WINNERS"},
+    {355, BOOL, 0x2050e, 7, "HAS_SHOWING_WINNERS"},
+    {356, BOOL, 0x2050e, 7, "HAS_SHOWING_WINNERS"},
+    {357, BOOL, 0x2050e, 7, "HAS_SHOWING_WINNERS"},
+    {358, BOOL, 0x2050e, 7, "HAS_SHOWING_WINNERS"},
+    BioLegacyFieldGroup(RecUserFields, 8),
+    {359, Text, 0x1, 9},
+    BioLegacyFieldGroup(RecDateTimeGroup, 10),
+};
+
+constexpr SBioLegacyTokenField kShowingTokenFields[] = {{155}, {165}, {157}, {160}, {200}, {193},
+                                                        {2},   {3},   {4},   {376}, {377}};
+
+} // namespace
+
+CBioLegacyDataImport_EntSchema CBioLegacyDataImport_ShowingEnt::BuildSchema()
+{
+    return {{.marker = 0x96, .maxVersion = 10, .lastShortHeaderVersion = 7}, kShowingFields, kShowingTokenFields};
+}
