@@ -1,7 +1,18 @@
 #include "document/document.h"
 
-QString CDocument::ImportFile(CCmnProgressDialog*, QString*, QStringList*, const QString&, QIODevice*,
-                              CDocumentSettings*, QWidget*)
+#include "breeding/animalreg.h"
+#include "document/settings/documentsettings.h"
+#include "foundation/files/filenames.h"
+#include "legacy/filekinds.h"
+#include "legacy/importfile.h"
+
+QString CDocument::ImportFile(CCmnProgressDialog* progress, QString*, QStringList* messages, const QString& path,
+                              QIODevice* file, CDocumentSettings* settings, QWidget* parent)
 {
-    return CmnInvalidFileFormatMessage();
+    const QString error = BioLegacyDataImport_IsLegacyExtension(CmnFileExtension(path))
+                              ? BioLegacyDataImport_ImportFile(*m_reg, progress, messages, path, *file, parent)
+                              : CmnInvalidFileFormatMessage();
+    if (error.isEmpty())
+        settings->fields = m_reg->FieldsSettings();
+    return error;
 }
