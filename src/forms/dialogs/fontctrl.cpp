@@ -14,6 +14,7 @@ namespace {
 
 constexpr int kLargestTypedSize = 999;
 constexpr int kFaceBoxCharacters = 14;
+constexpr int kSizeBoxCharacters = 3;
 constexpr int kStyleBoxCharacters = 8;
 
 /// The styles that the substitute of a missing family can be drawn in.
@@ -54,6 +55,7 @@ void CCmnFontCtrl::CreateBoxes(ECmnFontCtrlOptions options, const QString& name)
     if (options.testFlag(ECmnFontCtrlOption::Size)) {
         m_sizeBox = new CCmnComboBox;
         m_sizeBox->setToolTip(toolTip("The %1 size (pts)"));
+        m_sizeBox->setMinimumContentsLength(kSizeBoxCharacters);
         connect(m_sizeBox, &QComboBox::currentIndexChanged, this, &CCmnFontCtrl::Slot_currentIndexChanged);
     }
     if (options.testFlag(ECmnFontCtrlOption::Style)) {

@@ -78,7 +78,7 @@ QWidget* TCmnFormBoxPropColorCtrl<Prop>::CreateButton(const QString& helpKey)
     return this->Helped(m_button, helpKey);
 }
 
-// The button has no entry for a transparent colour, which it would add as a custom one that looks like black.
+// The button has no entry for a transparent fill, so that is shown as "Default".
 template<class Prop>
 bool TCmnFormBoxPropColorCtrl<Prop>::ExchangeValue(CCmnDataExchange* dx, Prop& colour)
 {
