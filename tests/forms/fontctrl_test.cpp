@@ -48,3 +48,10 @@ TEST_F(FontCtrl, EachChoice_IsAnnouncedOnceAndKeepsTheOtherParts)
     EXPECT_EQ(ctrl->FontSpec(), "DejaVu Serif;13;Bold");
     EXPECT_EQ(changes.count(), 3);
 }
+
+TEST_F(FontCtrl, AFaceThatLacksTheStyle_StartsInItsPlainOne)
+{
+    ctrl->SetFontSpec("Not Installed;11;Normal");
+    Box(kFace).setCurrentIndex(Box(kFace).findText("DejaVu Serif"));
+    EXPECT_EQ(ctrl->FontSpec(), "DejaVu Serif;11;Book");
+}

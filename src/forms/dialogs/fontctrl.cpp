@@ -19,6 +19,8 @@ constexpr int kStyleBoxCharacters = 8;
 
 /// The styles that the substitute of a missing family can be drawn in.
 const QStringList kSubstituteStyles = {"Normal", "Bold", "Italic", "Bold Italic"};
+/// What families call their ordinary style. They list their styles in no order: the first is often a bold italic.
+const QStringList kPlainStyles = {"Regular", "Normal", "Book", "Roman"};
 
 void SelectOrInsert(QComboBox* box, const QString& text, int position = 0)
 {
@@ -145,9 +147,11 @@ void CCmnFontCtrl::FillStyles()
 {
     const QString previous = m_styleBox->currentText();
     CmnFillFontStyleComboBox(m_styleBox, QFont(Family()));
-    if (m_styleBox->count() == 0) {
+    if (m_styleBox->count() == 0)
         m_styleBox->addItems(kSubstituteStyles);
-        m_styleBox->setCurrentText(previous);
+    for (const QString& style : QStringList{previous} + kPlainStyles) {
+        if (const int index = m_styleBox->findText(style); index >= 0)
+            return m_styleBox->setCurrentIndex(index);
     }
 }
 
