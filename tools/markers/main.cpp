@@ -1,13 +1,8 @@
-// Draws the marker pictures and the colour schemes' tabs into a folder, and lists them there in markers.qrc.
+// Draws the marker pictures and the colour schemes' tabs into a folder, and lists them there in pictures.qrc.
 
+#include "pictureresources.h"
 #include "shapes.h"
 #include "widgets/pickers/colorschemes.h"
-
-#include <QDir>
-#include <QFile>
-#include <QMap>
-
-#include <cstdio>
 
 namespace {
 
@@ -30,29 +25,9 @@ QMap<QString, QImage> DrawPictures()
     return pictures;
 }
 
-bool WriteResources(const QDir& folder, const QMap<QString, QImage>& pictures)
-{
-    QByteArray list = "<RCC><qresource prefix=\"/cmn\">\n";
-    for (const auto& [path, picture] : pictures.asKeyValueRange()) {
-        if (!folder.mkpath(QFileInfo(path).path()) || !picture.save(folder.filePath(path))) {
-            std::fprintf(stderr, "cannot make %s\n", qPrintable(path));
-            return false;
-        }
-        list += "<file>" + path.toUtf8() + "</file>\n";
-    }
-    list += "</qresource></RCC>\n";
-
-    QFile file(folder.filePath("markers.qrc"));
-    return file.open(QIODevice::WriteOnly) && file.write(list) == list.size() && file.flush();
-}
-
 } // namespace
 
 int main(int argc, char** argv)
 {
-    if (argc != 2) {
-        std::fputs("usage: draw_markers FOLDER\n", stderr);
-        return 2;
-    }
-    return WriteResources(QDir(QFile::decodeName(argv[1])), DrawPictures()) ? 0 : 1;
+    return WritePictureResources(argc, argv, DrawPictures());
 }
