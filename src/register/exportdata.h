@@ -1,5 +1,7 @@
 #pragma once
 
+#include "foundation/dates/date.h"
+
 #include <QString>
 
 enum class ECmnExportDataKind {
@@ -41,4 +43,5 @@ struct CCmnExportDatum
 
     QString value; ///< For programs to read.
     QString displayText;
+    CCmnDate date; ///< That of a date cell, whose texts may leave the century out.
 };

@@ -103,8 +103,9 @@ CCmnExportDatum CmnRegExportValue(const QVariant& value, const CCmnRegFieldConf&
     if (!value.isValid())
         return {};
     if (conf.type == ECmnRegFieldType::Date && !style.pattern.isEmpty()) {
-        const QString date = value.value<CCmnDate>().ToText(style.pattern);
-        return {date, date};
+        const auto date = value.value<CCmnDate>();
+        const QString text = date.ToText(style.pattern);
+        return {text, text, date};
     }
     const QString text = PlainText(value, conf, ECmnRegMultilineMode::KeepLineBreaks);
     switch (conf.type) {

@@ -2,6 +2,7 @@
 #include "output/preview/previewdialog.h"
 #include "output/preview/zoombox.h"
 #include "output/printing/printjob.h"
+#include "output/scene/scenerender.h"
 #include "pages.h"
 #include "support/files.h"
 #include "support/snapshot.h"
@@ -33,6 +34,18 @@ protected:
         return CmnPrintToFile(&printer, path, nullptr, [this](QPrinter* target) { document.print(target); });
     }
 
+    /// A recorded page at one pixel per point.
+    QImage Played(const QPicture& page, const QSize& size) const
+    {
+        QImage image(size, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        painter.scale(72.0 / printer.resolution(), 72.0 / printer.resolution());
+        painter.drawPicture(printer.pageLayout().paintRectPixels(printer.resolution()).topLeft(), page);
+        painter.end();
+        return image;
+    }
+
     QTemporaryDir folder;
     CModalDriver driver;
     QTextDocument document;
@@ -48,15 +61,39 @@ TEST_F(Printing, RecordedPages_MatchThePdf)
 
     for (const int number : {1, 4}) {
         const QImage printed = PdfPage(folder.filePath("a.pdf"), number);
-        QImage recorded(printed.size(), QImage::Format_RGB32);
-        recorded.fill(Qt::white);
-        QPainter painter(&recorded);
-        painter.scale(72.0 / printer.resolution(), 72.0 / printer.resolution());
-        painter.drawPicture(printer.pageLayout().paintRectPixels(printer.resolution()).topLeft(),
-                            recorder.Pages()[number - 1]);
-        painter.end();
+        const QImage recorded = Played(recorder.Pages()[number - 1], printed.size());
         EXPECT_TRUE(AreNear(InkBounds(recorded), InkBounds(printed), 3)) << number;
     }
+}
+
+TEST_F(Printing, RecordedScene_KeepsClipsTurnsAndPictures)
+{
+    QGraphicsScene scene(0, 0, 1000, 1400);
+    QGraphicsItem* window = scene.addRect(100, 100, 500, 300);
+    window->setFlag(QGraphicsItem::ItemClipsChildrenToShape);
+    for (const QColor color : {Qt::red, Qt::blue}) {
+        QGraphicsItem* clipped = scene.addEllipse(0, 0, 900, 250, Qt::NoPen, color);
+        clipped->setParentItem(window);
+        clipped->setRotation(color.red() / 10);
+    }
+    QPixmap photo(40, 30);
+    photo.fill(Qt::darkGreen);
+    scene.addPixmap(photo)->setTransform(QTransform().translate(800, 1200).rotate(180).scale(10, 10));
+
+    CCmnPageRecorder recorder(&printer);
+    CmnPrintScene(scene, &recorder);
+    const QString path = folder.filePath("a.pdf");
+    ASSERT_TRUE(CmnPrintToFile(&printer, path, nullptr, [&](QPrinter* target) { CmnPrintScene(scene, target); }));
+
+    const QImage printed = PdfPage(path);
+    const QImage recorded = Played(recorder.Pages().first(), printed.size());
+    int differing = 0;
+    for (int y = 0; y < printed.height(); ++y) {
+        for (int x = 0; x < printed.width(); ++x)
+            differing += std::abs(qGray(printed.pixel(x, y)) - qGray(recorded.pixel(x, y))) > 40;
+    }
+    EXPECT_LT(differing, printed.width() * printed.height() / 100);
+    EXPECT_TRUE(AreNear(InkBounds(recorded), InkBounds(printed), 3));
 }
 
 TEST_F(Printing, PostScript_IsReadByGhostscript)

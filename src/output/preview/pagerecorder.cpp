@@ -31,7 +31,7 @@ public:
     {
         if (!m_page.end() || !m_page.begin(&m_pages.emplace_back()))
             return false;
-        CopyStyle(*painter());
+        CopyStyle(*painter(), painter()->combinedTransform());
         if (painter()->hasClipping())
             m_page.setClipPath(painter()->clipPath());
         return true;
@@ -39,7 +39,7 @@ public:
 
     void updateState(const QPaintEngineState& changed) override
     {
-        CopyStyle(*changed.painter());
+        CopyStyle(*changed.painter(), changed.transform());
         if (changed.state() & DirtyClipEnabled)
             m_page.setClipping(changed.isClipEnabled());
         if (changed.state() & DirtyClipRegion)
@@ -68,7 +68,7 @@ private:
     QPrintEngine& Real() const { return *m_printer->printEngine(); }
 
     /// All but the clip. A picture records every change, so what is the same is left alone.
-    void CopyStyle(const QPainter& source)
+    void CopyStyle(const QPainter& source, const QTransform& transform)
     {
         m_page.setPen(source.pen());
         m_page.setBrush(source.brush());
@@ -78,8 +78,8 @@ private:
             m_page.setBackground(source.background());
         if (m_page.brushOrigin() != source.brushOrigin())
             m_page.setBrushOrigin(source.brushOrigin());
-        if (m_page.transform() != state->transform())
-            m_page.setTransform(state->transform());
+        if (m_page.transform() != transform)
+            m_page.setTransform(transform);
         if (m_page.renderHints() != source.renderHints()) {
             m_page.setRenderHints(m_page.renderHints(), false);
             m_page.setRenderHints(source.renderHints());

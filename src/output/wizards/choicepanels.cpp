@@ -54,6 +54,8 @@ CCmnImportExportTextEncodingBasePanel::CCmnImportExportTextEncodingBasePanel(con
 {
     ApplyWhatsThis(m_charsetBox, "Codec");
     ApplyWhatsThis(m_lineEndingBox, "LineEnding");
+    m_charsetBox->setMinimumWidth(m_lineEndingBox->sizeHint().width());
+    m_lineEndingBox->setMinimumWidth(m_charsetBox->sizeHint().width());
     auto* grid = new QGridLayout;
     AddRow(grid, "Character set:", {m_charsetBox});
     AddRow(grid, "Line endings:", {m_lineEndingBox});

@@ -1,0 +1,295 @@
+#include "output/preview/previewdialog.h"
+#include "output/tables/documentwriter.h"
+#include "output/tables/exportcols.h"
+#include "output/tables/regexport.h"
+#include "output/tables/xmlwriter.h"
+#include "pages.h"
+#include "support/animals.h"
+#include "support/files.h"
+#include "support/snapshot.h"
+#include "widgets/messages/progressdialog.h"
+
+#include <QPrintDialog>
+#include <QTextTable>
+#include <QTimer>
+#include <QWizard>
+
+namespace {
+
+void Accept(QDialog& dialog)
+{
+    dialog.accept();
+}
+
+void Finish(QWizard& wizard)
+{
+    while (!wizard.currentPage()->isFinalPage())
+        wizard.next();
+    wizard.button(QWizard::FinishButton)->click();
+}
+
+/// "type:text" for each cell, by row.
+QList<QStringList> WorkbookRows(const QString& path)
+{
+    QList<QStringList> rows;
+    QXmlStreamReader xml(ReadFile(path));
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        if (xml.name() == u"Row")
+            rows.emplace_back();
+        if (xml.name() == u"Data") {
+            const QString type = xml.attributes().value("ss:Type").toString();
+            rows.last() << type + ':' + xml.readElementText();
+        }
+    }
+    EXPECT_FALSE(xml.hasError()) << xml.errorString();
+    return rows;
+}
+
+/// Three dogs with awkward names, and a remembered choice of the columns ID, name, sire, a date and a number.
+class RegisterExport : public testing::Test
+{
+protected:
+    RegisterExport()
+    {
+        CCmnRegFieldConf conf;
+        conf.type = ECmnRegFieldType::Date;
+        shown = AddUserField(*reg, "Shown", conf);
+        conf.type = ECmnRegFieldType::Integer;
+        wins = AddUserField(*reg, "Wins", conf);
+
+        AddAnimal(*reg, "Rex, \"the\" King", EBioSex::Male);
+        AddAnimal(*reg, "Zoë <&>", EBioSex::Female);
+        AddAnimal(*reg, "Pup", EBioSex::Male, 1, 2);
+        SetAnimalValue(*reg, 1, shown, DateValue(14, 5, 1918));
+        SetAnimalValue(*reg, 2, shown, DateValue(0, 5, 2018));
+        SetAnimalValue(*reg, 1, wins, 12);
+        Choose("[[dd/]mm/]yyyy");
+    }
+
+    void Choose(const QString& datePattern) const
+    {
+        for (const char* key : {"exportdatacolumns", "printdatacolumns"})
+            CCmnRegExportCols{{kCmnRegIdField, kBioNameField, kBioSireField, shown, wins}, datePattern}.Save(key);
+    }
+
+    void Export() { CmnRegExportData(*reg, ECmnRegExportFormat::All, &window); }
+
+    /// Accepts all that is proposed, and returns the file's path.
+    QString ExportAs(const QString& name)
+    {
+        const QString path = folder.filePath(name);
+        driver.ExpectFileDialog(path).Expect<QDialog>([](QDialog& dialog) {
+            auto* wizard = qobject_cast<QWizard*>(&dialog);
+            wizard ? Finish(*wizard) : Accept(dialog);
+        });
+        if (!name.endsWith(".ps"))
+            DeclineViewing(driver);
+        Export();
+        return path;
+    }
+
+    std::shared_ptr<CBioReg> reg = NewAnimalRegister();
+    int shown = 0;
+    int wins = 0;
+    QTemporaryDir folder;
+    QWidget window;
+    CModalDriver driver;
+};
+
+TEST_F(RegisterExport, DelimitedText_FollowsTheExtension)
+{
+    const QString csv = QString::fromUtf8(ReadFile(ExportAs("dogs.CSV")));
+    EXPECT_EQ(csv, R"("ID","Name","Sire","Shown","Wins"
+"1","Rex, \"the\" King","","14/05/1918","12"
+"2","Zoë <&>","","05/2018",""
+"3","Pup","Rex, \"the\" King","",""
+)");
+    EXPECT_TRUE(ReadFile(ExportAs("dogs") + ".txt").endsWith("3\tPup\tRex, \"the\" King\t\t\n"));
+}
+
+TEST_F(RegisterExport, CustomFormat_IsCheckedUsedAndRememberedForTheFile)
+{
+    const QString path = folder.filePath("dogs.csv");
+    driver.ExpectFileDialog(path).Expect<QWizard>([](QWizard& wizard) {
+        Snapshot(wizard, "export-encoding");
+        ClickButton(*wizard.currentPage(), "Customize");
+        auto* charsets = wizard.currentPage()->findChild<QComboBox*>();
+        charsets->setCurrentIndex(charsets->findData("ISO-8859-1"));
+        wizard.next();
+
+        QWizardPage& page = *wizard.currentPage();
+        auto* separator = page.findChild<QLineEdit*>();
+        ClickButton(page, "Customize");
+        EXPECT_EQ(separator->text(), "\\t");
+        separator->clear();
+        wizard.next();
+        separator->setText(",");
+        ClickButton(page, "Write header line (column labels)");
+        ClickButton(page, "Customize");
+        ClickButton(page, "Customize");
+        Snapshot(wizard, "export-format");
+        wizard.next();
+        Snapshot(wizard, "export-columns");
+        Finish(wizard);
+    });
+    DeclineViewing(driver.ExpectMessage("A single character is required"));
+    Export();
+    const QByteArray custom = "1,\"Rex, \\\"the\\\" King\",,14/05/1918,12\n2,Zo\xeb <&>,";
+    EXPECT_EQ(ReadFile(path).left(custom.size()), custom);
+
+    QFile::remove(path);
+    EXPECT_TRUE(ReadFile(ExportAs("dogs.csv")).startsWith(custom));
+    EXPECT_TRUE(ReadFile(ExportAs("other.csv")).contains("\"ID\""));
+}
+
+TEST_F(RegisterExport, Workbook_TypesOnlyRealNumbersAndWholeDates)
+{
+    Choose("[[dd/]mm/]yy");
+    EditAnimal(*reg, 3, [](CBioRegRecord& pup) { pup.name = "P\x01up\uffff 🐕"; });
+    SetAnimalValue(*reg, 3, shown, DateValue(1, 2, 1899));
+    const QString path = ExportAs("dogs.xml");
+    const QList<QStringList> expected{
+        {"String:ID", "String:Name", "String:Sire", "String:Shown", "String:Wins"},
+        {"Number:1", "String:Rex, \"the\" King", "String:", "DateTime:1918-05-14T00:00:00.000", "Number:12"},
+        {"Number:2", "String:Zoë <&>", "String:", "String:05/18", "String:"},
+        {"Number:3", "String:Pup 🐕", "String:Rex, \"the\" King", "String:01/02/99", "String:"}};
+    EXPECT_EQ(WorkbookRows(path), expected);
+
+    const QByteArray xml = ReadFile(path).simplified();
+    EXPECT_TRUE(xml.contains(R"(<Style ss:ID="s63"> <NumberFormat ss:Format="Short Date"/>)"));
+    EXPECT_TRUE(xml.contains(R"(<Column ss:Index="4" ss:StyleID="s63"/> <Column ss:Index="5" ss:StyleID="s62"/>)"));
+    EXPECT_FALSE(xml.contains("<Cell ss:StyleID"));
+}
+
+TEST_F(RegisterExport, Documents_AreReadByOtherPrograms)
+{
+    const QByteArray html = ReadFile(ExportAs("dogs.htm"));
+    EXPECT_TRUE(html.startsWith("\xef\xbb\xbf<!DOCTYPE HTML PUBLIC\n") &&
+                html.endsWith("</tr>\n</table></body></html>\n"));
+    EXPECT_TRUE(html.contains("<tr><td>2</td><td>Zoë &lt;&amp;&gt;</td><td>&nbsp;</td>"));
+
+    EXPECT_TRUE(
+        PdfText(ExportAs("dogs.pdf")).simplified().contains("Wins 1 Rex, \"the\" King 14/05/1918 12 2 Zoë <&>"));
+    EXPECT_EQ(InkedPostScriptPages(ExportAs("dogs.ps")), 1);
+    EXPECT_TRUE(RunProgram("unzip", {"-p", ExportAs("dogs.ODT"), "content.xml"}).contains("Zoë &lt;&amp;&gt;"));
+}
+
+TEST_F(RegisterExport, FullDisk_IsReportedForEveryFormat)
+{
+    const std::pair<QString, QString> cases[] = {{"xml", "No space left"},
+                                                 {"html", "No space left"},
+                                                 {"odt", "Failed to write ODF file"},
+                                                 {"pdf", "Failed to export to"}};
+    for (const auto& [extension, message] : cases) {
+        const QString path = folder.filePath("full." + extension);
+        driver.ExpectFileDialog(path).Expect<QDialog>([&](QDialog& dialog) {
+            QFile::link("/dev/full", path);
+            dialog.accept();
+        });
+        driver.ExpectMessage(message);
+        Export();
+    }
+}
+
+TEST_F(RegisterExport, Cancel_LeavesNoPartialFile_AndKeepsAnEarlierOne)
+{
+    const QString path = folder.filePath("dogs.html");
+    QTimer canceller;
+    canceller.callOnTimeout([&] {
+        if (auto* progress = window.findChild<CCmnProgressDialog*>())
+            progress->cancel();
+    });
+    canceller.start(0);
+    driver.ExpectFileDialog(path).Expect<QDialog>([&](QDialog& dialog) {
+        WriteFile(path, "old");
+        dialog.accept();
+    });
+    driver.ExpectMessage("Cancelled");
+    Export();
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{"dogs.html"});
+    EXPECT_EQ(ReadFile(path), "old");
+
+    driver.Expect<QDialog>(Accept).ExpectMessage("Cancelled");
+    CmnRegPrintData(*reg, {}, &window, true);
+}
+
+TEST_F(RegisterExport, ColumnChoice_DropsLostFields_AndFallsBackToThoseInUse)
+{
+    CCmnRegExportCols cols{{wins, 999, kBioNameField}};
+    cols.Save("key");
+    cols.Load("key", *reg);
+    EXPECT_EQ(cols.fields, (QList<int>{wins, kBioNameField}));
+
+    driver.Expect<QDialog>([](QDialog& dialog) {
+        EXPECT_EQ(dialog.windowTitle(), "Print Preview Data - Select Columns");
+        Snapshot(dialog, "print-columns");
+        ClickButton(dialog, "Clear All");
+        dialog.accept();
+    });
+    driver.Expect<CCmnPrintPreviewDialogEx>([](QDialog&) {});
+    CmnRegPrintData(*reg, {}, &window, true);
+    cols.Load("printdatacolumns", *reg);
+    EXPECT_EQ(cols.fields.first(reg->KeyFieldIds().size()), reg->KeyFieldIds());
+    EXPECT_TRUE(cols.fields.contains(shown));
+}
+
+TEST_F(RegisterExport, Print_AsksFirstAboveAThousandRecords)
+{
+    while (reg->RecordCount() < 1000)
+        AddAnimal(*reg, "Pup");
+    const QString path = folder.filePath("printed.pdf");
+    driver.Expect<QDialog>(Accept).Expect<QPrintDialog>([&](QPrintDialog& dialog) {
+        dialog.printer()->setOutputFileName(path);
+        dialog.done(QDialog::Accepted);
+    });
+    CmnRegPrintData(*reg, {}, &window, false);
+    EXPECT_TRUE(PdfText(path).simplified().contains("1000 Pup"));
+
+    AddAnimal(*reg, "One more");
+    driver.ExpectMessage("consume a lot of paper", QMessageBox::No);
+    CmnRegPrintData(*reg, {}, &window, false);
+}
+
+TEST(ExportControllers, RowHeadings_TakeAColumnOfTheirOwn)
+{
+    const auto feed = [](CCmnExportTableController& controller) {
+        const CCmnExportDataStyle percent{ECmnExportDataKind::Fraction, true};
+        controller.ColumnStyle({ECmnExportDataKind::Integer});
+        controller.CellStyle(percent);
+        controller.Start(true, 1, 1);
+        controller.StartHeader();
+        controller.RowHeading("Dam");
+        controller.ColumnHeading({}, "Rex");
+        controller.EndHeader();
+        controller.StartRow();
+        controller.RowHeading("Bella");
+        controller.Data(percent, {"0.25", "25%"});
+        controller.EndRow();
+        controller.End();
+    };
+    const QTemporaryDir folder;
+    CCmnExportTableController_XLSXML workbook(nullptr);
+    ASSERT_TRUE(workbook.Open(folder.filePath("a.xml")));
+    feed(workbook);
+    ASSERT_TRUE(workbook.Close());
+    for (const char* part :
+         {R"(ss:Format="0.00%")", R"(ColumnCount="2")", R"(ss:Index="2")", R"(<Cell ss:StyleID="s63">)"})
+        EXPECT_TRUE(ReadFile(folder.filePath("a.xml")).contains(part)) << part;
+
+    CCmnExportTableController_TextDocument text(nullptr);
+    feed(text);
+    const auto* table = static_cast<QTextTable*>(text.Document().rootFrame()->childFrames().first());
+    EXPECT_EQ(table->cellAt(1, 0).lastCursorPosition().charFormat().fontWeight(), QFont::Bold);
+    EXPECT_EQ(table->cellAt(1, 1).firstCursorPosition().block().text(), "25%");
+}
+
+TEST(ExportControllers, UnwritablePath_IsShownWhenTheControllerGoes)
+{
+    CModalDriver driver;
+    driver.ExpectMessage("Cannot open file '/no/such/folder/a.csv' for writing: ");
+    EXPECT_FALSE(CCmnExportTableController_CSV(nullptr).Open("/no/such/folder/a.csv", {}, {}));
+}
+
+} // namespace
