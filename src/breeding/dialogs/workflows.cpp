@@ -80,7 +80,8 @@ bool CBioReg::DeleteRecord(QWidget* parent, const QPoint* point, int recNo, cons
                     "in your data file and will remain as ancestors of any other %2 from which they are descended.",
                     animal, BioTerm(EBioTerm::Animal, EBioTermFlag::LowerCase | EBioTermFlag::Plural)),
         .messageId = messageId,
-        .position = point ? *point : QPoint(-1, -1)};
+        .position = point ? *point : QPoint(-1, -1),
+        .plainText = true};
     const auto ask = messageId == 0 ? CmnAskYesNo : CmnAskYesNoCancelDontAsk;
     return ask(QMessageBox::Question, QMessageBox::No, parent, title, CmnFill(question, animal, RecordName(recNo)),
                options) == QMessageBox::Yes &&

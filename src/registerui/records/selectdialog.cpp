@@ -53,6 +53,11 @@ int CCmnRegRecordSelectDialog::DoModal()
     return CCmnDialogEx::DoModal();
 }
 
+QString CCmnRegRecordSelectDialog::RefusalText(const QString& reason)
+{
+    return CmnFill("Sorry, this record cannot be used because %1.", CCmnHtml::FromText(reason).ToString());
+}
+
 bool CCmnRegRecordSelectDialog::DoDataExchange(CCmnDataExchange* dx)
 {
     if (dx->IsLoading()) {
@@ -61,10 +66,8 @@ bool CCmnRegRecordSelectDialog::DoDataExchange(CCmnDataExchange* dx)
     }
     if (CurrentRecNo() == 0)
         return dx->FailNoSelect("Please select a name from the list.", {}, {}, {}, m_list);
-    if (m_forbidden.contains(CurrentRecNo())) {
-        const QString reason = CCmnHtml::FromText(m_reason).ToString();
-        return dx->FailNoSelect(CmnFill("Sorry, this record cannot be used because %1.", reason), {}, {}, {}, m_list);
-    }
+    if (m_forbidden.contains(CurrentRecNo()))
+        return dx->FailNoSelect(RefusalText(m_reason), {}, {}, {}, m_list);
     m_selectedRecNo = CurrentRecNo();
     return MixinDoDataExchange(dx);
 }

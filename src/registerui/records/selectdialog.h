@@ -24,6 +24,8 @@ public:
     int SelectedRecNo() const { return m_selectedRecNo; }
     /// `reason` (plain text) completes "Sorry, this record cannot be used because".
     void SetForbiddenRecords(const QList<int>& recNos, const QString& reason);
+    /// That sentence, as HTML.
+    static QString RefusalText(const QString& reason);
 
     int DoModal() override;
     bool DoDataExchange(CCmnDataExchange* dx) override;

@@ -149,6 +149,11 @@ bool CmnHasUniqueAccelerators(const QStringList& captions)
     });
 }
 
+QString CmnLiteralCaption(QString text)
+{
+    return text.replace('&', "&&");
+}
+
 QString CmnRemoveAccelerator(QString caption)
 {
     const qsizetype marker = MarkerPosition(caption);

@@ -17,6 +17,8 @@ QStringList CmnAssignAccelerators(const QStringList& captions, const QStringList
 /// Marks captions that have no marker, at the least total cost: first characters, then word initials, then the rest.
 QStringList CmnAssignNewAccelerators(const QStringList& captions, const QSet<QChar>& available);
 bool CmnHasUniqueAccelerators(const QStringList& captions);
+/// The caption that shows the text as it is: with every "&" doubled.
+QString CmnLiteralCaption(QString text);
 /// The caption without its marker; "&&" stays.
 QString CmnRemoveAccelerator(QString caption);
 

@@ -128,7 +128,7 @@ CCmnMessageBoxEx::CCmnMessageBoxEx(Icon icon, const QString& title, const QStrin
 {
     setIcon(icon);
     setWindowTitle(title.isEmpty() ? CmnGetAppInfo().applicationTitle : title);
-    setTextFormat(FormatOf(text));
+    setTextFormat(options.plainText ? Qt::PlainText : FormatOf(text));
     setText(text);
     setStandardButtons(buttons);
 }
@@ -143,7 +143,7 @@ int CCmnMessageBoxEx::Exec()
         setIconPixmap(m_options.iconPixmap);
     setInformativeText(m_options.informativeText);
     if (auto* label = findChild<QLabel*>("qt_msgbox_informativelabel"))
-        label->setTextFormat(FormatOf(m_options.informativeText));
+        label->setTextFormat(m_options.plainText ? Qt::PlainText : FormatOf(m_options.informativeText));
 
     const CCmnBusyCursorSuspender suspender;
     return exec();

@@ -17,6 +17,8 @@ struct CCmnMessageBoxExOptions
     /// The screen point on which the box is centred.
     QPoint position{-1, -1};
     QPixmap iconPixmap;
+    /// The texts are shown as they are, whatever the names in them look like.
+    bool plainText = false;
 };
 
 /// A message box with an optional check box under its text.
