@@ -5,7 +5,8 @@
 
 namespace {
 
-const QDir kSamples(":/inbuiltsample");
+// Not a QDir, which would read the system locale before the test program has set it.
+const QString kSamples = ":/inbuiltsample";
 
 int FullGenerations(const CBioReg& reg, int recNo)
 {
@@ -28,13 +29,13 @@ void ExpectLineBredWithPortrait(const CBioReg& reg, int recNo, EBioSex sex)
 
 TEST(SampleFiles, EachOpensWithARelatedPairAndASoundPedigree)
 {
-    const QStringList names = kSamples.entryList({"*.ped"});
+    const QStringList names = QDir(kSamples).entryList({"*.ped"});
     EXPECT_EQ(names.size(), 11);
-    EXPECT_TRUE(kSamples.exists("config.txt"));
+    EXPECT_TRUE(QDir(kSamples).exists("config.txt"));
     for (const QString& name : names) {
         SCOPED_TRACE(name);
-        EXPECT_TRUE(ReadFile(kSamples.filePath(name).replace(".ped", ".info")).contains("DATA " + name.toUtf8()));
-        const SOpenedDocument opened = OpenDocumentFile(kSamples.filePath(name));
+        EXPECT_TRUE(ReadFile(QDir(kSamples).filePath(name).replace(".ped", ".info")).contains("DATA " + name.toUtf8()));
+        const SOpenedDocument opened = OpenDocumentFile(QDir(kSamples).filePath(name));
         ASSERT_EQ(opened.error + opened.notice, "");
         opened.document->ApplyDocumentSettings(opened.settings, true);
         const CBioReg& reg = *opened.document->Reg();
@@ -51,7 +52,7 @@ TEST(SampleFiles, EachOpensWithARelatedPairAndASoundPedigree)
 
 TEST(SampleFiles, UserFieldsExampleHasAValueOfEveryType)
 {
-    const SOpenedDocument opened = OpenDocumentFile(kSamples.filePath("userfields.ped"));
+    const SOpenedDocument opened = OpenDocumentFile(QDir(kSamples).filePath("userfields.ped"));
     ASSERT_TRUE(opened.document);
     QSet<int> types;
     for (const CCmnRegUserField& field : opened.settings.fields.UserFields().Values()) {

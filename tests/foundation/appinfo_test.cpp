@@ -23,7 +23,7 @@ TEST(AppInfo, Installing_NamesTheSettingsStoreAndDerivesTheSite)
     EXPECT_EQ(CmnGetAppInfo().nativeFilter, "Stud books (*.stb)");
     EXPECT_EQ(CmnGetAppInfo().DownloadPageUrl(), "http://www.maker.example/studbook/download.html");
     EXPECT_EQ(CmnGetAppInfo().ShortTitledDocumentType(), "Stud Book book");
-    EXPECT_EQ(CmnPreferencesMenuPathText(), "<b>Preferences</b> (on the <b>Stud Book</b> menu)");
+    EXPECT_EQ(CmnPreferencesMenuPathText(), "<b>Preferences</b> (on the <b>File</b> menu)");
 
     info.siteAddress = "https://elsewhere.example";
     CmnSetAppInfo(info);

@@ -1,4 +1,5 @@
 #include "foundation/application/environment.h"
+#include "foundation/application/identity.h"
 #include "support/files.h"
 #include "support/freshstate.h"
 
@@ -16,7 +17,7 @@ class CFreshStart : public testing::EmptyTestEventListener
     void OnTestStart(const testing::TestInfo&) override
     {
         QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-        CmnSetAppInfo(TestAppInfo());
+        CmnSetAppInfo(TarvixAppInfo());
         CmnSetSandboxProbe(nullptr);
         RecreateGlobalSettings();
         QSettings().clear();

@@ -1,7 +1,7 @@
 // Makes the inbuilt sample data files, and the resource list that compiles them in with their descriptions.
 // Usage: make_samples SOURCE_FOLDER OUTPUT_FOLDER
 
-#include "foundation/application/appinfo.h"
+#include "foundation/application/identity.h"
 #include "foundation/text/fill.h"
 #include "sample.h"
 
@@ -22,7 +22,7 @@ int main(int argc, char* argv[])
     // An animal's picture holds a pixmap, which cannot exist without the application object.
     qputenv("QT_QPA_PLATFORM", "minimal");
     const QGuiApplication application(argc, argv);
-    CmnSetAppInfo({});
+    CmnSetAppInfo(TarvixAppInfo());
     const QStringList arguments = QGuiApplication::arguments();
     if (arguments.size() != 3)
         Fail("give the source folder and the output folder");

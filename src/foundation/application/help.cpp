@@ -66,5 +66,10 @@ bool CmnUserGuideExists()
 QString CmnPreferencesMenuPathText()
 {
     const CCmnAppInfo& info = CmnGetAppInfo();
-    return CmnFill("<b>%1</b> (on the <b>%2</b> menu)", CmnPreferencesWord(info, true), info.applicationTitle);
+#ifdef Q_OS_MACOS
+    const QString menu = info.applicationTitle;
+#else
+    const QString menu = "File";
+#endif
+    return CmnFill("<b>%1</b> (on the <b>%2</b> menu)", CmnPreferencesWord(info, true), menu);
 }

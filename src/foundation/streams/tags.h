@@ -59,6 +59,7 @@ enum class ECmnStreamTag : quint8 {
     PanelSplits = 105,
     CellLayout = 106,
     CellData = 107,
+    PreferenceSettings = 130,
     DocumentGeneralSettings = 129,
     OldThemeTrailer = 133,
 };

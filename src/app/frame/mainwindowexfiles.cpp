@@ -1,0 +1,107 @@
+#include "app/frame/mainwindowex.h"
+
+#include "document/file/documentfile.h"
+#include "foundation/application/appinfo.h"
+#include "foundation/files/filenames.h"
+#include "foundation/text/fill.h"
+#include "widgets/messages/fileprompts.h"
+#include "widgets/messages/messagebox.h"
+
+#include <QFileDialog>
+
+void CCmnMainWindowEx::DoFileOpenUI()
+{
+    if (m_openAction)
+        Action_App_FileOpen_Triggered();
+}
+
+void CCmnMainWindowEx::Action_App_FileOpen_Triggered()
+{
+    const QString path = QFileDialog::getOpenFileName(this, m_openDialog.caption, {}, m_openDialog.filter);
+    if (!path.isEmpty())
+        DoFileOpen(path, {});
+}
+
+void CCmnMainWindowEx::Slot_FileName_Dropped(const QString& path)
+{
+    if (!path.isEmpty())
+        DoFileOpen(path, {});
+}
+
+bool CCmnMainWindowEx::CanSaveInPlace() const
+{
+    return IsFileOpen() && IsNativeDocumentFile(m_currentPath);
+}
+
+void CCmnMainWindowEx::Action_App_SaveFile_Triggered()
+{
+    if (CanSaveInPlace())
+        DoFileSave(m_currentPath, {});
+}
+
+void CCmnMainWindowEx::SetSaveAsWarning(const QString& html, int messageId)
+{
+    m_saveAsWarning = html;
+    m_saveAsWarningMessageId = messageId;
+}
+
+bool CCmnMainWindowEx::ConfirmSaveAs()
+{
+    if (!CanSaveInPlace() || m_saveAsWarning.isEmpty())
+        return true;
+    const QString question = m_saveAsWarning + "<p>Only click OK if you sure you wish to proceed with 'Save As'.</p>";
+    return CmnAskOkCancelDontAsk(QMessageBox::Question, QMessageBox::Cancel, this, {}, question,
+                                 {.messageId = m_saveAsWarningMessageId}) == QMessageBox::Ok;
+}
+
+void CCmnMainWindowEx::Action_App_SaveAsFile_Triggered()
+{
+    if (ConfirmSaveAs())
+        DoFileSaveAsUI();
+}
+
+bool CCmnMainWindowEx::DoFileSaveAsUI()
+{
+    if (!IsFileOpen())
+        return true;
+    const QString path =
+        CmnAskSaveFileName(this, m_saveAsDialog.caption, {}, m_saveAsDialog.filter, CmnGetAppInfo().nativeExtension);
+    return !path.isEmpty() && CmnValidateFileNameExtension(CmnFileExtension(path), m_saveAsDialog.filter, this) &&
+           DoFileSave(path, {});
+}
+
+bool CCmnMainWindowEx::DoFileSave(const QString& path, ECmnSaveFlags flags)
+{
+    if (!IsNativeDocumentFile(path)) {
+        if (!flags.testFlag(ECmnSaveFlag::Quiet) && !CmnFileExtension(path).isEmpty()) {
+            CmnShowMessage(
+                QMessageBox::Information, this, {},
+                CmnFill("<p>You must use the file extension '%1' when saving.</p>", CmnGetAppInfo().nativeExtension));
+        }
+        return DoFileSaveAsUI();
+    }
+    if (!DoWriteFile(path))
+        return false;
+    DoSaveFileState(path);
+    UpdateActions();
+    return true;
+}
+
+bool CCmnMainWindowEx::DoAskSave(bool* save)
+{
+    *save = false;
+    return true;
+}
+
+bool CCmnMainWindowEx::CanCloseFile()
+{
+    if (!IsFileOpen())
+        return true;
+    bool save = false;
+    if (!DoAskSave(&save))
+        return false;
+    if (save)
+        return DoFileSave(m_currentPath, ECmnSaveFlag::Quiet);
+    DoSaveFileState(m_currentPath);
+    return true;
+}

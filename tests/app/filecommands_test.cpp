@@ -1,0 +1,190 @@
+#include "support/animals.h"
+#include "support/files.h"
+#include "support/program.h"
+#include "support/snapshot.h"
+
+#include <QClipboard>
+#include <QDockWidget>
+#include <QDropEvent>
+#include <QMimeData>
+
+namespace {
+
+class FileCommands : public CProgramTest
+{
+protected:
+    void SetUp() override { Start(); }
+
+    /// A data file with one animal, which is left open.
+    QString CreateFile(const QString& name)
+    {
+        NewFile();
+        AddAnimal(Reg(), "Rex");
+        SaveAs(folder.filePath(name));
+        return folder.filePath(name);
+    }
+
+    /// Separators as "-", disabled entries in brackets.
+    QString MenuText(const QString& title) const
+    {
+        QStringList texts;
+        for (const QAction* entry : MenuEntries(title)) {
+            const QString text = entry->isSeparator() ? "-" : PlainCaption(entry->text());
+            texts.append(entry->isEnabled() ? text : '[' + text + ']');
+        }
+        return texts.join('|');
+    }
+
+    bool Drop(const QStringList& paths) const
+    {
+        QMimeData data;
+        data.setUrls(QUrl::fromStringList(paths));
+        QDragEnterEvent enter({}, Qt::CopyAction, &data, Qt::LeftButton, {});
+        QDropEvent drop({}, Qt::CopyAction, &data, Qt::LeftButton, {});
+        QApplication::sendEvent(window->DocumentWidget(), &enter);
+        return enter.isAccepted() && QApplication::sendEvent(window->DocumentWidget(), &drop);
+    }
+};
+
+TEST_F(FileCommands, ANewFileIsSavedUnderItsCompletedNameAndReopened)
+{
+    Snapshot(*window, "empty");
+    EXPECT_EQ(window->windowTitle(), "Tarvix");
+    EXPECT_EQ(MenuText("File"),
+              "New...|Open...|Open Sample Pedigree Data File...|Import Text/CSV Data...|Import From Orvanel...|"
+              "Import From Quenmark...|-|[Save]|[Save As...]|[Export Data...]|-|[Print Data...]|"
+              "[Print Preview Data...]|-|[Close]|-|Preferences...|Settings...|-|Exit");
+    NewFile();
+    EXPECT_TRUE(MenuText("File").contains("[Save]|Save As...|Export Data..."));
+    SaveAs(folder.filePath("k"));
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList("k.ped"));
+
+    const int rex = AddAnimal(Reg(), "Rex");
+    Choose("File", "Save");
+    Choose("File", "Close");
+    EXPECT_EQ(window->windowTitle(), "Tarvix");
+
+    Choose("File", "1 k.ped");
+    EXPECT_EQ(Reg().RecordName(rex), "Rex");
+    QStringList fields;
+    for (const auto& [name, field] : Reg().FieldsSettings().UserFields().Items())
+        fields.append(name);
+    fields.sort();
+    EXPECT_EQ(fields.join(','), "Additional Titles,Breed,Breeder,Color,Microchip,Notes,Owner,Reg. No.");
+    Exit();
+}
+
+TEST_F(FileCommands, ChangesSurviveEveryWayOfNotSavingThem)
+{
+    NewFile();
+    const int rex = AddAnimal(Reg(), "Rex");
+    for (const char* command : {"New...", "Close", "Import From Orvanel...", "Exit"}) {
+        driver.ExpectMessage("The pedigree data file has changed", QMessageBox::Cancel);
+        Choose("File", command);
+        driver.ExpectMessage("Do you want to save the file?", QMessageBox::Yes).ExpectFileDialog({});
+        Choose("File", command);
+    }
+    const QString path = folder.filePath("k.ped");
+    QDir().mkdir(path + "_1");
+    driver.ExpectMessage("has changed", QMessageBox::Yes).ExpectFileDialog(path).ExpectMessage("Cannot open file");
+    Choose("File", "Exit");
+    driver.ExpectFileDialog(folder.filePath("k.txt")).ExpectMessage("extension 'ped'");
+    Choose("File", "Save As...");
+
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(window->windowTitle(), "Tarvix - New File");
+    EXPECT_EQ(Reg().RecordName(rex), "Rex");
+    EXPECT_TRUE(window->MostRecentFile().isEmpty());
+
+    QDir().rmdir(path + "_1");
+    driver.ExpectMessage("has changed", QMessageBox::Yes).ExpectFileDialog(path);
+    Exit();
+    Launch({path});
+    EXPECT_EQ(Reg().RecordName(rex), "Rex");
+}
+
+TEST_F(FileCommands, SaveAsWarnsAndDoesNotReplaceAFileUnasked)
+{
+    const QString other = folder.filePath("other.ped");
+    WriteFile(other, "precious");
+    CreateFile("k.ped");
+
+    driver.ExpectMessage("Important Note!", QMessageBox::Cancel);
+    Choose("File", "Save As...");
+    driver.ExpectMessage("Important Note!").ExpectFileDialog(folder.filePath("other"));
+    driver.ExpectMessage("already exists", QMessageBox::No).ExpectFileDialog({});
+    Choose("File", "Save As...");
+    EXPECT_EQ(ReadFile(other), "precious");
+}
+
+TEST_F(FileCommands, AFileThatCannotBeReadLeavesTheOpenOneAsItWas)
+{
+    const QString path = CreateFile("k.ped");
+    const auto document = window->Document();
+    const QString bad = folder.filePath("bad.ped");
+    const std::pair<QByteArray, QString> cases[] = {{ReadFile(path).chopped(20), "File is corrupted"},
+                                                    {"Name,Sire,Dam\n", "Invalid file format"}};
+    for (const auto& [bytes, message] : cases) {
+        WriteFile(bad, bytes);
+        driver.ExpectFileDialog(bad).ExpectMessage(message);
+        Choose("File", "Open...");
+        EXPECT_EQ(window->Document(), document);
+        EXPECT_EQ(window->windowFilePath(), path);
+        EXPECT_EQ(window->MostRecentFile(), path);
+    }
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
+TEST_F(FileCommands, TheFiveNewestFilesAreListedOnceEach)
+{
+    for (const char* name : {"a.ped", "b.ped", "c.ped", "d.ped", "e.ped", "f&g.ped"})
+        CreateFile(name);
+    Choose("File", "4 c.ped");
+    EXPECT_TRUE(MenuText("File").endsWith("Settings...|-|1 c.ped|2 f&g.ped|3 e.ped|4 d.ped|5 b.ped|-|Exit"));
+}
+
+TEST_F(FileCommands, TheStickyStateIsKeptByBaseNameFromRunToRun)
+{
+    const QString path = CreateFile("kennel.2018.ped");
+    window->DocumentWidget()->StickyState().currentForm = "TRIALMATING";
+    QFile::copy(path, folder.filePath("kennel.ped"));
+    QFile::copy(path, folder.filePath("other.ped"));
+    Exit();
+
+    Launch({folder.filePath("kennel.ped")});
+    EXPECT_EQ(window->DocumentWidget()->StickyState().currentForm, "TRIALMATING");
+    OpenFile(folder.filePath("other.ped"));
+    EXPECT_NE(window->DocumentWidget()->StickyState().currentForm, "TRIALMATING");
+}
+
+TEST_F(FileCommands, OneDroppedDataFileIsOpened)
+{
+    const QString url = "file://" + CreateFile("k.PED");
+    Choose("File", "Close");
+    EXPECT_FALSE(Drop({url, url}));
+    EXPECT_FALSE(Drop({url + ".bak"}));
+    EXPECT_FALSE(window->IsFileOpen());
+    EXPECT_TRUE(Drop({url}));
+    EXPECT_TRUE(window->IsFileOpen());
+}
+
+TEST_F(FileCommands, MessagesAreShownCopiedSavedAndClearedWithTheDocument)
+{
+    EXPECT_EQ(MenuText("View"), "Messages|[Copy Messages]|[Save Messages...]");
+    const auto* dock = window->findChild<QDockWidget*>("dw-messages");
+    window->AddMessage("one", false);
+    window->AddMessages({}, true);
+    EXPECT_FALSE(dock->isVisible());
+    window->AddMessages({"two", "three"}, true);
+    EXPECT_TRUE(dock->isVisible());
+
+    Choose("View", "Copy Messages");
+    EXPECT_EQ(QApplication::clipboard()->text(), "one\ntwo\nthree");
+    driver.ExpectFileDialog(folder.filePath("log"));
+    Choose("View", "Save Messages...");
+    EXPECT_EQ(ReadFile(folder.filePath("log.txt")).simplified(), "one two three");
+    NewFile();
+    EXPECT_TRUE(MenuText("View").endsWith("Messages|[Copy Messages]|[Save Messages...]"));
+}
+
+} // namespace
