@@ -9,6 +9,10 @@
 
 #include <QMultiHash>
 
+class CBioImportCols;
+class CCmnCSVFormat;
+class CCmnProgressDialog;
+class CCmnTextEncoding;
 class QPoint;
 class QWidget;
 
@@ -44,6 +48,13 @@ public:
     void Write(QDataStream& stream) const;
     /// Replaces the animals. Failure marks the stream and leaves none.
     void Read(QDataStream& stream);
+    /// Replaces the animals and the user fields by those of a table of delimited text, and adds to `messages` what it
+    /// left out. Returns an error text; once reading has begun, a failure leaves no animals. `progress` may be null.
+    /// Defined in the tableimport layer.
+    [[nodiscard]] QString ImportTable(CCmnProgressDialog* progress, QStringList* messages,
+                                      const CCmnRegUsageMask& usage, const CCmnTextEncoding& encoding,
+                                      const CCmnCSVFormat& format, const CBioImportCols& columns, QIODevice* device,
+                                      int maxUserFields, const QString& maxUserFieldsNote);
 
     /// Null when no animal has that number.
     CBioRegRecord* FindRecord(int recNo) { return static_cast<CBioRegRecord*>(CCmnReg::FindRecord(recNo)); }

@@ -1,16 +1,62 @@
-#include "breeding/animalreg.h"
 #include "document/document.h"
+
+#include "breeding/animalreg.h"
+#include "breeding/fieldcontexts.h"
 #include "document/settings/documentsettings.h"
+#include "foundation/application/appinfo.h"
 #include "foundation/files/filenames.h"
+#include "foundation/settings/rememberedvalues.h"
+#include "foundation/text/fill.h"
 #include "legacy/filekinds.h"
 #include "legacy/importfile.h"
+#include "tableimport/wizard/columnspage.h"
+#include "tableimport/wizard/importwizard.h"
 
-QString CDocument::ImportFile(CCmnProgressDialog* progress, QString* /*notice*/, QStringList* messages,
-                              const QString& path, QIODevice* file, CDocumentSettings* settings, QWidget* parent)
+namespace {
+
+constexpr int kMaxImportedUserFields = 200;
+/// Among the remembered values and in the page-state lines.
+constexpr char kColumnsKey[] = "columns";
+
+void PresetColumns(CBioAutomaticOrCustomImportCols& choice, const QString& text)
+{
+    if (CBioImportCols cols; cols.FromString(text))
+        choice.Preset(cols);
+}
+
+QString ImportTableFile(CBioReg& reg, CCmnProgressDialog* progress, QStringList* messages, const QString& path,
+                        QIODevice& file, QWidget* parent)
+{
+    CBioAutomaticOrCustomImportCols columns;
+    CCmnImportCSVWizard wizard(path, ECmnCSVPanelFlag::Comment | ECmnCSVPanelFlag::StripSpaces, parent);
+    const SCmnImportSample& sample = wizard.Sample();
+    wizard.AddPageEx(new CBioAutomaticOrCustomImportColsPage(&columns, &sample.headerLabels, &sample.sampleRows));
+    wizard.ReadSample(file);
+
+    PresetColumns(columns, CmnRememberedValue(*CmnRememberedValues(), path, kColumnsKey).toString());
+    wizard.LoadPageStateLines(path);
+    PresetColumns(columns, wizard.PageStateValue(kColumnsKey));
+    if (wizard.ShowWizard() && wizard.Run() != QDialog::Accepted)
+        return kCmnCancelledError;
+    if (!columns.automatic)
+        CmnSetRememberedValue(*CmnRememberedValues(), path, kColumnsKey, columns.custom.ToString());
+
+    const CCmnRegUsageMask usage =
+        BioRegFieldContextMask(EBioUsageGroup::Titles) | BioRegFieldContextMask(EBioUsageGroup::TrialMatingDetails);
+    const QString limit =
+        CmnFill("%1 has a maximum of %2 user fields.", CmnGetAppInfo().applicationTitle, kMaxImportedUserFields);
+    return reg.ImportTable(progress, messages, usage, wizard.encodingChoice.Chosen(), wizard.formatChoice.Chosen(),
+                           columns.Chosen(), &file, kMaxImportedUserFields, limit);
+}
+
+} // namespace
+
+QString CDocument::ImportFile(CCmnProgressDialog* progress, QString*, QStringList* messages, const QString& path,
+                              QIODevice* file, CDocumentSettings* settings, QWidget* parent)
 {
     const QString error = BioLegacyDataImport_IsLegacyExtension(CmnFileExtension(path))
                               ? BioLegacyDataImport_ImportFile(*m_reg, progress, messages, path, *file, parent)
-                              : CmnInvalidFileFormatMessage();
+                              : ImportTableFile(*m_reg, progress, messages, path, *file, parent);
     if (error.isEmpty())
         settings->fields = m_reg->FieldsSettings();
     return error;

@@ -195,14 +195,25 @@ CCmnDate CmnMatchDatePattern(const QString& text, const QString& expansion, ECmn
     return reader.Result();
 }
 
-CCmnDate CCmnDate::FromText(const QString& text, const QString& pattern, ECmnCalendar calendar)
+CCmnDatePattern::CCmnDatePattern(const QString& pattern) : m_expansions(CmnExpandDatePattern(pattern.toLower()))
+{
+    for (QString& expansion : m_expansions)
+        expansion = expansion.trimmed();
+}
+
+CCmnDate CCmnDatePattern::Read(const QString& text, ECmnCalendar calendar) const
 {
     const QString trimmed = text.trimmed();
-    for (const QString& expansion : CmnExpandDatePattern(pattern.toLower())) {
-        if (const CCmnDate date = CmnMatchDatePattern(trimmed, expansion.trimmed(), calendar); !date.IsEmpty())
+    for (const QString& expansion : m_expansions) {
+        if (const CCmnDate date = CmnMatchDatePattern(trimmed, expansion, calendar); !date.IsEmpty())
             return date;
     }
     return {};
+}
+
+CCmnDate CCmnDate::FromText(const QString& text, const QString& pattern, ECmnCalendar calendar)
+{
+    return CCmnDatePattern(pattern).Read(text, calendar);
 }
 
 QString CCmnDate::ToText(const QString& pattern, ECmnCalendar calendar) const

@@ -14,6 +14,18 @@ QStringList CmnExpandDatePattern(const QString& pattern);
 /// Reads the whole text under one lower-case pattern without brackets. A day past the end of its month is refused.
 CCmnDate CmnMatchDatePattern(const QString& text, const QString& expansion, ECmnCalendar calendar);
 
+/// A pattern made ready to read many texts, as CCmnDate::FromText() reads one.
+class CCmnDatePattern
+{
+public:
+    explicit CCmnDatePattern(const QString& pattern);
+
+    CCmnDate Read(const QString& text, ECmnCalendar calendar = ECmnCalendar::Gregorian) const;
+
+private:
+    QStringList m_expansions;
+};
+
 /// Components that are 0 are left out. An `optional` group then also drops the separators after its first token.
 QString CmnFormatDatePattern(QStringView pattern, const SCmnCalendarDate& components, ECmnCalendar calendar,
                              bool optional = false);

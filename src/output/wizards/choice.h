@@ -9,6 +9,13 @@ struct TCmnAutomaticOrCustom
 {
     const Value& Chosen() const { return automatic ? deduced : custom; }
 
+    void SetDeduced(const Value& value)
+    {
+        deduced = value;
+        if (customFollowsDeduced)
+            custom = value;
+    }
+
     /// Makes a remembered or prescribed value the one that counts, and keeps it from being replaced.
     void Preset(const Value& value)
     {

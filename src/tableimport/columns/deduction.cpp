@@ -1,0 +1,260 @@
+#include "tableimport/columns/importcols.h"
+
+#include "breeding/terminology.h"
+#include "foundation/dates/datetext.h"
+#include "foundation/text/fill.h"
+#include "foundation/text/numbertext.h"
+#include "tableimport/columns/headerwords.h"
+
+#include <QMap>
+#include <QSet>
+
+namespace {
+
+using enum EBioImportColKind;
+using enum EBioImportColDataType;
+using CElt = CBioImportCols::CElt;
+
+QString Term(EBioTerm term)
+{
+    return BioTerm(term, EBioTermFlag::UpperCase);
+}
+
+QStringList FilledCells(const QList<QStringList>& rows, qsizetype position)
+{
+    QStringList cells;
+    for (const QStringList& row : rows) {
+        if (const QString cell = row.value(position).trimmed(); !cell.isEmpty())
+            cells << cell;
+    }
+    return cells;
+}
+
+// From the header
+
+struct SHeaderRule
+{
+    EBioImportColKind kind;
+    bool (*test)(const QString&);
+    /// For a column of names: the IDs that it accompanies, and for which it stands in when the table has none.
+    std::optional<EBioImportColKind> idKind;
+};
+
+/// The first that fits wins.
+constexpr SHeaderRule kHeaderRules[] = {
+    {Title, BioImportHeaderIsTitle, {}},           {AnimalId, BioImportHeaderIsAnimalId, {}},
+    {Name, BioImportHeaderIsAnimalName, AnimalId}, {SireId, BioImportHeaderIsSireId, {}},
+    {SireName, BioImportHeaderIsSireName, SireId}, {DamId, BioImportHeaderIsDamId, {}},
+    {DamName, BioImportHeaderIsDamName, DamId},    {Sex, BioImportHeaderIsSex, {}},
+    {DateOfBirth, BioImportHeaderIsBirthDate, {}}, {DateOfDeath, BioImportHeaderIsDeathDate, {}},
+    {NameSuffix, BioImportHeaderIsNameSuffix, {}},
+};
+
+bool AnyHeader(const QStringList& headers, bool (*test)(const QString&))
+{
+    return std::ranges::any_of(headers, [&](const QString& header) { return test(header.trimmed().toUpper()); });
+}
+
+/// Nothing when the header suits no kind that is still free.
+std::optional<EBioImportColKind> KindOfHeader(const CBioImportCols& cols, const QString& header, bool separateNames)
+{
+    for (const SHeaderRule& rule : kHeaderRules) {
+        const EBioImportColKind kind = separateNames ? rule.kind : rule.idKind.value_or(rule.kind);
+        const bool awaitsIds = separateNames && rule.idKind && !cols.Find(*rule.idKind);
+        if (!awaitsIds && !cols.Find(kind) && rule.test(header))
+            return kind;
+    }
+    return {};
+}
+
+/// In two visits, so that names which stand before their IDs are still recognised.
+void AddColumnsFromHeaders(CBioImportCols& cols, const QStringList& headers, bool separateNames)
+{
+    cols.columns.resize(headers.size());
+    for (const bool lastVisit : {false, true}) {
+        for (qsizetype i = 0; i < headers.size(); ++i) {
+            if (cols.columns[i].kind != Ignore)
+                continue;
+            const QString label = headers[i].trimmed();
+            if (const auto kind = KindOfHeader(cols, label.toUpper(), separateNames))
+                cols.columns[i] = {*kind, BioImportColDataTypesForKind(*kind).first(), label};
+            else if (lastVisit)
+                cols.columns[i] = {BioImportHeaderIsIgnore(label.toUpper()) ? Ignore : UserField, Text, label};
+        }
+    }
+}
+
+/// A table may number its rows and yet give the parents by name, as an exported register does. Only the names then
+/// link its animals.
+void IdentifyByNameIfParentsAreNamed(CBioImportCols& cols, const QList<QStringList>& rows)
+{
+    if (!cols.Find(AnimalId) || !cols.Find(Name) || cols.Find(SireName) || cols.Find(DamName))
+        return;
+    QMap<EBioImportColKind, QSet<QString>> cells;
+    for (qsizetype i = 0; i < cols.columns.size(); ++i) {
+        for (const QString& cell : FilledCells(rows, i))
+            cells[cols.columns[i].kind] << cell.toUpper();
+    }
+    const QSet<QString> parents = cells.value(SireId) | cells.value(DamId);
+    if (parents.intersects(cells.value(AnimalId)) || !parents.intersects(cells.value(Name)))
+        return;
+    std::ranges::find(cols.columns, AnimalId, &CElt::kind)->kind = UserField;
+    std::ranges::find(cols.columns, Name, &CElt::kind)->kind = AnimalId;
+}
+
+// From the cells
+
+/// What the cells at one position include. A whole number that reads as a year counts as an integer and as a year.
+struct SCellClasses
+{
+    bool CanBeIds() const { return (integer || text) && !empty && !date && !number && !sexWord; }
+
+    bool empty = false;
+    bool date = false;
+    bool year = false;
+    bool integer = false;
+    bool number = false;
+    bool text = false;
+    bool sexWord = false;
+};
+
+void ClassifyCell(SCellClasses& classes, const QString& cell, const CCmnDatePattern& dates, const QStringList& sexWords)
+{
+    const bool isDate = !dates.Read(cell).IsEmpty();
+    if (cell.isEmpty()) {
+        classes.empty = true;
+    } else if (CmnIsIntegerText(cell)) {
+        classes.integer = true;
+        classes.year |= isDate;
+    } else if (isDate) {
+        classes.date = true;
+    } else if (CmnIsDecimalText(cell)) {
+        classes.number = true;
+    } else {
+        classes.text = true;
+        classes.sexWord |= sexWords.contains(cell.toUpper());
+    }
+}
+
+QList<SCellClasses> ClassifyPositions(const CBioImportCols& cols, const QList<QStringList>& rows)
+{
+    const CCmnDatePattern dates(cols.dateformat);
+    const QStringList sexWords = cols.MaleWords() + cols.FemaleWords();
+    QList<SCellClasses> positions;
+    for (const QStringList& row : rows) {
+        positions.resize(std::max(positions.size(), row.size()));
+        for (qsizetype i = 0; i < row.size(); ++i)
+            ClassifyCell(positions[i], row[i], dates, sexWords);
+    }
+    return positions;
+}
+
+/// The first of the candidates that suits the cells and whose kind is still free, else a user field without a label.
+CElt ColumnForCells(const CBioImportCols& cols, const SCellClasses& cells, bool textIds)
+{
+    const bool integerIds = !cells.text && cells.integer && !cells.number && !textIds;
+    const std::pair<bool, CElt> candidates[] = {
+        {cells.sexWord, {Sex, Text, Term(EBioTerm::Sex)}},
+        {integerIds, {SireId, Integer, Term(EBioTerm::Sire)}},
+        {integerIds, {DamId, Integer, Term(EBioTerm::Dam)}},
+        {cells.date || cells.year, {DateOfBirth, Date, Term(EBioTerm::DateOfBirth)}},
+        {cells.text && !textIds, {Name, Text, "NAME"}},
+        {cells.text && textIds, {SireId, Text, Term(EBioTerm::Sire) + " ID"}},
+        {cells.text && textIds, {DamId, Text, Term(EBioTerm::Dam) + " ID"}},
+    };
+    for (const auto& [suits, column] : candidates) {
+        if (suits && !cols.Find(column.kind))
+            return column;
+    }
+    return {UserField, cells.date && !cells.text ? Date : Text, {}};
+}
+
+void AddColumnsFromCells(CBioImportCols& cols, const QStringList& headers, const QList<QStringList>& rows)
+{
+    const QList<SCellClasses> positions = ClassifyPositions(cols, rows);
+    const qsizetype idPosition = std::ranges::find_if(positions, &SCellClasses::CanBeIds) - positions.begin();
+    if (idPosition == positions.size())
+        return;
+    int unlabelled = 0;
+    for (qsizetype i = 0; i < positions.size(); ++i) {
+        CElt column = i == idPosition ? CElt{AnimalId, Text, "ID"}
+                                      : ColumnForCells(cols, positions[i], positions[idPosition].text);
+        if (column.kind == UserField)
+            column.label = i < headers.size() ? headers[i].trimmed() : CmnFill("User%1", ++unlabelled);
+        cols.columns << column;
+    }
+}
+
+// The data types
+
+bool FitsIntegerId(const QString& cell)
+{
+    bool fits = false;
+    cell.toLongLong(&fits);
+    return fits;
+}
+
+/// Digits with a leading zero are a code, such as a tattoo or a postcode, that a number would not keep.
+bool FitsIntegerField(const QString& cell)
+{
+    bool fits = false;
+    cell.toInt(&fits);
+    return fits && (cell.size() == 1 || !cell.startsWith('0'));
+}
+
+EBioImportColDataType UserFieldType(const QStringList& cells, EBioImportColDataType fallback)
+{
+    if (!std::ranges::all_of(cells, CmnIsDecimalText))
+        return fallback;
+    if (!std::ranges::all_of(cells, CmnIsIntegerText))
+        return Number;
+    return std::ranges::all_of(cells, FitsIntegerField) ? Integer : Text;
+}
+
+void RefineDataTypes(QList<CElt>& columns, const QList<QStringList>& rows)
+{
+    QList<CElt*> idColumns;
+    QStringList ids;
+    for (qsizetype i = 0; i < columns.size(); ++i) {
+        CElt& column = columns[i];
+        if (column.kind == UserField) {
+            column.dataType = UserFieldType(FilledCells(rows, i), column.dataType);
+        } else if (std::ranges::count(kBioImportIdKinds, column.kind) > 0) {
+            idColumns << &column;
+            ids << FilledCells(rows, i);
+        }
+    }
+    const EBioImportColDataType idType = std::ranges::all_of(ids, FitsIntegerId) ? Integer : Text;
+    for (CElt* column : std::as_const(idColumns))
+        column->dataType = idType;
+}
+
+QList<CElt> UsualColumns()
+{
+    return {{AnimalId, Text, "ID"},
+            {SireId, Text, Term(EBioTerm::Sire)},
+            {DamId, Text, Term(EBioTerm::Dam)},
+            {Sex, Text, Term(EBioTerm::Sex)},
+            {DateOfBirth, Date, Term(EBioTerm::DateOfBirth)}};
+}
+
+} // namespace
+
+void CBioImportCols::Deduce(const QStringList& headers, const QList<QStringList>& rows, const QString& dateFormat)
+{
+    CBioImportCols deduced;
+    deduced.dateformat = dateFormat;
+
+    const bool hasIds = AnyHeader(headers, BioImportHeaderIsAnimalId);
+    const bool hasNames = AnyHeader(headers, BioImportHeaderIsAnimalName);
+    if (hasIds || hasNames) {
+        AddColumnsFromHeaders(deduced, headers, hasIds && hasNames);
+        IdentifyByNameIfParentsAreNamed(deduced, rows);
+    } else {
+        AddColumnsFromCells(deduced, headers, rows);
+    }
+    RefineDataTypes(deduced.columns, rows);
+    if (deduced.columns.isEmpty())
+        deduced.columns = UsualColumns();
+    *this = deduced;
+}

@@ -1,0 +1,101 @@
+#include "tableimport/columns/headerwords.h"
+
+#include "breeding/terminology.h"
+
+#include <QStringList>
+
+namespace {
+
+const QStringList kIdWords = {"ID", "NO", "NUM", "KEY"};
+
+QString Term(EBioTerm term)
+{
+    return BioTerm(term, EBioTermFlag::UpperCase);
+}
+
+bool IsOneOf(const QString& header, const QStringList& words)
+{
+    return words.contains(header);
+}
+
+bool ContainsOneOf(const QString& header, const QStringList& words)
+{
+    return std::ranges::any_of(words, [&](const QString& word) { return header.contains(word); });
+}
+
+bool IsSire(const QString& header, const QStringList& qualifiers)
+{
+    return IsOneOf(header, {"SIRE", "S", "FATHER", "F", Term(EBioTerm::Sire)}) ||
+           (ContainsOneOf(header, qualifiers) && ContainsOneOf(header, {"SIRE", "FATHER"}));
+}
+
+bool IsDam(const QString& header, const QStringList& qualifiers)
+{
+    return IsOneOf(header, {"DAM", "D", "MOTHER", "M", Term(EBioTerm::Dam)}) ||
+           (ContainsOneOf(header, qualifiers) && ContainsOneOf(header, {"DAM", "MOTHER"}));
+}
+
+} // namespace
+
+bool BioImportHeaderIsAnimalId(const QString& header)
+{
+    return IsOneOf(header, kIdWords) || IsOneOf(header, {"IDSELF", "SELFID"});
+}
+
+bool BioImportHeaderIsAnimalName(const QString& header)
+{
+    const QString animal = Term(EBioTerm::Animal);
+    return IsOneOf(header, {"NAME", "SELF", animal, "NAME OF " + animal, animal + " NAME"});
+}
+
+bool BioImportHeaderIsSireId(const QString& header)
+{
+    return IsSire(header, kIdWords);
+}
+
+bool BioImportHeaderIsSireName(const QString& header)
+{
+    return IsSire(header, {"NAME"});
+}
+
+bool BioImportHeaderIsDamId(const QString& header)
+{
+    return IsDam(header, kIdWords);
+}
+
+bool BioImportHeaderIsDamName(const QString& header)
+{
+    return IsDam(header, {"NAME"});
+}
+
+bool BioImportHeaderIsSex(const QString& header)
+{
+    return IsOneOf(header, {"SEX", "GENDER", Term(EBioTerm::Sex)});
+}
+
+bool BioImportHeaderIsBirthDate(const QString& header)
+{
+    return IsOneOf(header, {"DOB", "DATE OF BIRTH", "BORN", "BIRTH", "YEAR", Term(EBioTerm::DateOfBirth)}) ||
+           (header.contains("DATE") && ContainsOneOf(header, {"BIRTH", "BORN"}));
+}
+
+bool BioImportHeaderIsDeathDate(const QString& header)
+{
+    return IsOneOf(header, {"DOD", "DATE OF DEATH", "DIED", "DEATH", Term(EBioTerm::DateOfDeath)}) ||
+           (header.contains("DATE") && ContainsOneOf(header, {"DEATH", "DIED"}));
+}
+
+bool BioImportHeaderIsIgnore(const QString& header)
+{
+    return IsOneOf(header, {"UNUSED", "IGNORE", "VOID"});
+}
+
+bool BioImportHeaderIsTitle(const QString& header)
+{
+    return header == Term(EBioTerm::Title) || header.contains("TITLE");
+}
+
+bool BioImportHeaderIsNameSuffix(const QString& header)
+{
+    return IsOneOf(header, {"SUFFIX", "NAME SUFFIX", Term(EBioTerm::NameSuffix)});
+}

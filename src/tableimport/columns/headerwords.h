@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QString>
+
+// What the header of a column may stand for. Each takes it trimmed and in upper case. A bare "SIRE" or "DAM" passes
+// both the ID test and the name test.
+
+bool BioImportHeaderIsAnimalId(const QString& header);
+bool BioImportHeaderIsAnimalName(const QString& header);
+bool BioImportHeaderIsSireId(const QString& header);
+bool BioImportHeaderIsSireName(const QString& header);
+bool BioImportHeaderIsDamId(const QString& header);
+bool BioImportHeaderIsDamName(const QString& header);
+bool BioImportHeaderIsSex(const QString& header);
+bool BioImportHeaderIsBirthDate(const QString& header);
+bool BioImportHeaderIsDeathDate(const QString& header);
+bool BioImportHeaderIsIgnore(const QString& header);
+bool BioImportHeaderIsTitle(const QString& header);
+bool BioImportHeaderIsNameSuffix(const QString& header);

@@ -1,0 +1,78 @@
+#pragma once
+
+#include <QStringList>
+
+/// What a column of an imported table holds. Remembered columns depend on these numbers; 10 and 11 are not in use.
+enum class EBioImportColKind {
+    AnimalId = 1,
+    SireId = 2,
+    DamId = 3,
+    Sex = 4,
+    DateOfBirth = 5,
+    Name = 6,
+    SireName = 7,
+    DamName = 8,
+    DateOfDeath = 9,
+    UserField = 12,
+    Ignore = 13,
+    Title = 14,
+    NameSuffix = 15,
+};
+constexpr int kBioLastImportColKind = int(EBioImportColKind::NameSuffix);
+constexpr EBioImportColKind kBioImportIdKinds[] = {EBioImportColKind::AnimalId, EBioImportColKind::SireId,
+                                                   EBioImportColKind::DamId};
+
+/// How the cells of a column are read.
+enum class EBioImportColDataType { None = 0, Text = 1, Date = 2, Integer = 3, Number = 4 };
+constexpr int kBioLastImportColDataType = int(EBioImportColDataType::Number);
+
+/// In the words of the terminology. Both are empty for a value that is not in use.
+QString BioImportColKindText(EBioImportColKind kind);
+QString BioImportColDataTypeText(EBioImportColDataType type);
+/// The preferred type first; none for a kind that is not in use.
+QList<EBioImportColDataType> BioImportColDataTypesForKind(EBioImportColKind kind);
+
+/// Says, field by field, how the rows of a table become animals.
+class CBioImportCols
+{
+public:
+    struct CElt
+    {
+        bool operator==(const CElt&) const = default;
+
+        EBioImportColKind kind = EBioImportColKind::Ignore;
+        EBioImportColDataType dataType = EBioImportColDataType::Text;
+        QString label; ///< The name of the field that a UserField column fills.
+    };
+
+    CBioImportCols() { SetDefaults(); }
+
+    /// No columns, the sex words of the terminology and the date format of the locale.
+    void SetDefaults();
+    /// Replaces the whole set by one that suits the header's words or, failing those, the look of the cells.
+    void Deduce(const QStringList& headers, const QList<QStringList>& rows, const QString& dateFormat);
+    /// The first reason, as plain text, why the set cannot drive an import; empty when it can.
+    [[nodiscard]] QString Validate() const;
+
+    /// The one-line form "0;1:1,1,ID;...;cs:0;...". It drops ":" and ";" from all texts, and "," from labels.
+    QString ToString() const;
+    /// A column that cannot be read becomes an ignored one. False, with the defaults, for a text of another form.
+    bool FromString(const QString& text);
+
+    /// The first column of the kind, or null.
+    const CElt* Find(EBioImportColKind kind) const;
+    /// In upper case and trimmed, without empty ones.
+    QStringList MaleWords() const;
+    QStringList FemaleWords() const;
+
+    bool operator==(const CBioImportCols&) const = default;
+
+    QList<CElt> columns;     ///< The n-th describes the n-th field of every row.
+    bool cs;                 ///< IDs are case-sensitive; otherwise they are taken in upper case.
+    bool addidfield;         ///< Each animal keeps its ID in the user field "Input ID".
+    bool addlinenumberfield; ///< The same for "Input Line Number".
+    QString nullid;          ///< The ID that, like an empty one, stands for no animal.
+    QString male;            ///< Words for the Sex column, separated by commas.
+    QString female;
+    QString dateformat;
+};

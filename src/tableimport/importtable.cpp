@@ -1,0 +1,304 @@
+#include "breeding/animalreg.h"
+#include "breeding/terminology.h"
+#include "foundation/text/fill.h"
+#include "foundation/textfiles/csvrecordreader.h"
+#include "foundation/textfiles/textfile.h"
+#include "tableimport/importfields.h"
+#include "widgets/messages/progressdialog.h"
+
+#include <QCoreApplication>
+
+#include <unordered_map>
+#include <unordered_set>
+
+namespace {
+
+constexpr char kCancelled[] = "Cancelled";
+constexpr int kLinesPerReport = 500;
+constexpr int kRowsPerReport = 2000;
+/// Progress through the file counts in these, so that any size fits the bar.
+constexpr qint64 kBytesPerStep = 1024;
+constexpr EBioSex kSides[] = {EBioSex::Male, EBioSex::Female};
+
+/// Keeps a progress window, which may be null, up to date.
+class CProgress
+{
+public:
+    explicit CProgress(CCmnProgressDialog* window) : m_window(window) {}
+
+    void StartPhase(const QString& label, qint64 steps) const
+    {
+        if (!m_window)
+            return;
+        m_window->StartPhase(label);
+        m_window->SetMaximumAndReset(int(steps));
+        ProcessEvents();
+    }
+
+    /// False when the user has cancelled.
+    [[nodiscard]] bool Report(qint64 step) const
+    {
+        if (!m_window)
+            return true;
+        m_window->SetProgress(int(step));
+        ProcessEvents();
+        return !m_window->WasCancelled();
+    }
+
+private:
+    /// Until the window shows, nothing would keep input from the program's other windows.
+    void ProcessEvents() const
+    {
+        QCoreApplication::processEvents(m_window->isVisible() ? QEventLoop::AllEvents
+                                                              : QEventLoop::ExcludeUserInputEvents);
+    }
+
+    CCmnProgressDialog* m_window;
+};
+
+/// One import into an empty register that has its fields.
+class CTableImporter
+{
+public:
+    CTableImporter(CBioReg& reg, const CBioImportCols& cols, const SBioImportFieldIds& fieldIds,
+                   CCmnProgressDialog* progress)
+        : m_reg(reg), m_cols(cols), m_fieldIds(fieldIds), m_progress(progress)
+    {}
+
+    /// Returns an error text; the register is then still empty.
+    QString Run(CCmnTextFileReader& reader, const CCmnCSVFormat& format, const QIODevice& device);
+    const QStringList& Messages() const { return m_messages; }
+
+private:
+    /// What is known of the animal behind an ID, whether it has a row or is only named as a parent.
+    struct SAnimal
+    {
+        int recNo = 0;
+        QString name;
+    };
+    using CAnimals = std::unordered_map<CBioImportId, SAnimal>;
+
+    // Those that return a bool are false when cancelled.
+    bool ReadRows(CCmnTextFileReader& reader, const CCmnCSVFormat& format, const QIODevice& device);
+    void DropRowsWithoutId();
+    bool DropRowsWithDuplicateId();
+    void ReportUnconvertedCells();
+    bool CollectIds();
+    void SortIds();
+    void AddAnimals();
+    void LinkParents();
+    void GatherNames();
+    void NameAnimals();
+
+    bool VisitRows(const QString& phase, const std::function<void(SBioImportRow&)>& visit);
+    int ParentRecord(const CBioImportId& id, EBioSex side);
+    QString ColumnName(int position) const;
+
+    CBioReg& m_reg;
+    const CBioImportCols& m_cols;
+    const SBioImportFieldIds& m_fieldIds;
+    const CProgress m_progress;
+    const QString m_animalWord = BioTerm(EBioTerm::Animal, EBioTermFlag::LowerCase);
+    std::vector<SBioImportRow> m_rows;
+    CAnimals m_animals;
+    std::vector<CAnimals::value_type*> m_animalsInIdOrder;
+    QStringList m_messages;
+};
+
+QString CTableImporter::Run(CCmnTextFileReader& reader, const CCmnCSVFormat& format, const QIODevice& device)
+{
+    if (!ReadRows(reader, format, device))
+        return kCancelled;
+    if (!reader.Error().isEmpty())
+        return reader.Error();
+    DropRowsWithoutId();
+    if (!DropRowsWithDuplicateId() || !CollectIds())
+        return kCancelled;
+    ReportUnconvertedCells();
+    SortIds();
+    AddAnimals();
+    LinkParents();
+    GatherNames();
+    NameAnimals();
+    return {};
+}
+
+bool CTableImporter::ReadRows(CCmnTextFileReader& reader, const CCmnCSVFormat& format, const QIODevice& device)
+{
+    m_progress.StartPhase("Scanning file...", device.size() / kBytesPerStep + 1);
+    const CBioImportRowReader rowReader(m_cols, m_fieldIds);
+    CCmnCSVRecordReader records(format, reader);
+    bool headerAhead = format.header;
+    for (int count = 1; records.HasMore(); ++count) {
+        const QStringList cells = records.ReadRecord();
+        const bool blank = cells.size() <= 1 && cells.value(0).isEmpty();
+        if (!blank && !std::exchange(headerAhead, false))
+            m_rows.push_back(rowReader.Read(records.LineNumber(), cells));
+        if (count % kLinesPerReport == 0 && !m_progress.Report(device.pos() / kBytesPerStep))
+            return false;
+    }
+    return true;
+}
+
+void CTableImporter::DropRowsWithoutId()
+{
+    for (const SBioImportRow& row : m_rows) {
+        if (!row.animal.id)
+            m_messages << CmnFill("Line %1, %2 with no ID, ignored", row.lineNumber, m_animalWord);
+    }
+    std::erase_if(m_rows, [](const SBioImportRow& row) { return !row.animal.id; });
+}
+
+bool CTableImporter::DropRowsWithDuplicateId()
+{
+    std::unordered_set<CBioImportId> seen(m_rows.size());
+    const bool finished = VisitRows("Detecting duplicate IDs...", [&](SBioImportRow& row) {
+        if (seen.insert(*row.animal.id).second)
+            return;
+        m_messages << CmnFill("Line %1, %2 with duplicate ID (%3), ignored", row.lineNumber, m_animalWord,
+                              BioImportIdText(*row.animal.id));
+        row.record.reset();
+    });
+    std::erase_if(m_rows, [](const SBioImportRow& row) { return !row.record; });
+    return finished;
+}
+
+void CTableImporter::ReportUnconvertedCells()
+{
+    std::map<int, QList<int>> linesByColumn;
+    for (const SBioImportRow& row : m_rows) {
+        for (const int position : row.unconvertedColumns)
+            linesByColumn[position] << row.lineNumber;
+    }
+    for (const auto& [position, lines] : linesByColumn) {
+        m_messages << CmnFill(lines.size() == 1
+                                  ? "Column %1 (%2), %3 value could not be converted, ignored (line %4)"
+                                  : "Column %1 (%2), %3 values could not be converted, ignored (first on line %4)",
+                              position + 1, ColumnName(position), lines.size(), lines.first());
+    }
+}
+
+bool CTableImporter::CollectIds()
+{
+    m_animals.reserve(m_rows.size());
+    return VisitRows("Building ID list...", [this](const SBioImportRow& row) {
+        for (const SBioImportMention* mention : {&row.animal, &row.sire, &row.dam}) {
+            if (mention->id)
+                m_animals.try_emplace(*mention->id);
+        }
+    });
+}
+
+void CTableImporter::SortIds()
+{
+    m_progress.StartPhase("Sorting IDs...", 1);
+    for (CAnimals::value_type& entry : m_animals)
+        m_animalsInIdOrder.push_back(&entry);
+    std::ranges::sort(m_animalsInIdOrder, {}, &CAnimals::value_type::first);
+}
+
+void CTableImporter::AddAnimals()
+{
+    for (const SBioImportRow& row : m_rows)
+        m_animals[*row.animal.id] = {m_reg.AddRecord(row.record, false), row.animal.name};
+}
+
+void CTableImporter::LinkParents()
+{
+    for (const SBioImportRow& row : m_rows) {
+        for (const EBioSex side : kSides) {
+            if (const auto& id = row.Parent(side).id)
+                row.record->SetParent(side, ParentRecord(*id, side));
+        }
+    }
+}
+
+/// An animal's own name wins over one given to it as a sire, and that over one given to it as a dam.
+void CTableImporter::GatherNames()
+{
+    for (const EBioSex side : kSides) {
+        for (const SBioImportRow& row : m_rows) {
+            const auto& [id, name] = row.Parent(side);
+            if (id && !name.isEmpty() && m_animals[*id].name.isEmpty())
+                m_animals[*id].name = name;
+        }
+    }
+}
+
+void CTableImporter::NameAnimals()
+{
+    const bool hasNames = m_cols.Find(EBioImportColKind::Name);
+    int unnamed = 0;
+    for (CAnimals::value_type* entry : m_animalsInIdOrder) {
+        auto& [id, animal] = *entry;
+        if (animal.name.isEmpty())
+            animal.name = hasNames ? CmnFill("Unknown-%1", ++unnamed) : BioImportIdText(id);
+        m_reg.FindRecord(animal.recNo)->name = animal.name;
+    }
+}
+
+bool CTableImporter::VisitRows(const QString& phase, const std::function<void(SBioImportRow&)>& visit)
+{
+    const qint64 count = std::ssize(m_rows);
+    m_progress.StartPhase(phase, count);
+    for (qint64 i = 0; i < count; ++i) {
+        if (i % kRowsPerReport == 0 && !m_progress.Report(i))
+            return false;
+        visit(m_rows[i]);
+    }
+    return m_progress.Report(count);
+}
+
+/// A parent without a row of its own gets a placeholder, of the sex of its first mention.
+int CTableImporter::ParentRecord(const CBioImportId& id, EBioSex side)
+{
+    int& recNo = m_animals[id].recNo;
+    if (recNo == 0) {
+        const auto placeholder = std::make_shared<CBioRegRecord>();
+        placeholder->sex = side;
+        recNo = m_reg.AddRecord(placeholder, false);
+    }
+    return recNo;
+}
+
+/// The name of the field that the column's values are missing from.
+QString CTableImporter::ColumnName(int position) const
+{
+    const EBioImportColKind kind = m_cols.columns[position].kind;
+    const int fieldId = kind == EBioImportColKind::AnimalId ? m_fieldIds.inputId : m_fieldIds.byColumn[position];
+    return fieldId != 0 ? m_reg.FieldLabel(fieldId) : BioImportColKindText(kind);
+}
+
+void RebuildFromRecords(CBioReg& reg)
+{
+    reg.RebuildPopulation();
+    reg.RebuildIndexes();
+    reg.RebuildMetadata();
+}
+
+} // namespace
+
+QString CBioReg::ImportTable(CCmnProgressDialog* progress, QStringList* messages, const CCmnRegUsageMask& usage,
+                             const CCmnTextEncoding& encoding, const CCmnCSVFormat& format,
+                             const CBioImportCols& columns, QIODevice* device, int maxUserFields,
+                             const QString& maxUserFieldsNote)
+{
+    if (const QString refusal = columns.Validate(); !refusal.isEmpty())
+        return refusal;
+    CCmnTextFileReader reader;
+    if (const QString error = reader.Open(encoding, device); !error.isEmpty())
+        return error;
+
+    ClearRecords();
+    RebuildFromRecords(*this);
+    const SBioImportFields fields = BioCreateImportFields(InitialFieldsSettings(), columns, usage, maxUserFields);
+    SetFieldsSettings(fields.settings, false);
+    if (fields.discardedColumns > 0)
+        *messages << BioDiscardedColumnsMessage(fields.discardedColumns, maxUserFieldsNote);
+
+    CTableImporter importer(*this, columns, fields.ids, progress);
+    const QString error = importer.Run(reader, format, *device);
+    *messages << importer.Messages();
+    RebuildFromRecords(*this);
+    return error;
+}

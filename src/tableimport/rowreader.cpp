@@ -1,0 +1,117 @@
+#include "tableimport/rowreader.h"
+
+#include "breeding/terminology.h"
+
+#include <cmath>
+
+using enum EBioImportColKind;
+using enum EBioImportColDataType;
+
+QString BioImportIdText(const CBioImportId& id)
+{
+    const qint64* number = std::get_if<qint64>(&id);
+    return number ? QString::number(*number) : std::get<QString>(id);
+}
+
+CBioImportRowReader::CBioImportRowReader(const CBioImportCols& cols, const SBioImportFieldIds& fieldIds)
+    : m_cols(cols), m_fieldIds(fieldIds), m_idType(cols.Find(AnimalId)->dataType),
+      m_nullId(IdFromText(cols.nullid).value_or(qint64(0))), m_datePattern(cols.dateformat),
+      m_maleWords(cols.MaleWords()),
+      m_femaleWords(cols.FemaleWords()), m_unknownSexWords{BioSexTerm(EBioSex::Unknown, EBioTermFlag::UpperCase),
+                                                           BioSexTerm(EBioSex::Unknown, EBioTermFlag::UpperCase |
+                                                                                            EBioTermFlag::FirstLetter)}
+{}
+
+SBioImportRow CBioImportRowReader::Read(int lineNumber, const QStringList& cells) const
+{
+    SBioImportRow row;
+    row.lineNumber = lineNumber;
+    row.record = std::make_shared<CBioRegRecord>();
+    if (m_fieldIds.lineNumber != 0)
+        row.record->SetValue(m_fieldIds.lineNumber, ECmnDataType::Int32, lineNumber);
+    for (int position = 0; position < std::min(cells.size(), m_cols.columns.size()); ++position) {
+        if (const QString text = cells[position].trimmed(); !text.isEmpty() && !ReadCell(row, position, text))
+            row.unconvertedColumns << position;
+    }
+    return row;
+}
+
+bool CBioImportRowReader::ReadCell(SBioImportRow& row, int position, const QString& text) const
+{
+    CBioRegRecord& record = *row.record;
+    const CBioImportCols::CElt& column = m_cols.columns[position];
+    switch (column.kind) {
+    case AnimalId: return ReadId(row.animal, text) && Store(record, m_fieldIds.inputId, m_idType, text);
+    case SireId: return ReadId(row.sire, text);
+    case DamId: return ReadId(row.dam, text);
+    case Sex: return ReadSex(record, text);
+    case DateOfBirth: return Store(record, kBioBirthField, Date, text);
+    case DateOfDeath: return Store(record, kBioDeathField, Date, text);
+    case Title: return Store(record, kBioTitleField, Text, text);
+    case NameSuffix: return Store(record, kBioNameSuffixField, Text, text);
+    case UserField: return Store(record, m_fieldIds.byColumn[position], column.dataType, text);
+    case Name: row.animal.name = text; break;
+    case SireName: row.sire.name = text; break;
+    case DamName: row.dam.name = text; break;
+    case Ignore: break;
+    }
+    return true;
+}
+
+bool CBioImportRowReader::ReadId(SBioImportMention& mention, const QString& text) const
+{
+    const std::optional<CBioImportId> id = IdFromText(text);
+    if (id != m_nullId)
+        mention.id = id;
+    // A null ID such as "NA" is no loss among numbers.
+    return id || text.compare(m_cols.nullid, Qt::CaseInsensitive) == 0;
+}
+
+bool CBioImportRowReader::ReadSex(CBioRegRecord& record, const QString& text) const
+{
+    const QString word = text.toUpper();
+    if (m_maleWords.contains(word))
+        record.sex = EBioSex::Male;
+    else if (m_femaleWords.contains(word))
+        record.sex = EBioSex::Female;
+    return record.sex != EBioSex::Unknown || m_unknownSexWords.contains(word);
+}
+
+bool CBioImportRowReader::Store(CBioRegRecord& record, int fieldId, EBioImportColDataType type,
+                                const QString& text) const
+{
+    if (fieldId == 0)
+        return true;
+    const CCmnValue converted = Convert(type, text);
+    record.SetValue(fieldId, converted.kind, converted.value);
+    return converted.value.isValid();
+}
+
+std::optional<CBioImportId> CBioImportRowReader::IdFromText(const QString& text) const
+{
+    if (m_idType == Text)
+        return m_cols.cs ? text : text.toUpper();
+    bool isNumber = false;
+    const qint64 number = text.toLongLong(&isNumber);
+    return isNumber ? std::optional<CBioImportId>(number) : std::nullopt;
+}
+
+CCmnValue CBioImportRowReader::Convert(EBioImportColDataType type, const QString& text) const
+{
+    bool converts = false;
+    switch (type) {
+    case Integer:
+        if (const int number = text.toInt(&converts); converts)
+            return {ECmnDataType::Int32, number};
+        return {};
+    case Number:
+        if (const double number = text.toDouble(&converts); converts && std::isfinite(number))
+            return {ECmnDataType::Double, number};
+        return {};
+    case Date:
+        if (const CCmnDate date = m_datePattern.Read(text); !date.IsEmpty())
+            return {ECmnDataType::Date, QVariant::fromValue(date)};
+        return {};
+    default: return {ECmnDataType::String, text};
+    }
+}

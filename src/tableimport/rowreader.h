@@ -1,0 +1,68 @@
+#pragma once
+
+#include "breeding/animalrecord.h"
+#include "foundation/dates/datetext.h"
+#include "tableimport/columns/importcols.h"
+
+#include <memory>
+#include <variant>
+
+/// How a table identifies an animal: by number or by text, the same throughout the table.
+using CBioImportId = std::variant<qint64, QString>;
+
+QString BioImportIdText(const CBioImportId& id);
+
+/// An animal as one row speaks of it.
+struct SBioImportMention
+{
+    std::optional<CBioImportId> id; ///< Nothing for no animal.
+    QString name;
+};
+
+struct SBioImportRow
+{
+    const SBioImportMention& Parent(EBioSex side) const { return side == EBioSex::Male ? sire : dam; }
+
+    int lineNumber = 0;
+    std::shared_ptr<CBioRegRecord> record; ///< As yet without name and parents.
+    SBioImportMention animal;
+    SBioImportMention sire;
+    SBioImportMention dam;
+    QList<int> unconvertedColumns; ///< The positions of the cells whose text was lost.
+};
+
+/// The ids of the user fields that an import has created; 0 for none.
+struct SBioImportFieldIds
+{
+    QList<int> byColumn;
+    int inputId = 0;
+    int lineNumber = 0;
+};
+
+/// Turns the cells of a row into an animal, as a valid column set says.
+class CBioImportRowReader
+{
+public:
+    CBioImportRowReader(const CBioImportCols& cols, const SBioImportFieldIds& fieldIds);
+
+    SBioImportRow Read(int lineNumber, const QStringList& cells) const;
+
+private:
+    // These take a trimmed text that is not empty, and are false when it does not convert.
+    bool ReadCell(SBioImportRow& row, int position, const QString& text) const;
+    bool ReadId(SBioImportMention& mention, const QString& text) const;
+    bool ReadSex(CBioRegRecord& record, const QString& text) const;
+    bool Store(CBioRegRecord& record, int fieldId, EBioImportColDataType type, const QString& text) const;
+
+    std::optional<CBioImportId> IdFromText(const QString& text) const;
+    CCmnValue Convert(EBioImportColDataType type, const QString& text) const;
+
+    const CBioImportCols m_cols;
+    const SBioImportFieldIds m_fieldIds;
+    const EBioImportColDataType m_idType;
+    const CBioImportId m_nullId;
+    const CCmnDatePattern m_datePattern;
+    const QStringList m_maleWords;
+    const QStringList m_femaleWords;
+    const QStringList m_unknownSexWords;
+};

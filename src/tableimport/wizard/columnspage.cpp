@@ -1,0 +1,149 @@
+#include "tableimport/wizard/columnspage.h"
+
+#include "foundation/application/appinfo.h"
+#include "foundation/text/fill.h"
+#include "tableimport/wizard/columnstable.h"
+#include "widgets/choosers/datecontrols.h"
+#include "widgets/controls/buttons.h"
+#include "widgets/controls/label.h"
+#include "widgets/exchange/exchange.h"
+#include "widgets/layouts/boxlayout.h"
+
+namespace {
+
+constexpr int kSexWordsChars = 18;
+constexpr int kNullIdChars = 8;
+constexpr int kDateFormatChars = 24;
+
+} // namespace
+
+CBioAutomaticOrCustomImportColsPage::CBioAutomaticOrCustomImportColsPage(CBioAutomaticOrCustomImportCols* choice,
+                                                                         const QStringList* headerLabels,
+                                                                         const QList<QStringList>* sampleRows,
+                                                                         QWidget* parent)
+    : TCmnValuePage("Columns", "CBioAutomaticOrCustomImportColsPage.html", choice, parent)
+{
+    const QString intro =
+        CmnFill("<p>%1 has deduced the input columns as shown below. If you need to make changes, click "
+                "<b>Customize</b>. Note the input columns must match the structure of your import file.</p>",
+                CmnGetAppInfo().applicationTitle.toHtmlEscaped());
+    SetPanel(new CBioAutomaticOrCustomImportColsPanel(intro, HelpPage(), choice, headerLabels, sampleRows, PageLayout(),
+                                                      this));
+    FinalizeLayout();
+}
+
+template<class Control>
+Control* CBioAutomaticOrCustomImportColsPanel::WithHelp(Control* control, const QString& helpId)
+{
+    ApplyWhatsThis(control, helpId);
+    return control;
+}
+
+CBioAutomaticOrCustomImportColsPanel::CBioAutomaticOrCustomImportColsPanel(
+    const QString& intro, const QString& helpPage, CBioAutomaticOrCustomImportCols* choice,
+    const QStringList* headerLabels, const QList<QStringList>* sampleRows, QBoxLayout* hostLayout, QWidget* page)
+    : TCmnChoicePanel(intro, helpPage, choice, hostLayout, page), m_headerLabels(headerLabels), m_sampleRows(sampleRows)
+{
+    // Return is to end the editing of a label, not the wizard.
+    auto* eater = new CCmnKeyEventEater(this);
+    page->installEventFilter(eater);
+    m_table = WithHelp(new CBioImportColsTable(eater), "TableWidget");
+    connect(m_table, &QTableWidget::itemSelectionChanged, this, &CBioAutomaticOrCustomImportColsPanel::UpdateButtons);
+    CreateWidgets(
+        CmnBoxLayout(ECmnLayoutFlag::Vertical, SCmnLayoutHint{1}, m_table, CreateCommandRow(), CreateOptionsRow()));
+}
+
+QPushButton* CBioAutomaticOrCustomImportColsPanel::NewCommandButton(const QString& caption, const QString& helpId,
+                                                                    const std::function<void()>& command)
+{
+    auto* button = WithHelp(new CCmnPushButton(caption), helpId);
+    button->setAutoDefault(false);
+    connect(button, &QPushButton::clicked, this, [this, command] {
+        command();
+        UpdateButtons();
+    });
+    return button;
+}
+
+QLayout* CBioAutomaticOrCustomImportColsPanel::CreateCommandRow()
+{
+    QPushButton* addButton = NewCommandButton("Add Column", "AddCol", [this] { m_table->AddColumn(); });
+    m_deleteButton = NewCommandButton("Delete Column", "DeleteCol", [this] { m_table->DeleteColumn(); });
+    m_leftButton = NewCommandButton("Move Column Left", "LeftCol", [this] { m_table->MoveColumn(-1); });
+    m_rightButton = NewCommandButton("Move Column Right", "RightCol", [this] { m_table->MoveColumn(+1); });
+    m_caseSensitiveBox = WithHelp(new CCmnCheckBox("Case Sensitive IDs"), "CaseSensitiveIDs");
+    m_nullIdEdit = WithHelp(new CCmnLineEdit, "NullID");
+    m_nullIdEdit->SetMaximumChars(kNullIdChars);
+    m_idFieldBox = WithHelp(new CCmnCheckBox("Create ID field"), "AddIDField");
+
+    QBoxLayout* row = CmnBoxLayout(ECmnLayoutFlag::Horizontal | ECmnLayoutFlag::TrailingStretch, addButton,
+                                   m_deleteButton, m_leftButton, m_rightButton);
+    CmnAddHintsToBoxLayout(row, m_caseSensitiveBox, CmnNewBuddyLabel("Null ID:", m_nullIdEdit), m_nullIdEdit,
+                           m_idFieldBox);
+    return row;
+}
+
+QLayout* CBioAutomaticOrCustomImportColsPanel::CreateOptionsRow()
+{
+    m_maleEdit = WithHelp(new CCmnLineEdit, "MaleWords");
+    m_femaleEdit = WithHelp(new CCmnLineEdit, "FemaleWords");
+    for (CCmnLineEdit* edit : {m_maleEdit, m_femaleEdit})
+        edit->SetMinimumChars(kSexWordsChars);
+    m_dateFormatBox = WithHelp(CmnFillDateFormatComboBox(CCmnDate::InputFormats()), "DateFormat");
+    m_dateFormatBox->setMinimumContentsLength(kDateFormatChars);
+    m_dateFormatBox->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    m_lineNumberFieldBox = WithHelp(new CCmnCheckBox("Create line number field"), "AddLineNumberField");
+
+    return CmnBoxLayout(ECmnLayoutFlag::Horizontal | ECmnLayoutFlag::TrailingStretch,
+                        CmnNewBuddyLabel("Male sex:", m_maleEdit), m_maleEdit,
+                        CmnNewBuddyLabel("Female sex:", m_femaleEdit), m_femaleEdit,
+                        CmnNewBuddyLabel("Date format:", m_dateFormatBox), m_dateFormatBox, m_lineNumberFieldBox);
+}
+
+bool CBioAutomaticOrCustomImportColsPanel::DoDataExchange(CCmnDataExchange* dx)
+{
+    if (dx->IsLoading()) {
+        CBioImportCols deduced;
+        deduced.Deduce(*m_headerLabels, *m_sampleRows, Choice().deduced.dateformat);
+        Choice().SetDeduced(deduced);
+    }
+    return TCmnChoicePanel::DoDataExchange(dx);
+}
+
+bool CBioAutomaticOrCustomImportColsPanel::ExchangeValue(CCmnDataExchange* dx, CBioImportCols& cols)
+{
+    if (!ExchangeOptions(dx, cols))
+        return false;
+    if (dx->IsLoading()) {
+        m_table->Load(cols.columns, *m_headerLabels, *m_sampleRows);
+        return true;
+    }
+    cols.columns = m_table->Columns();
+    const QString refusal = cols.Validate();
+    return refusal.isEmpty() || dx->FailNoSelect("<p>" + refusal.toHtmlEscaped() + "</p>", {}, {}, {}, m_table);
+}
+
+bool CBioAutomaticOrCustomImportColsPanel::ExchangeOptions(CCmnDataExchange* dx, CBioImportCols& cols)
+{
+    return CmnExchangeCheckBox(dx, cols.cs, m_caseSensitiveBox) &&
+           CmnExchangeCheckBox(dx, cols.addidfield, m_idFieldBox) &&
+           CmnExchangeCheckBox(dx, cols.addlinenumberfield, m_lineNumberFieldBox) &&
+           CmnExchangeLineEdit(dx, cols.nullid, m_nullIdEdit, ECmnExchangeFlag::Trim) &&
+           CmnExchangeLineEdit(dx, cols.male, m_maleEdit, ECmnExchangeFlag::Trim) &&
+           CmnExchangeLineEdit(dx, cols.female, m_femaleEdit, ECmnExchangeFlag::Trim) &&
+           CmnExchangeComboBoxText(dx, cols.dateformat, m_dateFormatBox, ECmnExchangeFlag::ByItemData);
+}
+
+void CBioAutomaticOrCustomImportColsPanel::EnableCustomCtrls(bool enable)
+{
+    TCmnChoicePanel::EnableCustomCtrls(enable);
+    UpdateButtons();
+}
+
+void CBioAutomaticOrCustomImportColsPanel::UpdateButtons()
+{
+    const int selected = IsCustom() ? m_table->SelectedColumn() : -1;
+    m_deleteButton->setEnabled(selected >= 0);
+    m_leftButton->setEnabled(selected > 0);
+    m_rightButton->setEnabled(selected >= 0 && selected < m_table->columnCount() - 1);
+}

@@ -1,0 +1,201 @@
+#include "tableimport/wizard/columnstable.h"
+
+#include "foundation/text/fill.h"
+#include "tableimport/wizard/columncombos.h"
+
+#include <QHeaderView>
+
+namespace {
+
+using CElt = CBioImportCols::CElt;
+
+enum ERow { kKindRow, kTypeRow, kLabelRow, kFirstPreviewRow };
+
+constexpr int kMaxPreviewRows = 10;
+constexpr int kMaxColumnChars = 24;
+
+QTableWidgetItem* NewItem(const QString& text, bool editable, const QVariant& value = {})
+{
+    auto* item = new QTableWidgetItem(text);
+    item->setData(Qt::UserRole, value);
+    item->setFlags(item->flags().setFlag(Qt::ItemIsEditable, editable));
+    return item;
+}
+
+/// The deduced columns are there to be checked, although they cannot be edited.
+QPalette LegibleWhenDisabled(QPalette palette)
+{
+    for (const QPalette::ColorRole role : {QPalette::Text, QPalette::ButtonText, QPalette::WindowText})
+        palette.setColor(QPalette::Disabled, role, palette.color(QPalette::Active, role));
+    return palette;
+}
+
+} // namespace
+
+CBioImportColsTable::CBioImportColsTable(CCmnKeyEventEater* eater, QWidget* parent) : TCmnWidget(parent)
+{
+    setItemDelegate(new CBioAutomaticOrCustomImportColsPanelItemDelegate(eater, this));
+    setSelectionBehavior(SelectColumns);
+    setSelectionMode(SingleSelection);
+    setHorizontalScrollMode(ScrollPerPixel);
+    setTabKeyNavigation(false);
+    setWordWrap(false);
+    setPalette(LegibleWhenDisabled(palette()));
+    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    connect(this, &QTableWidget::itemChanged, this, &CBioImportColsTable::Slot_itemChanged);
+}
+
+void CBioImportColsTable::Load(const QList<CElt>& columns, const QStringList& headers, const QList<QStringList>& rows)
+{
+    m_previewRows = rows.mid(0, kMaxPreviewRows);
+    m_previewCaptions = QStringList(std::min<qsizetype>(rows.size(), kMaxPreviewRows + 1), "Input Data");
+    if (!headers.isEmpty()) {
+        m_previewRows.prepend(headers);
+        m_previewCaptions.prepend("Input Header");
+    }
+
+    setColumnCount(0);
+    setRowCount(kFirstPreviewRow + int(m_previewCaptions.size()));
+    setVerticalHeaderLabels(QStringList{"Field", "Type", "Label"} + m_previewCaptions);
+    for (const CElt& column : columns)
+        InsertColumn(columnCount(), column);
+    FinishChange(0);
+}
+
+QList<CElt> CBioImportColsTable::Columns() const
+{
+    QList<CElt> columns;
+    for (int position = 0; position < columnCount(); ++position)
+        columns << Column(position);
+    return columns;
+}
+
+int CBioImportColsTable::SelectedColumn() const
+{
+    return selectedIndexes().value(0).column();
+}
+
+void CBioImportColsTable::AddColumn()
+{
+    const int position = SelectedColumn() < 0 ? columnCount() : SelectedColumn() + 1;
+    InsertColumn(position, {EBioImportColKind::UserField, EBioImportColDataType::Text, "New Column"});
+    FinishChange(position);
+}
+
+void CBioImportColsTable::DeleteColumn()
+{
+    const int position = SelectedColumn();
+    removeColumn(position);
+    FinishChange(std::min(position, columnCount() - 1));
+}
+
+void CBioImportColsTable::MoveColumn(int distance)
+{
+    const int position = SelectedColumn();
+    const CElt column = Column(position);
+    removeColumn(position);
+    InsertColumn(position + distance, column);
+    FinishChange(position + distance);
+}
+
+CElt CBioImportColsTable::Column(int position) const
+{
+    const auto value = [&](ERow row) { return item(row, position)->data(Qt::UserRole).toInt(); };
+    return {EBioImportColKind(value(kKindRow)), EBioImportColDataType(value(kTypeRow)),
+            item(kLabelRow, position)->text()};
+}
+
+void CBioImportColsTable::InsertColumn(int position, const CElt& column)
+{
+    const CCmnSlotBlocker blocker(this);
+    insertColumn(position);
+    setItem(kKindRow, position, NewItem(BioImportColKindText(column.kind), true, int(column.kind)));
+    openPersistentEditor(item(kKindRow, position));
+    ShowTypeAndLabel(position, column);
+}
+
+void CBioImportColsTable::ShowTypeAndLabel(int position, const CElt& column)
+{
+    const QList<EBioImportColDataType> allowed = BioImportColDataTypesForKind(column.kind);
+    const EBioImportColDataType type =
+        allowed.contains(column.dataType) ? column.dataType : allowed.value(0, column.dataType);
+    const bool hasChoice = allowed.size() > 1;
+    closePersistentEditor(item(kTypeRow, position));
+    setItem(kTypeRow, position, NewItem(BioImportColDataTypeText(type), hasChoice, int(type)));
+    if (hasChoice)
+        openPersistentEditor(item(kTypeRow, position));
+
+    const bool hasLabel = column.kind == EBioImportColKind::UserField;
+    setItem(kLabelRow, position, NewItem(hasLabel ? column.label : "N/A", hasLabel));
+}
+
+void CBioImportColsTable::ShowPreview()
+{
+    for (int row = 0; row < m_previewCaptions.size(); ++row) {
+        for (int position = 0; position < columnCount(); ++position) {
+            QTableWidgetItem* cell =
+                NewItem(row < m_previewRows.size() ? m_previewRows[row].value(position) : "...", false);
+            cell->setForeground(Qt::blue);
+            setItem(kFirstPreviewRow + row, position, cell);
+        }
+    }
+}
+
+void CBioImportColsTable::FinishChange(int selectedPosition)
+{
+    ShowPreview();
+    const int widest = fontMetrics().averageCharWidth() * kMaxColumnChars;
+    for (int position = 0; position < columnCount(); ++position) {
+        setHorizontalHeaderItem(position, new QTableWidgetItem(CmnFill("Col %1", position + 1)));
+        const int editorWidth = cellWidget(kKindRow, position)->sizeHint().width();
+        setColumnWidth(position, std::max(editorWidth, std::min(sizeHintForColumn(position), widest)));
+    }
+    setCurrentCell(kLabelRow, selectedPosition, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Columns);
+}
+
+void CBioImportColsTable::Slot_itemChanged(const QTableWidgetItem* changed)
+{
+    if (!AreSlotsBlocked() && changed->row() == kKindRow)
+        ShowTypeAndLabel(changed->column(), Column(changed->column()));
+}
+
+QWidget* CBioAutomaticOrCustomImportColsPanelItemDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&,
+                                                                        const QModelIndex& index) const
+{
+    if (index.row() == kLabelRow) {
+        auto* edit = new CCmnLineEdit(parent);
+        edit->AttachKeyEventEater(m_eater);
+        return edit;
+    }
+    const auto kind = EBioImportColKind(index.siblingAtRow(kKindRow).data(Qt::UserRole).toInt());
+    const QList<EBioImportColDataType> types = BioImportColDataTypesForKind(kind);
+    QComboBox* box = index.row() == kKindRow ? BioNewImportColKindComboBox(nullptr, {}, parent)
+                                             : BioNewImportColDataTypeComboBox(&types, {}, parent);
+    connect(box, &QComboBox::activated, this, &CBioAutomaticOrCustomImportColsPanelItemDelegate::SlotEmitCommitData);
+    return box;
+}
+
+void CBioAutomaticOrCustomImportColsPanelItemDelegate::setEditorData(QWidget* editor, const QModelIndex& index) const
+{
+    if (auto* box = qobject_cast<QComboBox*>(editor))
+        box->setCurrentIndex(box->findData(index.data(Qt::UserRole)));
+    else
+        CCmnStyledItemDelegate::setEditorData(editor, index);
+}
+
+void CBioAutomaticOrCustomImportColsPanelItemDelegate::setModelData(QWidget* editor, QAbstractItemModel* model,
+                                                                    const QModelIndex& index) const
+{
+    const auto* box = qobject_cast<QComboBox*>(editor);
+    if (!box) {
+        CCmnStyledItemDelegate::setModelData(editor, model, index);
+    } else if (box->currentIndex() >= 0) {
+        model->setData(index, box->currentData(), Qt::UserRole);
+        model->setData(index, box->currentText(), Qt::DisplayRole);
+    }
+}
+
+void CBioAutomaticOrCustomImportColsPanelItemDelegate::SlotEmitCommitData()
+{
+    emit commitData(qobject_cast<QWidget*>(sender()));
+}

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "tableimport/columns/importcols.h"
+#include "widgets/controls/widgets.h"
+#include "widgets/tables/styleditemdelegate.h"
+
+#include <QTableWidget>
+
+class CCmnKeyEventEater;
+
+/// Edits import columns in place, above a preview of the input. Its n-th column always previews the n-th input field:
+/// the commands move the mapping and leave the data where it is.
+class CBioImportColsTable : public CCmnTableWidget
+{
+public:
+    /// The eater is switched on while a label is being edited.
+    explicit CBioImportColsTable(CCmnKeyEventEater* eater, QWidget* parent = nullptr);
+
+    /// Selects the first column.
+    void Load(const QList<CBioImportCols::CElt>& columns, const QStringList& headers, const QList<QStringList>& rows);
+    /// Every column but a user field has the label "N/A".
+    QList<CBioImportCols::CElt> Columns() const;
+    /// -1 for none.
+    int SelectedColumn() const;
+
+    /// A user field, after the selected column or else at the end.
+    void AddColumn();
+    // These need a selected column, and room to move it.
+    void DeleteColumn();
+    void MoveColumn(int distance);
+
+private:
+    CBioImportCols::CElt Column(int position) const;
+    void InsertColumn(int position, const CBioImportCols::CElt& column);
+    void ShowTypeAndLabel(int position, const CBioImportCols::CElt& column);
+    void ShowPreview();
+    void FinishChange(int selectedPosition);
+    void Slot_itemChanged(const QTableWidgetItem* changed);
+
+    QStringList m_previewCaptions;
+    QList<QStringList> m_previewRows;
+};
+
+/// The editors of that table: combo boxes for kind and type, a line edit for the label.
+class CBioAutomaticOrCustomImportColsPanelItemDelegate : public CCmnStyledItemDelegate
+{
+public:
+    CBioAutomaticOrCustomImportColsPanelItemDelegate(CCmnKeyEventEater* eater, QObject* parent)
+        : CCmnStyledItemDelegate(parent), m_eater(eater)
+    {}
+
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+    void setEditorData(QWidget* editor, const QModelIndex& index) const override;
+    void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override;
+
+private:
+    void SlotEmitCommitData();
+
+    CCmnKeyEventEater* m_eater;
+};

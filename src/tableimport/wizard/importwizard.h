@@ -1,0 +1,38 @@
+#pragma once
+
+#include "output/wizards/choicepanels.h"
+#include "output/wizards/wizardbase.h"
+
+class QIODevice;
+
+/// The start of an input file, in the stages through which the wizard's pages take it.
+struct SCmnImportSample
+{
+    QByteArray rawSample;
+    bool fileIsLonger = false;
+    /// Under the chosen encoding, without a last line that the end of the sample may have cut.
+    QStringList sampleLines;
+    // Under the chosen format.
+    QStringList headerLabels;
+    QList<QStringList> sampleRows;
+};
+
+/// Deduces the encoding and the format of a file of delimited text, and lets the user override them. The caller adds
+/// pages of its own, then calls ReadSample, LoadPageStateLines and, if ShowWizard() is still true, Run.
+class CCmnImportCSVWizard : public CCmnImportExportCSVWizardBase
+{
+public:
+    CCmnImportCSVWizard(const QString& fileName, ECmnCSVPanelFlags formatPageFlags, QWidget* parent = nullptr,
+                        Qt::WindowFlags flags = CmnDefaultDialogWindowFlags());
+
+    /// Leaves the file's position where it is.
+    void ReadSample(QIODevice& file);
+    /// Each stage is derived when the page that decides it is left forward.
+    const SCmnImportSample& Sample() const { return m_sample; }
+
+protected:
+    void InitializeWizard() override;
+
+private:
+    SCmnImportSample m_sample;
+};

@@ -1,0 +1,267 @@
+#include "document/file/documentfile.h"
+
+#include "foundation/application/appinfo.h"
+#include "output/tables/regexport.h"
+#include "support/animals.h"
+#include "support/captions.h"
+#include "support/files.h"
+#include "support/snapshot.h"
+
+#include <QComboBox>
+#include <QPushButton>
+#include <QStringEncoder>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QWizard>
+
+namespace {
+
+using CWizardStep = std::function<void(QWizard&)>;
+
+const QByteArray kKennel = "ID,Name,Sire,Dam,Sex,DOB,Colour\n"
+                           "1,Rex,,,M,14/05/2018,Black\n"
+                           "2,Bella,,,bitch,2017,Tan\n"
+                           "3,Pup,1,9,F,,\n"
+                           "3,Dup,1,2,M,,\n"
+                           ",NoId,1,2,M,,\n";
+
+void GoToLastPage(QWizard& wizard)
+{
+    for (const int id : wizard.pageIds()) {
+        if (id > wizard.currentId())
+            wizard.next();
+    }
+}
+
+void Finish(QWizard& wizard)
+{
+    GoToLastPage(wizard);
+    ClickButton(wizard, "Finish");
+}
+
+void Choose(QWidget* control, const QString& textStart)
+{
+    auto& box = dynamic_cast<QComboBox&>(*control);
+    box.setCurrentIndex(box.findText(textStart, Qt::MatchStartsWith));
+    ASSERT_GE(box.currentIndex(), 0);
+    emit box.activated(box.currentIndex());
+}
+
+QStringList TableRow(const QTableWidget& table, int row)
+{
+    QStringList texts;
+    for (int column = 0; column < table.columnCount(); ++column)
+        texts << table.item(row, column)->text();
+    return texts;
+}
+
+QStringList EnabledColumnCommands(const QWizard& wizard)
+{
+    QStringList captions;
+    for (const QPushButton* button : wizard.currentPage()->findChildren<QPushButton*>()) {
+        if (button->isEnabled())
+            captions << PlainCaption(button->text());
+    }
+    return captions;
+}
+
+class DocumentTableImport : public testing::Test
+{
+protected:
+    void Open(const CWizardStep& step = Finish)
+    {
+        if (step)
+            driver.Expect<QWizard>(step);
+        opened = OpenDocumentFile(path);
+    }
+
+    void Import(const QByteArray& table, const CWizardStep& step = Finish)
+    {
+        WriteFile(path, table);
+        Open(step);
+    }
+
+    /// "name < sire x dam" of each animal; or why there are none.
+    QStringList Pedigree() const
+    {
+        if (!opened.document)
+            return {opened.error};
+        QStringList texts;
+        for (const int recNo : Reg().RecordIds()) {
+            const CBioRegRecord& animal = *Reg().FindRecord(recNo);
+            const QString parents = " < " + Reg().RecordName(animal.sire) + " x " + Reg().RecordName(animal.dam);
+            texts << (animal.sire || animal.dam ? animal.name + parents : animal.name);
+        }
+        return texts;
+    }
+
+    const CBioReg& Reg() const { return *opened.document->Reg(); }
+    QVariant Text(int recNo, const QString& label) const
+    {
+        return Reg().FindRecord(recNo)->Value(Reg().FieldLabelToID(label), ECmnDataType::String);
+    }
+
+    const QTemporaryDir folder;
+    const QString path = folder.filePath("herd.csv");
+    CModalDriver driver;
+    SOpenedDocument opened;
+};
+
+} // namespace
+
+TEST_F(DocumentTableImport, OnAutomatic_GivesAModifiedDocumentWithItsFields)
+{
+    QByteArray monthFirst = kKennel;
+    Import(monthFirst.replace("14/05", "05/14"), [](QWizard& wizard) {
+        for (const QString name : {"import-encoding", "import-format", "import-columns"}) {
+            QCoreApplication::processEvents();
+            Snapshot(wizard, name);
+            wizard.next();
+        }
+        EXPECT_EQ(EnabledColumnCommands(wizard), QStringList());
+        Finish(wizard);
+    });
+    ASSERT_EQ(Pedigree(), QStringList({"Rex", "Bella", "Pup < Rex x Unknown-1", "Unknown-1"}));
+    EXPECT_EQ(opened.messages,
+              QStringList({"Line 6, dog with no ID, ignored", "Line 5, dog with duplicate ID (3), ignored"}));
+    EXPECT_EQ(Reg().FindRecord(1)->DateOfBirth(), DateValue(14, 5, 2018).value<CCmnDate>());
+    EXPECT_EQ(Reg().FindRecord(2)->sex, EBioSex::Female);
+    EXPECT_EQ(Text(2, "Colour"), "Tan");
+    EXPECT_EQ(opened.settings.fields, Reg().FieldsSettings());
+    EXPECT_TRUE(opened.document->IsModified());
+}
+
+TEST_F(DocumentTableImport, UnicodeFiles_KeepTheirAccentsAndLongNumbers)
+{
+    const QString text = "ID\tName\tSire\tDam\tChip\r\n956000012345678\tŠárka\t\t\t276098106512345\r\n"
+                         "956000012345679\tZoë\t\t956000012345678\t\r\n";
+    const QByteArray utf16 = QStringEncoder(QStringEncoder::Utf16LE, QStringEncoder::Flag::WriteBom)(text);
+    for (const QByteArray& bytes : {text.toUtf8(), QByteArray("\xEF\xBB\xBF" + text.toUtf8()), utf16}) {
+        Import(bytes);
+        ASSERT_EQ(Pedigree(), QStringList({"Šárka", "Zoë <  x Šárka"}));
+        EXPECT_EQ(Text(1, "Chip"), "276098106512345");
+    }
+}
+
+TEST_F(DocumentTableImport, EncodingAndFormatChosenByHand_AreRememberedForThatFile)
+{
+    Import("ID;Name;Sire;Dam\n1;Zo\xEB, \x8A;;\n", [](QWizard& wizard) {
+        ClickButton(wizard, "Customize");
+        Choose(&Labelled(wizard, "Character set:"), "windows-1252");
+        wizard.next();
+        ClickButton(wizard, "Customize");
+        TypeInto(Labelled(wizard, "Separator:"), ";");
+        Finish(wizard);
+    });
+    EXPECT_EQ(Pedigree(), QStringList("Zoë, Š"));
+    Open();
+    EXPECT_EQ(Pedigree(), QStringList("Zoë, Š"));
+}
+
+TEST_F(DocumentTableImport, ColumnsPage_EditsSurviveALookAtTheDeduction_AndAreRemembered)
+{
+    Import(kKennel, [](QWizard& wizard) {
+        GoToLastPage(wizard);
+        QTableWidget& table = *wizard.findChild<QTableWidget*>();
+        const QStringList input = TableRow(table, 4);
+        ClickButton(wizard, "Customize");
+        EXPECT_EQ(EnabledColumnCommands(wizard), QStringList({"Add Column", "Delete Column", "Move Column Right"}));
+        table.selectColumn(2);
+        ClickButton(wizard, "Move Column Right");
+        table.selectColumn(6);
+        ClickButton(wizard, "Delete Column");
+        ClickButton(wizard, "Add Column");
+        EXPECT_EQ(EnabledColumnCommands(wizard), QStringList({"Add Column", "Delete Column", "Move Column Left"}));
+        EXPECT_EQ(TableRow(table, 4), input);
+
+        table.editItem(table.item(2, 6));
+        TypeInto(*table.cellWidget(2, 6), "Coat");
+        QTest::keyClick(table.cellWidget(2, 6), Qt::Key_Return);
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(wizard.isVisible());
+        Choose(table.cellWidget(0, 4), "User Field");
+        Choose(table.cellWidget(1, 4), "Number");
+        Choose(table.cellWidget(0, 4), "Title");
+        EXPECT_EQ(table.cellWidget(1, 4), nullptr);
+        Choose(&Labelled(wizard, "Date format:"), "dd/mm/yyyy");
+
+        ClickButton(wizard, "Customize");
+        EXPECT_EQ(TableRow(table, 2).last(), "Colour");
+        ClickButton(wizard, "Customize");
+        QCoreApplication::processEvents();
+        Snapshot(wizard, "import-columns-custom");
+        Finish(wizard);
+    });
+    for (const bool again : {false, true}) {
+        if (again)
+            Open();
+        ASSERT_EQ(Pedigree(), QStringList({"Rex", "Bella", "Pup < Unknown-1 x Rex", "Unknown-1"}));
+        EXPECT_EQ(Text(1, "Coat"), "Black");
+        EXPECT_EQ(Text(1, "Title"), "M");
+        EXPECT_EQ(Reg().FindRecord(1)->DateOfBirth(), DateValue(14, 5, 2018).value<CCmnDate>());
+    }
+}
+
+TEST_F(DocumentTableImport, InvalidColumnsKeepTheWizardOpen_AndCancelRemembersNothing)
+{
+    WriteFile(path, kKennel);
+    driver.Expect<QWizard>([](QWizard& wizard) {
+        GoToLastPage(wizard);
+        ClickButton(wizard, "Customize");
+        ClickButton(wizard, "Delete Column");
+        Finish(wizard);
+        ClickButton(wizard, "Cancel");
+    });
+    driver.ExpectMessage("There is no 'Dog ID' ID column");
+    Open(nullptr);
+    EXPECT_EQ(opened.error, kCmnCancelledError);
+    Open();
+    EXPECT_EQ(Pedigree().first(), "Rex");
+}
+
+TEST_F(DocumentTableImport, CompanionFile_PresetsTheWizard_OrSkipsIt)
+{
+    const QString companion = folder.filePath("herd-" + CmnGetAppInfo().projectKey + ".txt");
+    const QByteArray presets =
+        "csvformat:none,1,|,#,0,1\ncolumns:0;1:1,1,;2:2,1,;3:3,1,;4:5,2,;5:10,1,;dateformat:yyyy-mm-dd\n";
+    WriteFile(companion, presets);
+    Import("a|b|c|2018-05-14|x\n");
+    ASSERT_EQ(Pedigree(), QStringList({"A < B x C", "B", "C"}));
+    EXPECT_EQ(Reg().FindRecord(1)->DateOfBirth(), DateValue(14, 5, 2018).value<CCmnDate>());
+
+    WriteFile(companion, "showwizard:0\n" + QByteArray(presets).replace("2:2,1,;3:3", "2:3,1,;3:2"));
+    Open(nullptr);
+    EXPECT_EQ(Pedigree(), QStringList({"A < C x B", "C", "B"}));
+}
+
+TEST_F(DocumentTableImport, LineCutByTheEndOfTheSample_DoesNotDecideTheTypes)
+{
+    QByteArray table = "ID,Sire,Dam,Score\n1,,,5\n";
+    const QByteArray cutAfterItsMinus = "2,,,-7\n";
+    table += QByteArray(10000 - table.size() - cutAfterItsMinus.indexOf('7'), '\n') + cutAfterItsMinus;
+    Import(table);
+    ASSERT_EQ(Pedigree(), QStringList({"1", "2"}));
+    EXPECT_EQ(Reg().FindRecord(2)->Value(1, ECmnDataType::Int32), -7);
+}
+
+TEST_F(DocumentTableImport, ExportedRegister_ImportsAsTheSamePedigree)
+{
+    const auto original = NewAnimalRegister();
+    const int sire = AddAnimal(*original, "REX \"THE KING\"", EBioSex::Male);
+    const int dam = AddAnimal(*original, "BELLA, OF ŠUMAVA", EBioSex::Female);
+    const int pup = AddAnimal(*original, "#1 PUP", EBioSex::Unknown, sire, dam);
+    const int notes = AddUserField(*original, "Notes", CCmnRegFieldConf(ECmnRegFieldType::MultilineText));
+    const QString note = "Won \"best\", twice\nin C:\\shows\\";
+    SetAnimalValue(*original, pup, notes, note);
+    SetAnimalValue(*original, pup, kBioBirthField, DateValue(14, 5, 2018));
+    driver.ExpectFileDialog(path).Expect<QWizard>(Finish).ExpectMessage("view the file", QMessageBox::No);
+    CmnRegExportData(*original, {}, nullptr);
+
+    Open();
+    ASSERT_EQ(Pedigree(),
+              QStringList({"REX \"THE KING\"", "BELLA, OF ŠUMAVA", "#1 PUP < REX \"THE KING\" x BELLA, OF ŠUMAVA"}));
+    EXPECT_EQ(opened.messages, QStringList());
+    EXPECT_EQ(Text(pup, "Notes"), note);
+    EXPECT_EQ(Reg().FindRecord(pup)->DateOfBirth(), original->FindRecord(pup)->DateOfBirth());
+    EXPECT_EQ(Reg().FindRecord(dam)->sex, EBioSex::Female);
+}

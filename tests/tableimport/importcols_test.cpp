@@ -1,0 +1,135 @@
+#include "tableimport/columns/importcols.h"
+
+#include "breeding/terminology.h"
+#include "support/printers.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr char kDayFirst[] = "[[dd/]mm/]yyyy";
+
+CBioImportCols Parsed(const QString& text)
+{
+    CBioImportCols cols;
+    EXPECT_TRUE(cols.FromString(text));
+    return cols;
+}
+
+/// "Dog ID/Integer/ID | ..."; the label only of a user field.
+QString Described(const CBioImportCols& cols)
+{
+    QStringList texts;
+    for (const auto& [kind, type, label] : cols.columns) {
+        texts << (kind == EBioImportColKind::UserField ? '<' + label + '>' : BioImportColKindText(kind)) + '/' +
+                     BioImportColDataTypeText(type);
+    }
+    return texts.join(" | ");
+}
+
+QString Deduced(const QString& header, const QString& lines)
+{
+    QList<QStringList> rows;
+    for (const QString& line : lines.split('\n', Qt::SkipEmptyParts))
+        rows << line.split(',');
+    CBioImportCols cols;
+    cols.Deduce(header.isEmpty() ? QStringList() : header.split(','), rows, kDayFirst);
+    return Described(cols);
+}
+
+} // namespace
+
+TEST(ImportCols, SexWords_FollowTheSpecies_WithoutAmbiguousInitials)
+{
+    EXPECT_EQ(CBioImportCols().male, "M,MALE,DOG,D");
+    EXPECT_EQ(CBioImportCols().female, "F,FEMALE,BITCH,B");
+
+    CBioTerminologySettings horses;
+    horses.SetSpecies(EBioTerminology::Horses);
+    CBioTerminologySettings::SetGlobal(horses);
+    EXPECT_FALSE(CBioImportCols().MaleWords().contains("S"));
+    EXPECT_FALSE(CBioImportCols().FemaleWords().contains("M"));
+    EXPECT_TRUE(CBioImportCols().FemaleWords().contains("MARE"));
+    CBioTerminologySettings::SetGlobal({});
+}
+
+TEST(ImportCols, TextForm_IsStable_AndDropsWhatItCannotCarry)
+{
+    const QString text = "0;1:1,1,ID;2:2,1,Sire;3:12,3,Weight kg;cs:1;addidfield:0;addlinenumberfield:1;nullid:NA;"
+                         "male:M,MALE;female:F,FEMALE;dateformat:[[dd/]mm/]yyyy";
+    CBioImportCols cols = Parsed(text);
+    EXPECT_TRUE(cols.cs && !cols.addidfield && cols.addlinenumberfield);
+    EXPECT_EQ(Described(cols), "Dog ID/Text | Sire ID/Text | <Weight kg>/Integer");
+    cols.columns[2].label = "Weight:, k;g";
+    EXPECT_EQ(cols.ToString(), text);
+}
+
+TEST(ImportCols, DamagedTextForm_KeepsColumnsInTheirPlaces)
+{
+    const std::pair<QString, QString> cases[] = {
+        {"0", ""},
+        {"0;2:6,1,Name", "Ignore/Text | Name/Text"},
+        {"0; 1: 12 , 4 ,a, b;junk;:x", "<a, b>/Number"},
+        {"0;1:16,1,X;2:1,5,ID;3:1,ID", "Ignore/Text | Ignore/Text | Ignore/Text"},
+        {"0;256:1,1,ID;+1:1,1,ID", ""},
+    };
+    for (const auto& [text, expected] : cases)
+        EXPECT_EQ(Described(Parsed(text)), expected) << text.toStdString();
+
+    CBioImportCols cols = Parsed("0;CS:1;addidfield:yes");
+    EXPECT_TRUE(cols.cs && !cols.addidfield);
+    EXPECT_FALSE(cols.FromString("1:1,1,ID"));
+    EXPECT_EQ(cols, CBioImportCols());
+}
+
+TEST(ImportCols, Deduce_FromHeaderWords)
+{
+    EXPECT_EQ(Deduced("Name,Father,Mother's No.,gender,Date Born,Died", "Rex,a,b"),
+              "Dog ID/Text | Sire ID/Text | Dam ID/Text | Sex/Text | Date of Birth/Date | Date of Death/Date");
+    EXPECT_EQ(Deduced("Sire Name,Sire ID,Name,ID,Dam,Dam", "x,1,y,2,3,z"),
+              "Sire Name/Text | Sire ID/Integer | Name/Text | Dog ID/Integer | Dam ID/Integer | Dam Name/Text");
+    EXPECT_EQ(Deduced("ID,Sire Name,ID,Void,Sire Title,Suffix", "1,Rex,a"),
+              "Dog ID/Text | Sire ID/Text | <ID>/Text | Ignore/Text | Title/Text | Name Suffix/Text");
+}
+
+TEST(ImportCols, Deduce_TakesNamesForIds_OnlyWhenTheParentsAreGivenByName)
+{
+    EXPECT_EQ(Deduced("ID,Name,Sire,Dam", "1,Rex,,\n2,Pup,rex,Bella"),
+              "<ID>/Integer | Dog ID/Text | Sire ID/Text | Dam ID/Text");
+    for (const char* rows : {"a,Rex,,\nb,Pup,Rex,a", "a,Rex,x,y"})
+        EXPECT_EQ(Deduced("ID,Name,Sire,Dam", rows), "Dog ID/Text | Name/Text | Sire ID/Text | Dam ID/Text");
+}
+
+TEST(ImportCols, Deduce_ChoosesOnlyTypesThatKeepEverySampledCell)
+{
+    EXPECT_EQ(Deduced("ID,Pups,Weight,Chip,Tattoo", "956000012345678,0,3,956000012345678,0042\n2,,3.5,1,1"),
+              "Dog ID/Integer | <Pups>/Integer | <Weight>/Number | <Chip>/Text | <Tattoo>/Text");
+    EXPECT_EQ(Deduced("", "1,0,0\n2,99999999999999999999,0"), "Dog ID/Text | Sire ID/Text | Dam ID/Text");
+}
+
+TEST(ImportCols, Deduce_FromCells)
+{
+    // 12 and 10 also read as years.
+    EXPECT_EQ(Deduced("", "1,Rex,0,0,M,14/05/2018,01/02/2020,Black\n12,Pup,10,11,F,2019,,Tan"),
+              "Dog ID/Integer | Name/Text | Sire ID/Integer | Dam ID/Integer | Sex/Text | Date of Birth/Date | "
+              "<User1>/Date | <User2>/Text");
+    EXPECT_EQ(Deduced("Kind,Who,Pa,Ma,When,Kg", "dog,Rex,,,2018,3.5\nbitch,Pup,Rex,Bella,2019,4"),
+              "Sex/Text | Dog ID/Text | Sire ID/Text | Dam ID/Text | Date of Birth/Date | <Kg>/Number");
+    EXPECT_EQ(Deduced("", ""), "Dog ID/Text | Sire ID/Text | Dam ID/Text | Sex/Text | Date of Birth/Date");
+}
+
+TEST(ImportCols, Validate_GivesTheFirstProblem)
+{
+    const std::pair<QString, QString> cases[] = {
+        {"4:12,1,;5:12,2,;6:13,1,;7:13,1,", ""},
+        {"3:13,1,", "There is no 'Dam ID' ID column. This column is required."},
+        {"4:4,1,;5:4,1,", "The 'Sex' column appears more than once. You can only have one 'Sex' column."},
+        {"1:1,2,", "The Dog ID column data type must be string or integer"},
+        {"3:3,3,", "The Dog ID and Dam ID columns must both be string or integer"},
+        {"4:7,1,", "If the Sire Name column is included, the Name column must also be present"},
+        {"4:9,1,", "The Date of Death column must be date type"},
+        {"4:14,3,", "The Title column must be string type"},
+    };
+    for (const auto& [change, refusal] : cases)
+        EXPECT_EQ(Parsed("0;1:1,1,;2:2,1,;3:3,1,;" + change).Validate(), refusal);
+}

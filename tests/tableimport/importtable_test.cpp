@@ -1,0 +1,192 @@
+#include "tableimport/columns/importcols.h"
+
+#include "foundation/textfiles/csvformat.h"
+#include "foundation/textfiles/textencoding.h"
+#include "support/animals.h"
+#include "support/printers.h"
+#include "widgets/messages/progressdialog.h"
+
+#include <QBuffer>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString kTextIds = "0;1:1,1,;2:2,1,;3:3,1,;";
+const QString kIntegerIds = "0;1:1,3,;2:2,3,;3:3,3,;";
+
+/// Fails once its bytes are used up, as a drive that is pulled out.
+class CFailingBuffer : public QBuffer
+{
+public:
+    bool atEnd() const override { return false; }
+
+protected:
+    qint64 readData(char* data, qint64 size) override
+    {
+        return pos() < this->size() ? QBuffer::readData(data, size) : -1;
+    }
+};
+
+class TableImport : public testing::Test
+{
+protected:
+    QString Import(const QString& columns, const QByteArray& table, QBuffer&& file = QBuffer())
+    {
+        CBioImportCols cols;
+        cols.FromString(columns);
+        CCmnCSVFormat format;
+        format.PresetCommaQuoted().header = header;
+        file.setData(table);
+        file.open(QIODevice::ReadOnly | QIODevice::Unbuffered);
+        messages.clear();
+        return reg->ImportTable(progress, &messages, {40}, {}, format, cols, &file, maxUserFields, "Note.");
+    }
+
+    /// "name sex sire dam" of each animal, by record number.
+    QStringList Animals() const
+    {
+        QStringList texts;
+        for (const int recNo : reg->RecordIds()) {
+            const CBioRegRecord& animal = *reg->FindRecord(recNo);
+            texts << animal.name + QString(" %1 %2 %3").arg("?MF"[int(animal.sex)]).arg(animal.sire).arg(animal.dam);
+        }
+        return texts;
+    }
+
+    /// As the rest of the program reads it.
+    QVariant Value(int recNo, const QString& label) const
+    {
+        const int id = reg->FieldLabelToID(label);
+        return reg->FindRecord(recNo)->Value(id, reg->FieldsSettings().FindField(id)->conf.ValueKind());
+    }
+
+    const std::shared_ptr<CBioReg> reg = NewAnimalRegister();
+    QStringList messages;
+    CCmnProgressDialog* progress = nullptr;
+    bool header = false;
+    int maxUserFields = 200;
+};
+
+} // namespace
+
+TEST_F(TableImport, LinksParents_AndMakesPlaceholdersForThoseWithoutARow)
+{
+    AddAnimal(*reg, "Earlier");
+    ASSERT_EQ(Import(kTextIds, "r,p,x\np\nq,x,q\n"), "");
+    EXPECT_EQ(Animals(), QStringList({"R ? 2 4", "P ? 0 0", "Q ? 4 3", "X F 0 0"}));
+    EXPECT_EQ(reg->Children(4), QList({1, 3}));
+    EXPECT_EQ(reg->FirstRecordInIndex(EBioIndex::All), 2);
+}
+
+TEST_F(TableImport, Names_ComeFromOwnRow_ThenSireCell_ThenDamCell_ThenACounterInIdOrder)
+{
+    ASSERT_EQ(Import(kIntegerIds + "4:6,1,;5:7,1,;6:8,1,", "1,10,2,Own,,AsDam\n2,1,9,,Other,\n3,2,0,Pup,AsSire,\n"),
+              "");
+    EXPECT_EQ(Animals(), QStringList({"Own ? 4 2", "AsSire ? 1 5", "Pup ? 2 0", "Unknown-2 M 0 0", "Unknown-1 F 0 0"}));
+}
+
+TEST_F(TableImport, DroppedRows_AreReportedByPhysicalLine_AndLeaveNoTrace)
+{
+    header = true;
+    ASSERT_EQ(Import(kTextIds + "4:12,1,Note;addlinenumberfield:1",
+                     "# herd\n\nID,Sire,Dam,Note\na%2,,,\"one,\ntwo\"\nA%2,s,\n,t,\nb,,\n"),
+              "");
+    EXPECT_EQ(messages,
+              QStringList({"Line 7, dog with no ID, ignored", "Line 6, dog with duplicate ID (A%2), ignored"}));
+    EXPECT_EQ(Animals(), QStringList({"A%2 ? 0 0", "B ? 0 0"}));
+    EXPECT_EQ(Value(1, "Note"), "one,\ntwo");
+    EXPECT_EQ(Value(2, "Input Line Number"), 8);
+}
+
+TEST_F(TableImport, BlankNullAndUnreadableIds_NeverBecomeACommonParent)
+{
+    ASSERT_EQ(Import(kTextIds + "nullid:na;cs:1", "a,na,\nA,,NA\n"), "");
+    EXPECT_EQ(Animals(), QStringList({"a ? 0 0", "A ? 0 3", "NA F 0 0"}));
+
+    ASSERT_EQ(Import(kIntegerIds + "nullid:-1", "1,x7,-1\n+02,y,0\nz,,\n"), "");
+    EXPECT_EQ(Animals(), QStringList({"1 ? 0 0", "2 ? 0 3", "0 F 0 0"}));
+    EXPECT_EQ(messages,
+              QStringList({"Line 3, dog with no ID, ignored",
+                           "Column 2 (Sire ID), 2 values could not be converted, ignored (first on line 1)"}));
+
+    ASSERT_EQ(Import(kIntegerIds + "nullid:NA", "1,NA,0\n"), "");
+    EXPECT_EQ(Animals(), QStringList({"1 ? 0 0"}));
+    EXPECT_EQ(messages, QStringList());
+}
+
+TEST_F(TableImport, HugeIds_LinkExactly_ButAreNotCutToFitTheIdField)
+{
+    ASSERT_EQ(Import(kIntegerIds + "addidfield:1", "9000000000000000000,-9000000000000000000,7\n7,,\n"), "");
+    EXPECT_EQ(Animals(), QStringList({"9000000000000000000 ? 3 2", "7 ? 0 0", "-9000000000000000000 M 0 0"}));
+    EXPECT_EQ(Value(1, "Input ID"), QVariant());
+    EXPECT_EQ(Value(2, "Input ID"), 7);
+    EXPECT_EQ(messages, QStringList("Column 1 (Input ID), 1 value could not be converted, ignored (line 1)"));
+}
+
+TEST_F(TableImport, Cells_AreStoredByType_AndThoseThatDoNotConvertAreCounted)
+{
+    ASSERT_EQ(Import(kTextIds + "4:4,1,;5:9,2,;6:14,1,;7:15,1,;8:12,3,Pups;9:12,4,Kg;10:12,2,Seen;male:M, male,;"
+                                "dateformat:[[dd/]mm/]yyyy;addidfield:1",
+                     "ab,,,Male,14/05/2018,Ch,JW,3,12.5,02/2020,surplus\n"
+                     "c,,,,31/02/2018,,,12.5,nan\nd,,,Unknown\ne,,,neuter\ne,,,,never\n"),
+              "");
+    EXPECT_EQ(Animals(), QStringList({"AB M 0 0", "C ? 0 0", "D ? 0 0", "E ? 0 0"}));
+    const std::pair<QString, QVariant> values[] = {{"Date of Death", DateValue(14, 5, 2018)},
+                                                   {"Title", "Ch"},
+                                                   {"Name Suffix", "JW"},
+                                                   {"Pups", 3},
+                                                   {"Kg", 12.5},
+                                                   {"Seen", DateValue(0, 2, 2020)}};
+    for (const auto& [label, value] : values) {
+        EXPECT_EQ(Value(1, label), value);
+        EXPECT_EQ(Value(2, label), QVariant());
+    }
+    EXPECT_EQ(Value(1, "Input ID"), "ab");
+    EXPECT_EQ(messages, QStringList({"Line 5, dog with duplicate ID (E), ignored",
+                                     "Column 4 (Sex), 1 value could not be converted, ignored (line 4)",
+                                     "Column 5 (Date of Death), 1 value could not be converted, ignored (line 2)",
+                                     "Column 8 (Pups), 1 value could not be converted, ignored (line 2)",
+                                     "Column 9 (Kg), 1 value could not be converted, ignored (line 2)"}));
+}
+
+TEST_F(TableImport, UserFields_GetUniqueNames_AndSurplusColumnsAreDiscarded)
+{
+    maxUserFields = 5;
+    ASSERT_EQ(
+        Import(kTextIds + "4:12,1,;5:12,1,Coat;6:12,1,coat;7:12,1,;8:12,1,X;9:12,1,Y;addidfield:1", "a,,,1,2,3,4,5,6"),
+        "");
+    QStringList labels;
+    for (int id = 1; id <= 6; ++id)
+        labels << reg->FieldLabel(id);
+    EXPECT_EQ(labels, QStringList({"User1", "Coat", "coat B", "User2", "Input ID", ""}));
+    EXPECT_EQ(Value(1, "User2"), "4");
+    EXPECT_EQ(reg->FieldsSettings().FindField(1)->usage, CCmnRegUsageMask({1, 2, 40}));
+    EXPECT_EQ(messages, QStringList("The number of user defined fields exceeded the maximum allowed with Tarvix;  "
+                                    "2 input columns were discarded. Note."));
+}
+
+TEST_F(TableImport, InvalidColumnsChangeNothing_AndAReadErrorLeavesNoAnimals)
+{
+    AddAnimal(*reg, "Earlier");
+    EXPECT_NE(Import("0", "a,,\n"), "");
+    EXPECT_EQ(reg->RecordCount(), 1);
+    EXPECT_NE(Import(kTextIds, "a,,\nb,,\n", CFailingBuffer()), "");
+    EXPECT_EQ(reg->RecordCount(), 0);
+}
+
+TEST_F(TableImport, Cancel_LeavesNoAnimals)
+{
+    QByteArray table;
+    for (int id = 1; id <= 3000; ++id)
+        table += QByteArray::number(id) + ",,\n";
+    CCmnProgressDialog window;
+    window.Initialize("Loading");
+    progress = &window;
+    ASSERT_EQ(Import(kIntegerIds, table), "");
+    EXPECT_EQ(reg->RecordCount(), 3000);
+
+    QTimer::singleShot(0, &window, &QProgressDialog::cancel);
+    EXPECT_EQ(Import(kIntegerIds, table), "Cancelled");
+    EXPECT_EQ(reg->RecordCount(), 0);
+}
