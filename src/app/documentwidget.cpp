@@ -3,6 +3,7 @@
 #include "app/preferences/appsettings.h"
 #include "breeding/animalreg.h"
 #include "document/document.h"
+#include "formpanel/breeding/breedinginterface.h"
 #include "foundation/files/filedrop.h"
 #include "output/tables/regexport.h"
 #include "widgets/messages/messagebox.h"
@@ -24,6 +25,18 @@ CDocumentWidget::CDocumentWidget(QWidget* parent, const QList<CCmnWidgetOrLayout
     AddComponent("Cover Sheet", kFormInterfaceKey, "COVERSHEET");
     AddComponent("Trial Mating", kFormInterfaceKey, "TRIALMATING");
     CreateWidgets(leadingItems);
+}
+
+std::shared_ptr<CCmnInterface> CDocumentWidget::CreateInterface(const QString& key, QWidget* parent)
+{
+    if (key != kFormInterfaceKey)
+        return nullptr;
+    auto forms = std::make_shared<CBioRegThemedFormInterface>("biothemedforminterface", parent);
+    forms->SetCroppingHelpPage("design_croppingpics.html");
+    connect(forms.get(), &CCmnThemedFormInterface::SettingsModified, this,
+            [this] { SetDocumentSettingsModified(true); });
+    m_forms = forms.get();
+    return forms;
 }
 
 void CDocumentWidget::HostWidgetCallback_OnComponentActivated(const QString&, const QString& name)
@@ -106,6 +119,7 @@ void CDocumentWidget::PassStickyStatesToComponents()
 void CDocumentWidget::AttachRegister()
 {
     const std::shared_ptr<CBioReg> reg = m_document ? m_document->Reg() : nullptr;
+    m_forms->SetReg(reg);
     if (!reg)
         return;
     connect(reg.get(), &CCmnReg::RegModified, this, &CDocumentWidget::Slot_RegModified);

@@ -4,6 +4,7 @@
 #include "document/settings/documentsettings.h"
 #include "document/stickystate.h"
 
+class CBioRegThemedFormInterface;
 class CDocument;
 
 /// The central widget of the main window. It shows the forms of the attached document, and keeps the working copies
@@ -40,6 +41,7 @@ signals:
     void SignalFileNameDropped(const QString& path);
 
 protected:
+    std::shared_ptr<CCmnInterface> CreateInterface(const QString& key, QWidget* parent) override;
     void HostWidgetCallback_OnComponentActivated(const QString& interfaceKey, const QString& name) override;
 
     void dragEnterEvent(QDragEnterEvent* event) override;
@@ -59,6 +61,8 @@ private:
     void Slot_RegModified();
     void Slot_RegRecordNotification(CCmnReg* reg, int recNo, ECmnRegNotification notification);
 
+    /// Owned by the host.
+    CBioRegThemedFormInterface* m_forms = nullptr;
     std::shared_ptr<CDocument> m_document;
     CDocumentSettings m_settings;
     bool m_settingsModified = false;

@@ -49,9 +49,12 @@ public:
         QCoreApplication::processEvents();
     }
 
-    /// The printable part of the page, in a size that does not depend on the window.
+    /// The printable part of the page, in a size that does not depend on the window, and without the outline of a box
+    /// under the mouse.
     QImage Picture() const
     {
+        QEvent leave(QEvent::Leave);
+        QCoreApplication::sendEvent(View().viewport(), &leave);
         QImage image(600, 600, QImage::Format_RGB32);
         image.fill(Qt::white);
         QPainter painter(&image);

@@ -153,7 +153,6 @@ void CBioRegThemedFormInterface::AddAncestryRows()
     QComboBox* generations = new CCmnComboBox;
     for (int count = 1; count <= kBioMaxGenerations; ++count)
         generations->addItem(QString::number(count), count);
-    generations->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     generations->setToolTip("Change the number of generations shown");
     AddLabelledRow("Ancestor Generations: ", generations, hasPanels);
     ConnectSlot(generations, &QComboBox::currentIndexChanged, [this, generations] {
