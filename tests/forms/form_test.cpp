@@ -1,4 +1,5 @@
 #include "forms/boxes/form.h"
+#include "forms/boxes/items.h"
 #include "support/formscene.h"
 
 #include <QSignalSpy>
@@ -233,6 +234,15 @@ TEST_F(BoxDrawing, TextTooLongForTheBoxIsReducedNotCut)
     EXPECT_GT(Extent(image, Qt::red).top(), 0);
     EXPECT_GT(Extent(image, Qt::blue).top(), 200);
     EXPECT_LT(Extent(image, Qt::blue).bottom(), 299);
+}
+
+TEST(TextItem, ALongNameIsReducedNotBroken)
+{
+    CCmnGraphicsTextItem item(nullptr);
+    item.setPlainText("Wattlebrook");
+    const QSizeF oneLine = item.document()->size();
+    EXPECT_LT(item.FitInto({oneLine.width() * 0.8, oneLine.height() * 10}), oneLine.height());
+    EXPECT_NEAR(item.scale(), 0.8, 0.05);
 }
 
 TEST_F(BoxDrawing, PromptShowsOnlyInAnEmptyBoxAndWhenSwitchedOn)

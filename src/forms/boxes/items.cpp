@@ -6,6 +6,8 @@
 #include <QPaintEngine>
 #include <QPainter>
 #include <QScopedValueRollback>
+#include <QTextBlock>
+#include <QTextBoundaryFinder>
 #include <QTextDocument>
 
 #include <algorithm>
@@ -13,7 +15,22 @@
 namespace {
 
 constexpr double kSmallestTextScale = 0.3;
+/// A word that is still too wide at this scale is broken instead.
+constexpr double kSmallestScaleForWholeWords = 0.6;
 constexpr int kTextScaleSearchSteps = 6;
+
+bool BreaksAWord(const QTextDocument& document)
+{
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        QTextBoundaryFinder breaks(QTextBoundaryFinder::Line, block.text());
+        for (int line = 1; line < block.layout()->lineCount(); ++line) {
+            breaks.setPosition(block.layout()->lineAt(line).textStart());
+            if (!breaks.isAtBoundary())
+                return true;
+        }
+    }
+    return false;
+}
 
 } // namespace
 
@@ -203,14 +220,18 @@ CCmnGraphicsTextItem::CCmnGraphicsTextItem(QGraphicsItem* parent) : QGraphicsTex
 
 double CCmnGraphicsTextItem::FitInto(const QSizeF& room)
 {
-    if (const double height = HeightAt(1, room.width()); height <= room.height())
-        return height;
+    const auto fitsAt = [&](double scale) {
+        return HeightAt(scale, room.width()) <= room.height() &&
+               (scale <= kSmallestScaleForWholeWords || !BreaksAWord(*document()));
+    };
+    if (fitsAt(1))
+        return document()->size().height();
 
     double fits = kSmallestTextScale;
     double overflows = 1;
     for (int step = 0; step < kTextScaleSearchSteps; ++step) {
         const double scale = (fits + overflows) / 2;
-        (HeightAt(scale, room.width()) <= room.height() ? fits : overflows) = scale;
+        (fitsAt(scale) ? fits : overflows) = scale;
     }
     return HeightAt(fits, room.width());
 }

@@ -112,8 +112,8 @@ class CCmnGraphicsTextItem : public QGraphicsTextItem
 public:
     explicit CCmnGraphicsTextItem(QGraphicsItem* parent);
 
-    /// Wraps the text at the width of `room`, reduces it if it would be higher than that, and returns its height.
-    /// There is a limit to the reduction, so the height can still exceed the room.
+    /// Wraps the text at the width of `room`, reduces it if it would be higher than that or break a word, and returns
+    /// its height. There is a limit to the reduction, so the height can still exceed the room.
     double FitInto(const QSizeF& room);
 
 private:
