@@ -265,3 +265,12 @@ TEST_F(DocumentTableImport, ExportedRegister_ImportsAsTheSamePedigree)
     EXPECT_EQ(Reg().FindRecord(pup)->DateOfBirth(), original->FindRecord(pup)->DateOfBirth());
     EXPECT_EQ(Reg().FindRecord(dam)->sex, EBioSex::Female);
 }
+
+TEST_F(DocumentTableImport, AFirstQuotedCellBeyondTheSample_ShiftsNoColumn)
+{
+    QByteArray table = "ID,Name,Sire,Dam\n";
+    for (int id = 1; id < 1000; ++id)
+        table += QString("%1,Number %1,,\n").arg(id).toLatin1();
+    Import(table + "1000,\"Rex \"\"II\"\", JW\",1,2\n");
+    EXPECT_EQ(Pedigree().last(), "Rex \"II\", JW < Number 1 x Number 2");
+}
