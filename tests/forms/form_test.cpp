@@ -243,6 +243,10 @@ TEST(TextItem, ALongNameIsReducedNotBroken)
     const QSizeF oneLine = item.document()->size();
     EXPECT_LT(item.FitInto({oneLine.width() * 0.8, oneLine.height() * 10}), oneLine.height());
     EXPECT_NEAR(item.scale(), 0.8, 0.05);
+
+    item.setHtml("LR1/2<br/>4/3<br/>5.6%<br/>Rex");
+    item.FitInto(oneLine * 10);
+    EXPECT_EQ(item.scale(), 1) << "a line break breaks no word";
 }
 
 TEST_F(BoxDrawing, PromptShowsOnlyInAnEmptyBoxAndWhenSwitchedOn)

@@ -22,10 +22,12 @@ constexpr int kTextScaleSearchSteps = 6;
 bool BreaksAWord(const QTextDocument& document)
 {
     for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
-        QTextBoundaryFinder breaks(QTextBoundaryFinder::Line, block.text());
+        const QString text = block.text();
+        QTextBoundaryFinder breaks(QTextBoundaryFinder::Line, text);
         for (int line = 1; line < block.layout()->lineCount(); ++line) {
             breaks.setPosition(block.layout()->lineAt(line).textStart());
-            if (!breaks.isAtBoundary())
+            // Between two numbers the finder overlooks even a line break.
+            if (!breaks.isAtBoundary() && !text[breaks.position() - 1].isSpace())
                 return true;
         }
     }
