@@ -7,16 +7,17 @@
 
 #include <cstdio>
 
-/// The body of a drawing program: saves the pictures, given by their path below ":/cmn/", into the folder that the
+/// The body of a drawing program: saves the pictures, given by their path below the prefix, into the folder that the
 /// command line names, and lists them there in pictures.qrc. Returns the exit code.
-inline int WritePictureResources(int argc, char** argv, const QMap<QString, QImage>& pictures)
+inline int WritePictureResources(int argc, char** argv, const QMap<QString, QImage>& pictures,
+                                 const QByteArray& prefix = "/cmn")
 {
     if (argc != 2) {
         std::fprintf(stderr, "usage: %s FOLDER\n", argv[0]);
         return 2;
     }
     const QDir folder(QFile::decodeName(argv[1]));
-    QByteArray list = "<RCC><qresource prefix=\"/cmn\">\n";
+    QByteArray list = "<RCC><qresource prefix=\"" + prefix + "\">\n";
     for (const auto& [path, picture] : pictures.asKeyValueRange()) {
         if (!folder.mkpath(QFileInfo(path).path()) || !picture.save(folder.filePath(path))) {
             std::fprintf(stderr, "cannot make %s\n", qPrintable(path));
