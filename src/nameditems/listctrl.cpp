@@ -1,7 +1,8 @@
 #include "nameditems/listctrl.h"
 
+#include "widgets/controls/accelerators.h"
 #include "widgets/controls/buttons.h"
-#include "widgets/dialogs/pagemixin.h"
+#include "widgets/dialogs/tabdialog.h"
 #include "widgets/layouts/boxlayout.h"
 
 namespace {
@@ -11,6 +12,14 @@ using CVerbs = CCmnNamedItemsListCtrlVerbs;
 using CCtrl = CCmnNamedItemsListCtrl;
 
 constexpr auto kColumn = ECmnLayoutFlag::Vertical | ECmnLayoutFlag::TrailingStretch;
+
+/// The tab or window around the widget, within which accelerators are unique.
+QWidget* AcceleratorScope(QWidget* widget)
+{
+    while (!widget->isWindow() && !qobject_cast<CCmnTab*>(widget))
+        widget = widget->parentWidget();
+    return widget;
+}
 
 } // namespace
 
@@ -112,7 +121,20 @@ void CCmnNamedItemsListCtrl::UpdateButtons()
     EnableButton(kUp, row > 0);
     EnableButton(kDown, row < m_listWidget->count() - 1);
     if (m_buttons[kTag])
-        m_buttons[kTag]->setText(row >= 0 && IsTagged(row) ? m_verbs.untag : m_verbs.tag);
+        SetTagCaption(row >= 0 && IsTagged(row) ? m_verbs.untag : m_verbs.tag);
+}
+
+/// Where the window has handed out accelerators, a new caption gets one of those that are free.
+void CCmnNamedItemsListCtrl::SetTagCaption(const QString& caption)
+{
+    if (CmnRemoveAccelerator(m_buttons[kTag]->text()) == caption)
+        return;
+    const bool hasAccelerators = std::ranges::any_of(m_buttons, [](const QPushButton* button) {
+        return button && CmnRemoveAccelerator(button->text()) != button->text();
+    });
+    m_buttons[kTag]->setText(caption);
+    if (hasAccelerators)
+        CmnAssignDialogAccelerators(AcceleratorScope(Owner()));
 }
 
 void CCmnNamedItemsListCtrl::EnableButton(EButton button, bool enabled)

@@ -40,8 +40,9 @@ protected:
 
     /// Called when a list has been loaded, before it is shown.
     virtual void OnLoad() {}
-    /// Called when Add has inserted an item, before it is shown.
+    // Both are called when Add has inserted an item, before it is shown.
     virtual void OnNamedItemInserted(int /*index*/) {}
+    virtual void OnNamedItemInserted(const QString& /*name*/) {}
     virtual bool IsTagged(int /*row*/) const { return false; }
 
     /// Makes the list box and the buttons show these names, with that row current.
@@ -59,6 +60,7 @@ private:
     QLayout* CreateButtonsLayout(QLayout* extraLayout) const;
     QLayout* CreateColumn(EButton first, EButton last, QLayout* extraLayout = nullptr) const;
     void EnableButton(EButton button, bool enabled);
+    void SetTagCaption(const QString& caption);
     void Slot_currentRowChanged(int row);
     void Slot_itemDoubleClicked();
 

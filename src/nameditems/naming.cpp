@@ -36,16 +36,16 @@ bool CCmnNamedItemsHelper::AskToBaseOnCurrent(const QString& currentName, QWidge
 {
     return HasNamingFlag(ECmnNamedItemsFlag::OfferBaseOnCurrent) && !currentName.isEmpty() &&
            CmnAskYesNo(QMessageBox::Question, QMessageBox::Yes, parent, NewItemLabel(),
-                       BaseNewItemOnCurrentPrompt(currentName)) == QMessageBox::Yes;
+                       BaseNewItemOnCurrentPrompt(currentName), {.plainText = true}) == QMessageBox::Yes;
 }
 
 bool CCmnNamedItemsHelper::ConfirmDelete(const QString& name, QWidget* parent) const
 {
-    const auto confirm = [&](QMessageBox::Icon icon, const QString& text) {
-        return CmnAskYesNo(icon, QMessageBox::No, parent, DeleteItemLabel(), text) == QMessageBox::Yes;
+    const auto confirm = [&](QMessageBox::Icon icon, const QString& text, const CCmnMessageBoxExOptions& options = {}) {
+        return CmnAskYesNo(icon, QMessageBox::No, parent, DeleteItemLabel(), text, options) == QMessageBox::Yes;
     };
     const QString prompt = DeletePrompt(name);
-    if (name.isEmpty() || !confirm(QMessageBox::Question, prompt))
+    if (name.isEmpty() || !confirm(QMessageBox::Question, prompt, {.plainText = true}))
         return false;
     return DeleteWarning().isEmpty() ||
            confirm(QMessageBox::Warning,

@@ -50,8 +50,10 @@ protected:
     void OnSlotClickedAdd() override
     {
         const int index = CanAdd() ? this->DoNew(&m_list, Owner()) : -1;
-        if (index >= 0)
+        if (index >= 0) {
             OnNamedItemInserted(index);
+            OnNamedItemInserted(m_list.IndexToName(index));
+        }
         ShowList();
     }
 

@@ -5,6 +5,7 @@
 #include "nameditems/namescombobox.h"
 #include "support/modaldriver.h"
 #include "support/snapshot.h"
+#include "widgets/controls/accelerators.h"
 
 #include <QLabel>
 #include <QTemporaryDir>
@@ -176,6 +177,25 @@ TEST_F(ListCtrl, Unsorted_InsertsMovesAndTags)
     CCmnDataExchange dx(ECmnExchangeDirection::Save);
     ctrl.DoDataExchange(&dx, &saved);
     EXPECT_EQ(saved.Values(), QList<int>({1, 0, 2}));
+}
+
+TEST_F(ListCtrl, TagButton_HasAnAcceleratorOfItsOwnUnderEitherCaption)
+{
+    auto& ctrl = *new TCmnNamedItemsUnsortedListCtrl<int>(&window, {}, {}, "Choice", Add | Tag, -1,
+                                                          {.tag = "Set", .untag = "Undo"});
+    Show(ctrl, {"Red", "Tan", "Blue"}, 2);
+    CmnAssignDialogAccelerators(&window);
+    ctrl.ListWidget()->setCurrentRow(1);
+    EXPECT_EQ(EnabledButtons(window), "&Add,&Up,&Down,&Set");
+    ctrl.ListWidget()->setCurrentRow(2);
+    EXPECT_EQ(EnabledButtons(window), "&Add,&Up,U&ndo");
+}
+
+TEST_F(ListCtrl, NameThatLooksLikeHtml_IsShownAsItIsBeforeDeleting)
+{
+    Show(Fields(Delete), {"<b>A</b>"});
+    driver.Expect<QMessageBox>([](QMessageBox& box) { EXPECT_EQ(box.textFormat(), Qt::PlainText); });
+    ClickButton(window, "Delete");
 }
 
 TEST(NamesComboBox, RunsTheCommands_AndReturnsToTheCurrentItem)

@@ -5,6 +5,7 @@
 #include "support/printers.h"
 #include "widgets/pictures/image.h"
 
+#include <QDateTime>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -97,6 +98,18 @@ TEST(Pic, SharedPixmaps_TellCaseAndOrientationApart)
     pic.m_flipHorizontally = true;
     pic.Reload();
     EXPECT_EQ(Shown(pic).pixelColor(0, 0), Qt::white);
+}
+
+TEST(Pic, RetouchedFile_IsNotTakenFromTheCache)
+{
+    QTemporaryDir folder;
+    QFile file(folder.filePath("photo.png"));
+    TwoPixels(Qt::red).save(file.fileName());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    ASSERT_TRUE(file.setFileTime(QDateTime::currentDateTime().addDays(-1), QFile::FileModificationTime));
+    EXPECT_EQ(Shown(FilePic(file.fileName())).pixelColor(0, 0), Qt::red);
+    TwoPixels(Qt::blue).save(file.fileName());
+    EXPECT_EQ(Shown(FilePic(file.fileName())).pixelColor(0, 0), Qt::blue);
 }
 
 TEST(Pic, FailedLoad_IsRememberedUntilReload)

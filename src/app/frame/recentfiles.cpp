@@ -1,6 +1,7 @@
 #include "app/frame/recentfiles.h"
 
 #include "foundation/text/fill.h"
+#include "widgets/controls/accelerators.h"
 
 #include <QFileInfo>
 #include <QMenu>
@@ -44,7 +45,7 @@ void CCmnRecentFiles::UpdateRecentFileActions()
     const QStringList paths = Paths();
     for (int i = 0; i < m_actions.size(); ++i) {
         const QString path = paths.value(i);
-        m_actions[i]->setText(CmnFill("&%1 %2", i + 1, QFileInfo(path).fileName().replace('&', "&&")));
+        m_actions[i]->setText(CmnFill("&%1 %2", i + 1, CmnLiteralCaption(QFileInfo(path).fileName())));
         m_actions[i]->setData(path);
         m_actions[i]->setVisible(i < paths.size());
     }

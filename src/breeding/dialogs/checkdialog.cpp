@@ -2,6 +2,7 @@
 
 #include "breeding/terminology.h"
 #include "foundation/text/fill.h"
+#include "widgets/controls/accelerators.h"
 #include "widgets/controls/buttons.h"
 #include "widgets/exchange/exchange.h"
 #include "widgets/layouts/boxlayout.h"
@@ -10,7 +11,7 @@ namespace {
 
 QString CaptionTerm(EBioTerm term, EBioTermFlags flags = {})
 {
-    return BioTerm(term, flags | EBioTermFlag::LowerCase).replace('&', "&&");
+    return CmnLiteralCaption(BioTerm(term, flags | EBioTermFlag::LowerCase));
 }
 
 } // namespace

@@ -8,6 +8,11 @@ namespace {
 
 std::unique_ptr<CCmnMappedFolderSettings> g_instance;
 
+struct CCmnLessThanFunctor_StringLengthDescending
+{
+    bool operator()(const QString& a, const QString& b) const { return a.size() > b.size(); }
+};
+
 bool IsOrLiesIn(const QString& path, const QString& folder)
 {
     return path.startsWith(folder, Qt::CaseInsensitive) && (path.size() == folder.size() || path[folder.size()] == '/');
@@ -34,12 +39,13 @@ bool CCmnMappedFolderSettings::HasSource(const QString& folder) const
 QString CCmnMappedFolderSettings::MapPath(const QString& path) const
 {
     QString mapped = path;
-    qsizetype longest = 0;
+    QString best;
+    const CCmnLessThanFunctor_StringLengthDescending precedes;
     for (qsizetype i = 0; i < m_sources.size(); ++i) {
         const QString source = QDir::fromNativeSeparators(m_sources[i]);
-        if (source.size() >= longest && IsOrLiesIn(path, source)) {
-            longest = source.size();
-            mapped = m_destinations[i] + path.mid(longest);
+        if (!precedes(best, source) && IsOrLiesIn(path, source)) {
+            best = source;
+            mapped = m_destinations[i] + path.mid(source.size());
         }
     }
     return mapped;

@@ -2,6 +2,7 @@
 
 #include "foundation/text/fill.h"
 #include "legacy/reader/configflags.h"
+#include "widgets/controls/accelerators.h"
 #include "widgets/exchange/buttonexchange.h"
 #include "widgets/layouts/boxlayout.h"
 
@@ -59,7 +60,7 @@ CBioLegacyDataImportParamsDialog::CGroups CBioLegacyDataImportParamsDialog::Crea
     for (const auto type : CBioLegacyDataImport::kFieldDataTypes) {
         for (qsizetype index = 0; index < m_params.Fields(type).size(); ++index) {
             const CBioLegacyDataImportParams::CFieldDef& def = m_params.Fields(type).at(index);
-            auto* box = new CCmnCheckBox(QString(def.precursor.title).replace("&", "&&"));
+            auto* box = new CCmnCheckBox(CmnLiteralCaption(def.precursor.title));
             m_fieldBoxes.append({type, index, box});
             groups[def.column].insert(def.row, box);
         }

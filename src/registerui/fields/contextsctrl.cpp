@@ -1,5 +1,6 @@
 #include "registerui/fields/contextsctrl.h"
 
+#include "widgets/controls/accelerators.h"
 #include "widgets/controls/label.h"
 #include "widgets/dialogs/pagemixin.h"
 
@@ -22,7 +23,7 @@ CCmnRegFieldContextsCtrl::CCmnRegFieldContextsCtrl(const CCmnRegFieldContextDefs
         for (const CCmnRegFieldContextDef& def : defs.defs) {
             if (def.grouping != grouping)
                 continue;
-            m_boxes.append({def, new CCmnCheckBox(QString(def.label).replace('&', "&&"))});
+            m_boxes.append({def, new CCmnCheckBox(CmnLiteralCaption(def.label))});
             grid->addWidget(m_boxes.last().second, firstRow + def.row, def.column + 1, 1, def.columnSpan);
             nextRow = qMax(nextRow, firstRow + def.row + 1);
         }

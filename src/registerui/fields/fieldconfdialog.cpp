@@ -4,6 +4,7 @@
 #include "register/reg.h"
 #include "registerui/fields/contextsctrl.h"
 #include "registerui/fields/optionspages.h"
+#include "widgets/controls/accelerators.h"
 #include "widgets/controls/label.h"
 #include "widgets/controls/lineedit.h"
 #include "widgets/exchange/exchange.h"
@@ -37,7 +38,7 @@ int CCmnRegFieldConfDialog::DoModal()
     if (!m_flags.testFlag(EFlag::InbuiltType))
         DialogLayout()->addWidget(CreateOptions(), 1);
     m_keyField = new CCmnCheckBox(
-        CmnFill("Show as a 'Key Field' in the 'Select %1' window", QString(m_data.recordWord).replace('&', "&&")));
+        CmnFill("Show as a 'Key Field' in the 'Select %1' window", CmnLiteralCaption(m_data.recordWord)));
     ApplyWhatsThis(m_keyField, "KeyField");
     DialogLayout()->addWidget(m_keyField);
     if (const CCmnRegFieldContextDefs* defs = m_data.reg->FieldContextDefs())

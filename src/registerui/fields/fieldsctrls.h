@@ -12,6 +12,7 @@ public:
 
 protected:
     void OnLoad() override;
+    using CCmnNamedItemsListCtrl::OnNamedItemInserted;
     void OnNamedItemInserted(int index) override;
     CCmnGetStringDialog* AllocDialog(CCmnRegUserField* field, QWidget* parent) const override;
 

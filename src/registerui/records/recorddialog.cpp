@@ -2,6 +2,7 @@
 
 #include "register/reg.h"
 #include "registerui/fieldeditor.h"
+#include "widgets/controls/accelerators.h"
 #include "widgets/controls/label.h"
 #include "widgets/layouts/geometry.h"
 
@@ -88,8 +89,8 @@ private:
         for (const int fieldId : fieldIds) {
             const SCmnRegRecordRow row = m_dialog.CreateRow(fieldId);
             const QString caption = m_dialog.m_reg.FieldLabel(fieldId) + ':';
-            CCmnLabel* label = row.exchange ? CmnNewBuddyLabel(QString(caption).replace('&', "&&"), row.widget)
-                                            : new CCmnLabel(caption);
+            CCmnLabel* label =
+                row.exchange ? CmnNewBuddyLabel(CmnLiteralCaption(caption), row.widget) : new CCmnLabel(caption);
             label->setTextFormat(Qt::PlainText);
             if (row.labelAbove) {
                 form->addRow(label);
@@ -122,8 +123,8 @@ void CCmnRegRecordDialog::accept()
 void CCmnRegRecordDialog::AddDetailsTabs(const QList<int>& leadingFieldIds, const QString& helpPage)
 {
     CDetailsTab* tab = nullptr;
-    const auto addTab = [&](QString title) {
-        AddTab(tab = new CDetailsTab(*this, helpPage), title.replace('&', "&&"));
+    const auto addTab = [&](const QString& title) {
+        AddTab(tab = new CDetailsTab(*this, helpPage), CmnLiteralCaption(title));
     };
     addTab("Details");
     SetInitialTitle("Details");

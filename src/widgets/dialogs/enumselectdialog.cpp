@@ -1,5 +1,6 @@
 #include "widgets/dialogs/enumselectdialog.h"
 
+#include "widgets/controls/accelerators.h"
 #include "widgets/controls/buttons.h"
 #include "widgets/controls/label.h"
 #include "widgets/exchange/buttonexchange.h"
@@ -111,7 +112,7 @@ CCmnEnumRadioSelectDialog::CCmnEnumRadioSelectDialog(QWidget* parent)
 void CCmnEnumRadioSelectDialog::CreateChoiceWidgets()
 {
     for (int position = 0; position < Choices().size(); ++position) {
-        auto* button = new CCmnRadioButton(QString(Choices()[position].text).replace('&', "&&"));
+        auto* button = new CCmnRadioButton(CmnLiteralCaption(Choices()[position].text));
         connect(button, &CCmnRadioButton::SignalDoubleClicked, this, [this, button] {
             button->setChecked(true);
             Slot_DoubleClicked();

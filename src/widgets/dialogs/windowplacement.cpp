@@ -1,8 +1,8 @@
 #include "widgets/dialogs/windowplacement.h"
 
+#include "foundation/streams/datastream.h"
 #include "widgets/layouts/geometry.h"
 
-#include <QDataStream>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QSettings>
@@ -12,23 +12,12 @@ namespace {
 
 constexpr double kSmallestFraction = 0.1;
 
-template<class Value>
-QByteArray Encoded(const Value& value)
-{
-    QByteArray bytes;
-    QDataStream stream(&bytes, QIODevice::WriteOnly);
-    stream << value;
-    return bytes;
-}
-
 /// Zeros for missing bytes.
 template<class Value>
 Value Decoded(const QByteArray& bytes)
 {
-    Value value;
-    QDataStream stream(bytes);
-    stream >> value;
-    return value;
+    CCmnDataStream stream(bytes);
+    return CmnRead<Value>(stream);
 }
 
 /// Where, from its top-left corner, the point of a frame lies that the mode names.
@@ -104,8 +93,8 @@ void CCmnWindowPlacement::Save(const QWidget* window) const
         return;
     switch (m_persist) {
     case EPersist::Nothing: break;
-    case EPersist::Size: QSettings().setValue(m_settingsEntry, Encoded(window->size())); break;
-    case EPersist::Position: QSettings().setValue(m_settingsEntry, Encoded(window->pos())); break;
+    case EPersist::Size: QSettings().setValue(m_settingsEntry, CmnToBytes(window->size())); break;
+    case EPersist::Position: QSettings().setValue(m_settingsEntry, CmnToBytes(window->pos())); break;
     case EPersist::Geometry: QSettings().setValue(m_settingsEntry, window->saveGeometry()); break;
     }
 }

@@ -1,5 +1,6 @@
 #include "widgets/layouts/gridlayout.h"
 
+#include "widgets/controls/accelerators.h"
 #include "widgets/dialogs/pagemixin.h"
 
 namespace {
@@ -35,7 +36,7 @@ CCmnLabel* NewCaption(const CCmnLabelledDialogElement& element)
     CCmnLabel* label = CmnFormGridCaptionLabel(element.caption, element.heading);
     if (QWidget* buddy = CmnLabelledElementBuddy(element); buddy && !element.heading) {
         label->setBuddy(buddy);
-        label->setText(label->text().replace('&', "&&"));
+        label->setText(CmnLiteralCaption(label->text()));
     }
     return label;
 }

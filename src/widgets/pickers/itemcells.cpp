@@ -58,13 +58,13 @@ void CCmnItemPopupCell::DrawOutline(QPainter& painter, int inset) const
 
 void CCmnItemPopupItemSelector::mouseReleaseEvent(QMouseEvent*)
 {
-    emit selected();
+    EmitSelected();
 }
 
 void CCmnItemPopupItemSelector::keyPressEvent(QKeyEvent* event)
 {
     if (IsChoosingKey(*event))
-        emit selected();
+        EmitSelected();
     else
         event->ignore();
 }

@@ -40,9 +40,14 @@ public:
     using CCmnItemPopupCell::CCmnItemPopupCell;
 
 signals:
+    /// Left to a derived cell: the popup listens to selected() alone.
+    void clicked();
     void selected();
 
 protected:
+    void EmitClicked() { emit clicked(); }
+    void EmitSelected() { emit selected(); }
+
     void mouseReleaseEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 };

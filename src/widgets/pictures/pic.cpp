@@ -5,6 +5,8 @@
 #include "foundation/text/fill.h"
 #include "widgets/pictures/image.h"
 
+#include <QDateTime>
+#include <QFileInfo>
 #include <QPixmapCache>
 #include <QTransform>
 
@@ -84,8 +86,10 @@ bool CCmnPic::operator==(const CCmnPic& other) const
 
 bool CCmnPic::LoadShared(const QString& path) const
 {
-    const QString key = CmnFill("%1,%2,%3,%4,%5,%6,%7", path, m_brightness, m_contrast, m_gamma, int(m_flipVertically),
-                                int(m_flipHorizontally), m_rotation);
+    // With the file's time in the key, a photo that was retouched meanwhile is read again.
+    const qint64 modified = QFileInfo(path).fileTime(QFile::FileModificationTime).toMSecsSinceEpoch();
+    const QString key = CmnFill("%1,%2,%3,%4,%5,%6,%7,%8", path, m_brightness, m_contrast, m_gamma,
+                                int(m_flipVertically), int(m_flipHorizontally), m_rotation, modified);
     if (QPixmapCache::find(key, &m_pixmap))
         return true;
 
