@@ -2,6 +2,9 @@
 #include "pedigreeforms/defaulttheme.h"
 #include "support/propertyrows.h"
 
+#include <QAbstractSpinBox>
+#include <QTextEdit>
+
 TEST_F(FormPanel, EveryButton_OpensItsOwnDialogOnItsOwnElement)
 {
     struct SCase
@@ -113,4 +116,46 @@ TEST_F(FormPanel, BaseFont_ChangesOnlyTheCurrentTheme)
     command("Delete");
     EXPECT_EQ(fontSize(), plain);
     EXPECT_EQ(modified.count(), 6);
+}
+
+// What is printed is a form built afresh, while the one on screen is only brought up to date.
+TEST_F(FormPanel, AfterAnyRestyling_TheScreenEqualsAFormBuiltAfresh)
+{
+    const auto changeEverything = [](QDialog& dialog) {
+        for (QCheckBox* box : dialog.findChildren<QCheckBox*>())
+            box->setChecked(false);
+        for (QAbstractSpinBox* box : dialog.findChildren<QAbstractSpinBox*>())
+            box->stepDown();
+        for (QComboBox* box : dialog.findChildren<QComboBox*>())
+            box->setCurrentIndex((box->currentIndex() + 1) % box->count());
+        for (QTextEdit* edit : dialog.findChildren<QTextEdit*>())
+            edit->setPlainText("[#Dam] " + edit->toPlainText());
+        ClickButton(dialog, "OK");
+    };
+    for (const QString page : {"Pedigree", "Cover Sheet", "Trial Mating"}) {
+        form.ShowPage(page);
+        form.Combo("Ancestor Generations: ").setCurrentText("2");
+        for (QCheckBox* box : form.Visible<QCheckBox>())
+            box->setChecked(true);
+        for (QPushButton* button : form.Visible<QPushButton>()) {
+            const QString caption = PlainCaption(button->text());
+            if (!caption.contains("Settings") && !caption.contains("Defaults"))
+                continue;
+            driver.Expect<QDialog>(changeEverything);
+            button->click();
+            const QImage updated = form.Picture();
+            host.component->Interface_SetVisible(true);
+            EXPECT_TRUE(form.Picture() == updated) << qPrintable(page + ": " + caption);
+        }
+    }
+    EXPECT_GT(modified.count(), 30);
+}
+
+TEST_F(FormPanel, ClickBetweenTheGenerations_OpensTheDefaultCellSettings)
+{
+    const CCmnThemedForm& page = *host.component->Form();
+    const auto& columns = page.Box(page.ContentBoxId())->Children();
+    const QPointF gap = (columns[0]->Rect().bottomRight() + columns[1]->Rect().topLeft()) / 2;
+    driver.Expect<QDialog>(Press("Ancestor Cell Settings - Default", "Cancel"));
+    form.ClickAt(form.View().mapFromScene(gap));
 }

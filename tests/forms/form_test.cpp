@@ -65,6 +65,16 @@ TEST_F(SplitForm, ChildrenShareTheContentAreaInKeyOrder)
     EXPECT_EQ(lower.Rect(), QRectF(30, 851.25, 2490, 2418.75));
 }
 
+TEST_F(SplitForm, ReplacedBoxKeepsItsPlaceButNotItsId)
+{
+    const CCmnFormBox& successor = form->AddBox(2, root, kCmnContentBox, 2);
+    Show();
+    EXPECT_EQ(form->Box(2), &successor);
+    EXPECT_EQ(root.Children().at(1), &lower);
+    Click(lower.Rect().center());
+    EXPECT_TRUE(events.isEmpty());
+}
+
 TEST_F(SplitForm, UnusableProportionsGiveEqualShares)
 {
     for (const QList<double>& proportions : {QList<double>{}, {0.2}, {0.2, -1}, {NAN, 0.5}, {INFINITY, 0.5}}) {

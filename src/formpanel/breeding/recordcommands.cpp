@@ -104,8 +104,10 @@ void CBioRegThemedFormInterface::RemoveAncestor(const QPoint& point, const SBioA
     const QString term = BioParentTerm(cell.sex);
     const QString lower = BioParentTerm(cell.sex, EBioTermFlag::LowerCase);
     const QString title = CmnFill("Remove %1", term);
-    const QString question = CmnFill("Do you want to remove the %1 '%2' of '%3'?", lower, m_reg->RecordName(cell.recNo),
-                                     m_reg->RecordName(cell.childRecNo));
+    const QString name = m_reg->RecordName(cell.recNo);
+    const QString question = cell.childRecNo > 0 ? CmnFill("Do you want to remove the %1 '%2' of '%3'?", lower, name,
+                                                           m_reg->RecordName(cell.childRecNo))
+                                                 : CmnFill("Do you want to remove the %1 '%2'?", lower, name);
     const CCmnMessageBoxExOptions options{
         .informativeText = CmnFill("Note that when you remove a %1, this does not delete the record from your data "
                                    "file. It will remain in the file unless you also choose to delete it when asked.",

@@ -8,6 +8,23 @@
 
 #include <QListView>
 
+int CmnSelectedRecNo(const CCmnRegIndexListModel& model, const QListView& view)
+{
+    const QModelIndexList selected = view.selectionModel()->selectedIndexes();
+    return selected.size() == 1 ? model.RecordIdAtRow(selected.front().row()) : 0;
+}
+
+void CmnSelectListRow(QListView& view, int row, bool scroll)
+{
+    const QModelIndex index = view.model()->index(row, 0);
+    if (!index.isValid())
+        return;
+    view.selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect);
+    // Scrolling lays out every row. A hidden view puts both off until it is shown.
+    if (scroll && view.isVisible())
+        view.scrollTo(index);
+}
+
 QWidget* CCmnRegRecordPicker::CreateWidget()
 {
     m_titleLabel = new CCmnLabel;
@@ -63,23 +80,6 @@ void CCmnRegRecordPicker::SetIndex(const CCmnRegIndex* index)
 void CCmnRegRecordPicker::UpdateCount()
 {
     m_countLabel->setText(CmnCountText(m_model.rowCount(), m_singular, m_plural));
-}
-
-int CCmnRegRecordPicker::SelectedRecNo() const
-{
-    const QModelIndexList selected = m_view->selectionModel()->selectedIndexes();
-    return selected.size() == 1 ? m_model.RecordIdAtRow(selected.front().row()) : 0;
-}
-
-void CCmnRegRecordPicker::SelectRow(int row, bool scroll)
-{
-    const QModelIndex index = m_model.index(row);
-    if (!index.isValid())
-        return;
-    m_view->selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect);
-    // Scrolling lays out every row. A hidden view puts both off until it is shown.
-    if (scroll && m_view->isVisible())
-        m_view->scrollTo(index);
 }
 
 int CCmnRegRecordPicker::FindName(const QString& text)

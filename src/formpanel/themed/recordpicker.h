@@ -6,6 +6,11 @@ class QLabel;
 class QLineEdit;
 class QListView;
 
+/// The record of the one selected row of a view of that model; 0 for none.
+int CmnSelectedRecNo(const CCmnRegIndexListModel& model, const QListView& view);
+/// Does nothing for a row outside the list.
+void CmnSelectListRow(QListView& view, int row, bool scroll);
+
 /// A list of the records of one index by name, with a heading, a "Find: " line and a count.
 /// The owner connects to View() and FindBox(); the count follows the list by itself.
 class CCmnRegRecordPicker
@@ -26,13 +31,13 @@ public:
     void SetIndex(const CCmnRegIndex* index);
 
     /// 0 for none.
-    int SelectedRecNo() const;
+    int SelectedRecNo() const { return CmnSelectedRecNo(m_model, *m_view); }
     int FirstRecNo() const { return m_model.RecordIdAtRow(0); }
     /// Whether the view is moving its selection off a row that is about to go, which is no choice of the user.
     bool IsRemovingRow() const { return m_removingRow; }
 
     /// Does nothing for a row outside the list.
-    void SelectRow(int row, bool scroll);
+    void SelectRow(int row, bool scroll) { CmnSelectListRow(*m_view, row, scroll); }
     void ShowRecord(const CCmnReg* reg, int recNo, bool scroll) { SelectRow(m_model.RowOfRecord(reg, recNo), scroll); }
     /// Selects the first record whose name does not sort before the text, and returns it; 0 if there is none, or the
     /// text is blank.

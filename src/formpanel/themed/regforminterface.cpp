@@ -1,5 +1,6 @@
 #include "formpanel/themed/regforminterface.h"
 
+#include "formpanel/themed/recordpicker.h"
 #include "forms/themedform/regform.h"
 
 void CCmnRegThemedFormInterface::Interface_RecordNotification(const CCmnReg* reg, ECmnRegNotification code, int recNo)
@@ -9,4 +10,20 @@ void CCmnRegThemedFormInterface::Interface_RecordNotification(const CCmnReg* reg
         return;
     form->RecordNotification(recNo, code);
     form->Relayout();
+}
+
+int CCmnRegThemedFormInterface::FirstRecNo(const CCmnRegIndexListModel& model)
+{
+    return model.RecordIdAtRow(0);
+}
+
+int CCmnRegThemedFormInterface::SelectedRecNo(const CCmnRegIndexListModel& model, const QListView& view)
+{
+    return CmnSelectedRecNo(model, view);
+}
+
+void CCmnRegThemedFormInterface::ShowRecord(const CCmnRegIndexListModel& model, QListView& view, int recNo, bool scroll)
+{
+    const CCmnSlotBlocker blocker(this);
+    CmnSelectListRow(view, model.RowOfRecord(m_reg.get(), recNo), scroll);
 }

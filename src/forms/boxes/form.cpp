@@ -67,8 +67,10 @@ CCmnFormBox& CCmnForm::AddBox(int id, CCmnFormBox& parent, const SCmnBoxInteract
 
 CCmnFormBox& CCmnForm::NewBox(int id, QGraphicsItem* parentItem, double z)
 {
-    Q_ASSERT(id > 0 && !Box(id));
-    CCmnFormBox& box = *m_boxes.emplace(id, std::make_unique<CCmnFormBox>(*this, id, parentItem, z)).first->second;
+    Q_ASSERT(id > 0);
+    if (auto replaced = std::exchange(m_boxes[id], std::make_unique<CCmnFormBox>(*this, id, parentItem, z)))
+        m_replacedBoxes.push_back(std::move(replaced));
+    CCmnFormBox& box = *Box(id);
     box.m_hitItem->SetPressReceiver({this, &CCmnForm::Slot_box_mousePressEvent});
     box.m_hitItem->SetContextMenuReceiver({this, &CCmnForm::Slot_box_contextMenuEvent});
     return box;

@@ -33,7 +33,8 @@ public:
 
     QSizeF Resolution() const { return m_resolution; }
 
-    /// A box centred on the page, with that share of its width and height. Ids start at 1 and are not used twice.
+    /// A box centred on the page, with that share of its width and height.
+    /// Ids start at 1. A box whose id is given to another keeps its place, but is no longer found and reports nothing.
     CCmnFormBox& AddRootBox(int id, QGraphicsItem* parentItem, const QSizeF& relativeSize = {1, 1});
     /// Children stand in the order of their keys, and those with one key in the order of adding.
     CCmnFormBox& AddBox(int id, CCmnFormBox& parent, const SCmnBoxInteraction& interaction, int orderKey = 0);
@@ -78,5 +79,6 @@ private:
     bool m_panMode = false;
     bool m_promptsVisible = false;
     std::map<int, std::unique_ptr<CCmnFormBox>> m_boxes;
+    std::vector<std::unique_ptr<CCmnFormBox>> m_replacedBoxes;
     std::vector<CCmnFormBox*> m_roots;
 };

@@ -102,8 +102,7 @@ void CCmnFormBox::UpdateInteraction()
 
 QFont CCmnFormBox::Font() const
 {
-    QFont font = CmnFontFromSpec(
-        CmnCompleteFontSpec(Property<CCmnFormBoxPropTextface>().value, Property<CCmnFormBoxPropTextsize>().value));
+    QFont font = CmnFontFromSpec(CmnCompleteFontSpec(Textface().value, Textsize().value));
     const double scale = Property<CCmnFormBoxPropTextscale>().value;
     const double inches = font.pointSizeF() / kPointsPerInch * (1 + (std::isfinite(scale) ? scale : 0));
     font.setPixelSize(int(std::clamp(m_form.Resolution().height() * inches, 1.0, kLargestFontPixels)));
@@ -115,14 +114,19 @@ int CCmnFormBox::FontPixelSize() const
     return Font().pixelSize();
 }
 
+double CCmnFormBox::NonClientExtent(CCmnMetric CCmnFormBoxPropRectmetrics::*side, double dpi) const
+{
+    return CmnSafeDots(Property<CCmnFormBoxPropMargins>().*side, dpi) +
+           CmnBorderWidth(Property<CCmnFormBoxPropBorderstyle>(), dpi) +
+           CmnSafeDots(Property<CCmnFormBoxPropPadding>().*side, dpi);
+}
+
 QMarginsF CCmnFormBox::NonClientExtents() const
 {
-    const QSizeF resolution = m_form.Resolution();
-    const double borderX = CmnBorderWidth(Property<CCmnFormBoxPropBorderstyle>(), resolution.width());
-    const double borderY = CmnBorderWidth(Property<CCmnFormBoxPropBorderstyle>(), resolution.height());
-    return CmnSidesToDots(Property<CCmnFormBoxPropMargins>(), resolution) +
-           QMarginsF(borderX, borderY, borderX, borderY) +
-           CmnSidesToDots(Property<CCmnFormBoxPropPadding>(), resolution);
+    const double dpiX = m_form.Resolution().width();
+    const double dpiY = m_form.Resolution().height();
+    return {NonClientLeftExtent(dpiX), NonClientTopExtent(dpiY), NonClientRightExtent(dpiX),
+            NonClientBottomExtent(dpiY)};
 }
 
 void CCmnFormBox::Render()

@@ -65,6 +65,8 @@ public:
     {
         return std::get<Prop>(m_properties);
     }
+    const CCmnFormBoxPropTextface& Textface() const { return Property<CCmnFormBoxPropTextface>(); }
+    const CCmnFormBoxPropTextsize& Textsize() const { return Property<CCmnFormBoxPropTextsize>(); }
     const CCmnFormBoxPropSplit& Split() const { return Property<CCmnFormBoxPropSplit>(); }
 
     void SetExplicitPadding(const CCmnFormBoxPropPadding& value) { SetExplicit(value); }
@@ -97,7 +99,13 @@ public:
 
     /// The height of the box's text in dots, at least 1.
     int FontPixelSize() const;
-    /// The room between the outer edge and the content on each side: margin, border and padding, in dots.
+
+    // The room between the outer edge and the content on one side: margin, border and padding, in dots.
+    double NonClientLeftExtent(double dpi) const { return NonClientExtent(&CCmnFormBoxPropRectmetrics::left, dpi); }
+    double NonClientTopExtent(double dpi) const { return NonClientExtent(&CCmnFormBoxPropRectmetrics::top, dpi); }
+    double NonClientRightExtent(double dpi) const { return NonClientExtent(&CCmnFormBoxPropRectmetrics::right, dpi); }
+    double NonClientBottomExtent(double dpi) const { return NonClientExtent(&CCmnFormBoxPropRectmetrics::bottom, dpi); }
+    /// All four, at the form's resolution.
     QMarginsF NonClientExtents() const;
 
 private:
@@ -120,6 +128,7 @@ private:
     }
 
     void AddChild(CCmnFormBox& child, int orderKey);
+    double NonClientExtent(CCmnMetric CCmnFormBoxPropRectmetrics::*side, double dpi) const;
     QFont Font() const;
     const QPixmap& Pixmap() const;
     bool HasContent() const;

@@ -82,8 +82,14 @@ void CBioThemedFormWithAncestryPanelsCellData::SetToDefaults()
 {
     for (int count = 1; count <= kBioMaxGenerations; ++count) {
         for (int generation = 0; generation < count; ++generation)
-            Gen(count, generation) = CData::FromText(DefaultCellText(generation));
+            Gen(count, generation).text = CData::FromText(DefaultCellText(generation)).text;
     }
+}
+
+void CBioThemedFormWithAncestryPanelsCellData::Clear()
+{
+    m_byPosition.clear();
+    SetToDefaults();
 }
 
 void CBioThemedFormWithAncestryPanelsCellData::Write(QDataStream& stream) const
@@ -96,7 +102,7 @@ bool CBioThemedFormWithAncestryPanelsCellData::Read(QDataStream& stream)
 {
     if (!CmnReadHeader(stream, ECmnStreamTag::CellData, 0))
         return false;
-    SetToDefaults();
+    Clear();
     return ReadPositions(stream, m_byPosition);
 }
 

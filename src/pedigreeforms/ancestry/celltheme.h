@@ -48,6 +48,11 @@ public:
 
     CBioThemedFormWithAncestryPanelsCellData() { SetToDefaults(); }
 
+    /// Resets the texts and leaves the pictures.
+    void SetToDefaults();
+    /// Resets both.
+    void Clear();
+
     CData& Gen(int generationCount, int generation) { return m_byPosition[{generationCount, generation}]; }
     CData Gen(int generationCount, int generation) const { return m_byPosition.value({generationCount, generation}); }
 
@@ -56,8 +61,6 @@ public:
     bool operator==(const CBioThemedFormWithAncestryPanelsCellData&) const = default;
 
 private:
-    void SetToDefaults();
-
     QMap<TBioCellPosition, CData> m_byPosition;
 };
 

@@ -48,7 +48,7 @@ CBioRegAncestryPanel::CBioRegAncestryPanel(CCmnThemedForm& form, CCmnFormBox& bo
     const CCmnMetric gap =
         BioCellSpecificGensBoxReaders(source, keys.cellLayoutKey, generationCount).ThemeBoxgap().value;
     box.SetExplicitSplit(columns.WithGap(gap));
-    box.SetInteraction(kCmnRegionBox);
+    box.SetInteraction(kCmnContainerBox);
     for (int generation = 0; generation < generationCount; ++generation)
         AddGeneration(box, generation, gap);
 }
@@ -72,10 +72,16 @@ const CBioRegAncestryPanel::CNode* CBioRegAncestryPanel::ChildOf(const CNode& no
     return node.generation == 0 ? nullptr : &m_nodes[NodeIndex(node.generation - 1, node.index / 2)];
 }
 
+void CBioRegAncestryPanel::SetGen0Ancestor(EBioSex side, int recNo)
+{
+    if (side != EBioSex::Unknown)
+        m_nodes[side == EBioSex::Male ? kSireNode : kDamNode].recNo = recNo;
+}
+
 void CBioRegAncestryPanel::SetGen0Ancestors(int sire, int dam)
 {
-    m_nodes[kSireNode].recNo = sire;
-    m_nodes[kDamNode].recNo = dam;
+    SetGen0Sire(sire);
+    SetGen0Dam(dam);
 }
 
 void CBioRegAncestryPanel::Refresh(const CBioReg& reg, EBioAncestorHighlight highlight)

@@ -55,7 +55,11 @@ public:
     /// That of the box which holds the panel.
     int Id() const { return m_id; }
 
-    // These two show at the next Refresh().
+    // These show at the next Refresh().
+    /// Does nothing for the unknown sex.
+    void SetGen0Ancestor(EBioSex side, int recNo);
+    void SetGen0Sire(int recNo) { SetGen0Ancestor(EBioSex::Male, recNo); }
+    void SetGen0Dam(int recNo) { SetGen0Ancestor(EBioSex::Female, recNo); }
     void SetGen0Ancestors(int sire, int dam);
     /// Lets the cell of each next unknown ancestor invite a click.
     void SetPromptsAllowed(bool allowed) { m_promptsAllowed = allowed; }

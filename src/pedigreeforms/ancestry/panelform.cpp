@@ -52,6 +52,12 @@ const CBioRegThemedFormWithAncestryPanels::CPanel* CBioRegThemedFormWithAncestry
     return found == m_panels.end() ? nullptr : &*found;
 }
 
+const CBioRegAncestryPanel* CBioRegThemedFormWithAncestryPanels::Panel(int panelId) const
+{
+    const CPanel* entry = FindPanel(panelId);
+    return entry ? &entry->panel : nullptr;
+}
+
 bool CBioRegThemedFormWithAncestryPanels::PanelIsRooted(int panelId) const
 {
     const CPanel* entry = FindPanel(panelId);

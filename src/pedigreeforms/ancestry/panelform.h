@@ -30,7 +30,9 @@ public:
     CBioRegThemedFormWithAncestryPanelsStickyState& PanelStickyState() const;
     const SBioPanelKeys& PanelKeys() const { return m_keys; }
 
-    bool HasPanel(int panelId) const { return FindPanel(panelId) != nullptr; }
+    bool HasPanel(int panelId) const { return Panel(panelId) != nullptr; }
+    /// Null if there is none with that id.
+    const CBioRegAncestryPanel* Panel(int panelId) const;
     bool PanelIsRooted(int panelId) const;
     std::optional<SBioGenerationBox> FindPanelForBox(int boxId) const;
     /// In generation 0 the child is the subject of a rooted panel, and 0 in an unrooted one.
