@@ -17,6 +17,10 @@ if(TARVIX_SANITIZE)
     add_link_options(-fsanitize=address,undefined)
 endif()
 
+if(TARVIX_FUZZ)
+    add_compile_options(-fsanitize=fuzzer-no-link,float-cast-overflow)
+endif()
+
 find_program(CCACHE_PROGRAM ccache)
 if(CCACHE_PROGRAM)
     set(CMAKE_CXX_COMPILER_LAUNCHER

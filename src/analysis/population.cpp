@@ -8,9 +8,23 @@ void CBioPop::Pop_SetParents(int recNo, int sire, int dam)
 {
     if (recNo <= 0)
         return;
-    if (recNo > HighestRecNo())
-        m_parents.resize(recNo + 1);
-    m_parents[recNo] = {sire, dam};
+    m_highestRecNo = qMax(m_highestRecNo, recNo);
+    m_pages.resize(m_highestRecNo / kPageSize + 1);
+    QVector<CBioParents>& page = m_pages[recNo / kPageSize];
+    page.resize(kPageSize);
+    page[recNo % kPageSize] = {sire, dam};
+}
+
+QList<int> CBioPop::AnimalsWithParents() const
+{
+    QList<int> animals;
+    for (int page = 0; page < m_pages.size(); ++page) {
+        for (int index = 0; index < m_pages[page].size(); ++index) {
+            if (const int recNo = page * kPageSize + index; Parents(recNo) != CBioParents())
+                animals.append(recNo);
+        }
+    }
+    return animals;
 }
 
 double CBioPop::Pop_ComputeInbreeding(int sire, int dam, int generations) const
@@ -27,7 +41,7 @@ double CBioPop::Pop_ComputeInbreeding(int sire, int dam, int generations) const
 QMultiHash<int, int> CBioPop::ChildrenByParent() const
 {
     QMultiHash<int, int> children;
-    for (int child = 1; child <= HighestRecNo(); ++child) {
+    for (const int child : AnimalsWithParents()) {
         const auto [sire, dam] = Parents(child);
         for (const int parent : {sire, dam}) {
             if (parent != 0)
@@ -41,22 +55,29 @@ QMultiHash<int, int> CBioPop::ChildrenByParent() const
 /// has claimed are exactly those that are its ancestors as well.
 QList<QList<int>> CBioPop::Loops() const
 {
-    const QVector<int> rows = CBioSubPop::FromTable(m_parents).rows;
-    QVector<int> parentsFirst(rows.size());
-    for (int recNo = 1; recNo < rows.size(); ++recNo)
-        parentsFirst[rows[recNo]] = recNo;
+    const QList<int> animals = QList<int>{0} + AnimalsWithParents();
+    const auto rowOf = [&](int recNo) {
+        const auto found = std::ranges::lower_bound(animals, recNo);
+        return found != animals.end() && *found == recNo ? int(found - animals.begin()) : 0;
+    };
+    QVector<CBioParents> table;
+    for (const int recNo : animals)
+        table.append({rowOf(Parents(recNo).first), rowOf(Parents(recNo).second)});
+    const QVector<int> rows = CBioSubPop::FromTable(table).rows;
+    QVector<int> offspringFirst(rows.size() - 1);
+    for (int row = 1; row < rows.size(); ++row)
+        offspringFirst[offspringFirst.size() - rows[row]] = animals[row];
 
     const QMultiHash<int, int> children = ChildrenByParent();
     QVector<bool> claimed(rows.size());
     QList<QList<int>> loops;
-    for (int row = HighestRecNo(); row > 0; --row) {
-        const int start = parentsFirst[row];
-        if (std::exchange(claimed[start], true))
+    for (const int start : std::as_const(offspringFirst)) {
+        if (std::exchange(claimed[rowOf(start)], true))
             continue;
         QList<int> group{start};
         for (qsizetype next = 0; next < group.size(); ++next) {
             for (const int child : children.values(group[next])) {
-                if (!std::exchange(claimed[child], true))
+                if (!std::exchange(claimed[rowOf(child)], true))
                     group.append(child);
             }
         }

@@ -12,19 +12,21 @@ using CBioParents = QPair<int, int>;
 class CBioPop
 {
 public:
-    void Pop_Reset() { m_parents = {{0, 0}}; }
+    void Pop_Reset() { *this = {}; }
     /// Grows the population to hold the record number.
     void Pop_SetParents(int recNo, int sire, int dam);
 
-    int HighestRecNo() const { return int(m_parents.size()) - 1; }
+    int HighestRecNo() const { return m_highestRecNo; }
     /// The record number, or 0 when it lies outside the population.
     int Known(int recNo) const { return recNo > 0 && recNo <= HighestRecNo() ? recNo : 0; }
     /// An animal or a parent outside the population counts as unknown.
     CBioParents Parents(int recNo) const
     {
-        const auto [sire, dam] = m_parents[Known(recNo)];
+        const auto [sire, dam] = Stored(Known(recNo));
         return {Known(sire), Known(dam)};
     }
+    /// Those of which at least one parent is known, ascending.
+    QList<int> AnimalsWithParents() const;
 
     /// The coefficient of inbreeding (0..1) of an offspring of the pair, who are its generation 1.
     double Pop_ComputeInbreeding(int sire, int dam, int generations) const;
@@ -36,7 +38,13 @@ public:
     bool operator==(const CBioPop& other) const;
 
 private:
-    QVector<CBioParents> m_parents{{0, 0}};
+    static constexpr int kPageSize = 1024;
+
+    CBioParents Stored(int recNo) const { return m_pages[recNo / kPageSize].value(recNo % kPageSize); }
+
+    /// A page is filled on first use, so that a high record number costs next to nothing.
+    QVector<QVector<CBioParents>> m_pages = QVector<QVector<CBioParents>>(1);
+    int m_highestRecNo = 0;
 };
 
 /// A parent table in the order that the inbreeding computation needs: every animal after its parents.

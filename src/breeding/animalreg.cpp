@@ -78,8 +78,8 @@ void CBioReg::RebuildPopulation()
 QList<int> CBioReg::Children(int recNo) const
 {
     QList<int> children;
-    for (int child = 1; recNo > 0 && child <= m_population.HighestRecNo(); ++child) {
-        if (const auto [sire, dam] = m_population.Parents(child); sire == recNo || dam == recNo)
+    for (const int child : m_population.AnimalsWithParents()) {
+        if (const auto [sire, dam] = m_population.Parents(child); recNo > 0 && (sire == recNo || dam == recNo))
             children.append(child);
     }
     return children;

@@ -153,7 +153,7 @@ void Face(QPainter& painter)
     UseColor(painter, kSunny);
     Bullet(painter);
     UseStroke(painter, QColor("#4a3600"), 1.7);
-    painter.drawPoints(QPolygonF({{4.2, 4.4}, {7.8, 4.4}}));
+    painter.drawPoints(QPolygonF{QPointF(4.2, 4.4), QPointF(7.8, 4.4)});
     const double corners = kHappy ? 7.3 : 8.9;
     QPainterPath mouth({3.5, corners});
     mouth.quadTo(6, kHappy ? 10.4 : 6, 8.5, corners);

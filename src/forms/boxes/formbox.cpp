@@ -1,5 +1,6 @@
 #include "forms/boxes/formbox.h"
 
+#include "forms/boxes/boxdocument.h"
 #include "forms/boxes/boxgeometry.h"
 #include "forms/boxes/fontspec.h"
 #include "forms/boxes/form.h"
@@ -184,7 +185,7 @@ void CCmnFormBox::RenderPicture(const SCmnBoxGeometry& geometry)
 void CCmnFormBox::RenderText(const SCmnBoxGeometry& geometry)
 {
     const bool prompt = ShowsPrompt();
-    const QString& html = prompt ? m_promptText : m_html;
+    const QString html = CCmnBoxDocument::Bounded(prompt ? m_promptText : m_html);
     const QRectF& room = geometry.textOverflow;
     m_textItem->setVisible(!html.isEmpty() && !room.isEmpty());
     if (html.isEmpty() || room.isEmpty())

@@ -1,5 +1,7 @@
 #include "forms/boxes/items.h"
 
+#include "forms/boxes/boxdocument.h"
+
 #include <QCursor>
 #include <QGraphicsScene>
 #include <QGraphicsSceneEvent>
@@ -210,6 +212,7 @@ QPixmap CCmnGraphicsSizedPixmapItem::PixmapFor(const QPainter& painter)
 
 CCmnGraphicsTextItem::CCmnGraphicsTextItem(QGraphicsItem* parent) : QGraphicsTextItem(parent)
 {
+    setDocument(new CCmnBoxDocument(this));
     setAcceptedMouseButtons(Qt::NoButton);
     setAcceptHoverEvents(false);
     setAcceptDrops(false);

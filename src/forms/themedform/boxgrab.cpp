@@ -53,6 +53,8 @@ QString CCmnThemedFormBoxGrab::ContentHtml() const
             CmnMarkupToHtml(CCmnHtml::FromHtml(line), m_fontPixelSize, m_fieldValues, m_allFieldLabels);
         if (!filled.IsEmpty())
             html += CCmnHtml::ParagraphWithAttrs(style, filled);
+        if (html.ToString().size() > kCmnLongestMarkupHtml)
+            break;
     }
     return html.ToString();
 }

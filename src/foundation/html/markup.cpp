@@ -39,6 +39,7 @@ class CFilledLine
 public:
     void AddMarkup(const QString& html) { Add(html, false); }
     void AddData(const CCmnHtml& html) { Add(html.ToString(), true); }
+    bool IsFull() const { return m_text.size() > kCmnLongestMarkupHtml; }
 
     QString ApplyStyleCodes(int baseSize) const
     {
@@ -283,6 +284,8 @@ CCmnHtml CmnMarkupToHtml(const CCmnHtml& line, int baseSizeInPixels, const CFiel
     CFilledLine filled;
     const auto addText = [&](const QString& text) { filled.AddMarkup(text); };
     const auto addConstruct = [&](const QString& construct) {
+        if (filled.IsFull())
+            return;
         if (const auto block = ParseBlock(construct))
             CBlockWriter(*block, baseSizeInPixels, filled).Write(ShownFields(*block, values, allFieldNames));
         else if (const QString key = PlainName(construct).toUpper(); !key.isEmpty() && values.contains(key))

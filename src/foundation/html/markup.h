@@ -17,6 +17,9 @@
 //
 // Whatever cannot be understood shows as "!". Braces in a field's value or label are ordinary characters.
 
+/// Far more than a page holds. A short markup can ask for any amount, so no fields are filled in beyond this.
+constexpr qsizetype kCmnLongestMarkupHtml = 500'000;
+
 /// The HTML of one line. `values` is keyed by upper-case field name; `allFieldNames` is what "*" stands for.
 CCmnHtml CmnMarkupToHtml(const CCmnHtml& line, int baseSizeInPixels, const QHash<QString, CCmnHtmlList>& values,
                          const QStringList& allFieldNames);

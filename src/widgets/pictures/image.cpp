@@ -3,6 +3,7 @@
 #include "widgets/pictures/pic.h"
 
 #include <QBuffer>
+#include <QFileInfo>
 #include <QImageReader>
 
 #include <algorithm>
@@ -12,18 +13,26 @@
 
 namespace {
 
-constexpr int kAllocationLimitMegabytes = 1024;
+constexpr qint64 kLeastMegabytes = 32;
+constexpr qint64 kMostMegabytes = 1024;
+/// At 32 bits a pixel, this is twice what deflate achieves on a blank black-and-white picture.
+constexpr qint64 kFileBytesPerMegabyte = 16;
 constexpr int kFullScale = 255;
 constexpr int kMidScale = 127;
 constexpr int kPercent = 100;
 
 using TToneTable = std::array<int, kFullScale + 1>;
 
-QImage Decode(QImageReader& reader)
+/// A file of a few bytes can claim a size that takes a gigabyte, which some decoders then fill.
+QImage Decode(QImageReader& reader, qint64 fileSize)
 {
-    QImageReader::setAllocationLimit(kAllocationLimitMegabytes);
+    const int usualLimit = QImageReader::allocationLimit();
+    QImageReader::setAllocationLimit(
+        int(std::clamp(fileSize / kFileBytesPerMegabyte, kLeastMegabytes, kMostMegabytes)));
     reader.setAutoTransform(true); // a camera notes which way up it was held, rather than turning the picture
-    return reader.read();
+    const QImage image = reader.read();
+    QImageReader::setAllocationLimit(usualLimit);
+    return image;
 }
 
 template<class Number>
@@ -60,13 +69,17 @@ QImage CmnDecodeImage(const QByteArray& bytes)
     QBuffer buffer;
     buffer.setData(bytes);
     QImageReader reader(&buffer);
-    return Decode(reader);
+    return Decode(reader, bytes.size());
 }
 
 QImage CmnDecodeImageFile(const QString& path)
 {
+    // The path may come from a data file, and reading a pipe or a device need never end.
+    const QFileInfo file(path);
+    if (!file.isFile() || file.size() == 0)
+        return {};
     QImageReader reader(path);
-    return Decode(reader);
+    return Decode(reader, file.size());
 }
 
 QImage CmnChangeBrightnessContrastGamma(const QImage& image, int brightness, int contrast, int gamma)

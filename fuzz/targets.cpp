@@ -1,0 +1,11 @@
+#include "fuzz/targets.h"
+
+const QList<SFuzzTarget>& FuzzTargets()
+{
+    static const QList<SFuzzTarget> targets{
+        {"datafile", RunDataFile, DataFileSeeds},
+        {"legacy", RunLegacyFile, LegacyFileSeeds, RepairLegacyFile},
+        {"csv", RunCsvFile, CsvFileSeeds},
+    };
+    return targets;
+}
