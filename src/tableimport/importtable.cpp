@@ -20,6 +20,11 @@ constexpr int kRowsPerReport = 2000;
 constexpr qint64 kBytesPerStep = 1024;
 constexpr EBioSex kSides[] = {EBioSex::Male, EBioSex::Female};
 
+bool HasUndecodedBytes(const QString& cell)
+{
+    return cell.contains(QChar::ReplacementCharacter);
+}
+
 /// Keeps a progress window, which may be null, up to date.
 class CProgress
 {
@@ -83,6 +88,7 @@ private:
     void DropRowsWithoutId();
     bool DropRowsWithDuplicateId();
     void ReportUnconvertedCells();
+    void ReportUndecodedLines();
     bool CollectIds();
     void SortIds();
     void AddAnimals();
@@ -100,6 +106,7 @@ private:
     const CProgress m_progress;
     const QString m_animalWord = BioTerm(EBioTerm::Animal, EBioTermFlag::LowerCase);
     std::vector<SBioImportRow> m_rows;
+    QList<int> m_undecodedLines;
     CAnimals m_animals;
     std::vector<CAnimals::value_type*> m_animalsInIdOrder;
     QStringList m_messages;
@@ -115,6 +122,7 @@ QString CTableImporter::Run(CCmnTextFileReader& reader, const CCmnCSVFormat& for
     if (!DropRowsWithDuplicateId() || !CollectIds())
         return kCancelled;
     ReportUnconvertedCells();
+    ReportUndecodedLines();
     SortIds();
     AddAnimals();
     LinkParents();
@@ -134,6 +142,8 @@ bool CTableImporter::ReadRows(CCmnTextFileReader& reader, const CCmnCSVFormat& f
         const bool blank = cells.size() <= 1 && cells.value(0).isEmpty();
         if (!blank && !std::exchange(headerAhead, false))
             m_rows.push_back(rowReader.Read(records.LineNumber(), cells));
+        if (std::ranges::any_of(cells, HasUndecodedBytes))
+            m_undecodedLines << records.LineNumber();
         if (count % kLinesPerReport == 0 && !m_progress.Report(device.pos() / kBytesPerStep))
             return false;
     }
@@ -176,6 +186,17 @@ void CTableImporter::ReportUnconvertedCells()
                                   : "Column %1 (%2), %3 values could not be converted, ignored (first on line %4)",
                               position + 1, ColumnName(position), lines.size(), lines.first());
     }
+}
+
+void CTableImporter::ReportUndecodedLines()
+{
+    if (m_undecodedLines.isEmpty())
+        return;
+    m_messages << CmnFill(m_undecodedLines.size() == 1
+                              ? "Line %2 has characters that could not be read. %3"
+                              : "%1 lines have characters that could not be read (first on line %2). %3",
+                          m_undecodedLines.size(), m_undecodedLines.first(),
+                          "To keep them, import the file again with another character set, such as windows-1252");
 }
 
 bool CTableImporter::CollectIds()

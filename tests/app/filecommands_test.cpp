@@ -1,3 +1,4 @@
+#include "foundation/settings/mappedfolders.h"
 #include "support/animals.h"
 #include "support/files.h"
 #include "support/program.h"
@@ -113,6 +114,12 @@ TEST_F(FileCommands, SaveAsWarnsAndDoesNotReplaceAFileUnasked)
     Choose("File", "Save As...");
     driver.ExpectMessage("Important Note!").ExpectFileDialog(folder.filePath("other"));
     driver.ExpectMessage("already exists", QMessageBox::No).ExpectFileDialog({});
+    Choose("File", "Save As...");
+
+    const QTemporaryDir mapped;
+    CmnMappedFolderSettings()->AddMapping(mapped.path(), folder.path());
+    driver.ExpectMessage("Important Note!").ExpectFileDialog(mapped.filePath("other.ped"));
+    driver.ExpectMessage("already exists", QMessageBox::No);
     Choose("File", "Save As...");
     EXPECT_EQ(ReadFile(other), "precious");
 }

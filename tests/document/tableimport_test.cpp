@@ -111,8 +111,9 @@ protected:
 
 TEST_F(DocumentTableImport, OnAutomatic_GivesAModifiedDocumentWithItsFields)
 {
-    QByteArray monthFirst = kKennel;
-    Import(monthFirst.replace("14/05", "05/14"), [](QWizard& wizard) {
+    // The test is run a second time, in a locale that puts the day first.
+    const bool dayFirst = qEnvironmentVariable("TARVIX_TEST_LOCALE").startsWith("en_GB");
+    Import(dayFirst ? kKennel : QByteArray(kKennel).replace("14/05", "05/14"), [](QWizard& wizard) {
         for (const QString name : {"import-encoding", "import-format", "import-columns"}) {
             QCoreApplication::processEvents();
             Snapshot(wizard, name);
@@ -141,6 +142,24 @@ TEST_F(DocumentTableImport, UnicodeFiles_KeepTheirAccentsAndLongNumbers)
         ASSERT_EQ(Pedigree(), QStringList({"Šárka", "Zoë <  x Šárka"}));
         EXPECT_EQ(Text(1, "Chip"), "276098106512345");
     }
+}
+
+TEST_F(DocumentTableImport, BytesOfAnotherCharacterSet_AreReported)
+{
+    Import("ID,Name,Sire,Dam\n1,Rex,,\n2,Zo\xEB,,\n3,\x8Aona,,\n");
+    EXPECT_EQ(Pedigree().size(), 3);
+    EXPECT_TRUE(
+        opened.messages.value(0).startsWith("2 lines have characters that could not be read (first on line 3)"));
+}
+
+TEST_F(DocumentTableImport, ParentsNamedInTheSample_AreFoundBeyondIt)
+{
+    QByteArray table = "ID,Name,Sire,Dam\n1,PUP,REX,BELLA\n2,JUNO,REX,TESS\n";
+    for (int id = 3; id < 1000; ++id)
+        table += QString("%1,NUMBER %1,,\n").arg(id).toLatin1();
+    Import(table + "1000,REX,MAX,TESS\n");
+    EXPECT_EQ(Pedigree().first(), "PUP < REX x BELLA");
+    EXPECT_TRUE(Pedigree().contains("REX < MAX x TESS"));
 }
 
 TEST_F(DocumentTableImport, EncodingAndFormatChosenByHand_AreRememberedForThatFile)

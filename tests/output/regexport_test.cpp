@@ -5,10 +5,12 @@
 #include "output/tables/xmlwriter.h"
 #include "pages.h"
 #include "support/animals.h"
+#include "support/captions.h"
 #include "support/files.h"
 #include "support/snapshot.h"
 #include "widgets/messages/progressdialog.h"
 
+#include <QComboBox>
 #include <QPrintDialog>
 #include <QTextTable>
 #include <QTimer>
@@ -213,6 +215,43 @@ TEST_F(RegisterExport, Cancel_LeavesNoPartialFile_AndKeepsAnEarlierOne)
 
     driver.Expect<QDialog>(Accept).ExpectMessage("Cancelled");
     CmnRegPrintData(*reg, {}, &window, true);
+}
+
+TEST_F(RegisterExport, LargePdf_CountsItsPages_AndCanBeCancelledBetweenThem)
+{
+    while (reg->RecordCount() <= 1000)
+        AddAnimal(*reg, "Pup");
+    QTimer canceller;
+    canceller.callOnTimeout([&] {
+        const auto progress = window.findChild<CCmnProgressDialog*>();
+        if (progress && progress->isVisible() && progress->labelText() == "Writing page 3...")
+            ClickButton(*progress, "Cancel");
+    });
+    canceller.start(0);
+    driver.ExpectFileDialog(folder.filePath("dogs.pdf")).Expect<QDialog>(Accept).ExpectMessage("Failed to export");
+    Export();
+    EXPECT_TRUE(QDir(folder.path()).isEmpty());
+
+    canceller.stop();
+    EXPECT_TRUE(RunProgram("unzip", {"-p", ExportAs("dogs.odt"), "content.xml"}).contains(">1001<"));
+}
+
+TEST_F(RegisterExport, CharactersThatTheCharacterSetLacks_AreWarnedOf)
+{
+    const auto inWindows1252 = [](QWizard& wizard) {
+        ClickButton(wizard, "Customize");
+        auto& box = dynamic_cast<QComboBox&>(Labelled(wizard, "Character set:"));
+        box.setCurrentIndex(box.findText("windows-1252", Qt::MatchStartsWith));
+        Finish(wizard);
+    };
+    DeclineViewing(driver.ExpectFileDialog(folder.filePath("whole.csv")).Expect<QWizard>(inWindows1252));
+    Export();
+    EXPECT_TRUE(ReadFile(folder.filePath("whole.csv")).contains("Zo\xEB"));
+
+    AddAnimal(*reg, "Łata");
+    driver.ExpectFileDialog(folder.filePath("lossy.csv")).Expect<QWizard>(inWindows1252);
+    DeclineViewing(driver.ExpectMessage("lacks some of the characters"));
+    Export();
 }
 
 TEST_F(RegisterExport, ColumnChoice_DropsLostFields_AndFallsBackToThoseInUse)

@@ -24,11 +24,11 @@ class CFreshStart : public testing::EmptyTestEventListener
     }
 };
 
-/// Month-first dates, inches and "Color". Qt reads the variable once; the C library, which may lack that locale, is
-/// then given one that it always has.
-void UseAmericanSystemLocale()
+/// Month-first dates, inches and "Color", unless TARVIX_TEST_LOCALE names another locale. Qt reads the variable once;
+/// the C library, which may lack that locale, is then given one that it always has.
+void SetSystemLocale()
 {
-    qputenv("LC_ALL", "en_US.UTF-8");
+    qputenv("LC_ALL", qEnvironmentVariable("TARVIX_TEST_LOCALE", "en_US.UTF-8").toLatin1());
     CmnSystemLocale();
     qputenv("LC_ALL", "C.UTF-8");
 }
@@ -44,7 +44,7 @@ int main(int argc, char* argv[])
     const QString screens = home.filePath("screens.json");
     WriteFile(screens, R"({"screens": [{"width": 1366, "height": 768}]})");
     qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + screens.toLocal8Bit());
-    UseAmericanSystemLocale();
+    SetSystemLocale();
     QApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
 
     testing::InitGoogleTest(&argc, argv);

@@ -62,6 +62,10 @@ TEST(ImportCols, TextForm_IsStable_AndDropsWhatItCannotCarry)
     EXPECT_EQ(Described(cols), "Dog ID/Text | Sire ID/Text | <Weight kg>/Integer");
     cols.columns[2].label = "Weight:, k;g";
     EXPECT_EQ(cols.ToString(), text);
+
+    cols.dateformat = "dd:mm:yyyy";
+    EXPECT_TRUE(cols.FromString(cols.ToString()));
+    EXPECT_EQ(cols.dateformat, "dd:mm:yyyy");
 }
 
 TEST(ImportCols, DamagedTextForm_KeepsColumnsInTheirPlaces)

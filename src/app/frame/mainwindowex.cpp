@@ -10,6 +10,8 @@
 #include "widgets/messages/busycursor.h"
 
 #include <QCloseEvent>
+#include <QGuiApplication>
+#include <QSessionManager>
 #include <QSettings>
 #include <QStatusBar>
 
@@ -45,6 +47,11 @@ CCmnMainWindowEx::CCmnMainWindowEx()
             UpdateStatusBarText(statusBar());
     });
     UpdateStatusBarText(statusBar());
+    // Logging out sends the window no close event while it could still refuse.
+    connect(qGuiApp, &QGuiApplication::commitDataRequest, this, [this](QSessionManager& session) {
+        if (IsFileOpen() && session.allowsInteraction() && !CanCloseFile())
+            session.cancel();
+    });
     m_updateDownload.StartIfDue();
 }
 

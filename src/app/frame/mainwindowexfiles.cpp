@@ -3,11 +3,28 @@
 #include "document/file/documentfile.h"
 #include "foundation/application/appinfo.h"
 #include "foundation/files/filenames.h"
+#include "foundation/files/resolvedpath.h"
 #include "foundation/text/fill.h"
 #include "widgets/messages/fileprompts.h"
 #include "widgets/messages/messagebox.h"
 
 #include <QFileDialog>
+
+namespace {
+
+/// The file dialog asks only about the name that it was given, which a folder mapping may lead to another file.
+bool ConfirmReplacingMappedFile(QWidget* parent, const QString& path)
+{
+    const QString target = CCmnResolvedPath(path).mappedPath;
+    if (target == path || !QFileInfo::exists(target))
+        return true;
+    const QString question =
+        CmnFill("<p>This folder is mapped to another, in which %1 already exists.</p><p>Do you want to replace it?</p>",
+                QDir::toNativeSeparators(target).toHtmlEscaped());
+    return CmnAskYesNo(QMessageBox::Warning, QMessageBox::No, parent, {}, question) == QMessageBox::Yes;
+}
+
+} // namespace
 
 void CCmnMainWindowEx::DoFileOpenUI()
 {
@@ -67,7 +84,7 @@ bool CCmnMainWindowEx::DoFileSaveAsUI()
     const QString path =
         CmnAskSaveFileName(this, m_saveAsDialog.caption, {}, m_saveAsDialog.filter, CmnGetAppInfo().nativeExtension);
     return !path.isEmpty() && CmnValidateFileNameExtension(CmnFileExtension(path), m_saveAsDialog.filter, this) &&
-           DoFileSave(path, {});
+           ConfirmReplacingMappedFile(this, path) && DoFileSave(path, {});
 }
 
 bool CCmnMainWindowEx::DoFileSave(const QString& path, ECmnSaveFlags flags)

@@ -6,6 +6,7 @@
 #include "widgets/messages/busycursor.h"
 #include "widgets/messages/fileprompts.h"
 #include "widgets/messages/messagebox.h"
+#include "widgets/messages/progressdialog.h"
 
 #include <QPrinter>
 #include <QTemporaryDir>
@@ -36,7 +37,8 @@ QString CopyIfComplete(const QString& source, const QString& target)
     return CmnWriteOutputFile(target, contents);
 }
 
-QString WritePages(QPrinter* printer, const QString& path, const CmnPaintPages& paint)
+QString WritePages(QPrinter* printer, const QString& path, const CmnPaintPages& paint,
+                   const CCmnProgressDialog* progress)
 {
     const CCmnBusyCursor busy;
     const QTemporaryDir folder;
@@ -47,6 +49,8 @@ QString WritePages(QPrinter* printer, const QString& path, const CmnPaintPages& 
     RedirectToFile(printer, pdf);
     paint(printer);
     printer->setOutputFileName(path);
+    if (progress && progress->WasCancelled())
+        return "Cancelled";
     if (!CmnIsPostScriptFileName(path))
         return CopyIfComplete(pdf, path);
 
@@ -67,9 +71,10 @@ bool PrintOnPaper(QPrinter* printer, QWidget* parent, const CmnPaintPages& paint
 
 } // namespace
 
-bool CmnPrintToFile(QPrinter* printer, const QString& path, QWidget* parent, const CmnPaintPages& paint)
+bool CmnPrintToFile(QPrinter* printer, const QString& path, QWidget* parent, const CmnPaintPages& paint,
+                    const CCmnProgressDialog* progress)
 {
-    return CmnReportExport(parent, path, WritePages(printer, path, paint));
+    return CmnReportExport(parent, path, WritePages(printer, path, paint, progress));
 }
 
 bool CmnPrint(QPrinter* printer, QWidget* parent, const CmnPaintPages& paint)

@@ -4,6 +4,7 @@
 
 #include <functional>
 
+class CCmnProgressDialog;
 class QPrinter;
 class QWidget;
 
@@ -13,8 +14,9 @@ class QWidget;
 using CmnPaintPages = std::function<void(QPrinter*)>;
 
 /// Writes PostScript for a name that ends in ".ps", otherwise PDF, with the printer's page layout. The printer stays
-/// set to that file. After a failure there is no partial file.
-bool CmnPrintToFile(QPrinter* printer, const QString& path, QWidget* parent, const CmnPaintPages& paint);
+/// set to that file. After a failure there is no partial file, nor when `progress` is cancelled during the painting.
+bool CmnPrintToFile(QPrinter* printer, const QString& path, QWidget* parent, const CmnPaintPages& paint,
+                    const CCmnProgressDialog* progress = nullptr);
 
 /// Prints to wherever the printer is set to. When that is a file without a name, as it is while no printer is
 /// installed, asks for the name and then offers to open the file.

@@ -11,16 +11,20 @@
 #include "register/reg.h"
 #include "widgets/messages/fileprompts.h"
 #include "widgets/messages/messagebox.h"
+#include "widgets/messages/progressdialog.h"
 
 #include <QBuffer>
+#include <QDeadlineTimer>
 #include <QTextDocumentWriter>
+#include <QWindow>
 
 namespace {
 
 constexpr char kExportTitle[] = "Export";
 constexpr char kExportColumnsKey[] = "exportdatacolumns";
 constexpr char kPrintColumnsKey[] = "printdatacolumns";
-constexpr int kMostRecordsPrintedUnasked = 1000;
+/// Above this, making pages of a register takes long.
+constexpr int kMostRecordsOfSmallRegister = 1000;
 
 /// Qt lays a document out in one strip of at most 2^25 dots, which at 1200 dpi is only 2,400 pages. Text and lines are
 /// drawn as outlines, and lose nothing by a lower resolution.
@@ -32,6 +36,43 @@ public:
 private:
     static constexpr int kResolution = 300;
 };
+
+/// Counts its pages in a progress window, and takes no more once that is cancelled.
+class CReportingPrinter : public CTablePrinter
+{
+public:
+    explicit CReportingPrinter(CCmnProgressDialog& progress) : m_progress(progress) {}
+
+    bool newPage() override
+    {
+        m_progress.setLabelText(CmnFill("Writing page %1...", ++m_page));
+        if (m_progress.isVisible())
+            QCoreApplication::processEvents();
+        return !m_progress.WasCancelled() && CTablePrinter::newPage();
+    }
+
+private:
+    CCmnProgressDialog& m_progress;
+    int m_page = 1;
+};
+
+bool IsLarge(const CCmnReg& reg)
+{
+    return reg.RecordCount() > kMostRecordsOfSmallRegister;
+}
+
+/// For a step whose length is unknown and that begins without processing events: the window is drawn beforehand.
+void ShowAtOnce(CCmnProgressDialog& progress, const QString& label)
+{
+    constexpr int kLongestWaitMilliseconds = 500;
+    progress.setLabelText(label);
+    progress.setRange(0, 0);
+    progress.show();
+    const QDeadlineTimer deadline(kLongestWaitMilliseconds);
+    do {
+        QCoreApplication::processEvents();
+    } while (progress.isVisible() && !progress.windowHandle()->isExposed() && !deadline.hasExpired());
+}
 
 /// One run of an export or print command.
 struct SJob
@@ -65,7 +106,14 @@ bool WriteTextFile(const SJob& job, const Settings&... settings)
     if (!controller.Open(job.path, settings...))
         return false;
     CmnRegWriteExportTable(job.reg, controller, job.cols);
-    return controller.Close();
+    if (!controller.Close())
+        return false;
+    if (controller.HasLostCharacters()) {
+        CmnShowMessage(QMessageBox::Warning, job.parent, {},
+                       "The file was written, but the chosen character set lacks some of the characters in your data. "
+                       "To keep them all, export again with the character set UTF-8.");
+    }
+    return true;
 }
 
 /// Builds the table as a text document and, unless the user cancels, hands it to `output`.
@@ -105,21 +153,37 @@ bool ExportHtml(SJob& job)
     return ChooseExportColumns(job) && WriteTextFile<CCmnExportTableController_HTML>(job, encoding);
 }
 
+bool WritePages(const SJob& job, const QTextDocument& document)
+{
+    CCmnProgressDialog progress(job.parent);
+    progress.Initialize(kExportTitle);
+    if (IsLarge(job.reg))
+        ShowAtOnce(progress, "Laying out the pages...");
+    CReportingPrinter printer(progress);
+    return CmnPrintToFile(&printer, job.path, job.parent, DocumentPainter(document), &progress);
+}
+
 bool ExportPages(SJob& job)
 {
-    return ChooseExportColumns(job) && WithDocument(job, [&](const QTextDocument& document) {
-               CTablePrinter printer;
-               return CmnPrintToFile(&printer, job.path, job.parent, DocumentPainter(document));
-           });
+    return ChooseExportColumns(job) && WithDocument(job, std::bind_front(WritePages, std::cref(job)));
+}
+
+/// Gives the reason for a failure; empty on success. Qt's writer cannot be interrupted.
+QString PackOpenDocument(const SJob& job, const QTextDocument& document)
+{
+    const CCmnBusyCursor busy;
+    CCmnProgressDialog progress(job.parent);
+    progress.InitializeWithoutCancel(kExportTitle);
+    if (IsLarge(job.reg))
+        ShowAtOnce(progress, "Writing the document...");
+    QBuffer archive;
+    return QTextDocumentWriter(&archive, "odf").write(&document) ? CmnWriteOutputFile(job.path, archive.data())
+                                                                 : "The document could not be packed.";
 }
 
 bool WriteOpenDocument(const SJob& job, const QTextDocument& document)
 {
-    const CCmnBusyCursor busy;
-    QBuffer archive;
-    const QString failure = QTextDocumentWriter(&archive, "odf").write(&document)
-                                ? CmnWriteOutputFile(job.path, archive.data())
-                                : "The document could not be packed.";
+    const QString failure = PackOpenDocument(job, document);
     if (!failure.isEmpty())
         CmnShowMessage(QMessageBox::Warning, job.parent, {},
                        CmnFill("Failed to write ODF file '%1'", QDir::toNativeSeparators(job.path)),
@@ -219,7 +283,7 @@ void CmnRegExportData(const CCmnReg& reg, ECmnRegExportFormats formats, QWidget*
 
 void CmnRegPrintData(const CCmnReg& reg, const QString& documentPath, QWidget* parent, bool preview)
 {
-    if (reg.RecordCount() > kMostRecordsPrintedUnasked && !ConfirmLargePrint(parent, preview))
+    if (IsLarge(reg) && !ConfirmLargePrint(parent, preview))
         return;
     const QString title = preview ? "Print Preview Data" : "Print Data";
     SJob job{reg, parent, documentPath.isEmpty() ? "Data" : documentPath};

@@ -3,8 +3,11 @@
 #include "foundation/html/html.h"
 #include "foundation/text/fill.h"
 
+#include <QTextCodec>
+
 bool CCmnExportTableController_TextFile::Open(const QString& fileName, const CCmnImportExportTextEncodingBase& encoding)
 {
+    m_codec = CmnTextCodecForEncodingName(encoding.Chosen().charset);
     if (m_file.emplace(fileName).Open())
         RecordError(m_writer.Open(encoding.Chosen(), Device()));
     else
@@ -23,8 +26,10 @@ bool CCmnExportTableController_TextFile::Close()
 
 void CCmnExportTableController_TextFile::WriteLine(const QString& text)
 {
-    if (m_file && !HasError())
-        RecordError(m_writer.WriteText(text));
+    if (!m_file || HasError())
+        return;
+    RecordError(m_writer.WriteText(text));
+    m_lostCharacters = m_lostCharacters || !m_codec->canEncode(text);
 }
 
 bool CCmnExportTableController_CSV::Open(const QString& fileName, const CCmnImportExportTextEncodingBase& encoding,

@@ -7,6 +7,8 @@
 
 #include <optional>
 
+class QTextCodec;
+
 /// The base of the controllers that write a text file. After a failure there is no partial file, and an earlier file
 /// of that name stays as it was.
 class CCmnExportTableController_TextFile : public CCmnExportTableController
@@ -18,6 +20,8 @@ public:
     [[nodiscard]] bool Open(const QString& fileName, const CCmnImportExportTextEncodingBase& encoding);
     /// Whether the whole table has reached the file.
     bool Close();
+    /// Whether the character set lacked some of the characters written, which is no failure.
+    bool HasLostCharacters() const { return m_lostCharacters; }
 
 protected:
     void WriteLine(const QString& text);
@@ -26,6 +30,8 @@ protected:
 private:
     std::optional<CCmnOutputFile> m_file;
     CCmnTextFileWriter m_writer;
+    const QTextCodec* m_codec = nullptr;
+    bool m_lostCharacters = false;
 };
 
 class CCmnExportTableController_CSV : public CCmnExportTableController_TextFile

@@ -84,6 +84,14 @@ void AddColumnsFromHeaders(CBioImportCols& cols, const QStringList& headers, boo
     }
 }
 
+/// Among numbered animals, parents that are many different words. One or two could stand for "unknown".
+bool AreWordsAmongNumbers(const QSet<QString>& parents, const QSet<QString>& ids)
+{
+    constexpr int kMostWordsForUnknown = 2;
+    return parents.size() > kMostWordsForUnknown && std::ranges::none_of(parents, CmnIsIntegerText) &&
+           std::ranges::all_of(ids, CmnIsIntegerText);
+}
+
 /// A table may number its rows and yet give the parents by name, as an exported register does. Only the names then
 /// link its animals.
 void IdentifyByNameIfParentsAreNamed(CBioImportCols& cols, const QList<QStringList>& rows)
@@ -96,7 +104,8 @@ void IdentifyByNameIfParentsAreNamed(CBioImportCols& cols, const QList<QStringLi
             cells[cols.columns[i].kind] << cell.toUpper();
     }
     const QSet<QString> parents = cells.value(SireId) | cells.value(DamId);
-    if (parents.intersects(cells.value(AnimalId)) || !parents.intersects(cells.value(Name)))
+    const bool named = parents.intersects(cells.value(Name)) || AreWordsAmongNumbers(parents, cells.value(AnimalId));
+    if (!named || parents.intersects(cells.value(AnimalId)))
         return;
     std::ranges::find(cols.columns, AnimalId, &CElt::kind)->kind = UserField;
     std::ranges::find(cols.columns, Name, &CElt::kind)->kind = AnimalId;

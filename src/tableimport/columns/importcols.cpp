@@ -21,6 +21,8 @@ constexpr SSpeciesWords kSpeciesWords[] = {
     {u"HORSE", u"STALLION", u"MARE"}, {u"SHEEP", u"RAM", u"EWE"}, {u"PIG", u"BOAR", u"SOW"},
 };
 
+constexpr char kDateFormatKey[] = "dateformat";
+
 // The options in the order of the text form.
 constexpr std::pair<const char*, bool CBioImportCols::*> kFlagOptions[] = {
     {"cs", &CBioImportCols::cs},
@@ -31,7 +33,7 @@ constexpr std::pair<const char*, QString CBioImportCols::*> kTextOptions[] = {
     {"nullid", &CBioImportCols::nullid},
     {"male", &CBioImportCols::male},
     {"female", &CBioImportCols::female},
-    {"dateformat", &CBioImportCols::dateformat},
+    {kDateFormatKey, &CBioImportCols::dateformat},
 };
 
 constexpr char kFormMark[] = "0";
@@ -220,7 +222,12 @@ QString CBioImportCols::Validate() const
 QString CBioImportCols::ToString() const
 {
     QStringList items = {kFormMark};
-    const auto add = [&](const QString& key, QString value) { items << key + ':' + value.remove(':').remove(';'); };
+    const auto add = [&](const QString& key, QString value) {
+        // A date pattern such as "dd:mm:yyyy" reads nothing without its colons, and only the first one ends the key.
+        if (key != kDateFormatKey)
+            value.remove(':');
+        items << key + ':' + value.remove(';');
+    };
     int number = 0;
     for (CElt column : columns)
         add(QString::number(++number),

@@ -54,7 +54,8 @@ public:
     /// The first reason, as plain text, why the set cannot drive an import; empty when it can.
     [[nodiscard]] QString Validate() const;
 
-    /// The one-line form "0;1:1,1,ID;...;cs:0;...". It drops ":" and ";" from all texts, and "," from labels.
+    /// The one-line form "0;1:1,1,ID;...;cs:0;...". It drops ";" from all texts, ":" from all but the date format,
+    /// and "," from labels.
     QString ToString() const;
     /// A column that cannot be read becomes an ignored one. False, with the defaults, for a text of another form.
     bool FromString(const QString& text);

@@ -1,0 +1,147 @@
+// Data comes in and goes out through the commands of the File menu.
+
+#include "output/preview/previewdialog.h"
+#include "support/files.h"
+#include "support/legacy/filewriter.h"
+#include "support/program.h"
+#include "support/programs.h"
+#include "widgets/messages/progressdialog.h"
+
+#include <QTimer>
+#include <QWindow>
+#include <QWizard>
+
+namespace {
+
+void Finish(QWizard& wizard)
+{
+    while (!wizard.currentPage()->isFinalPage())
+        wizard.next();
+    ClickButton(wizard, "Finish");
+}
+
+/// Counts the mouse movements that the window system delivers to a window.
+class CMouseWatcher : public QObject
+{
+public:
+    explicit CMouseWatcher(const QWidget& window) { window.windowHandle()->installEventFilter(this); }
+
+    int moves = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        moves += event->type() == QEvent::MouseMove;
+        return false;
+    }
+};
+
+class Tables : public CProgramTest
+{
+protected:
+    void SetUp() override { Start(); }
+
+    /// "NAME < SIRE X DAM" of each animal, sorted.
+    QStringList Pedigree() const
+    {
+        QStringList texts;
+        for (const int recNo : Reg().RecordIds()) {
+            const CBioRegRecord& animal = *Reg().FindRecord(recNo);
+            texts << (animal.name + " < " + Reg().RecordName(animal.sire) + " x " + Reg().RecordName(animal.dam))
+                         .toUpper();
+        }
+        texts.sort();
+        return texts;
+    }
+
+    /// An imported file is never saved over: closing it asks for the name of a data file, which is then opened.
+    void CloseSavingAsAndReopen(const QString& name)
+    {
+        EXPECT_FALSE(MenuEntry("File", "Save")->isEnabled());
+        driver.ExpectMessage("has changed", QMessageBox::Yes).ExpectFileDialog(folder.filePath(name));
+        Choose("File", "Close");
+        OpenFile(folder.filePath(name));
+    }
+
+    void DeclineViewing() { driver.ExpectMessage("view the file", QMessageBox::No); }
+};
+
+TEST_F(Tables, AnExportedSampleImportsAsTheSamePedigree)
+{
+    OpenSample("Dog Pedigree");
+    const QStringList original = Pedigree();
+    for (const QString name : {"dogs.csv", "dogs.txt"}) {
+        SCOPED_TRACE(qPrintable(name));
+        driver.ExpectFileDialog(folder.filePath(name)).Expect<QWizard>(Finish);
+        DeclineViewing();
+        Choose("File", "Export Data...");
+
+        driver.ExpectFileDialog(folder.filePath(name)).Expect<QWizard>(Finish);
+        Choose("File", "Import Text/CSV Data...");
+        EXPECT_FALSE(MenuEntry("View", "Copy Messages")->isEnabled());
+        CloseSavingAsAndReopen(name + ".ped");
+        EXPECT_EQ(Pedigree(), original);
+    }
+}
+
+TEST_F(Tables, TheFilesOfBothEarlierProductsAreImportedAndKept)
+{
+    const std::tuple<QString, QString, SLegacyDatabase> cases[] = {
+        {"Import From Orvanel...", "orvanel.ddb", OrvanelKennel()},
+        {"Import From Quenmark...", "quenmark.cpd", QuenmarkKennel()}};
+    for (const auto& [command, name, database] : cases) {
+        WriteFile(folder.filePath(name), WriteLegacyFile(database).bytes);
+        driver.ExpectFileDialog(folder.filePath(name));
+        ExpectButton("OK");
+        Choose("File", command);
+        ASSERT_TRUE(window->IsFileOpen());
+        CloseSavingAsAndReopen(name + ".ped");
+        EXPECT_TRUE(Pedigree().contains("ZOË < REX X ŠÁRKA")) << qPrintable(Pedigree().join('\n'));
+    }
+}
+
+TEST_F(Tables, ThePreviewPrintsEveryAnimal)
+{
+    OpenSample("Dog Pedigree");
+    const QString path = folder.filePath("dogs.pdf");
+    ExpectButton("OK");
+    driver.Expect<CCmnPrintPreviewDialogEx>([](QDialog& preview) { ClickButton(preview, "Print"); });
+    driver.ExpectFileDialog(path);
+    DeclineViewing();
+    Choose("File", "Print Preview Data...");
+
+    const QString text = PdfText(path);
+    for (const int recNo : Reg().RecordIds())
+        EXPECT_TRUE(text.contains(QRegularExpression(QString("\\n\\f? *%1 +\\S").arg(recNo)))) << recNo;
+    Exit();
+}
+
+TEST_F(Tables, NoInputReachesTheMainWindowDuringAnExport)
+{
+    OpenSample("Dog Pedigree");
+    CMouseWatcher watcher(*window);
+    QPoint position = window->geometry().center();
+    const auto moveMouse = [&] { QCursor::setPos(position += QPoint(1, 0)); };
+    moveMouse();
+    QCoreApplication::processEvents();
+    ASSERT_GT(watcher.moves, 0);
+
+    // The timer fires whenever the export processes events.
+    QList<int> movesSeen;
+    QTimer user;
+    user.callOnTimeout([&] {
+        if (window->findChild<CCmnProgressDialog*>()) {
+            movesSeen << watcher.moves;
+            moveMouse();
+        }
+    });
+    user.start(0);
+    driver.ExpectFileDialog(folder.filePath("dogs.html"));
+    ExpectButton("OK");
+    DeclineViewing();
+    Choose("File", "Export Data...");
+    ASSERT_GT(movesSeen.size(), 2);
+    EXPECT_EQ(movesSeen.last(), movesSeen.first());
+}
+
+} // namespace
