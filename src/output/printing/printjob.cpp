@@ -6,7 +6,6 @@
 #include "widgets/messages/busycursor.h"
 #include "widgets/messages/fileprompts.h"
 #include "widgets/messages/messagebox.h"
-#include "widgets/messages/progressdialog.h"
 
 #include <QPrinter>
 #include <QTemporaryDir>
@@ -37,8 +36,7 @@ QString CopyIfComplete(const QString& source, const QString& target)
     return CmnWriteOutputFile(target, contents);
 }
 
-QString WritePages(QPrinter* printer, const QString& path, const CmnPaintPages& paint,
-                   const CCmnProgressDialog* progress)
+QString WritePages(QPrinter* printer, const QString& path, const CmnPaintPages& paint, const CmnCheckPages& check)
 {
     const CCmnBusyCursor busy;
     const QTemporaryDir folder;
@@ -49,8 +47,8 @@ QString WritePages(QPrinter* printer, const QString& path, const CmnPaintPages& 
     RedirectToFile(printer, pdf);
     paint(printer);
     printer->setOutputFileName(path);
-    if (progress && progress->WasCancelled())
-        return "Cancelled";
+    if (const QString failure = check ? check() : QString(); !failure.isEmpty())
+        return failure;
     if (!CmnIsPostScriptFileName(path))
         return CopyIfComplete(pdf, path);
 
@@ -72,9 +70,9 @@ bool PrintOnPaper(QPrinter* printer, QWidget* parent, const CmnPaintPages& paint
 } // namespace
 
 bool CmnPrintToFile(QPrinter* printer, const QString& path, QWidget* parent, const CmnPaintPages& paint,
-                    const CCmnProgressDialog* progress)
+                    const CmnCheckPages& check)
 {
-    return CmnReportExport(parent, path, WritePages(printer, path, paint, progress));
+    return CmnReportExport(parent, path, WritePages(printer, path, paint, check));
 }
 
 bool CmnPrint(QPrinter* printer, QWidget* parent, const CmnPaintPages& paint)

@@ -4,7 +4,6 @@
 
 #include <functional>
 
-class CCmnProgressDialog;
 class QPrinter;
 class QWidget;
 
@@ -12,11 +11,13 @@ class QWidget;
 
 /// Paints all pages on the printer.
 using CmnPaintPages = std::function<void(QPrinter*)>;
+/// Why the pages just painted are not the whole; empty when they are.
+using CmnCheckPages = std::function<QString()>;
 
 /// Writes PostScript for a name that ends in ".ps", otherwise PDF, with the printer's page layout. The printer stays
-/// set to that file. After a failure there is no partial file, nor when `progress` is cancelled during the painting.
+/// set to that file. After a failure there is no partial file.
 bool CmnPrintToFile(QPrinter* printer, const QString& path, QWidget* parent, const CmnPaintPages& paint,
-                    const CCmnProgressDialog* progress = nullptr);
+                    const CmnCheckPages& check = {});
 
 /// Prints to wherever the printer is set to. When that is a file without a name, as it is while no printer is
 /// installed, asks for the name and then offers to open the file.

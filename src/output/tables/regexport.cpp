@@ -43,6 +43,8 @@ class CReportingPrinter : public CTablePrinter
 public:
     explicit CReportingPrinter(CCmnProgressDialog& progress) : m_progress(progress) {}
 
+    int PageCount() const { return m_page; }
+
     bool newPage() override
     {
         m_progress.setLabelText(CmnFill("Writing page %1...", ++m_page));
@@ -160,7 +162,14 @@ bool WritePages(const SJob& job, const QTextDocument& document)
     if (IsLarge(job.reg))
         ShowAtOnce(progress, "Laying out the pages...");
     CReportingPrinter printer(progress);
-    return CmnPrintToFile(&printer, job.path, job.parent, DocumentPainter(document), &progress);
+    return CmnPrintToFile(&printer, job.path, job.parent, DocumentPainter(document), [&]() -> QString {
+        if (progress.WasCancelled())
+            return "Cancelled";
+        // Of a table that overflows its strip, Qt prints one empty page.
+        if (IsLarge(job.reg) && !document.isEmpty() && printer.PageCount() == 1)
+            return "The table has too many pages. Please choose fewer columns, or another format.";
+        return {};
+    });
 }
 
 bool ExportPages(SJob& job)
