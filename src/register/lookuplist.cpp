@@ -20,8 +20,10 @@ QString SharedListOf(const CCmnRegFieldsSettings& settings, int fieldId)
 
 CCmnStringIndexElt IndexElement(const QString& text)
 {
-    return {CmnNormaliseIndexText(text, ECmnIndexTextFlag::ReduceSpaces | ECmnIndexTextFlag::FoldAccents),
-            text.toUpper(), text};
+    const QString key = CmnNormaliseIndexText(text, ECmnIndexTextFlag::ReduceSpaces | ECmnIndexTextFlag::FoldAccents);
+    const QString upper = text.toUpper();
+    // The two are mostly equal, and then share their memory.
+    return {key == upper ? upper : key, upper, text};
 }
 
 } // namespace

@@ -133,8 +133,9 @@ CCmnStringIndex* CCmnReg::LookupList(int fieldId) const
         return nullptr;
     const auto [entry, isNew] = m_lookupLists.try_emplace(sources.first(), sources);
     if (isNew) {
-        for (const auto& record : m_records)
-            entry->second.Add(*record);
+        // By number, which unlike the order of the hash is much the order in which the records lie in memory.
+        for (const int recNo : RecordIds())
+            entry->second.Add(*FindRecord(recNo));
     }
     return &entry->second.Texts();
 }

@@ -5,7 +5,8 @@
 
 bool CCmnStringIndexElt::operator<(const CCmnStringIndexElt& other) const
 {
-    return std::tie(key, upper, text) < std::tie(other.key, other.upper, other.text);
+    const int order = key.compare(other.key);
+    return order != 0 ? order < 0 : std::tie(upper, text) < std::tie(other.upper, other.text);
 }
 
 void CmnSortAndDedup(QList<CCmnStringIndexElt>& elements)
@@ -25,7 +26,6 @@ void CCmnStringIndex::ApplyPendingChanges() const
         ApplyRun(begin, end);
         begin = end;
     }
-    m_elements.squeeze();
 }
 
 void CCmnStringIndex::ApplyRun(ChangeIterator begin, ChangeIterator end) const
@@ -33,6 +33,7 @@ void CCmnStringIndex::ApplyRun(ChangeIterator begin, ChangeIterator end) const
     constexpr qsizetype kMostSingleInsertions = 100;
     const bool oneSortIsCheaper = end - begin > std::min(m_elements.size() / 10, kMostSingleInsertions);
     if (begin->insert && oneSortIsCheaper) {
+        m_elements.reserve(m_elements.size() + (end - begin));
         std::for_each(begin, end, [this](const SChange& change) { m_elements << change.element; });
         CmnSortAndDedup(m_elements);
     } else {

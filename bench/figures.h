@@ -1,0 +1,20 @@
+#pragma once
+
+#include <benchmark/benchmark.h>
+
+#include <map>
+#include <string>
+
+/// Prints the median of each measurement's repetitions, and from those the figures that the program is held to.
+class CFigureReporter : public benchmark::ConsoleReporter
+{
+public:
+    CFigureReporter() : ConsoleReporter(OO_None) {}
+
+    void ReportRuns(const std::vector<Run>& runs) override;
+    /// One line for each figure whose measurements were run. False when one exceeds its limit.
+    bool PrintFigures() const;
+
+private:
+    std::map<std::string, double> m_medians; ///< Milliseconds of processor time, or megabytes.
+};

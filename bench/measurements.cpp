@@ -1,0 +1,258 @@
+#include "measurements.h"
+
+#include "output/outputfile.h"
+#include "program.h"
+#include "studbook.h"
+
+#include <QCoreApplication>
+#include <QProcess>
+#include <QRegularExpression>
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <zlib.h>
+
+namespace {
+
+using benchmark::State;
+
+constexpr int kSmall = 10'000;
+constexpr int kLarge = 100'000;
+constexpr int kChartSubjects = 2;
+constexpr int kCompressionLevel = 6;
+constexpr int kRepetitions = 5;
+constexpr int kQuickIterations = 10;
+
+/// One studbook's files.
+struct SFiles
+{
+    QString Data() const { return stem + ".ped"; }
+    QString Table() const { return stem + ".csv"; }
+    QString SavedData() const { return stem + "-saved.ped"; }
+    QString ExportedTable() const { return stem + "-exported.csv"; }
+
+    QString stem;
+    int animalCount = 0;
+};
+
+SFiles WriteFiles(CProgram& program, const CStudbook& studbook, const QString& stem)
+{
+    const SFiles files{stem, int(studbook.size())};
+    const QString error = SaveStudbook(studbook, files.Data());
+    Require(error.isEmpty(), error);
+    program.Open(files.Data());
+    const QString tableError = CmnWriteOutputFile(files.Table(), StudbookTable(program.Reg()));
+    Require(tableError.isEmpty(), tableError);
+    program.Close();
+    return files;
+}
+
+QByteArray ReadFile(const QString& path)
+{
+    QFile file(path);
+    Require(file.open(QIODevice::ReadOnly), "reading " + path);
+    return file.readAll();
+}
+
+Bytef* ZlibBytes(QByteArray& bytes)
+{
+    return reinterpret_cast<Bytef*>(bytes.data());
+}
+
+/// Returns how much of `plain` was filled.
+qsizetype Uncompress(QByteArray& packed, QByteArray& plain)
+{
+    uLongf size = plain.size();
+    Require(uncompress(ZlibBytes(plain), &size, ZlibBytes(packed), packed.size()) == Z_OK, "inflating");
+    return qsizetype(size);
+}
+
+QByteArray Inflated(QByteArray packed)
+{
+    constexpr int kMostExpansion = 10;
+    QByteArray plain(packed.size() * kMostExpansion, Qt::Uninitialized);
+    plain.truncate(Uncompress(packed, plain));
+    return plain;
+}
+
+void Inflate(State& state, CProgram&, const SFiles& files)
+{
+    QByteArray packed = ReadFile(files.Data());
+    QByteArray plain = Inflated(packed);
+    for (auto _ : state)
+        Uncompress(packed, plain);
+}
+
+void Deflate(State& state, CProgram&, const SFiles& files)
+{
+    QByteArray plain = Inflated(ReadFile(files.Data()));
+    QByteArray packed(qsizetype(compressBound(plain.size())), '\0');
+    for (auto _ : state) {
+        uLongf size = packed.size();
+        Require(compress2(ZlibBytes(packed), &size, ZlibBytes(plain), plain.size(), kCompressionLevel) == Z_OK,
+                "deflating");
+    }
+}
+
+void Open(State& state, CProgram& program, const SFiles& files)
+{
+    for (auto _ : state)
+        program.Open(files.Data());
+    Require(program.ChartShows(program.Reg().FindRecord(files.animalCount)->sire), "drawing the first chart");
+}
+
+void Save(State& state, CProgram& program, const SFiles& files)
+{
+    program.Open(files.Data());
+    for (auto _ : state)
+        program.Save(files.SavedData());
+}
+
+/// From the wizard's Finish button to the first chart.
+void Import(State& state, CProgram& program, const SFiles& files)
+{
+    for (auto _ : state) {
+        state.PauseTiming();
+        program.Import(files.Table(), [&] { state.ResumeTiming(); });
+    }
+    Require(program.Reg().RecordCount() == files.animalCount, "importing every animal once");
+    Require(program.ChartShows(program.Reg().FindRecord(files.animalCount)->sire), "importing the parents");
+}
+
+void Export(State& state, CProgram& program, const SFiles& files)
+{
+    program.Open(files.Data());
+    for (auto _ : state)
+        program.ExportCsv(files.ExportedTable());
+}
+
+void OpenForWork(CProgram& program, const SFiles& files)
+{
+    program.Open(files.Data());
+    program.HighlightRepeatedAncestors();
+    program.ShowChartOf(files.animalCount);
+    program.UpdateLookupLists();
+}
+
+void Chart(State& state, CProgram& program, const SFiles& files)
+{
+    OpenForWork(program, files);
+    for (int turn = 0; auto _ : state)
+        program.ShowChartOf(files.animalCount - ++turn % kChartSubjects);
+}
+
+void AddLike(CBioReg& reg, int recNo)
+{
+    auto animal = std::make_shared<CBioRegRecord>(*reg.FindRecord(recNo));
+    animal->name += " II";
+    for (const auto& [name, field] : reg.FieldsSettings().UserFields().Items()) {
+        if (const QVariant text = animal->Value(field.id, ECmnDataType::String); text.isValid())
+            animal->SetValue(field.id, ECmnDataType::String, QString::number(recNo) + text.toString());
+    }
+    reg.AddRecord(animal);
+}
+
+void Rename(CBioReg& reg, int recNo)
+{
+    auto animal = std::make_shared<CBioRegRecord>(*reg.FindRecord(recNo));
+    animal->name.prepend("Young ");
+    reg.ReplaceRecord(recNo, animal);
+}
+
+void Reparent(CBioReg& reg, int recNo)
+{
+    Require(reg.SetRecordParent(recNo, EBioSex::Male, 1), "changing a sire");
+}
+
+void Delete(CBioReg& reg, int recNo)
+{
+    Require(reg.RemoveRecord(recNo), "deleting an animal");
+}
+
+/// Edits animals of a middle generation, while the window shows the chart of one of the last.
+template<void (*edit)(CBioReg&, int recNo)>
+void Edit(State& state, CProgram& program, const SFiles& files)
+{
+    OpenForWork(program, files);
+    for (int recNo = files.animalCount / 2; auto _ : state) {
+        edit(program.Reg(), ++recNo);
+        program.UpdateLookupLists();
+        program.Settle();
+    }
+}
+
+double PeakBytes(const QString& path)
+{
+    QProcess process;
+    process.start(QCoreApplication::applicationFilePath(), {kPeakMemoryOption, path});
+    process.waitForFinished(-1);
+    const double bytes = process.readAllStandardOutput().toDouble();
+    Require(bytes > 0, "measuring the memory");
+    return bytes;
+}
+
+void Memory(State& state, CProgram&, const SFiles& files)
+{
+    constexpr double kMegabyte = 1e6;
+    for (auto _ : state)
+        state.counters[kMegabytesCounter] = (PeakBytes(files.Data()) - PeakBytes({})) / kMegabyte;
+}
+
+struct SMeasurement
+{
+    const char* name;
+    void (*run)(State&, CProgram&, const SFiles&);
+    QList<SFiles> studbooks;
+    int iterations = 1;
+};
+
+} // namespace
+
+void RegisterMeasurements(CProgram& program, const QDir& folder)
+{
+    const CStudbook studbook = GenerateStudbook(kLarge);
+    const CStudbook ancestry = AncestryOfLast(studbook, kChartSubjects, CBioInbreedingSettings().generations);
+    const SFiles small = WriteFiles(program, GenerateStudbook(kSmall), folder.filePath(QString::number(kSmall)));
+    const SFiles large = WriteFiles(program, studbook, folder.filePath(QString::number(kLarge)));
+    const SFiles alone = WriteFiles(program, ancestry, folder.filePath("alone"));
+
+    const SMeasurement measurements[] = {
+        {"inflate", Inflate, {large}},
+        {"deflate", Deflate, {large}},
+        {"open", Open, {small, large}},
+        {"save", Save, {small, large}},
+        {"import", Import, {small, large}},
+        {"export", Export, {small, large}},
+        {"chart", Chart, {alone, large}, kQuickIterations},
+        {"add", Edit<AddLike>, {large}, kQuickIterations},
+        {"rename", Edit<Rename>, {large}, kQuickIterations},
+        {"reparent", Edit<Reparent>, {large}, kQuickIterations},
+        {"delete", Edit<Delete>, {large}, kQuickIterations},
+        {"memory", Memory, {large}},
+    };
+    for (const SMeasurement& measurement : measurements) {
+        for (const SFiles& files : measurement.studbooks) {
+            const QString name = QString(measurement.name) + '/' + QFileInfo(files.stem).fileName();
+            const auto run = [&program, files, measure = measurement.run](State& state) {
+                measure(state, program, files);
+                program.Close();
+            };
+            benchmark::RegisterBenchmark(qPrintable(name), run)
+                ->Iterations(measurement.iterations)
+                ->Repetitions(kRepetitions)
+                ->MeasureProcessCPUTime()
+                ->Unit(benchmark::kMillisecond);
+        }
+    }
+}
+
+void PrintPeakMemory(CProgram& program, const QString& path)
+{
+    if (!path.isEmpty()) {
+        program.Open(path);
+        program.UpdateLookupLists();
+    }
+    // Unlike getrusage, this does not count what the parent process had resident when it started this one.
+    const QString status = QString::fromLatin1(ReadFile("/proc/self/status"));
+    std::printf("%lld\n", QRegularExpression(R"(VmHWM:\s*(\d+) kB)").match(status).captured(1).toLongLong() * 1024);
+}

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QDir>
+
+class CProgram;
+
+/// Writes the studbooks into the folder and registers what is measured on them, each under a name such as
+/// "open/100000". The program must outlive the run.
+void RegisterMeasurements(CProgram& program, const QDir& folder);
+
+/// The counter that "memory" reports in place of a time.
+constexpr char kMegabytesCounter[] = "MB";
+
+/// With this first argument, and perhaps a data file as its second, the benchmark's process only calls PrintPeakMemory.
+constexpr char kPeakMemoryOption[] = "--peak-memory";
+/// Opens the file, unless the path is empty, and prints the most that this process has had resident, in bytes.
+void PrintPeakMemory(CProgram& program, const QString& path);

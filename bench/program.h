@@ -1,0 +1,50 @@
+#pragma once
+
+#include "app/mainwindow.h"
+#include "breeding/animalreg.h"
+
+#include <QDialog>
+
+#include <functional>
+
+/// Ends the benchmark unless the condition holds: the time of work that failed would mislead.
+void Require(bool condition, const QString& what);
+
+/// The program in its real main window, brought up by the steps of `main`. Each command returns once the window has
+/// been laid out and painted. A modal window that no command expects ends the benchmark.
+class CProgram : public QObject
+{
+public:
+    CProgram();
+    ~CProgram() override;
+
+    CBioReg& Reg() const;
+    /// Whether the name of that animal stands on the chart.
+    bool ChartShows(int recNo) const;
+
+    void Open(const QString& path);
+    /// Accepts what the wizard proposes, and calls `onFinish` as its last page is left.
+    void Import(const QString& path, std::function<void()> onFinish);
+    void Save(const QString& path);
+    /// Every column but the inbreeding, without the wizard.
+    void ExportCsv(const QString& path);
+    /// Discards the changes.
+    void Close();
+
+    void HighlightRepeatedAncestors();
+    /// Selects the animal in the list beside the chart.
+    void ShowChartOf(int recNo);
+    /// As opening a details window does, with the changes since then sorted in.
+    void UpdateLookupLists() const;
+    /// Lets the window do the layout and painting that it has put off.
+    static void Settle();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void FinishWizard(QDialog* dialog);
+
+    std::unique_ptr<CMainWindow> m_window;
+    std::function<void()> m_onWizardFinish;
+};
