@@ -104,6 +104,17 @@ TEST_F(LegacyImport, BothProducts_InEveryStructureAndRecordVersion)
     }
 }
 
+TEST_F(LegacyImport, EveryConfiguration_BringsItsAnimals)
+{
+    for (const QByteArray configuration : kLegacyConfigurations) {
+        SCOPED_TRACE(configuration.data());
+        SLegacyDatabase database = configuration.startsWith("qm") ? QuenmarkKennel() : OrvanelKennel();
+        database.configuration = configuration;
+        Import(database, {}, configuration);
+        ExpectKennel();
+    }
+}
+
 TEST_F(LegacyImport, EveryTextForm_Arrives_AndPackedOnesAreReported)
 {
     const SLegacyText names[] = {{"Star of Elm", Tokens8},
@@ -182,6 +193,24 @@ TEST_F(LegacyImport, DamagedRecords_KeepWhatWasRead_AndAreReported)
     ASSERT_EQ(m_messages.size(), 2);
     EXPECT_TRUE(m_messages[0].startsWith("2 records of animals") && m_messages[0].endsWith("Rex, record 4"));
     EXPECT_TRUE(m_messages[1].startsWith("1 record of contacts"));
+}
+
+TEST_F(LegacyImport, ImpossibleDates_AreReported)
+{
+    Import({.animals = {{.id = 1, .texts = {{15, "Rex"}}, .dates = {{30, {2003, 2, 29}}, {31, {2012, 2, 29}}}},
+                        {.id = 2, .dates = {{52, {2005, 13, 1}}}}}});
+    EXPECT_EQ(Animal(1).DateOfBirth().ToSettingsText(), "1 Mar 2003");
+    EXPECT_FALSE(Value(2, "Bought On").isValid());
+    EXPECT_EQ(m_messages, QStringList("Dates that do not exist were left out or moved into the next month. Please "
+                                      "check: Rex (Date of Birth: 2003-02-29), record 2 (Bought On: 2005-13-01)"));
+}
+
+TEST_F(LegacyImport, FieldTitledLikeAnInbuiltOne_GetsATitleOfItsOwn)
+{
+    Import({.animals = {{.id = 1, .texts = {{15, "Rex"}, {2, "one"}, {3, "two"}, {4, "three"}}}},
+            .animalSettings = {{"g_str_u1", "\nName"}, {"g_str_u2", "\nNAME"}, {"g_str_u3", "\nSire"}}});
+    EXPECT_EQ((QStringList{Text(1, "Name B"), Text(1, "NAME C"), Text(1, "Sire B")}),
+              (QStringList{"one", "two", "three"}));
 }
 
 TEST_F(LegacyImport, Loops_AreLinkedAsStored)

@@ -70,6 +70,38 @@ QByteArray DecodedText(const char* hex, const CBioLegacyDataImport_TokenStore* t
     return value && bytes.AtEnd() ? value->text : "?";
 }
 
+/// Every text, date and reference tells the field that it was written for.
+SLegacyRecord LabelledRecord(int version)
+{
+    SLegacyRecord record{.id = version, .version = version};
+    for (int field = 1; field <= kBioLegacyMaxField; ++field) {
+        record.texts[field] = QByteArray::number(field).data();
+        record.dates[field] = {field};
+        record.refs[field] = field;
+    }
+    return record;
+}
+
+void ExpectLabelledRecords(CBioLegacyDataImport_Reg& reg)
+{
+    reg.ForEachEnt([&](int version, const CBioLegacyDataImport_Ent& entity) {
+        ASSERT_TRUE(entity.IsComplete()) << version;
+        const auto fields = [&](EBioLegacyFieldType type) { return reg.Schema().FieldsOfVersion(type, version); };
+        for (const int field : fields(EBioLegacyFieldType::Text)) {
+            const auto* value = entity.Value<CBioLegacyDataImport_TextFieldVal>(field);
+            EXPECT_TRUE(value && value->text.toInt() == field) << version << ": " << field;
+        }
+        for (const int field : fields(EBioLegacyFieldType::Date)) {
+            const auto* value = entity.Value<CBioLegacyDataImport_DateFieldVal>(field);
+            EXPECT_TRUE(value && value->year == field) << version << ": " << field;
+        }
+        for (const int field : fields(EBioLegacyFieldType::Ref)) {
+            const auto* value = entity.Value<CBioLegacyDataImport_RefFieldVal>(field);
+            EXPECT_TRUE(value && value->entityId == field) << version << ": " << field;
+        }
+    });
+}
+
 } // namespace
 
 TEST(LegacyArchive, Blocks_CloseWithTheKnownChecksums)
@@ -107,6 +139,17 @@ TEST(LegacyArchive, Text_LosesItsEscapesAndEndsAtAZeroByte)
         EXPECT_EQ(BioLegacyDataImport_ToQString(stored, false), stored);
     }
     EXPECT_EQ(BioLegacyDataImport_ToQString(QByteArray("\x80 5\0tail", 8)), "€ 5");
+}
+
+TEST(LegacyArchive, TimeOfDay_NamesWhatIsOutOfRange)
+{
+    const auto outcome = [](unsigned hour, unsigned minute) {
+        int minutes = 0;
+        QString error;
+        return BioLegacyDataImport_SetTimeOfDay(minutes, hour, minute, &error) ? QString::number(minutes) : error;
+    };
+    EXPECT_EQ((QStringList{outcome(23, 59), outcome(24, 60), outcome(0, 60)}),
+              (QStringList{"1439", "Invalid hour", "Invalid minute"}));
 }
 
 TEST(LegacyContainers, HugeCounts_AreRefused)
@@ -306,6 +349,22 @@ TEST(LegacySchemas, EveryConfiguration_HasItsFieldsAndRegisters)
         }
     }
     EXPECT_FALSE(Opens(WriteLegacyFile({.configuration = "DOG"}).bytes));
+}
+
+TEST(LegacySchemas, EveryConfigurationAndVersion_PutsEachValueInItsField)
+{
+    for (const QByteArray configuration : kLegacyConfigurations) {
+        SCOPED_TRACE(configuration.data());
+        const bool quenmark = configuration.startsWith("qm");
+        SLegacyDatabase database{.configuration = configuration};
+        for (int version = 0; version <= (quenmark ? 1 : 13); ++version)
+            database.animals += LabelledRecord(version);
+        database.contacts = database.animals.mid(0, 10);
+        CBioLegacyDataImport_OvDoc doc;
+        ASSERT_TRUE(ReadsInto(WriteLegacyFile(database).bytes, doc));
+        ExpectLabelledRecords(doc.GetReg(EBioLegacyEntType::Animal));
+        ExpectLabelledRecords(doc.GetReg(EBioLegacyEntType::Contact));
+    }
 }
 
 TEST(LegacySchemas, OlderVersions_HaveTheirOwnFields)

@@ -10,6 +10,7 @@
 #include <QDir>
 
 #include <set>
+#include <utility>
 
 namespace {
 
@@ -55,13 +56,18 @@ QVariant UnlessEmpty(const QString& text)
     return text.isEmpty() ? QVariant() : QVariant(text);
 }
 
-QVariant DateOf(const CEntity& entity, EField field)
+/// The first few items, and a sign that there are more.
+QString Abridged(const QStringList& items)
 {
-    const auto* stored = entity.Value<CBioLegacyDataImport_DateFieldVal>(field);
-    const CCmnDate date =
-        stored ? CmnDateFromCalendarDate(ECmnCalendar::Gregorian, stored->day, stored->month, stored->year)
-               : CCmnDate();
-    return date.IsEmpty() ? QVariant() : QVariant::fromValue(date);
+    return items.mid(0, kMaxNamesInMessage).join(", ") + (items.size() > kMaxNamesInMessage ? ", ..." : "");
+}
+
+/// Forms find a field by its label, so no user field may have that of an inbuilt one.
+CCmnRegUserFields WithInbuiltLabels(CCmnRegUserFields fields, const CBioReg& reg)
+{
+    for (const int fieldId : reg.InbuiltFieldIds())
+        fields.Add(reg.FieldLabel(fieldId), {});
+    return fields;
 }
 
 int ReferredId(const CEntity& entity, EField field)
@@ -70,9 +76,14 @@ int ReferredId(const CEntity& entity, EField field)
     return reference ? reference->entityId : kBioLegacyNoEntity;
 }
 
+QString TwoDigits(int number)
+{
+    return QString::number(number).rightJustified(2, '0');
+}
+
 QString AmountText(const CBioLegacyDataImport_CurrencyFieldVal& amount)
 {
-    return CmnFill("%1.%2", amount.Units(), QString::number(amount.Hundredths()).rightJustified(2, '0'));
+    return CmnFill("%1.%2", amount.Units(), TwoDigits(amount.Hundredths()));
 }
 
 /// One conversion, in the order of its public steps.
@@ -114,7 +125,9 @@ private:
     QString ContactName(int id, const std::array<EField, 3>& nameParts, const QString& label);
     /// `label` names the field that receives the text.
     QString Text(const CEntity& entity, EField field, const QString& label, bool mayStrip = true);
-    QString IncompleteAnimalNames() const;
+    /// Notes a date that the calendar refuses or moves into the next month. `fieldId` receives the date.
+    QVariant Date(const CEntity& animal, EField field, int fieldId);
+    QString AnimalName(int recNo) const;
 
     CBioReg& m_reg;
     CBioLegacyDataImport_OvDoc& m_doc;
@@ -124,15 +137,18 @@ private:
     const QString m_suffixLabel;
     QList<SUserField> m_userFields;
     QHash<int, SAnimal> m_animals;      ///< By legacy id.
-    QList<int> m_incompleteAnimals;     ///< Record numbers.
+    QStringList m_incompleteAnimals;    ///< Names.
     std::set<int> m_incompleteContacts; ///< Legacy ids.
     QStringList m_packedFields;
+    QStringList m_impossibleDatesOfAnimal; ///< Of the animal that is being converted.
+    QStringList m_impossibleDates;
 };
 
 void CConverter::CreateUserFields()
 {
     CCmnRegFieldsSettings settings = m_reg.InitialFieldsSettings();
     CCmnRegUserFields fields = settings.UserFields();
+    CCmnRegUserFields taken = WithInbuiltLabels(fields, m_reg);
     QList<CCmnRegFieldsSettings::CUserFieldLayoutInfo> layout;
     int id = CCmnRegFieldsSettings::HighestUserFieldId(fields);
     int untitled = 0;
@@ -144,7 +160,8 @@ void CConverter::CreateUserFields()
             precursor.flags |= TypeFlag(type);
             const CCmnRegFieldConf conf = CmnRegMakeFieldConf(precursor);
             const QString title = CCmnRegFieldsSettings::UniqueUserFieldName(
-                fields, precursor.title.isEmpty() ? CmnFill("User%1", ++untitled) : precursor.title);
+                taken, precursor.title.isEmpty() ? CmnFill("User%1", ++untitled) : precursor.title);
+            taken.Add(title, {});
             fields.Add(title, {++id, conf, precursor.usage});
             layout.append({def.column, def.row, id, def.prominent});
             m_userFields.append({def.field, type, id, conf.ValueKind(), title});
@@ -173,7 +190,9 @@ void CConverter::AddAnimal(int legacyId, const CEntity& animal)
     m_animals.insert(legacyId,
                      {recNo, ReferredId(animal, m_params.fixed.sire), ReferredId(animal, m_params.fixed.dam)});
     if (!animal.IsComplete())
-        m_incompleteAnimals.append(recNo);
+        m_incompleteAnimals.append(AnimalName(recNo));
+    for (const QString& date : std::exchange(m_impossibleDatesOfAnimal, {}))
+        m_impossibleDates.append(CmnFill("%1 (%2)", AnimalName(recNo), date));
 }
 
 void CConverter::CopyFixedFields(const CEntity& animal, CBioRegRecord& record)
@@ -183,8 +202,8 @@ void CConverter::CopyFixedFields(const CEntity& animal, CBioRegRecord& record)
     if (const auto* isMale = animal.Value<CBioLegacyDataImport_BOOLFieldVal>(fixed.sex))
         record.sex = isMale->value ? EBioSex::Male : EBioSex::Female;
     record.name = Text(animal, fixed.name, m_nameLabel);
-    record.SetValue(kBioBirthField, ECmnDataType::Date, DateOf(animal, fixed.dateOfBirth));
-    record.SetValue(kBioDeathField, ECmnDataType::Date, DateOf(animal, fixed.dateOfDeath));
+    record.SetValue(kBioBirthField, ECmnDataType::Date, Date(animal, fixed.dateOfBirth, kBioBirthField));
+    record.SetValue(kBioDeathField, ECmnDataType::Date, Date(animal, fixed.dateOfDeath, kBioDeathField));
     record.SetValue(kBioTitleField, ECmnDataType::String, UnlessEmpty(Text(animal, title, m_titleLabel)));
     record.SetValue(kBioNameSuffixField, ECmnDataType::String,
                     UnlessEmpty(Text(animal, fixed.nameSuffix, m_suffixLabel)));
@@ -195,7 +214,7 @@ QVariant CConverter::UserValue(const CEntity& animal, const SUserField& field)
 {
     switch (field.type) {
     case EDataType::Text: return UnlessEmpty(Text(animal, field.source, field.title));
-    case EDataType::Date: return DateOf(animal, field.source);
+    case EDataType::Date: return Date(animal, field.source, field.id);
     case EDataType::Ref: return UnlessEmpty(ContactNames(animal, field));
     default: break;
     }
@@ -245,6 +264,20 @@ QString CConverter::Text(const CEntity& entity, EField field, const QString& lab
     return BioLegacyDataImport_ToQString(value->text, mayStrip && m_params.stripEscapes);
 }
 
+QVariant CConverter::Date(const CEntity& animal, EField field, int fieldId)
+{
+    const auto* stored = animal.Value<CBioLegacyDataImport_DateFieldVal>(field);
+    if (!stored)
+        return {};
+    const CCmnDate date = CmnDateFromCalendarDate(ECmnCalendar::Gregorian, stored->day, stored->month, stored->year);
+    const bool rolledOver = stored->month != 0 && CmnDateMonth(date, ECmnCalendar::Gregorian) != stored->month;
+    if (date.IsEmpty() || rolledOver) {
+        m_impossibleDatesOfAnimal.append(CmnFill("%1: %2-%3-%4", m_reg.FieldLabel(fieldId), stored->year,
+                                                 TwoDigits(stored->month), TwoDigits(stored->day)));
+    }
+    return date.IsEmpty() ? QVariant() : QVariant::fromValue(date);
+}
+
 void CConverter::LinkParents()
 {
     for (const SAnimal& animal : std::as_const(m_animals)) {
@@ -254,16 +287,10 @@ void CConverter::LinkParents()
     }
 }
 
-QString CConverter::IncompleteAnimalNames() const
+QString CConverter::AnimalName(int recNo) const
 {
-    QStringList names;
-    for (const int recNo : m_incompleteAnimals.mid(0, kMaxNamesInMessage)) {
-        const QString name = m_reg.RecordName(recNo);
-        names.append(name.isEmpty() ? CmnFill("record %1", recNo) : name);
-    }
-    if (m_incompleteAnimals.size() > names.size())
-        names.append("...");
-    return names.join(", ");
+    const QString name = m_reg.RecordName(recNo);
+    return name.isEmpty() ? CmnFill("record %1", recNo) : name;
 }
 
 QStringList CConverter::Messages() const
@@ -272,11 +299,15 @@ QStringList CConverter::Messages() const
     QStringList messages;
     if (!m_incompleteAnimals.isEmpty()) {
         messages += CmnFill("%1 of animals could not be read in full, so details may be missing. Please check: %2",
-                            records(m_incompleteAnimals.size()), IncompleteAnimalNames());
+                            records(m_incompleteAnimals.size()), Abridged(m_incompleteAnimals));
     }
     if (!m_incompleteContacts.empty()) {
         messages += CmnFill("%1 of contacts could not be read in full, so their names may be missing or incomplete.",
                             records(std::ssize(m_incompleteContacts)));
+    }
+    if (!m_impossibleDates.isEmpty()) {
+        messages += CmnFill("Dates that do not exist were left out or moved into the next month. Please check: %1",
+                            Abridged(m_impossibleDates));
     }
     if (!m_packedFields.isEmpty()) {
         messages += CmnFill("Some texts were stored in a packed form and may have been imported with wrong letters. "

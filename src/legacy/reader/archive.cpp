@@ -50,6 +50,18 @@ QString BioLegacyDataImport_ToQString(const CBioLegacyDataImport_MFCString& stri
     return stripEscapes && text.contains(u'{') ? WithoutEscapes(text) : text;
 }
 
+bool BioLegacyDataImport_SetTimeOfDay(int& minutes, unsigned hour, unsigned minute, QString* error)
+{
+    const bool validHour = hour < kBioLegacyHoursPerDay;
+    if (!validHour || minute >= kBioLegacyMinutesPerHour) {
+        if (error)
+            *error = validHour ? "Invalid minute" : "Invalid hour";
+        return false;
+    }
+    minutes = int(hour * kBioLegacyMinutesPerHour + minute);
+    return true;
+}
+
 bool CBioLegacyDataImport_Archive::ReadCount(quint32& count)
 {
     return ReadNumber(count, sizeof(quint16)) && (count != kDWordFollows || ReadDWord(count));
@@ -111,7 +123,9 @@ bool CBioLegacyDataImport_Archive::ReadDate(SBioLegacyDate& date)
     quint8 day = 0;
     if (!ReadPresence(present) || (present && !(ReadWord(year) && ReadByte(month) && ReadByte(day))))
         return false;
-    date = year == 0 ? SBioLegacyDate() : SBioLegacyDate{year, month, day};
+    date = {};
+    if (year != 0)
+        BioLegacyDataImport_SetDate(date, year, month, day);
     return true;
 }
 

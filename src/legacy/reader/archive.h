@@ -25,7 +25,17 @@ struct SBioLegacyDate
     bool operator==(const SBioLegacyDate&) const = default;
 };
 
-constexpr int kBioLegacyMinutesPerDay = 24 * 60;
+constexpr int kBioLegacyMinutesPerHour = 60;
+constexpr int kBioLegacyHoursPerDay = 24;
+constexpr int kBioLegacyMinutesPerDay = kBioLegacyHoursPerDay * kBioLegacyMinutesPerHour;
+
+inline void BioLegacyDataImport_SetDate(SBioLegacyDate& date, int year, int month, int day)
+{
+    date = {year, month, day};
+}
+
+/// Gives the minutes since midnight. False, with the reason in `error`, for a time that no day has.
+bool BioLegacyDataImport_SetTimeOfDay(int& minutes, unsigned hour, unsigned minute, QString* error = nullptr);
 
 enum class EBioLegacyItem { Byte, Word, DWord, String };
 

@@ -113,10 +113,16 @@ private:
     bool ReadTimeOfDay(EField field)
     {
         quint16 stored = 0;
-        if (!m_bytes.Take(stored) || stored > kBioLegacyMinutesPerDay)
+        if (!m_bytes.Take(stored))
             return false;
-        if (stored != 0)
-            m_values[field] = CBioLegacyDataImport_TimeOfDayFieldVal{stored - 1};
+        if (stored == 0)
+            return true;
+        const int hour = (stored - 1) / kBioLegacyMinutesPerHour;
+        const int minute = (stored - 1) % kBioLegacyMinutesPerHour;
+        CBioLegacyDataImport_TimeOfDayFieldVal time;
+        if (!BioLegacyDataImport_SetTimeOfDay(time.minutes, hour, minute))
+            return false;
+        m_values[field] = time;
         return true;
     }
 

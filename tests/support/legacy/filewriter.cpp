@@ -65,7 +65,7 @@ private:
 
     void Register(int type, const QList<SLegacyRecord>& records)
     {
-        CLegacyRecordWriter encoder(!m_orvanel, type == 1);
+        CLegacyRecordWriter encoder(m_database.configuration, type == 1);
         QMap<int, QByteArray> encoded;
         for (const SLegacyRecord& record : records)
             encoded[record.id] = encoder.Encode(record);
@@ -244,7 +244,7 @@ private:
     {
         Byte(1).Word(fields.size());
         for (const int field : fields)
-            Word(field);
+            Word(m_showings || field < 154 ? field : field - 3);
         Word(1);
     }
 

@@ -3,7 +3,10 @@
 #include "support/legacy/bytewriter.h"
 #include "support/legacy/recordwriter.h"
 
-/// What a legacy file is to hold. Any configuration can be written, but only "dog" and "qmdog" with records.
+inline constexpr const char* kLegacyConfigurations[] = {"bird",    "qmcat",   "cat",   "cavy",   "dog",       "qmdog",
+                                                        "generic", "hamster", "horse", "rabbit", "qmgeneric", "rat"};
+
+/// What a legacy file is to hold.
 struct SLegacyDatabase
 {
     QByteArray configuration = "dog";

@@ -2,7 +2,8 @@
 
 #include "support/legacy/bytewriter.h"
 
-/// Each list holds field ids in stored order. After "@n", they are stored from version n on.
+/// Each list holds field ids in stored order. After "@n", they are stored from version n on. An id with
+/// letters after a colon is stored by those species only: see SpeciesLetter().
 struct CLegacyRecordWriter::SKind
 {
     static const SKind& Of(bool quenmark, bool animals);
@@ -15,75 +16,88 @@ struct CLegacyRecordWriter::SKind
 
 const CLegacyRecordWriter::SKind& CLegacyRecordWriter::SKind::Of(bool quenmark, bool animals)
 {
-    static constexpr SKind kDog{
+    static constexpr SKind kOrvanelAnimal{
         0x81,
         13,
         6,
-        "17 18 @5 92 @6 383 384 385 386 387 @7 420 @8 421 @9 425 426 431 433",
-        "15 2 3 4 40 64 65 82 83 84 66 70 72 74 55 56 46 5 16 19 20 41 47 48 49 50 61 32 @1 85 @0 63 43 44 71 73 75 76 "
-        "77 67 68 57 58 60 62 21 @3 87 @4 88 89 90 91 @6 376 377 @7 93 418 419 @9 427 428 429 430 @10 435 "
-        "@11 440 463 462 @12 464 69 34 86 478 @13 479",
-        "59 30 31 52 54 42 45 @6 378 379 380 381 382 @9 432 434 @11 436 438",
+        "17 18:cvdghr 39:bg @5 92 @6 383 384 385 386 387 @7 420 @8 421 @9 425 426 431:d 433:d",
+        "15 2 3 4 40 64 65 69:c 82 83 84 66:bcvdgmhr 70:cvdgmhrt 72:cvdgmhrt 74:cvdgmrt 55:d 56:d 46:dmt 5 16 19 20 "
+        "41 47 48 49 50 61 32 33:bvgmhrt 34:gh 35:g 36:bvgmrt 37:bvghr 38:bg @1 85 @0 63 43 44 71:cvdgmhrt "
+        "73:cvdgmhrt 75:cvdgmrt 76:cvdgrt 77:cvdgrt 78:bg 79:bgm 80:bg @2 86:bvgmrt @0 67 68 57:d 58:d 60:d 81:c 62 "
+        "21 @3 87 @4 88:d 89 90 91 @6 376 377 @7 414:c 415:c 93 416:vmrt 417:vmrt 418 419 @9 427 428 429 430:dmt @10 "
+        "435 @11 440 463 462 @12 464 56:c 46:c 57:c 69:d 34:d 86:d 478:d @13 479:cdgh",
+        "59:d 30 31 52 54 42 45 @6 378 379 380 381 382 @9 432:d 434:d @11 436 438",
         "@11 437 439",
         "22 23 @6 388 389 390 391 392",
-        "27 28 25 24 26 51 53 @11 458 459 460 461",
+        "27 28 29:b 25 24 26 51 53 @11 458 459 460 461",
         "@6 393 394 395 396 397",
-        "15 19 41 44 64 65 93 66 70 72 74 86 82 83 84 20 32 47 48 49 61 62 63 85 2 3 4 376 377 88 462"};
-    static constexpr SKind kDogContact{
+        "15 19 41 44 64 65 93 66:bcvdgmhr 70:cvdgmhrt 72:cvdgmhrt 74:cvdgmrt 86:bvdgmrt 78:bg 82 83 84 20 32 38:bg 47"
+        " 48 49 61 62 63 85 2 3 4 376 377 88:d 414:c 415:c 462"};
+    static constexpr SKind kOrvanelContact{
         0x82,
         9,
         6,
-        "105 106 107 108 109 110 111 112 113 115 114 116 @2 121 @3 122 123 124 @4 125 363 364 365 366 367 "
-        "@6 383 384 385 386 387",
-        "96 95 94 97 98 2 3 4 101 102 104 5 99 100 103 @1 117 118 119 120 @5 370 @6 371 372 373 374 376 377 "
-        "@8 422 423 424 @9 440 463",
+        "105 106:bcvdmrt 107:cd 108:bcvdmrt 109 110 111 112 113 115 114 116 @2 121:bcvdmrt @3 122 123 124 @4 125 363 "
+        "364 365 366 367 @6 383 384 385 386 387",
+        "96 95 94 97:cdmt 98 2 3 4 101 102 104 5 99 100 103 @1 117:bcvdmrt 118 119 120:bcvdmrt @5 370 @6 371 372 373 "
+        "374 376 377 @7 97:bvhr @8 422 423 424:bcvdmhrt @9 440 463",
         "@5 368 369 @6 378 379 380 381 382 @9 436 438",
         "@9 437 439",
         "@6 388 389 390 391 392",
         "",
         "@6 393 394 395 396 397",
-        "103 117 118 119 120 370 2 3 4 376 377 371 372 373 374"};
-    static constexpr SKind kQmDog{0x81,
-                                  1,
-                                  1,
-                                  "@1 39 40 12 13 14 15 16",
-                                  "@1 34 2 3 4 53 36 35 37 41 48 56 57 55 60 61 54 42 32 5 6 31 33",
-                                  "@1 47 7 8 9 10 11 27 29",
-                                  "@1 28 30",
-                                  "@1 17 18 19 20 21",
-                                  "@1 45 46 44 43",
-                                  "@1 22 23 24 25 26",
-                                  "34 41 2 3 4 5 6"};
-    static constexpr SKind kQmDogContact{0x82,
-                                         1,
-                                         1,
-                                         "@1 75 76 77 12 13 14 15 16",
-                                         "@1 65 64 63 66 67 68 2 3 4 71 72 74 32 69 70 73 5 6 31 33",
-                                         "@1 7 8 9 10 11 27 29",
-                                         "@1 28 30",
-                                         "@1 17 18 19 20 21",
-                                         "",
-                                         "@1 22 23 24 25 26",
-                                         "73 2 3 4 5 6"};
+        "103 117:bcvdmrt 118 119 120:bcvdmrt 370 2 3 4 376 377 371 372 373 374"};
+    static constexpr SKind kQuenmarkAnimal{
+        0x81,
+        1,
+        1,
+        "@1 39 40 12 13 14 15 16",
+        "@1 34 2 3 4 53 36 38:c 35 37 41 48 49:g 50:g 51:g 56:d 57:d 55:d 60:d 61 54:dg 62:g 42 32 5 6 31 33",
+        "@1 47 7 8 9 10 11 27 29",
+        "@1 28 30",
+        "@1 17 18 19 20 21",
+        "@1 45 46 44 43",
+        "@1 22 23 24 25 26",
+        "34 41 2 3 4 5 6"};
+    static constexpr SKind kQuenmarkContact{0x82,
+                                            1,
+                                            1,
+                                            "@1 75 76 77 12 13 14 15 16",
+                                            "@1 65 64 63 66:cd 67:cd 68 2 3 4 71 72 74 32 69 70 73 5 6 31 33",
+                                            "@1 7 8 9 10 11 27 29",
+                                            "@1 28 30",
+                                            "@1 17 18 19 20 21",
+                                            "",
+                                            "@1 22 23 24 25 26",
+                                            "73 2 3 4 5 6"};
     if (quenmark)
-        return animals ? kQmDog : kQmDogContact;
-    return animals ? kDog : kDogContact;
+        return animals ? kQuenmarkAnimal : kQuenmarkContact;
+    return animals ? kOrvanelAnimal : kOrvanelContact;
 }
 
 namespace {
 
-const QList<int>& FieldsOfVersion(const char* list, int version)
+char SpeciesLetter(const QByteArray& configuration)
 {
-    static QMap<std::pair<const char*, int>, QList<int>> parsed;
-    if (parsed.contains({list, version}))
-        return parsed[{list, version}];
-    QList<int>& fields = parsed[{list, version}];
+    static const QMap<QByteArray, char> letters{{"bird", 'b'},    {"cat", 'c'},     {"cavy", 'v'},  {"dog", 'd'},
+                                                {"generic", 'g'}, {"hamster", 'm'}, {"horse", 'h'}, {"rabbit", 'r'},
+                                                {"rat", 't'},     {"qmcat", 'c'},   {"qmdog", 'd'}, {"qmgeneric", 'g'}};
+    return letters.value(configuration);
+}
+
+const QList<int>& FieldsOfVersion(const char* list, char species, int version)
+{
+    static QMap<std::tuple<const char*, char, int>, QList<int>> parsed;
+    if (parsed.contains({list, species, version}))
+        return parsed[{list, species, version}];
+    QList<int>& fields = parsed[{list, species, version}];
     int from = 0;
     for (const QByteArray& word : QByteArray(list).split(' ')) {
+        const QByteArrayList parts = word.split(':');
         if (word.startsWith('@'))
             from = word.mid(1).toInt();
-        else if (!word.isEmpty() && from <= version)
-            fields += word.toInt();
+        else if (!word.isEmpty() && from <= version && (parts.size() == 1 || parts[1].contains(species)))
+            fields += parts[0].toInt();
     }
     return fields;
 }
@@ -169,14 +183,15 @@ QByteArray TwelveBitTokens(const QList<int>& tokens)
 
 } // namespace
 
-CLegacyRecordWriter::CLegacyRecordWriter(bool quenmark, bool animals)
-    : m_kind(SKind::Of(quenmark, animals)), m_tokenFields(FieldsOfVersion(m_kind.tokenFields, 0))
+CLegacyRecordWriter::CLegacyRecordWriter(const QByteArray& configuration, bool animals)
+    : m_kind(SKind::Of(configuration.startsWith("qm"), animals)), m_species(SpeciesLetter(configuration)),
+      m_tokenFields(FieldsOfVersion(m_kind.tokenFields, m_species, 0))
 {}
 
 QByteArray CLegacyRecordWriter::Encode(const SLegacyRecord& record)
 {
     const int version = record.version < 0 ? m_kind.newestVersion : record.version;
-    const auto fields = [&](const char* list) { return FieldsOfVersion(list, version); };
+    const auto fields = [&](const char* list) { return FieldsOfVersion(list, m_species, version); };
     QByteArray bytes =
         LittleEndian(m_kind.marker | version << 8 | 1 << 16, version >= m_kind.firstVersionWithInts ? 3 : 2);
     bytes += BoolSection(fields(m_kind.bools), record.bools);

@@ -48,11 +48,11 @@ struct SLegacyRecord
     std::function<void(QByteArray&)> damage;
 };
 
-/// Encodes the animals or contacts of a "dog" or "qmdog" file, and collects the words of their token-coded texts.
+/// Encodes the animals or contacts of a file of that configuration, and collects the words of their token-coded texts.
 class CLegacyRecordWriter
 {
 public:
-    CLegacyRecordWriter(bool quenmark, bool animals);
+    CLegacyRecordWriter(const QByteArray& configuration, bool animals);
 
     QByteArray Encode(const SLegacyRecord& record);
     /// By field.
@@ -66,6 +66,7 @@ private:
     int Token(int field, const QByteArray& word);
 
     const SKind& m_kind;
+    char m_species;
     QList<int> m_tokenFields;
     QMap<int, QByteArrayList> m_words;
     QHash<std::pair<int, QByteArray>, int> m_tokens;
