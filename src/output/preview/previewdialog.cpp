@@ -68,6 +68,13 @@ CCmnPrintPreviewDialogEx::CCmnPrintPreviewDialogEx(ECmnPrintPreviewFlags flags, 
     SetPlacement(Placement());
 }
 
+// An edit that has the focus reports the end of its editing as the window goes, when this object is half destroyed.
+CCmnPrintPreviewDialogEx::~CCmnPrintPreviewDialogEx()
+{
+    for (const QLineEdit* edit : findChildren<QLineEdit*>())
+        edit->disconnect(this);
+}
+
 QAction* CCmnPrintPreviewDialogEx::AddTool(const QString& text, const QString& icon, const std::function<void()>& slot,
                                            QActionGroup* choices)
 {

@@ -30,6 +30,7 @@ public:
     /// The printer is not owned. Without one, the preview makes its own.
     explicit CCmnPrintPreviewDialogEx(ECmnPrintPreviewFlags flags, QPrinter* printer = nullptr,
                                       QWidget* parent = nullptr);
+    ~CCmnPrintPreviewDialogEx() override;
 
     /// Not owned.
     void SetTextDocument(const QTextDocument* document) { m_document = document; }
