@@ -1,7 +1,9 @@
 #include "tableimport/importfields.h"
 
+#include "breeding/animalreg.h"
 #include "foundation/application/appinfo.h"
 #include "foundation/text/fill.h"
+#include "register/fieldnames.h"
 
 namespace {
 
@@ -19,8 +21,8 @@ ECmnRegFieldType FieldType(EBioImportColDataType type)
 class CFieldCollector
 {
 public:
-    explicit CFieldCollector(const CCmnRegFieldsSettings& initial)
-        : m_initial(initial), m_fields(initial.UserFields()),
+    explicit CFieldCollector(const CBioReg& reg)
+        : m_reg(reg), m_fields(reg.InitialFieldsSettings().UserFields()),
           m_lastId(CCmnRegFieldsSettings::HighestUserFieldId(m_fields))
     {}
 
@@ -30,7 +32,7 @@ public:
     int Add(const QString& label, EBioImportColDataType type, const CCmnRegUsageMask& usage)
     {
         const QString wanted = label.isEmpty() ? CmnFill("User%1", ++m_unlabelled) : label;
-        m_fields.Add(CCmnRegFieldsSettings::UniqueUserFieldName(m_fields, wanted),
+        m_fields.Add(CmnRegUniqueFieldName(m_reg, m_fields, wanted),
                      {++m_lastId, CCmnRegFieldConf(FieldType(type)), usage});
         m_layout.emplace_back().fieldId = m_lastId;
         return m_lastId;
@@ -38,14 +40,14 @@ public:
 
     CCmnRegFieldsSettings Settings() const
     {
-        CCmnRegFieldsSettings settings = m_initial;
+        CCmnRegFieldsSettings settings = m_reg.InitialFieldsSettings();
         settings.SetUserFields(m_fields);
         settings.SetUserFieldLayoutInfo(m_layout);
         return settings;
     }
 
 private:
-    const CCmnRegFieldsSettings& m_initial;
+    const CBioReg& m_reg;
     CCmnRegUserFields m_fields;
     QList<CCmnRegFieldsSettings::CUserFieldLayoutInfo> m_layout;
     int m_lastId;
@@ -54,15 +56,15 @@ private:
 
 } // namespace
 
-SBioImportFields BioCreateImportFields(const CCmnRegFieldsSettings& initial, const CBioImportCols& cols,
-                                       const CCmnRegUsageMask& usage, int maxUserFields)
+SBioImportFields BioCreateImportFields(const CBioReg& reg, const CBioImportCols& cols, const CCmnRegUsageMask& usage,
+                                       int maxUserFields)
 {
     constexpr CCmnRegUsageMask kInputUsage{kCmnRegGeneralContext};
     const CCmnRegUsageMask columnUsage = usage | CCmnRegUsageMask{kCmnRegGeneralContext, kCmnRegSummaryContext};
     const int room = maxUserFields - int(cols.addidfield) - int(cols.addlinenumberfield);
 
     SBioImportFields result;
-    CFieldCollector fields(initial);
+    CFieldCollector fields(reg);
     for (const CBioImportCols::CElt& column : cols.columns) {
         int& id = result.ids.byColumn.emplace_back(0);
         if (column.kind != EBioImportColKind::UserField)

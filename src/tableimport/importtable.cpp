@@ -312,7 +312,7 @@ QString CBioReg::ImportTable(CCmnProgressDialog* progress, QStringList* messages
 
     ClearRecords();
     RebuildFromRecords(*this);
-    const SBioImportFields fields = BioCreateImportFields(InitialFieldsSettings(), columns, usage, maxUserFields);
+    const SBioImportFields fields = BioCreateImportFields(*this, columns, usage, maxUserFields);
     SetFieldsSettings(fields.settings, false);
     if (fields.discardedColumns > 0)
         *messages << BioDiscardedColumnsMessage(fields.discardedColumns, maxUserFieldsNote);

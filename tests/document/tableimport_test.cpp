@@ -293,3 +293,10 @@ TEST_F(DocumentTableImport, AFirstQuotedCellBeyondTheSample_ShiftsNoColumn)
     Import(table + "1000,\"Rex \"\"II\"\", JW\",1,2\n");
     EXPECT_EQ(Pedigree().last(), "Rex \"II\", JW < Number 1 x Number 2");
 }
+
+TEST_F(DocumentTableImport, AColumnHeadedLikeAnInbuiltField_GetsANameOfItsOwn)
+{
+    Import("ID,Name,Sire,Dam,Coefficient of Inbreeding\n1,Rex,,,low\n");
+    ASSERT_EQ(Pedigree(), QStringList{"Rex"});
+    EXPECT_EQ(Text(1, "Coefficient of Inbreeding B"), "low");
+}

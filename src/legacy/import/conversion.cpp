@@ -4,6 +4,7 @@
 #include "foundation/text/fill.h"
 #include "legacy/import/params.h"
 #include "legacy/reader/doc.h"
+#include "register/fieldnames.h"
 #include "widgets/messages/progressdialog.h"
 
 #include <QCoreApplication>
@@ -60,14 +61,6 @@ QVariant UnlessEmpty(const QString& text)
 QString Abridged(const QStringList& items)
 {
     return items.mid(0, kMaxNamesInMessage).join(", ") + (items.size() > kMaxNamesInMessage ? ", ..." : "");
-}
-
-/// Forms find a field by its label, so no user field may have that of an inbuilt one.
-CCmnRegUserFields WithInbuiltLabels(CCmnRegUserFields fields, const CBioReg& reg)
-{
-    for (const int fieldId : reg.InbuiltFieldIds())
-        fields.Add(reg.FieldLabel(fieldId), {});
-    return fields;
 }
 
 int ReferredId(const CEntity& entity, EField field)
@@ -148,7 +141,6 @@ void CConverter::CreateUserFields()
 {
     CCmnRegFieldsSettings settings = m_reg.InitialFieldsSettings();
     CCmnRegUserFields fields = settings.UserFields();
-    CCmnRegUserFields taken = WithInbuiltLabels(fields, m_reg);
     QList<CCmnRegFieldsSettings::CUserFieldLayoutInfo> layout;
     int id = CCmnRegFieldsSettings::HighestUserFieldId(fields);
     int untitled = 0;
@@ -159,9 +151,8 @@ void CConverter::CreateUserFields()
             CCmnRegUserFieldPrecursor precursor = def.precursor;
             precursor.flags |= TypeFlag(type);
             const CCmnRegFieldConf conf = CmnRegMakeFieldConf(precursor);
-            const QString title = CCmnRegFieldsSettings::UniqueUserFieldName(
-                taken, precursor.title.isEmpty() ? CmnFill("User%1", ++untitled) : precursor.title);
-            taken.Add(title, {});
+            const QString title = CmnRegUniqueFieldName(
+                m_reg, fields, precursor.title.isEmpty() ? CmnFill("User%1", ++untitled) : precursor.title);
             fields.Add(title, {++id, conf, precursor.usage});
             layout.append({def.column, def.row, id, def.prominent});
             m_userFields.append({def.field, type, id, conf.ValueKind(), title});
