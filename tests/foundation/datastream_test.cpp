@@ -1,3 +1,4 @@
+#include "foundation/streams/color.h"
 #include "foundation/streams/datastream.h"
 #include "foundation/text/fill.h"
 #include "support/printers.h"
@@ -24,6 +25,15 @@ TEST(DataStream, Header_RefusesOtherTagsAndNewerVersions)
         EXPECT_EQ(CmnReadHeader(stream, ECmnStreamTag::Pic, 1), version) << hex;
         EXPECT_EQ(CmnIsOk(stream), version.has_value()) << hex;
     }
+}
+
+TEST(DataStream, AColourOfNoKnownModel_IsRefused)
+{
+    const QByteArray teal = CmnToBytes(QColor(0, 128, 128, 64));
+    CCmnDataStream stream(teal + '\xff' + teal.mid(1));
+    EXPECT_EQ(CmnReadColor(stream), QColor(0, 128, 128, 64));
+    EXPECT_FALSE(CmnReadColor(stream).isValid());
+    EXPECT_EQ(stream.status(), QDataStream::ReadCorruptData);
 }
 
 TEST(Fill, ArgumentsHoldingPlaceholders_StayAsTheyAre)

@@ -2,6 +2,7 @@
 
 #include "forms/streamed.h"
 #include "foundation/lengths/metric.h"
+#include "foundation/streams/color.h"
 
 #include <QColor>
 #include <QSizeF>
@@ -19,7 +20,13 @@ struct TCmnSimplePayload
 
     bool IsEmpty() const { return value == T(kDefault...); }
     void WritePayload(QDataStream& stream) const { stream << value; }
-    void ReadPayload(QDataStream& stream) { stream >> value; }
+    void ReadPayload(QDataStream& stream)
+    {
+        if constexpr (std::is_same_v<T, QColor>)
+            value = CmnReadColor(stream);
+        else
+            stream >> value;
+    }
     bool operator==(const TCmnSimplePayload&) const = default;
 };
 

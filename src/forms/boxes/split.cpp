@@ -1,5 +1,7 @@
 #include "forms/boxes/split.h"
 
+#include "foundation/streams/color.h"
+
 #include <algorithm>
 
 const CCmnFormBoxPropSplit& CCmnFormBoxPropSplit::Defaults()
@@ -75,6 +77,8 @@ bool CCmnFormBoxPropSplit::Read(QDataStream& stream)
         return CmnRefuse(stream);
     stream >> horizontal >> gap >> minProportion;
     CmnReadList(stream, proportions);
-    stream >> resizable >> equalShares >> dividerColour >> liveResize;
+    stream >> resizable >> equalShares;
+    dividerColour = CmnReadColor(stream);
+    stream >> liveResize;
     return CmnIsOk(stream);
 }

@@ -1,6 +1,7 @@
 #include "foundation/text/highlight.h"
 
 #include "foundation/settings/persistexchange.h"
+#include "foundation/streams/color.h"
 #include "foundation/streams/datastream.h"
 
 namespace {
@@ -117,9 +118,9 @@ bool CCmnHighlight::Read(QDataStream& stream)
     const auto flags = CmnRead<quint8>(stream);
     *this = {.bold = bool(flags & Bold), .italic = bool(flags & Italic), .underline = bool(flags & Underline)};
     if (flags & TextColor)
-        stream >> textColor;
+        textColor = CmnReadColor(stream);
     if (flags & HatchColor)
-        stream >> hatchColor;
+        hatchColor = CmnReadColor(stream);
     if (flags & HatchStyle)
         hatchStyle = CmnRead<qint8>(stream);
     if (flags & Decoration)
