@@ -132,8 +132,7 @@ TEST(Compressor, DeviceThatFillsUp_GivesAnErrorWhereverItStops)
 TEST(Compressor, FullDisk_ShowsAlthoughTheFileBuffers)
 {
     QFile full("/dev/full");
-    if (!full.exists())
-        GTEST_SKIP();
+    ASSERT_TRUE(full.exists());
     CCmnIOCompressor compressor(&full);
     ASSERT_TRUE(compressor.open(QIODevice::WriteOnly));
     compressor.write("a");
