@@ -2,6 +2,7 @@
 #include "foundation/application/identity.h"
 #include "support/files.h"
 #include "support/freshstate.h"
+#include "support/modaldriver.h"
 
 #include <QApplication>
 #include <QSettings>
@@ -49,6 +50,7 @@ int main(int argc, char* argv[])
 
     testing::InitGoogleTest(&argc, argv);
     QApplication application(argc, argv);
+    InstallUnexpectedWindowGuard();
     testing::UnitTest::GetInstance()->listeners().Append(new CFreshStart);
     return RUN_ALL_TESTS();
 }

@@ -10,13 +10,55 @@
 #include <QTest>
 #include <QTimer>
 
+namespace {
+
+/// A modal window or a menu that has just appeared; the progress dialog runs beside the work and is left alone.
+QPointer<QWidget> AppearingWindow(QObject* watched, const QEvent* event)
+{
+    if (event->type() != QEvent::Show || qobject_cast<QProgressDialog*>(watched))
+        return {};
+    auto* window = qobject_cast<QWidget*>(watched);
+    if (window && window->isWindow() && (window->isModal() || qobject_cast<QMenu*>(watched)))
+        return window;
+    return {};
+}
+
+class CUnexpectedWindowGuard : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (const QPointer<QWidget> window = AppearingWindow(watched, event); window && !CModalDriver::IsAnyAlive()) {
+            QTimer::singleShot(0, this, [window] {
+                if (!window)
+                    return;
+                ADD_FAILURE() << "window without a driver: " << DescribeWindow(*window);
+                window->hide();
+            });
+        }
+        return false;
+    }
+};
+
+} // namespace
+
+void InstallUnexpectedWindowGuard()
+{
+    qApp->installEventFilter(new CUnexpectedWindowGuard(qApp));
+}
+
 CModalDriver::CModalDriver()
 {
+    ++s_alive;
     qApp->installEventFilter(this);
 }
 
 CModalDriver::~CModalDriver()
 {
+    --s_alive;
     EXPECT_TRUE(m_steps.empty()) << m_steps.size() << " expected window(s) never appeared";
 }
 
@@ -46,15 +88,12 @@ CModalDriver& CModalDriver::ExpectMenu(const QString& caption)
 
 bool CModalDriver::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() != QEvent::Show || qobject_cast<QProgressDialog*>(watched))
-        return false;
-    const QPointer<QWidget> window = qobject_cast<QWidget*>(watched);
-    if (window && window->isWindow() && (window->isModal() || qobject_cast<QMenu*>(watched)))
+    if (const QPointer<QWidget> window = AppearingWindow(watched, event))
         QTimer::singleShot(0, this, [this, window] { RunNextStep(window); });
     return false;
 }
 
-QString CModalDriver::Describe(const QWidget& window)
+QString DescribeWindow(const QWidget& window)
 {
     const auto* box = qobject_cast<const QMessageBox*>(&window);
     return QString("%1 '%2'").arg(window.metaObject()->className(), box ? box->text() : window.windowTitle());
@@ -66,7 +105,7 @@ void CModalDriver::RunNextStep(QWidget* window)
     if (!alive)
         return;
     if (m_steps.empty()) {
-        ADD_FAILURE() << "unexpected window: " << Describe(*window);
+        ADD_FAILURE() << "unexpected window: " << DescribeWindow(*window);
     } else {
         const auto step = std::move(m_steps.front());
         m_steps.pop_front();

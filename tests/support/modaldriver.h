@@ -10,6 +10,9 @@
 #include <deque>
 #include <functional>
 
+/// The window's class and its message or title, for failure messages.
+QString DescribeWindow(const QWidget& window);
+
 /// Answers modal dialogs, message boxes, file dialogs and menus while it lives, one step per window in the order in
 /// which they appear. A window without a step fails the test instead of hanging it, as does a step left unused.
 /// A window that is still open after its step is hidden, which ends its exec() as a rejection.
@@ -27,7 +30,7 @@ public:
             if (T* typed = dynamic_cast<T*>(&window))
                 step(*typed);
             else
-                ADD_FAILURE() << "wrong kind of window: " << Describe(window);
+                ADD_FAILURE() << "wrong kind of window: " << DescribeWindow(window);
         });
         return *this;
     }
@@ -40,16 +43,22 @@ public:
     CModalDriver& ExpectMenu(const QString& caption);
 
     bool IsDone() const { return m_steps.empty(); }
+    /// Whether a driver is answering windows now.
+    static bool IsAnyAlive() { return s_alive > 0; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    static QString Describe(const QWidget& window);
     void RunNextStep(QWidget* window);
 
     std::deque<std::function<void(QWidget&)>> m_steps;
+    static inline int s_alive = 0;
 };
+
+/// Fails the test on a modal window or menu that appears while no driver lives, and closes it, so that the test goes
+/// on instead of hanging. The test program installs it once.
+void InstallUnexpectedWindowGuard();
 
 /// The caption as the user reads it: without its accelerator mark.
 QString PlainCaption(QString caption);

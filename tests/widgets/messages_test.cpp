@@ -11,6 +11,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <gtest/gtest-spi.h>
 
 namespace {
 
@@ -23,6 +24,14 @@ std::function<void(Box&)> TickAndClick(const QString& caption)
             box.checkBox()->setChecked(true);
         ClickButton(box, caption);
     };
+}
+
+TEST(ModalDriver, AWindowThatNoStepAwaits_FailsTheTestInsteadOfHangingIt)
+{
+    const auto show = [] { CmnShowMessage(Box::Information, nullptr, {}, "Hello"); };
+    EXPECT_NONFATAL_FAILURE(show(), "window without a driver: CCmnMessageBoxEx 'Hello'");
+    CModalDriver driver;
+    EXPECT_NONFATAL_FAILURE(show(), "unexpected window: CCmnMessageBoxEx 'Hello'");
 }
 
 TEST(Questions, RememberOnlyRealAnswersUnderARealId)
