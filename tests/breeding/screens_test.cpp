@@ -101,6 +101,8 @@ TEST_F(Screens, AFieldOfEachType_IsDefinedFilledInAndFoundAgain)
                 ClickButton(dialog, "Add");
             }
             ClickButton(dialog, "Set Default");
+            ClickButton(dialog, "Up");
+            Snapshot(dialog, "choice-field");
         });
         Snapshot(tabs, "user-fields");
     });
@@ -112,6 +114,8 @@ TEST_F(Screens, AFieldOfEachType_IsDefinedFilledInAndFoundAgain)
         for (const auto& [label, text] : typed)
             TypeInto(Labelled(dialog, label + ':'), text);
         Labelled<QComboBox>(dialog, "Boolean:").setCurrentText("No");
+        const auto& choices = Labelled<QComboBox>(dialog, "Choice:");
+        EXPECT_EQ((QStringList{choices.itemText(1), choices.itemText(2)}), (QStringList{"Carrier", "Clear"}));
         dialog.accept();
     });
     const int rex = reg->AddNewRecord(nullptr, nullptr, Male);

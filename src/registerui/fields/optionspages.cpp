@@ -178,7 +178,7 @@ public:
     explicit CChoicePage(CDialog* dialog) : CCmnRegFieldOptionsPage(dialog)
     {
         using enum ECmnNamedItemsFlag;
-        m_choices = new CChoicesCtrl(this, {}, {}, "Choice", Add | Delete | Rename | Tag | TwoColumns,
+        m_choices = new CChoicesCtrl(this, {}, {}, "Choice", Add | Delete | Rename | UpDown | Tag | TwoColumns,
                                      CChoicesCtrl::kNoLimit, {.tag = "Set Default", .untag = "Clear Default"});
         m_choices->SetWhatsThisCtrl(dialog, "EnumCtrl");
         m_choices->ListWidget()->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Ignored);
