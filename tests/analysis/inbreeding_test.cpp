@@ -16,7 +16,8 @@
 namespace {
 
 // 3 and 4 are full sibs; 7 and 8 are their offspring by outsiders, and so first cousins.
-const CBioPop kFamily = Population({{0, 0}, {0, 0}, {1, 2}, {1, 2}, {0, 0}, {0, 0}, {3, 5}, {6, 4}});
+const CTable kFamilyTable{{0, 0}, {0, 0}, {0, 0}, {1, 2}, {1, 2}, {0, 0}, {0, 0}, {3, 5}, {6, 4}};
+const CBioPop kFamily = Population(kFamilyTable.mid(1));
 
 struct SPairResult
 {
@@ -40,8 +41,20 @@ TEST(Inbreeding, KnownMatings_GiveTheTextbookFigures)
         double expected;
     } cases[] = {{1, 2, 8, 0},    {3, 4, 8, 0.25}, {7, 8, 3, 0.0625}, {7, 8, 2, 0}, {1, 1, 8, 0.5},
                  {1, 3, 1, 0.25}, {3, 0, 8, 0},    {3, 99, 8, 0},     {-1, 4, 8, 0}};
-    for (const auto& c : cases)
-        EXPECT_EQ(kFamily.Pop_ComputeInbreeding(c.sire, c.dam, c.generations), c.expected) << c.sire << " x " << c.dam;
+    // Entered parents first, and offspring first.
+    QVector<int> parentsFirst(kFamilyTable.size()), offspringFirst(kFamilyTable.size());
+    std::iota(parentsFirst.begin(), parentsFirst.end(), 0);
+    for (int row = 1; row < offspringFirst.size(); ++row)
+        offspringFirst[row] = int(offspringFirst.size()) - row;
+    for (const QVector<int>& recNos : {parentsFirst, offspringFirst}) {
+        const CBioPop population = Renumbered(kFamilyTable, recNos);
+        const auto recNo = [&](int row) { return recNos.value(row, row); };
+        for (const auto& c : cases) {
+            EXPECT_EQ(population.Pop_ComputeInbreeding(recNo(c.sire), recNo(c.dam), c.generations), c.expected)
+                << c.sire << " x " << c.dam << " at " << c.generations << " generations"
+                << (recNos == offspringFirst ? ", entered offspring first" : "");
+        }
+    }
 }
 
 TEST(Inbreeding, RandomPedigreesInAnyOrder_EqualTheTabularMethod)

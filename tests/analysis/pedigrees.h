@@ -21,16 +21,22 @@ inline CTable RandomPedigree(int count, unsigned seed)
     return table;
 }
 
+/// The animals of the table with the record number `recNos[row]` for each row; `recNos[0]` must be 0.
+inline CBioPop Renumbered(const CTable& table, const QVector<int>& recNos)
+{
+    CBioPop population;
+    for (int row = 1; row < table.size(); ++row)
+        population.Pop_SetParents(recNos[row], recNos[table[row].first], recNos[table[row].second]);
+    return population;
+}
+
 /// The same animals entered in a random order; `recNos` receives the record number of each row.
 inline CBioPop Shuffled(const CTable& table, unsigned seed, QVector<int>& recNos)
 {
     recNos.resize(table.size());
     std::iota(recNos.begin(), recNos.end(), 0);
     std::shuffle(recNos.begin() + 1, recNos.end(), std::mt19937(seed));
-    CBioPop population;
-    for (int row = 1; row < table.size(); ++row)
-        population.Pop_SetParents(recNos[row], recNos[table[row].first], recNos[table[row].second]);
-    return population;
+    return Renumbered(table, recNos);
 }
 
 inline CBioPop Population(const QVector<CBioParents>& animals)

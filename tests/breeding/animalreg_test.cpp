@@ -173,6 +173,35 @@ TEST_F(AnimalRegister, FormsGetFullNames_AndTablesBareOnes_WhateverTheTerminolog
     EXPECT_EQ(reg.ExportDataStyles(ids).last().kind, ECmnExportDataKind::NotExportable);
 }
 
+TEST_F(AnimalRegister, Inbreeding_LooksBackAsFarAsTheSettingsSay_AndIsExportedWithTheirDecimals)
+{
+    // First cousins by a brother and a sister, entered before them and before their parents, the common ancestors.
+    const int cousin = AddAnimal(reg, "Cousin", Male), other = AddAnimal(reg, "Other", Female);
+    const int brother = AddAnimal(reg, "Brother", Male), sister = AddAnimal(reg, "Sister", Female);
+    const int grandsire = AddAnimal(reg, "Grandsire", Male), granddam = AddAnimal(reg, "Granddam", Female);
+    for (const auto& [child, side, parent] : {std::tuple(cousin, Male, brother),
+                                              {other, Female, sister},
+                                              {brother, Male, grandsire},
+                                              {brother, Female, granddam},
+                                              {sister, Male, grandsire},
+                                              {sister, Female, granddam}})
+        ASSERT_TRUE(reg.SetRecordParent(child, side, parent));
+    const CBioReg::CDummyParentRecord offspring(reg, cousin, other);
+
+    const std::tuple<CBioInbreedingSettings, QString, QString> cases[] = {
+        {{2, 2}, "0.0000", "0.00%"},
+        {{3, 2}, "0.0625", "6.25%"},
+        {{24, 8}, "0.0625000000", "6.25000000%"},
+    };
+    for (const auto& [settings, value, shown] : cases) {
+        reg.SetInbreedingSettings(settings);
+        const QList<int> ids{kBioInbreedingField};
+        const CCmnExportDatum exported = reg.ExportDataRow(offspring.Id(), ids, reg.ExportDataStyles(ids)).value(0);
+        EXPECT_EQ(QStringList({exported.value, exported.displayText}), QStringList({value, shown}))
+            << settings.generations << " generations";
+    }
+}
+
 TEST_F(AnimalRegister, NewFieldDefinitions_DropValuesOnlyWhenPurging)
 {
     const int rex = AddAnimal(reg, "Rex"), colour = AddUserField(reg, "Colour");
