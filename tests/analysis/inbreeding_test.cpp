@@ -127,6 +127,25 @@ TEST(Loops, EveryWalkEnds_AndEachLoopIsFoundOnce)
     EXPECT_TRUE(BioTraceAncestors(kFamily, nullptr, nullptr, -1, 7, 8, nullptr, nullptr));
     EXPECT_EQ(SPairResult(population, -1, 5, 4).count, -1);
     EXPECT_EQ(SPairResult(population, 6, 5, 4).count, 7);
+    EXPECT_EQ(BioComputePairInbreeding(population, nullptr, nullptr, nullptr, 6, 5, 4, true, nullptr, nullptr, nullptr,
+                                       nullptr),
+              -1);
+}
+
+TEST(Loops, ParentsThatNameNoAnimal_CountAsMissing)
+{
+    // As a damaged file may have them: 1 has sire 99, 2 is out of 1 and dam -3, and 3 is out of 2 and 1.
+    const CBioPop population = Population({{99, 0}, {1, -3}, {2, 1}});
+    EXPECT_EQ(population.Parents(1), CBioParents(0, 0));
+    EXPECT_EQ(population.Parents(2), CBioParents(1, 0));
+    EXPECT_TRUE(population.Loops().isEmpty());
+    EXPECT_EQ(population.Pop_ComputeInbreeding(2, 1, 24), 0.25);
+    EXPECT_EQ(SPairResult(population, -1, 2, 1).coefficients.last(), 0.25);
+
+    QVector<int> ids;
+    ASSERT_TRUE(BioTraceAncestors(population, nullptr, nullptr, -1, 3, 0, nullptr, &ids));
+    EXPECT_EQ(ids, (QVector<int>{3, 2, 1}));
+    EXPECT_EQ(CBioSubPop::FromTable({{0, 0}, {5, -1}, {1, 9}}).parents, (CTable{{0, 0}, {0, 0}, {1, 0}}));
 }
 
 TEST(AncestorWalk, Highlights_TellRepeatedFromCommonAncestors)

@@ -78,6 +78,7 @@ TEST_F(PedigreeChart, FollowsEditsReparentingAndDeletion)
     settings->SetGenerationCount(2);
     Edit<CCmnThemedFormBoxGenericData>("PEDIGREE-TITLE-DATA").text.text = "[#Name] by [#Sire]";
     Build();
+    settings->SetGenerationCount(6); // reaches the page at its next build
 
     EditAnimal(*reg, sire, [](CBioRegRecord& record) { record.name = "Rex"; });
     EXPECT_EQ(BoxText(Cell(0, 0)), "Rex");
