@@ -1,6 +1,7 @@
 #include "document/file/documentfile.h"
 
 #include "foundation/application/appinfo.h"
+#include "output/tables/exportcols.h"
 #include "output/tables/regexport.h"
 #include "support/animals.h"
 #include "support/captions.h"
@@ -283,6 +284,20 @@ TEST_F(DocumentTableImport, ExportedRegister_ImportsAsTheSamePedigree)
     EXPECT_EQ(Text(pup, "Notes"), note);
     EXPECT_EQ(Reg().FindRecord(pup)->DateOfBirth(), original->FindRecord(pup)->DateOfBirth());
     EXPECT_EQ(Reg().FindRecord(dam)->sex, EBioSex::Female);
+}
+
+TEST_F(DocumentTableImport, AFirstCellThatLooksLikeAComment_SurvivesATabSeparatedExport)
+{
+    const auto original = NewAnimalRegister();
+    AddAnimal(*original, "PUP", EBioSex::Male, AddAnimal(*original, "#1 REX", EBioSex::Male));
+    CCmnRegExportCols{{kBioNameField, kBioSireField, kBioDamField}, {}}.Save("exportdatacolumns");
+    const QString table = folder.filePath("herd.txt");
+    driver.ExpectFileDialog(table).Expect<QWizard>(Finish).ExpectMessage("view the file", QMessageBox::No);
+    CmnRegExportData(*original, {}, nullptr);
+
+    driver.Expect<QWizard>(Finish);
+    opened = OpenDocumentFile(table);
+    EXPECT_EQ(Pedigree(), QStringList({"#1 REX", "PUP < #1 REX x "}));
 }
 
 TEST_F(DocumentTableImport, AFirstQuotedCellBeyondTheSample_ShiftsNoColumn)

@@ -77,6 +77,7 @@ TEST(Csv, Joining_QuotesAndEscapes)
     EXPECT_EQ(CmnCSVJoinLine(Quoted(false), {" a ", "b\"c"}), R"("a","b""c")");
     EXPECT_EQ(CmnCSVJoinLine(Quoted(true), {"C:\\x", "b\"c"}), R"("C:\x","b\"c")");
     EXPECT_EQ(CmnCSVJoinLine({}, {"a,b", "c\td", "e\nf"}), "a,b\t\"c\td\"\t\"e\nf\"");
+    EXPECT_EQ(CmnCSVJoinLine({}, {"#1 Rex", "#2"}), "\"#1 Rex\"\t#2");
 }
 
 TEST(Csv, Records_SpanLinesOnlyWhenTheQuoteCloses)

@@ -143,9 +143,11 @@ QString CmnCSVJoinLine(const CCmnCSVFormat& format, const QStringList& fields)
         const QStringView field = format.stripSpaces ? QStringView(fields[i]).trimmed() : QStringView(fields[i]);
         if (i > 0)
             line += format.separator;
+        // A line that began with the comment character would be passed over when the file is read again.
+        const bool looksLikeComment = i == 0 && !format.comment.isNull() && field.startsWith(format.comment);
         if (!format.quote.isNull())
             AppendQuoted(line, field, format.quote, format.backslashEscapes);
-        else if (field.contains(u'\n') || field.contains(format.separator))
+        else if (looksLikeComment || field.contains(u'\n') || field.contains(format.separator))
             AppendQuoted(line, field, u'"', format.backslashEscapes);
         else
             line += field;
