@@ -46,6 +46,19 @@ TEST_F(FormPanel, WithoutAForm_NothingCanBeOperated)
         EXPECT_EQ(button->isEnabled(), button->text() == "Hide Side Panel") << button->text();
 }
 
+TEST_F(FormPanel, ARegisterThatIsReplaced_IsNoLongerListed)
+{
+    auto other = NewAnimalRegister();
+    AddAnimal(*other, "Solo", EBioSex::Male);
+    host.component->SetReg(other);
+    EXPECT_EQ(form.Listed(), "Solo: 1 dog");
+
+    other.reset(); // the component holds it alone now
+    host.component->SetReg(reg);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(form.Listed().remove('[').remove(']'), "Bella Pup Rex: 3 dogs");
+}
+
 TEST_F(FormPanel, Switches_ChangeTheSharedSettings)
 {
     ClickButton(host, "Title");
