@@ -59,13 +59,18 @@ TEST_F(FileCommands, ANewFileIsSavedUnderItsCompletedNameAndReopened)
     EXPECT_TRUE(MenuText("File").contains("[Save]|Save As...|Export Data..."));
     SaveAs(folder.filePath("k"));
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList("k.ped"));
+    // What the desktop shows in the title bar.
+    EXPECT_EQ(window->windowHandle()->title(), "k.ped");
 
     const int rex = AddAnimal(Reg(), "Rex");
     Choose("File", "Save");
+    EXPECT_EQ(window->windowHandle()->title(), "k.ped");
     Choose("File", "Close");
     EXPECT_EQ(window->windowTitle(), "Tarvix");
+    EXPECT_EQ(window->windowHandle()->title(), "Tarvix");
 
     Choose("File", "1 k.ped");
+    EXPECT_EQ(window->windowHandle()->title(), "k.ped");
     EXPECT_EQ(Reg().RecordName(rex), "Rex");
     QStringList fields;
     for (const auto& [name, field] : Reg().FieldsSettings().UserFields().Items())

@@ -92,12 +92,16 @@ void CCmnMainWindowEx::SetTitle(const QString& path, const QString& text)
     const bool untitled = path.isEmpty() && text.isEmpty() && IsFileOpen() && !info.nativeExtension.isEmpty();
     const QString fileName = untitled ? "untitled." + info.nativeExtension : path;
 
-    // A window without a title shows the name of its file.
-    setWindowFilePath(fileName);
-    if (!fileName.isEmpty())
-        setWindowTitle({});
-    else
+    // A window without a title shows the name of its file, but Qt puts that name in the title bar only when the
+    // file path changes while the title is empty.
+    if (fileName.isEmpty()) {
+        setWindowFilePath({});
         setWindowTitle(text.isEmpty() ? info.applicationTitle : info.applicationTitle + " - " + text);
+    } else {
+        setWindowTitle({});
+        setWindowFilePath({});
+        setWindowFilePath(fileName);
+    }
     DoResetFileModified();
 }
 
