@@ -96,6 +96,21 @@ TEST_F(Printing, RecordedScene_KeepsClipsTurnsAndPictures)
     EXPECT_TRUE(AreNear(InkBounds(recorded), InkBounds(printed), 3));
 }
 
+TEST_F(Printing, Scene_FillsThePageAsFarAsItsShapeAllows_AndIsCentred)
+{
+    const QRectF page = printer.pageLayout().paintRect(QPageLayout::Point);
+    for (const QSizeF size : {QSizeF(1000, 1000), QSizeF(3000, 500)}) {
+        QGraphicsScene scene(QRectF({}, size));
+        scene.addRect(scene.sceneRect(), Qt::NoPen, Qt::black);
+        const QString path = folder.filePath("a.pdf");
+        ASSERT_TRUE(CmnPrintToFile(&printer, path, nullptr, [&](QPrinter* target) { CmnPrintScene(scene, target); }));
+
+        QRectF expected({}, size * std::min(page.width() / size.width(), page.height() / size.height()));
+        expected.moveCenter(page.center());
+        EXPECT_TRUE(AreNear(InkBounds(PdfPage(path)), expected.toRect().adjusted(0, 0, -1, -1))) << size.width();
+    }
+}
+
 TEST_F(Printing, PostScript_IsReadByGhostscript)
 {
     const QString path = folder.filePath("-odd $(name).ps");
