@@ -91,6 +91,7 @@ TEST(NewFileFields, DecliningAsksOnceMore)
         .ExpectMessage("add or update an alpaca&lt;i&gt;.");
     EXPECT_TRUE(CCustomizeDialog::CustomizeNewDataFile(&settings));
     EXPECT_EQ(settings.fields.UserFields().Count(), 8);
+    CBioTerminologySettings::SetGlobal({});
 }
 
 TEST(DocumentSettingsDialog, EditsSurviveTurningFromTabToTab)
