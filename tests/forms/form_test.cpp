@@ -3,6 +3,9 @@
 #include "support/formscene.h"
 
 #include <QSignalSpy>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextLayout>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -257,6 +260,21 @@ TEST(TextItem, ALongNameIsReducedNotBroken)
     item.setHtml("LR1/2<br/>4/3<br/>5.6%<br/>Rex");
     item.FitInto(oneLine * 10);
     EXPECT_EQ(item.scale(), 1) << "a line break breaks no word";
+}
+
+TEST(TextItem, AVeryLongNameIsReducedFarBeforeItIsBroken)
+{
+    CCmnGraphicsTextItem item(nullptr);
+    item.setPlainText("Supercalifragilisticexpialidocious");
+    const QSizeF oneLine = item.document()->size();
+    item.FitInto({oneLine.width() * 0.45, oneLine.height() * 10});
+    EXPECT_NEAR(item.scale(), 0.45, 0.03);
+    EXPECT_EQ(item.document()->firstBlock().layout()->lineCount(), 1);
+
+    // Too long for the box even at the smallest size: broken, but still readable.
+    item.FitInto({oneLine.width() * 0.1, oneLine.height() * 10});
+    EXPECT_GT(item.document()->firstBlock().layout()->lineCount(), 1);
+    EXPECT_NEAR(item.scale(), 0.6, 0.01);
 }
 
 TEST_F(BoxDrawing, PromptShowsOnlyInAnEmptyBoxAndWhenSwitchedOn)

@@ -17,8 +17,9 @@
 namespace {
 
 constexpr double kSmallestTextScale = 0.3;
-/// A word that is still too wide at this scale is broken instead.
-constexpr double kSmallestScaleForWholeWords = 0.6;
+/// A word that is too wide for the box even at the smallest scale is broken, and then the text need not be smaller
+/// than this.
+constexpr double kLargestScaleForBrokenWords = 0.6;
 constexpr int kTextScaleSearchSteps = 6;
 
 bool BreaksAWord(const QTextDocument& document)
@@ -225,20 +226,23 @@ CCmnGraphicsTextItem::CCmnGraphicsTextItem(QGraphicsItem* parent) : QGraphicsTex
 
 double CCmnGraphicsTextItem::FitInto(const QSizeF& room)
 {
-    const auto fitsAt = [&](double scale) {
-        return HeightAt(scale, room.width()) <= room.height() &&
-               (scale <= kSmallestScaleForWholeWords || !BreaksAWord(*document()));
-    };
-    if (fitsAt(1))
+    const auto fitsAt = [&](double scale) { return HeightAt(scale, room.width()) <= room.height(); };
+    const auto fitsWholeAt = [&](double scale) { return fitsAt(scale) && !BreaksAWord(*document()); };
+    if (fitsWholeAt(1))
         return document()->size().height();
-
-    double fits = kSmallestTextScale;
-    double overflows = 1;
-    for (int step = 0; step < kTextScaleSearchSteps; ++step) {
-        const double scale = (fits + overflows) / 2;
-        (fitsAt(scale) ? fits : overflows) = scale;
+    // A name is better reduced than broken; but when even the smallest text would break a word, breaking it at a
+    // readable size is better than breaking it at a tiny one.
+    const bool wholeWords = fitsWholeAt(kSmallestTextScale);
+    const auto fits = [&](double scale) { return wholeWords ? fitsWholeAt(scale) : fitsAt(scale); };
+    double fitting = kSmallestTextScale;
+    double overflowing = wholeWords ? 1 : kLargestScaleForBrokenWords;
+    if (!wholeWords && fits(overflowing))
+        fitting = overflowing;
+    for (int step = 0; step < kTextScaleSearchSteps && fitting < overflowing; ++step) {
+        const double scale = (fitting + overflowing) / 2;
+        (fits(scale) ? fitting : overflowing) = scale;
     }
-    return HeightAt(fits, room.width());
+    return HeightAt(fitting, room.width());
 }
 
 double CCmnGraphicsTextItem::HeightAt(double scale, double width)
