@@ -5,6 +5,23 @@
 #include <QAbstractSpinBox>
 #include <QTextEdit>
 
+namespace {
+
+/// Turns every automatic switch, spin box, choice and text of a box-properties dialog to something else.
+void ChangeEverything(QDialog& dialog)
+{
+    for (QCheckBox* box : dialog.findChildren<QCheckBox*>())
+        box->setChecked(false);
+    for (QAbstractSpinBox* box : dialog.findChildren<QAbstractSpinBox*>())
+        box->stepDown();
+    for (QComboBox* box : dialog.findChildren<QComboBox*>())
+        box->setCurrentIndex((box->currentIndex() + 1) % box->count());
+    for (QTextEdit* edit : dialog.findChildren<QTextEdit*>())
+        edit->setPlainText("[#Dam] " + edit->toPlainText());
+}
+
+} // namespace
+
 TEST_F(FormPanel, EveryButton_OpensItsOwnDialogOnItsOwnElement)
 {
     struct SCase
@@ -47,14 +64,19 @@ TEST_F(FormPanel, EveryButton_OpensItsOwnDialogOnItsOwnElement)
         themes->SetCurrent({});
         modified.clear();
 
+        const QImage before = form.Picture();
+        // Cancel after changing everything, then OK on what the dialog shows.
         for (const QString answer : {"Cancel", "OK"}) {
             EXPECT_TRUE(themes->Current().Keys().isEmpty());
             driver.Expect<QDialog>([&](QDialog& dialog) {
                 EXPECT_TRUE(QString(dialog.metaObject()->className())
                                 .endsWith(each.dialogClass + QString("BoxPropertiesDialog")));
+                if (answer == "Cancel")
+                    ChangeEverything(dialog);
                 Press(QString(each.button).replace("- Defaults", "- Default"), answer)(dialog);
             });
             ClickButton(host, each.button);
+            EXPECT_TRUE(form.Picture() == before) << qPrintable(answer);
         }
         EXPECT_TRUE(themes->Current().Keys().contains(each.key));
         EXPECT_EQ(modified.count(), 1);
@@ -122,14 +144,7 @@ TEST_F(FormPanel, BaseFont_ChangesOnlyTheCurrentTheme)
 TEST_F(FormPanel, AfterAnyRestyling_TheScreenEqualsAFormBuiltAfresh)
 {
     const auto changeEverything = [](QDialog& dialog) {
-        for (QCheckBox* box : dialog.findChildren<QCheckBox*>())
-            box->setChecked(false);
-        for (QAbstractSpinBox* box : dialog.findChildren<QAbstractSpinBox*>())
-            box->stepDown();
-        for (QComboBox* box : dialog.findChildren<QComboBox*>())
-            box->setCurrentIndex((box->currentIndex() + 1) % box->count());
-        for (QTextEdit* edit : dialog.findChildren<QTextEdit*>())
-            edit->setPlainText("[#Dam] " + edit->toPlainText());
+        ChangeEverything(dialog);
         ClickButton(dialog, "OK");
     };
     for (const QString page : {"Pedigree", "Cover Sheet", "Trial Mating"}) {
