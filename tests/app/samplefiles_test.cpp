@@ -1,5 +1,6 @@
 #include "breeding/animalreg.h"
 #include "document/file/documentfile.h"
+#include "pedigreeforms/defaulttheme.h"
 #include "support/files.h"
 #include "support/printers.h"
 
@@ -47,6 +48,14 @@ TEST(SampleFiles, EachOpensWithARelatedPairAndASoundPedigree)
         offspring.dam = 2;
         EXPECT_GT(reg.Inbreeding(offspring), 0);
         EXPECT_EQ(reg.PedigreeProblemsForRecord({.allAnimals = true}, 1), QStringList());
+
+        // Every page of the sample's cover sheet can be handed out as it is.
+        const CCmnTheme& theme = opened.settings.themes->Current();
+        for (const SCmnThemedBox& box : {kBioCoverSheetReverseBox, kBioCoverSheetFlapBox}) {
+            const QString text =
+                theme.FindValue<CCmnThemedFormBoxGenericData>(box.dataKey, BioRegDefaultTheme()).text.text;
+            EXPECT_FALSE(text.contains("Click to")) << qPrintable(text);
+        }
     }
 }
 

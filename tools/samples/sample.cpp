@@ -76,6 +76,7 @@ CCmnTheme Theme(const CRow& look)
     text(kBioLeftLogoBox) = "{S 130}" + look["Logo"] + "{/S}\n{S 55}" + look["Motto"] + "{/S}";
     text(kBioPedigreeTitleBox) = "{S 80}Pedigree Of{/S}\n{S 110}[#Name]{/S}\n{S 55}[$b * L]{/S}";
     text(kBioCoverSheetReverseBox) = "{S 260}" + look["Logo"] + "{/S}\n" + look["Motto"] + "\n\n[$b * L]";
+    text(kBioCoverSheetFlapBox) = "{S 130}[#Name]{/S}\n\n[$b Sire,Dam L]";
 
     const QColor ink(look["Ink"]);
     using CLayout = CCmnThemedFormBoxGenericLayout;
