@@ -1,4 +1,6 @@
+#include "support/formdriver.h"
 #include "support/program.h"
+#include "support/programs.h"
 #include "support/snapshot.h"
 
 namespace {
@@ -31,6 +33,34 @@ TEST_F(NewUser, OpensASampleFromTheWelcomeWindowAndKeepsACopy)
     ExpectChoice("Open the file you used last [mine.ped]");
     Launch();
     EXPECT_EQ(Reg().RecordName(1), dog);
+}
+
+/// The names of the animal and of its ancestors, as far back as that.
+QStringList Ancestors(const CBioReg& reg, int recNo, int generations)
+{
+    const CBioRegRecord* animal = reg.FindRecord(recNo);
+    if (!animal || generations < 0)
+        return {};
+    return QStringList(animal->name) + Ancestors(reg, animal->sire, generations - 1) +
+           Ancestors(reg, animal->dam, generations - 1);
+}
+
+TEST_F(NewUser, PrintsEveryAncestorOfASampleAtSixGenerations)
+{
+    Start();
+    OpenSample("Dog Pedigree");
+    CFormDriver(*window).Combo("Ancestor Generations: ").setCurrentText("6");
+    const QString path = folder.filePath("chart.pdf");
+    driver.ExpectMessage("does NOT save your data").ExpectFileDialog(path);
+    driver.ExpectMessage("view the file you just created", QMessageBox::No);
+    ClickButton(*window, "PDF");
+
+    const QString text = RunProgram("pdftotext", {path, "-"}).simplified();
+    const QStringList names = Ancestors(Reg(), 1, 6);
+    EXPECT_EQ(names.size(), 63) << "five full generations";
+    for (const QString& name : names)
+        EXPECT_TRUE(text.contains(name)) << qPrintable(name);
+    EXPECT_FALSE(text.contains("Click"));
 }
 
 } // namespace
