@@ -19,7 +19,7 @@ public:
     {
         const bool fromCurrent = this->AskToBaseOnCurrent(CurrentName(*list), parent);
         T item = fromCurrent ? list->Item(list->CurrentIndex()) : list->DefaultItem();
-        const QString name = this->NewHelper(&item, TValidator(this, list), parent);
+        const QString name = this->NewHelper(&item, Validator(*list), parent);
         const int index = Add(*list, name, item);
         if (index >= 0)
             list->SetCurrentIndex(index);
@@ -31,8 +31,7 @@ public:
         if (list->CurrentIndex() < 0)
             return -1;
         T item = list->Item(list->CurrentIndex());
-        const int index =
-            RenameCurrent(*list, this->UpdateHelper(&item, TValidator(this, list, CurrentName(*list)), parent));
+        const int index = RenameCurrent(*list, this->UpdateHelper(&item, Validator(*list, CurrentName(*list)), parent));
         if (index >= 0)
             list->Item(index) = item;
         return index;
@@ -42,7 +41,7 @@ public:
     {
         if (list->CurrentIndex() < 0)
             return -1;
-        return RenameCurrent(*list, this->RenameHelper(TValidator(this, list, CurrentName(*list)), parent));
+        return RenameCurrent(*list, this->RenameHelper(Validator(*list, CurrentName(*list)), parent));
     }
 
     int DoDelete(TList* list, QWidget* parent) const
@@ -53,6 +52,11 @@ public:
 
 private:
     using TValidator = TCmnNamedItemsValidator<TList>;
+
+    TValidator Validator(const TList& list, const QString& allowedName = {}) const
+    {
+        return TValidator(this, &list, allowedName, this->NameCaseSensitivity());
+    }
 
     static QString CurrentName(const TList& list) { return list.IndexToName(list.CurrentIndex()); }
 

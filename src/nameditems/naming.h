@@ -12,12 +12,15 @@ public:
     virtual ~CCmnNamedItemsHelper() = default;
 
     void SetNamesToAvoid(const CCmnNamesToAvoid& names) { m_namesToAvoid = names; }
+    /// With Qt::CaseInsensitive, a list refuses a name that differs from another only in case.
+    void SetNameCaseSensitivity(Qt::CaseSensitivity sensitivity) { m_nameCaseSensitivity = sensitivity; }
 
 protected:
     /// Makes a dialog that shows the name; the caller deletes it.
     using TDialogFactory = std::function<CCmnGetStringDialog*(const QString& name)>;
 
     bool HasNamingFlag(ECmnNamedItemsFlag flag) const { return m_namingFlags.testFlag(flag); }
+    Qt::CaseSensitivity NameCaseSensitivity() const { return m_nameCaseSensitivity; }
 
     /// Runs one dialog after another until a name is accepted. Empty when the user cancels.
     QString AskForName(const QString& title, const QString& proposal, const CCmnValidator& validator,
@@ -32,6 +35,7 @@ protected:
 private:
     ECmnNamedItemsFlags m_namingFlags;
     CCmnNamesToAvoid m_namesToAvoid;
+    Qt::CaseSensitivity m_nameCaseSensitivity = Qt::CaseSensitive;
 };
 
 /// Adds the dialogs that create and edit an item of T, and the hooks by which an owner puts its own in their place.

@@ -7,9 +7,12 @@
 QString CCmnNamedItemsValidator::IsValid(const QVariant& value, QString*) const
 {
     const QString name = value.toString();
-    if (name.isEmpty() || name == m_allowedName || !IsUsed(name))
+    if (name.isEmpty() || name == m_allowedName)
         return {};
-    return CmnEscapeHtml(m_terminology->NameClashMessage(name));
+    const QString used = UsedName(name);
+    if (used.isEmpty() || used == m_allowedName)
+        return {};
+    return CmnEscapeHtml(m_terminology->NameClashMessage(used));
 }
 
 QString CCmnNamedItemsInternalNamesToAvoidValidator::IsValid(const QVariant& value, QString* note) const

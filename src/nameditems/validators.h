@@ -15,28 +15,37 @@ public:
     QString IsValid(const QVariant& value, QString* note) const override;
 
 protected:
-    virtual bool IsUsed(const QString& name) const = 0;
+    /// The name in use that `name` would clash with, or an empty one.
+    virtual QString UsedName(const QString& name) const = 0;
 
 private:
     const CCmnNamedItemsTerminology* m_terminology;
     QString m_allowedName;
 };
 
-/// The validator for the names of a list or set, which must outlive it.
+/// The validator for the names of a list or set, which must outlive it. A sorted list may also refuse the names that
+/// differ from one in use only in case.
 template<class Container>
 class TCmnNamedItemsValidator : public CCmnNamedItemsValidator
 {
 public:
     TCmnNamedItemsValidator(const CCmnNamedItemsTerminology* terminology, const Container* container,
-                            const QString& allowedName = {})
-        : CCmnNamedItemsValidator(terminology, allowedName), m_container(container)
+                            const QString& allowedName = {}, Qt::CaseSensitivity sensitivity = Qt::CaseSensitive)
+        : CCmnNamedItemsValidator(terminology, allowedName), m_container(container), m_sensitivity(sensitivity)
     {}
 
 protected:
-    bool IsUsed(const QString& name) const override { return m_container->Contains(name); }
+    QString UsedName(const QString& name) const override
+    {
+        if constexpr (requires { m_container->NameToIndex(name, m_sensitivity); })
+            return m_container->IndexToName(m_container->NameToIndex(name, m_sensitivity));
+        else
+            return m_container->Contains(name) ? name : QString();
+    }
 
 private:
     const Container* m_container;
+    Qt::CaseSensitivity m_sensitivity;
 };
 
 /// Reserved names in upper case, each with the reason in plain text ("is already in use as ..."), which may be empty.

@@ -222,6 +222,29 @@ TEST_F(Screens, FieldsTabs_ChangeNothingUntouched_AndKeepEachOthersChanges)
     EXPECT_EQ(reg->FieldsSettings().FormFieldOrder().last(), old + 1);
 }
 
+TEST_F(Screens, AFieldNameThatDiffersOnlyInCase_IsRefused_ButAFieldMayRecaseItsOwn)
+{
+    AddUserField(*reg, "Breed");
+    AddUserField(*reg, "Owner");
+    EditFields([&](CFieldsDialog& tabs) {
+        driver.Expect<QDialog>([&](QDialog& dialog) {
+            TypeInto(*dialog.focusWidget(), "bREED");
+            driver.ExpectMessage("Field 'Breed' already exists - please choose a different name.");
+            dialog.accept();
+            EXPECT_TRUE(dialog.isVisible());
+            dialog.reject();
+        });
+        ClickButton(tabs, "Add");
+        SelectRow(ListOn(tabs, 0), "Owner");
+        driver.Expect<QDialog>([](QDialog& dialog) {
+            TypeInto(*dialog.focusWidget(), "OWNER");
+            dialog.accept();
+        });
+        ClickButton(tabs, "Rename");
+    });
+    EXPECT_EQ(reg->FieldsSettings().UserFields().Names(), (QStringList{"Breed", "OWNER"}));
+}
+
 TEST_F(Screens, ChangingTheTypeOfAFieldWithData_SaysSoFirst_AndLosesNothing)
 {
     const int rex = AddAnimal(*reg, "Rex");

@@ -29,6 +29,8 @@ CCmnRegFieldsSettingsUserFieldsCtrl::CCmnRegFieldsSettingsUserFieldsCtrl(QWidget
     : TCmnNamedItemsListCtrl(owner, "Field", "Fields", "Name", kUserFieldCommands, maximumCount), m_data(data)
 {
     SetDeleteWarning("Deleting this field will permanently delete ALL data stored in this field, in every record.");
+    // The forms find a field by its name in any case.
+    SetNameCaseSensitivity(Qt::CaseInsensitive);
 }
 
 void CCmnRegFieldsSettingsUserFieldsCtrl::OnLoad()
