@@ -207,6 +207,8 @@ TEST_F(Screens, FieldsTabs_ChangeNothingUntouched_AndKeepEachOthersChanges)
         AddField(tabs, "New", "Text");
         SelectRow(ListOn(tabs, 1), "Sire");
         driver.Expect<QDialog>([](QDialog& dialog) {
+            EXPECT_FALSE(dialog.focusWidget()->inherits("QLineEdit")) << "the name cannot be changed";
+            EXPECT_FALSE(dialog.findChild<QLineEdit*>()->hasSelectedText());
             ClickButton(dialog, "G1 (Parents)");
             Snapshot(dialog, "field-inbuilt");
             dialog.accept();

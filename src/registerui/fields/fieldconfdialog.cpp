@@ -41,6 +41,9 @@ int CCmnRegFieldConfDialog::DoModal()
         CmnFill("Show as a 'Key Field' in the 'Select %1' window", CmnLiteralCaption(m_data.recordWord)));
     ApplyWhatsThis(m_keyField, "KeyField");
     DialogLayout()->addWidget(m_keyField);
+    // A name that cannot be changed is no place for the cursor.
+    if (m_flags.testFlag(EFlag::ReadOnlyName))
+        SetInitialFocus(m_keyField);
     if (const CCmnRegFieldContextDefs* defs = m_data.reg->FieldContextDefs())
         DialogLayout()->addWidget(CreateUsage(*defs));
     return CCmnGetStringDialog::DoModal();

@@ -47,7 +47,7 @@ bool CCmnGetStringDialog::DoDataExchange(CCmnDataExchange* dx)
         return true;
     CreateControls();
     ECmnExchangeFlags flags = ECmnExchangeFlag::Trim;
-    flags.setFlag(ECmnExchangeFlag::SelectAllOnLoad, IsInitialLoad(dx));
+    flags.setFlag(ECmnExchangeFlag::SelectAllOnLoad, IsInitialLoad(dx) && !m_readOnly);
     const bool exchanged = m_lineEdit ? CmnExchangeLineEdit(dx, m_value, m_lineEdit, flags)
                                       : CmnExchangeTextEdit(dx, m_value, m_textEdit, flags);
     return exchanged && (dx->IsLoading() || Validate(dx)) && MixinDoDataExchange(dx);
@@ -69,7 +69,8 @@ void CCmnGetStringDialog::CreateControls()
     m_label->setTextFormat(Qt::PlainText);
     DialogLayout()->addWidget(m_label);
     DialogLayout()->addWidget(edit);
-    SetInitialFocus(edit);
+    if (!m_readOnly)
+        SetInitialFocus(edit);
     SetReadOnly(m_readOnly);
 }
 
