@@ -61,11 +61,22 @@ void CCmnNamedItemsListCtrl::CreateButtons()
         if (!m_flags.testFlag(button.flag))
             continue;
         m_buttons[index] = new CCmnPushButton(m_verbs.*button.verb);
+        if (index == kTag)
+            KeepWidthForEitherCaption(*m_buttons[index]);
         connect(m_buttons[index], &QPushButton::clicked, this, [this, command = button.command] {
             if (!AreSlotsBlocked())
                 (this->*command)();
         });
     }
+}
+
+/// So that the buttons do not shift when the caption changes.
+void CCmnNamedItemsListCtrl::KeepWidthForEitherCaption(QPushButton& button) const
+{
+    button.setText(m_verbs.untag);
+    const int width = button.sizeHint().width();
+    button.setText(m_verbs.tag);
+    button.setMinimumWidth(std::max(width, button.sizeHint().width()));
 }
 
 QLayout* CCmnNamedItemsListCtrl::CreateButtonsLayout(QLayout* extraLayout) const

@@ -57,6 +57,7 @@ private:
     static QString DecoratedName(const QString& name, bool tagged) { return tagged ? name + '*' : name; }
 
     void CreateButtons();
+    void KeepWidthForEitherCaption(QPushButton& button) const;
     QLayout* CreateButtonsLayout(QLayout* extraLayout) const;
     QLayout* CreateColumn(EButton first, EButton last, QLayout* extraLayout = nullptr) const;
     void EnableButton(EButton button, bool enabled);

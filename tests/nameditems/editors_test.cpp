@@ -179,16 +179,20 @@ TEST_F(ListCtrl, Unsorted_InsertsMovesAndTags)
     EXPECT_EQ(saved.Values(), QList<int>({1, 0, 2}));
 }
 
-TEST_F(ListCtrl, TagButton_HasAnAcceleratorOfItsOwnUnderEitherCaption)
+TEST_F(ListCtrl, TagButton_HasAnAcceleratorOfItsOwnAndTheSameWidthUnderEitherCaption)
 {
     auto& ctrl = *new TCmnNamedItemsUnsortedListCtrl<int>(&window, {}, {}, "Choice", Add | Tag, -1,
-                                                          {.tag = "Set", .untag = "Undo"});
+                                                          {.tag = "Set", .untag = "Undo the default"});
     Show(ctrl, {"Red", "Tan", "Blue"}, 2);
     CmnAssignDialogAccelerators(&window);
     ctrl.ListWidget()->setCurrentRow(1);
     EXPECT_EQ(EnabledButtons(window), "&Add,&Up,&Down,&Set");
+    QCoreApplication::processEvents();
+    const QList<int> widths = {window.findChild<QPushButton*>()->width(), ctrl.ListWidget()->width()};
     ctrl.ListWidget()->setCurrentRow(2);
-    EXPECT_EQ(EnabledButtons(window), "&Add,&Up,U&ndo");
+    EXPECT_EQ(EnabledButtons(window), "&Add,&Up,Undo &the default");
+    QCoreApplication::processEvents();
+    EXPECT_EQ(QList<int>({window.findChild<QPushButton*>()->width(), ctrl.ListWidget()->width()}), widths);
 }
 
 TEST_F(ListCtrl, NameThatLooksLikeHtml_IsShownAsItIsBeforeDeleting)
