@@ -7,6 +7,8 @@
 #include "support/captions.h"
 #include "support/snapshot.h"
 
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTableWidget>
 
 namespace {
@@ -376,4 +378,22 @@ TEST_F(Screens, DetailsWindow_FitsALaptopScreen_WithFewFieldsOrMany)
             EXPECT_TRUE(QRect(0, 0, 1366, 700).contains(dialog.rect()));
         });
     }
+
+    CCmnRegFieldsSettings settings = reg->FieldsSettings();
+    CCmnRegDetailsLayout oneTab = settings.DetailsLayout();
+    oneTab.removeIf([](const CCmnRegDetailsItem& item) { return item.kind != CCmnRegDetailsItem::EKind::Field; });
+    settings.SetDetailsLayout(oneTab);
+    reg->SetFieldsSettings(settings, false);
+    Edit(pup, [&](QDialog& dialog) {
+        Snapshot(dialog, "details-scrolling");
+        EXPECT_TRUE(QRect(0, 0, 1366, 700).contains(dialog.rect()));
+        auto* area = dialog.findChild<QScrollArea*>();
+        ASSERT_TRUE(area->verticalScrollBar()->isVisible());
+        const int barLeft = area->verticalScrollBar()->mapTo(area, QPoint()).x();
+        for (const QWidget* control : area->widget()->findChildren<QWidget*>()) {
+            if (control->isVisible() && !control->inherits("QLabel")) {
+                EXPECT_LT(control->mapTo(area, QPoint(control->width(), 0)).x(), barLeft - 2);
+            }
+        }
+    });
 }

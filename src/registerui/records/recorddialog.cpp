@@ -26,6 +26,9 @@ public:
         setWidget(contents);
         contents->setAutoFillBackground(false);
         viewport()->setAutoFillBackground(false);
+        // The controls keep their distance from the scroll bar.
+        connect(verticalScrollBar(), &QScrollBar::rangeChanged, this,
+                [this](int minimum, int maximum) { setViewportMargins(0, 0, maximum > minimum ? Gap() : 0, 0); });
     }
 
     QSize sizeHint() const override
@@ -34,12 +37,15 @@ public:
         const QSize room = CmnAvailableScreenSize() - kRestOfWindow;
         QSize size = widget()->sizeHint();
         if (size.height() > room.height())
-            size.rwidth() += verticalScrollBar()->sizeHint().width();
+            size.rwidth() += verticalScrollBar()->sizeHint().width() + Gap();
         return size.boundedTo(room);
     }
 
     /// Qt would otherwise hold a new window to two thirds of the screen.
     QSize minimumSizeHint() const override { return sizeHint(); }
+
+private:
+    int Gap() const { return style()->pixelMetric(QStyle::PM_LayoutHorizontalSpacing); }
 };
 
 } // namespace
