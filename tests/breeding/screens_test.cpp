@@ -315,6 +315,28 @@ TEST_F(Screens, SelectWindow_FiltersTypesAheadAndRefusesForbiddenAnimals)
     EXPECT_EQ(select.SelectedRecNo(), bruno);
 }
 
+TEST_F(Screens, SelectWindowLayout_ChoosesTheKeyFieldsAndTheirOrder)
+{
+    const int rex = AddAnimal(*reg, "Rex", Male), bella = AddAnimal(*reg, "Bella", Female);
+    const int pup = AddAnimal(*reg, "Pup", Male, rex, bella);
+    EditFields([&](CFieldsDialog& tabs) {
+        QListWidget& list = ListOn(tabs, 4);
+        ClickButton(tabs, "Automatic");
+        list.findItems("Sex", Qt::MatchExactly).value(0)->setCheckState(Qt::Unchecked);
+        SelectRow(list, "Dam");
+        ClickButton(tabs, "Up");
+    });
+    CBioRegRecordSelectDialog select(nullptr, reg.get(), nullptr);
+    select.SetSelectedRecNo(pup);
+    driver.Expect<QDialog>([](QDialog& dialog) {
+        const QString summary = dialog.findChild<QTextEdit*>()->toPlainText();
+        EXPECT_FALSE(summary.contains("Sex")) << qPrintable(summary);
+        EXPECT_LT(summary.indexOf("Dam"), summary.indexOf("Sire")) << qPrintable(summary);
+        dialog.reject();
+    });
+    select.DoModal();
+}
+
 TEST_F(Screens, ChoosingHorses_LeavesNoDogInAnyWindow_AndEditingAWordIsCustom)
 {
     CBioTerminologySettings words;
