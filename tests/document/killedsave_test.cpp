@@ -6,11 +6,41 @@
 #include <QElapsedTimer>
 #include <QRandomGenerator>
 #include <csignal>
+#include <functional>
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
+
+/// Dies before one step of the replacement, as a crash there would end it.
+class CDyingReplacer : public CSafeFileReplacer
+{
+public:
+    explicit CDyingReplacer(QString step) : m_step(std::move(step)) {}
+
+protected:
+    bool Rename(const QString& from, const QString& to) override
+    {
+        DieAt(Name(from) + ">" + Name(to));
+        return CSafeFileReplacer::Rename(from, to);
+    }
+    bool Remove(const QString& path) override
+    {
+        DieAt("remove " + Name(path));
+        return CSafeFileReplacer::Remove(path);
+    }
+
+private:
+    static QString Name(const QString& path) { return QFileInfo(path).fileName(); }
+    void DieAt(const QString& step) const
+    {
+        if (step == m_step)
+            raise(SIGKILL);
+    }
+
+    QString m_step;
+};
 
 constexpr int kKills = 100;
 constexpr int kAnimals = 300;
@@ -45,33 +75,51 @@ protected:
         }
     }
 
-    [[noreturn]] void KeepSaving()
-    {
-        alarm(kPatienceSeconds);
-        int turn = 0;
-        while (SaveDocumentFile(path, documents[turn], settings).error.isEmpty())
-            turn = 1 - turn;
-        _exit(EXIT_FAILURE);
-    }
-
-    void SaveUntilKilled()
+    /// Does the work in a child process, which must end by SIGKILL: from `killer`, or from itself.
+    void InKilledChild(const std::function<void()>& work, const std::function<void(pid_t)>& killer = {})
     {
         const pid_t child = fork();
         ASSERT_GE(child, 0);
-        if (child == 0)
-            KeepSaving();
-        for (const QDeadlineTimer deadline(kPatienceSeconds * 1000);
-             !QFile::exists(path + "_1") && !deadline.hasExpired();)
-            usleep(100);
-        usleep(random.bounded(std::min(2 * saveMicroseconds, kLongestWaitMicroseconds)));
-        kill(child, SIGKILL);
+        if (child == 0) {
+            alarm(kPatienceSeconds);
+            work();
+            _exit(EXIT_FAILURE);
+        }
+        if (killer)
+            killer(child);
         int status = 0;
         ASSERT_EQ(waitpid(child, &status, 0), child);
         ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
     }
 
+    void SaveUntilKilled()
+    {
+        const auto keepSaving = [this] {
+            for (int turn = 0; SaveDocumentFile(path, documents[turn], settings).error.isEmpty();)
+                turn = 1 - turn;
+        };
+        InKilledChild(keepSaving, [this](pid_t child) {
+            for (const QDeadlineTimer deadline(kPatienceSeconds * 1000);
+                 !QFile::exists(path + "_1") && !deadline.hasExpired();)
+                usleep(100);
+            usleep(random.bounded(std::min(2 * saveMicroseconds, kLongestWaitMicroseconds)));
+            kill(child, SIGKILL);
+        });
+    }
+
     /// -1 for a file that is not complete.
     qsizetype VersionIn(const QString& file) const { return versions.indexOf(ReadFile(file)); }
+
+    /// Each name that holds a file, with the version in it.
+    QString Contents() const
+    {
+        QStringList files;
+        for (const QString& name : {path, path + "_1", path + "_2"}) {
+            if (QFile::exists(name))
+                files << QFileInfo(name).fileName() + "=" + QString::number(VersionIn(name));
+        }
+        return files.join(' ');
+    }
 
     QTemporaryDir folder;
     const QString path = folder.filePath("kennel.ped");
@@ -97,6 +145,26 @@ TEST_F(KilledSave, AlwaysLeavesACompleteFile)
         WriteFile(path, versions.last());
     }
     EXPECT_GT(interrupted, 0);
+}
+
+// Random kills almost never fall between the two renames, which take microseconds of a save.
+TEST_F(KilledSave, DeathBetweenTheStepsOfTheReplacementLeavesBothVersions)
+{
+    const std::pair<QString, QString> cases[] = {
+        {"kennel.ped>kennel.ped_2", "kennel.ped=0 kennel.ped_1=1"},
+        {"kennel.ped_1>kennel.ped", "kennel.ped_1=1 kennel.ped_2=0"},
+        {"remove kennel.ped_2", "kennel.ped=1 kennel.ped_2=0"},
+    };
+    for (const auto& [step, contents] : cases) {
+        WriteFile(path, versions[0]);
+        ASSERT_NO_FATAL_FAILURE(InKilledChild([&] {
+            (void)CDyingReplacer(step).Replace(
+                path, [this](QIODevice& device) { return WriteDocument(device, documents[1], settings); });
+        }));
+        EXPECT_EQ(Contents(), contents) << qPrintable(step);
+        QFile::remove(path + "_1");
+        QFile::remove(path + "_2");
+    }
 }
 
 } // namespace
