@@ -139,6 +139,10 @@ void Chart(State& state, CProgram& program, const SFiles& files)
     OpenForWork(program, files);
     for (int turn = 0; auto _ : state)
         program.ShowChartOf(files.animalCount - ++turn % kChartSubjects);
+    // The window opened on the last animal's chart: the time is worth nothing if choosing another did not redraw it.
+    const int other = files.animalCount - 1;
+    program.ShowChartOf(other);
+    Require(program.ChartShows(other), "drawing the chart of another animal");
 }
 
 void AddLike(CBioReg& reg, int recNo)
@@ -156,7 +160,7 @@ void Rename(CBioReg& reg, int recNo)
 {
     auto animal = std::make_shared<CBioRegRecord>(*reg.FindRecord(recNo));
     animal->name.prepend("Young ");
-    reg.ReplaceRecord(recNo, animal);
+    Require(reg.ReplaceRecord(recNo, animal), "renaming an animal");
 }
 
 void Reparent(CBioReg& reg, int recNo)
@@ -234,6 +238,8 @@ void RegisterMeasurements(CProgram& program, const QDir& folder)
         for (const SFiles& files : measurement.studbooks) {
             const QString name = QString(measurement.name) + '/' + QFileInfo(files.stem).fileName();
             const auto run = [&program, files, measure = measurement.run](State& state) {
+                // The order of the runs is random, and none may find a file's chart as another run left it.
+                program.ForgetFiles();
                 measure(state, program, files);
                 program.Close();
             };

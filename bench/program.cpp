@@ -5,6 +5,7 @@
 #include "app/startup/globalsettings.h"
 #include "app/startup/startup.h"
 #include "document/document.h"
+#include "foundation/settings/hiddenpreferences.h"
 #include "foundation/settings/systemsettings.h"
 #include "output/tables/exportcols.h"
 #include "output/tables/regexport.h"
@@ -54,6 +55,7 @@ CProgram::CProgram()
     m_window->show();
     m_window->resize(kWindowSize);
     Settle();
+    m_firstHiddenPreferences = *CCmnHiddenPreferenceSettings::Instance();
 }
 
 CProgram::~CProgram()
@@ -114,6 +116,11 @@ void CProgram::Close()
     m_window->DocumentWidget()->SetDocumentSettingsModified(false);
     m_window->DoFileClose();
     Settle();
+}
+
+void CProgram::ForgetFiles() const
+{
+    CmnSetHiddenPreferenceSettings(m_firstHiddenPreferences);
 }
 
 void CProgram::HighlightRepeatedAncestors()

@@ -30,6 +30,8 @@ public:
     void ExportCsv(const QString& path);
     /// Discards the changes.
     void Close();
+    /// Forgets what the window remembers of each file that it has had open, such as the animal on the chart.
+    void ForgetFiles() const;
 
     void HighlightRepeatedAncestors();
     /// Selects the animal in the list beside the chart.
@@ -46,5 +48,6 @@ private:
     void FinishWizard(QDialog* dialog);
 
     std::unique_ptr<CMainWindow> m_window;
+    QVariantHash m_firstHiddenPreferences; ///< As they were before any file was opened.
     std::function<void()> m_onWizardFinish;
 };
