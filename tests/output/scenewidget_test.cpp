@@ -168,8 +168,7 @@ TEST_F(SceneWidget, HugeImage_FailsWithAMessage)
 
 TEST_F(SceneWidget, PrintAndPreview_WithoutAPrinter_OfferAFileOfThePrintScene)
 {
-    if (!QPrinterInfo::availablePrinterNames().isEmpty())
-        GTEST_SKIP() << "a printer is installed";
+    ASSERT_TRUE(QPrinterInfo::availablePrinterNames().isEmpty());
     Create();
     driver.Expect<CCmnScenePrintDialog>([](QDialog& dialog) {
         EXPECT_EQ(dialog.windowTitle(), "Print Pedigree");

@@ -41,6 +41,8 @@ int main(int argc, char* argv[])
     const QTemporaryDir home;
     qputenv("XDG_CONFIG_HOME", home.filePath("config").toLocal8Bit());
     qputenv("XDG_RUNTIME_DIR", home.path().toLocal8Bit());
+    // No print server, so that the printers of the machine change nothing: pages go to files, on A4.
+    qputenv("CUPS_SERVER", home.filePath("no-print-server").toLocal8Bit());
     // A laptop's screen, which every window must fit.
     const QString screens = home.filePath("screens.json");
     WriteFile(screens, R"({"screens": [{"width": 1366, "height": 768}]})");
