@@ -30,7 +30,9 @@ QString ImportTableFile(CBioReg& reg, CCmnProgressDialog* progress, QStringList*
     CBioAutomaticOrCustomImportCols columns;
     CCmnImportCSVWizard wizard(path, ECmnCSVPanelFlag::Comment | ECmnCSVPanelFlag::StripSpaces, parent);
     const SCmnImportSample& sample = wizard.Sample();
-    wizard.AddPageEx(new CBioAutomaticOrCustomImportColsPage(&columns, &sample.headerLabels, &sample.sampleRows));
+    wizard.AddPageEx(new CBioAutomaticOrCustomImportColsPage(
+        &columns, &sample.headerLabels, &sample.sampleRows,
+        [&wizard](const std::function<void(const QStringList&)>& visit) { wizard.ForEachRow(visit); }));
     wizard.ReadSample(file);
 
     PresetColumns(columns, CmnRememberedValue(*CmnRememberedValues(), path, kColumnsKey).toString());

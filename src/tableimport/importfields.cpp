@@ -75,7 +75,7 @@ SBioImportFields BioCreateImportFields(const CBioReg& reg, const CBioImportCols&
             ++result.discardedColumns;
     }
     if (cols.addidfield)
-        result.ids.inputId = fields.Add("Input ID", cols.Find(EBioImportColKind::AnimalId)->dataType, kInputUsage);
+        result.ids.inputId = fields.Add("Input ID", EBioImportColDataType::Text, kInputUsage);
     if (cols.addlinenumberfield)
         result.ids.lineNumber = fields.Add("Input Line Number", EBioImportColDataType::Integer, kInputUsage);
     result.settings = fields.Settings();

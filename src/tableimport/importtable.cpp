@@ -80,6 +80,7 @@ private:
     {
         int recNo = 0;
         QString name;
+        QString writtenId; ///< As the file first writes it.
     };
     using CAnimals = std::unordered_map<CBioImportId, SAnimal>;
 
@@ -95,6 +96,7 @@ private:
     void LinkParents();
     void GatherNames();
     void NameAnimals();
+    void ReportIdsLostToUnknownNames(int count);
 
     bool VisitRows(const QString& phase, const std::function<void(SBioImportRow&)>& visit);
     int ParentRecord(const CBioImportId& id, EBioSex side);
@@ -205,7 +207,7 @@ bool CTableImporter::CollectIds()
     return VisitRows("Building ID list...", [this](const SBioImportRow& row) {
         for (const SBioImportMention* mention : {&row.animal, &row.sire, &row.dam}) {
             if (mention->id)
-                m_animals.try_emplace(*mention->id);
+                m_animals.try_emplace(*mention->id, SAnimal{.writtenId = mention->writtenId});
         }
     });
 }
@@ -220,8 +222,11 @@ void CTableImporter::SortIds()
 
 void CTableImporter::AddAnimals()
 {
-    for (const SBioImportRow& row : m_rows)
-        m_animals[*row.animal.id] = {m_reg.AddRecord(row.record, false), row.animal.name};
+    for (const SBioImportRow& row : m_rows) {
+        SAnimal& animal = m_animals[*row.animal.id];
+        animal.recNo = m_reg.AddRecord(row.record, false);
+        animal.name = row.animal.name;
+    }
 }
 
 void CTableImporter::LinkParents()
@@ -239,9 +244,9 @@ void CTableImporter::GatherNames()
 {
     for (const EBioSex side : kSides) {
         for (const SBioImportRow& row : m_rows) {
-            const auto& [id, name] = row.Parent(side);
-            if (id && !name.isEmpty() && m_animals[*id].name.isEmpty())
-                m_animals[*id].name = name;
+            const SBioImportMention& parent = row.Parent(side);
+            if (parent.id && !parent.name.isEmpty() && m_animals[*parent.id].name.isEmpty())
+                m_animals[*parent.id].name = parent.name;
         }
     }
 }
@@ -253,9 +258,24 @@ void CTableImporter::NameAnimals()
     for (CAnimals::value_type* entry : m_animalsInIdOrder) {
         auto& [id, animal] = *entry;
         if (animal.name.isEmpty())
-            animal.name = hasNames ? CmnFill("Unknown-%1", ++unnamed) : BioImportIdText(id);
+            animal.name = hasNames ? CmnFill("Unknown-%1", ++unnamed) : animal.writtenId;
         m_reg.FindRecord(animal.recNo)->name = animal.name;
     }
+    if (m_fieldIds.inputId == 0)
+        ReportIdsLostToUnknownNames(unnamed);
+}
+
+void CTableImporter::ReportIdsLostToUnknownNames(int count)
+{
+    if (count == 0)
+        return;
+    const EBioTermFlags number = count == 1 ? EBioTermFlags() : EBioTermFlag::Plural;
+    const QString animals = BioTerm(EBioTerm::Animal, number | EBioTermFlag::LowerCase);
+    m_messages << CmnFill(count == 1 ? "1 %2 had no name and was named Unknown-1, which does not keep its ID. To keep "
+                                       "it, import again with \"Create ID field\" ticked."
+                                     : "%1 %2 had no name and were named Unknown-1 to Unknown-%1, which does not keep "
+                                       "their IDs. To keep them, import again with \"Create ID field\" ticked.",
+                          count, animals);
 }
 
 bool CTableImporter::VisitRows(const QString& phase, const std::function<void(SBioImportRow&)>& visit)
@@ -273,10 +293,13 @@ bool CTableImporter::VisitRows(const QString& phase, const std::function<void(SB
 /// A parent without a row of its own gets a placeholder, of the sex of its first mention.
 int CTableImporter::ParentRecord(const CBioImportId& id, EBioSex side)
 {
-    int& recNo = m_animals[id].recNo;
+    SAnimal& animal = m_animals[id];
+    int& recNo = animal.recNo;
     if (recNo == 0) {
         const auto placeholder = std::make_shared<CBioRegRecord>();
         placeholder->sex = side;
+        if (m_fieldIds.inputId != 0)
+            placeholder->SetValue(m_fieldIds.inputId, ECmnDataType::String, animal.writtenId);
         recNo = m_reg.AddRecord(placeholder, false);
     }
     return recNo;

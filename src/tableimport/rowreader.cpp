@@ -41,7 +41,7 @@ bool CBioImportRowReader::ReadCell(SBioImportRow& row, int position, const QStri
     CBioRegRecord& record = *row.record;
     const CBioImportCols::CElt& column = m_cols.columns[position];
     switch (column.kind) {
-    case AnimalId: return ReadId(row.animal, text) && Store(record, m_fieldIds.inputId, m_idType, text);
+    case AnimalId: return ReadId(row.animal, text) && StoreInputId(row);
     case SireId: return ReadId(row.sire, text);
     case DamId: return ReadId(row.dam, text);
     case Sex: return ReadSex(record, text);
@@ -61,8 +61,10 @@ bool CBioImportRowReader::ReadCell(SBioImportRow& row, int position, const QStri
 bool CBioImportRowReader::ReadId(SBioImportMention& mention, const QString& text) const
 {
     const std::optional<CBioImportId> id = IdFromText(text);
-    if (id != m_nullId)
+    if (id != m_nullId) {
         mention.id = id;
+        mention.writtenId = text;
+    }
     // A null ID such as "NA" is no loss among numbers.
     return id || text.compare(m_cols.nullid, Qt::CaseInsensitive) == 0;
 }
@@ -85,6 +87,11 @@ bool CBioImportRowReader::Store(CBioRegRecord& record, int fieldId, EBioImportCo
     const CCmnValue converted = Convert(type, text);
     record.SetValue(fieldId, converted.kind, converted.value);
     return converted.value.isValid();
+}
+
+bool CBioImportRowReader::StoreInputId(SBioImportRow& row) const
+{
+    return !row.animal.id || Store(*row.record, m_fieldIds.inputId, Text, row.animal.writtenId);
 }
 
 std::optional<CBioImportId> CBioImportRowReader::IdFromText(const QString& text) const

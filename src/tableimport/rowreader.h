@@ -16,6 +16,7 @@ QString BioImportIdText(const CBioImportId& id);
 struct SBioImportMention
 {
     std::optional<CBioImportId> id; ///< Nothing for no animal.
+    QString writtenId;              ///< The ID as the cell writes it, trimmed.
     QString name;
 };
 
@@ -35,7 +36,7 @@ struct SBioImportRow
 struct SBioImportFieldIds
 {
     QList<int> byColumn;
-    int inputId = 0;
+    int inputId = 0; ///< A text field, which keeps each ID as the file writes it.
     int lineNumber = 0;
 };
 
@@ -53,6 +54,7 @@ private:
     bool ReadId(SBioImportMention& mention, const QString& text) const;
     bool ReadSex(CBioRegRecord& record, const QString& text) const;
     bool Store(CBioRegRecord& record, int fieldId, EBioImportColDataType type, const QString& text) const;
+    bool StoreInputId(SBioImportRow& row) const;
 
     std::optional<CBioImportId> IdFromText(const QString& text) const;
     CCmnValue Convert(EBioImportColDataType type, const QString& text) const;

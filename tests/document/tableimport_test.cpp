@@ -1,6 +1,9 @@
 #include "document/file/documentfile.h"
 
 #include "foundation/application/appinfo.h"
+#include "foundation/settings/rememberedvalues.h"
+#include "foundation/text/fill.h"
+#include "foundation/textfiles/csvformat.h"
 #include "output/tables/exportcols.h"
 #include "output/tables/regexport.h"
 #include "support/animals.h"
@@ -9,6 +12,7 @@
 #include "support/snapshot.h"
 
 #include <QComboBox>
+#include <QLabel>
 #include <QPushButton>
 #include <QStringEncoder>
 #include <QTableWidget>
@@ -66,6 +70,27 @@ QStringList EnabledColumnCommands(const QWizard& wizard)
     return captions;
 }
 
+/// The line that the Columns page shows over its table; empty when none shows.
+QString ColumnsNote(const QWizard& wizard)
+{
+    for (const QLabel* label : wizard.currentPage()->findChildren<QLabel*>()) {
+        if (label->isVisible() && label->text().contains("linked"))
+            return label->text();
+    }
+    return {};
+}
+
+/// Everything that a table export carries of an animal, the names of its parents in place of their numbers.
+QString Described(const CBioReg& reg, int recNo, const QStringList& userFields)
+{
+    const CBioRegRecord& animal = *reg.FindRecord(recNo);
+    QStringList texts = {animal.name, QString(QString("?MF")[int(animal.sex)]), animal.DateOfBirth().ToSettingsText(),
+                         reg.RecordName(animal.sire), reg.RecordName(animal.dam)};
+    for (const QString& label : userFields)
+        texts << animal.Value(reg.FieldLabelToID(label), ECmnDataType::String).toString();
+    return texts.join(" | ");
+}
+
 class DocumentTableImport : public testing::Test
 {
 protected:
@@ -97,6 +122,36 @@ protected:
     }
 
     const CBioReg& Reg() const { return *opened.document->Reg(); }
+
+    /// Exports through the real wizard, in the format remembered for the file or, with none, in the preset one.
+    void Export(const CBioReg& reg, const QString& table, const std::optional<CCmnCSVFormat>& format = {})
+    {
+        if (format)
+            CmnSetRememberedValue(*CmnRememberedValues(), table, "csvformat", format->ToText());
+        driver.ExpectFileDialog(table).Expect<QWizard>(Finish).ExpectMessage("view the file", QMessageBox::No);
+        CmnRegExportData(reg, {}, nullptr);
+    }
+
+    /// Imports a copy of the table on automatic, and expects the animals to be those of the register.
+    void ExpectRoundTrip(const CBioReg& original, const QString& table, const QStringList& userFields)
+    {
+        const QString copy = folder.filePath("copy-" + QFileInfo(table).fileName());
+        QFile::remove(copy);
+        ASSERT_TRUE(QFile::copy(table, copy));
+        QString note;
+        driver.Expect<QWizard>([&note](QWizard& wizard) {
+            GoToLastPage(wizard);
+            note = ColumnsNote(wizard);
+            Finish(wizard);
+        });
+        opened = OpenDocumentFile(copy);
+        ASSERT_TRUE(opened.document) << qPrintable(opened.error);
+        EXPECT_TRUE(note.contains("linked by name")) << qPrintable(note);
+        EXPECT_EQ(opened.messages, QStringList());
+        ASSERT_EQ(Reg().RecordIds(), original.RecordIds());
+        for (const int recNo : original.RecordIds())
+            ASSERT_EQ(Described(Reg(), recNo, userFields), Described(original, recNo, userFields)) << recNo;
+    }
     QVariant Text(int recNo, const QString& label) const
     {
         return Reg().FindRecord(recNo)->Value(Reg().FieldLabelToID(label), ECmnDataType::String);
@@ -125,7 +180,9 @@ TEST_F(DocumentTableImport, OnAutomatic_GivesAModifiedDocumentWithItsFields)
     });
     ASSERT_EQ(Pedigree(), QStringList({"Rex", "Bella", "Pup < Rex x Unknown-1", "Unknown-1"}));
     EXPECT_EQ(opened.messages,
-              QStringList({"Line 6, dog with no ID, ignored", "Line 5, dog with duplicate ID (3), ignored"}));
+              QStringList({"Line 6, dog with no ID, ignored", "Line 5, dog with duplicate ID (3), ignored",
+                           "1 dog had no name and was named Unknown-1, which does not keep its ID. To keep it, import "
+                           "again with \"Create ID field\" ticked."}));
     EXPECT_EQ(Reg().FindRecord(1)->DateOfBirth(), DateValue(14, 5, 2018).value<CCmnDate>());
     EXPECT_EQ(Reg().FindRecord(2)->sex, EBioSex::Female);
     EXPECT_EQ(Text(2, "Colour"), "Tan");
@@ -246,12 +303,12 @@ TEST_F(DocumentTableImport, CompanionFile_PresetsTheWizard_OrSkipsIt)
         "csvformat:none,1,|,#,0,1\ncolumns:0;1:1,1,;2:2,1,;3:3,1,;4:5,2,;5:10,1,;dateformat:yyyy-mm-dd\n";
     WriteFile(companion, presets);
     Import("a|b|c|2018-05-14|x\n");
-    ASSERT_EQ(Pedigree(), QStringList({"A < B x C", "B", "C"}));
+    ASSERT_EQ(Pedigree(), QStringList({"a < b x c", "b", "c"}));
     EXPECT_EQ(Reg().FindRecord(1)->DateOfBirth(), DateValue(14, 5, 2018).value<CCmnDate>());
 
     WriteFile(companion, "showwizard:0\n" + QByteArray(presets).replace("2:2,1,;3:3", "2:3,1,;3:2"));
     Open(nullptr);
-    EXPECT_EQ(Pedigree(), QStringList({"A < C x B", "C", "B"}));
+    EXPECT_EQ(Pedigree(), QStringList({"a < c x b", "c", "b"}));
 }
 
 TEST_F(DocumentTableImport, LineCutByTheEndOfTheSample_DoesNotDecideTheTypes)
@@ -314,4 +371,94 @@ TEST_F(DocumentTableImport, AColumnHeadedLikeAnInbuiltField_GetsANameOfItsOwn)
     Import("ID,Name,Sire,Dam,Coefficient of Inbreeding\n1,Rex,,,low\n");
     ASSERT_EQ(Pedigree(), QStringList{"Rex"});
     EXPECT_EQ(Text(1, "Coefficient of Inbreeding B"), "low");
+}
+
+TEST_F(DocumentTableImport, StudbookWithWordsForUnknownParents_LinksByItsIdsAndKeepsTheNames)
+{
+    QByteArray table = "ID,Name,Sire,Dam,Sex\n";
+    const QString unknown[] = {"WILD", "UNK", "MULT"};
+    for (int id = 1; id <= 400; ++id) {
+        table += QString("%1,Founder %1 of the Atlas herd,%2,%3,%4\n")
+                     .arg(id)
+                     .arg(unknown[id % 3], unknown[(id + 1) % 3], id % 2 ? "M" : "F")
+                     .toLatin1();
+    }
+    QString note = "not read";
+    ASSERT_GT(table.size(), 10000);
+    Import(table + "401,Calf 401,1,2,F\n", [&note](QWizard& wizard) {
+        GoToLastPage(wizard);
+        note = ColumnsNote(wizard);
+        Finish(wizard);
+    });
+    EXPECT_EQ(note, "");
+    const QStringList pedigree = Pedigree();
+    ASSERT_EQ(pedigree.size(), 404);
+    // The words for unknown parents name no animal, and stand for three animals of their own.
+    EXPECT_EQ(pedigree[0], "Founder 1 of the Atlas herd < Unknown-2 x Unknown-1");
+    EXPECT_EQ(pedigree[400], "Calf 401 < Founder 1 of the Atlas herd x Founder 2 of the Atlas herd");
+    EXPECT_EQ(Reg().FindRecord(401)->sex, EBioSex::Female);
+}
+
+TEST_F(DocumentTableImport, OwnExportWithParentsOnlyBeyondTheSample_ImportsAsTheSameAnimals)
+{
+    const auto original = NewAnimalRegister();
+    const int colour = AddUserField(*original, "Colour");
+    for (int i = 1; i <= 360; ++i) {
+        const int sire = i > 300 ? i - 300 : 0;
+        const int recNo = AddAnimal(*original, CmnFill("Dog %1", i), i % 2 ? EBioSex::Male : EBioSex::Female, sire,
+                                    sire ? sire + 1 : 0);
+        SetAnimalValue(*original, recNo, kBioBirthField, DateValue(1 + i % 28, 1 + i % 12, 2000 + i % 20));
+        SetAnimalValue(*original, recNo, colour, i % 3 ? "Black and tan" : "");
+    }
+    CCmnCSVFormat doubled;
+    doubled.PresetCommaQuoted().backslashEscapes = false;
+    const std::pair<QString, std::optional<CCmnCSVFormat>> exports[] = {
+        {"dogs.txt", {}}, {"dogs.csv", {}}, {"doubled.csv", doubled}};
+    for (const auto& [name, format] : exports) {
+        SCOPED_TRACE(name.toStdString());
+        Export(*original, folder.filePath(name), format);
+        ExpectRoundTrip(*original, folder.filePath(name), {"Colour"});
+    }
+}
+
+TEST_F(DocumentTableImport, OwnExportOfHardTexts_ImportsAsTheSameAnimals_InEveryDelimitedChoice)
+{
+    const auto original = NewAnimalRegister();
+    const int notes = AddUserField(*original, "Notes", CCmnRegFieldConf(ECmnRegFieldType::MultilineText));
+    const int litter = AddUserField(*original, "Litter", CCmnRegFieldConf(ECmnRegFieldType::Integer));
+    const QString hard[] = {"Rex, of Šumava", "Say \"hi\"", "O'Brien's", "C:\\dogs\\", "Tab\there",
+                            "Two\nlines",     "#1 Pup",     "Лайка",     "犬 Hachi",   "Mixed Case"};
+    for (int i = 1; i <= 400; ++i) {
+        // The first 50 and those after the 300th carry the hard texts; the parents come only at the end.
+        const bool isHard = i <= 50 || i > 300;
+        const QString name = isHard ? CmnFill("%1 %2", hard[i % 10], i) : CmnFill("Dog %1", i);
+        const int sire = i > 350 ? i - 350 : 0;
+        const int recNo =
+            AddAnimal(*original, name, i % 2 ? EBioSex::Male : EBioSex::Female, sire, sire ? sire + 1 : 0);
+        SetAnimalValue(*original, recNo, kBioBirthField, DateValue(1 + i % 28, 1 + i % 12, 2000 + i % 20));
+        SetAnimalValue(*original, recNo, notes, isHard ? hard[(i + 3) % 10] + "\n" + hard[(i + 5) % 10] : "plain");
+        SetAnimalValue(*original, recNo, litter, i % 7);
+    }
+    CCmnCSVFormat doubled;
+    doubled.PresetCommaQuoted().backslashEscapes = false;
+    CCmnCSVFormat apostrophes = doubled;
+    apostrophes.quote = u'\'';
+    CCmnCSVFormat tabsQuoted;
+    tabsQuoted.quote = u'"';
+    CCmnCSVFormat tabsApostrophes = tabsQuoted;
+    tabsApostrophes.quote = u'\'';
+    tabsApostrophes.backslashEscapes = false;
+    const std::pair<QString, std::optional<CCmnCSVFormat>> exports[] = {
+        {"dogs.txt", {}},
+        {"dogs.csv", {}},
+        {"doubled.csv", doubled},
+        {"apostrophes.csv", apostrophes},
+        {"tabs-quoted.txt", tabsQuoted},
+        {"tabs-apostrophes.txt", tabsApostrophes},
+    };
+    for (const auto& [name, format] : exports) {
+        SCOPED_TRACE(name.toStdString());
+        Export(*original, folder.filePath(name), format);
+        ExpectRoundTrip(*original, folder.filePath(name), {"Notes", "Litter"});
+    }
 }

@@ -2,6 +2,7 @@
 
 #include "breeding/terminology.h"
 #include "support/printers.h"
+#include "tableimport/columns/survey.h"
 
 #include <gtest/gtest.h>
 
@@ -27,14 +28,31 @@ QString Described(const CBioImportCols& cols)
     return texts.join(" | ");
 }
 
-QString Deduced(const QString& header, const QString& lines)
+QList<QStringList> Rows(const QString& lines)
 {
     QList<QStringList> rows;
     for (const QString& line : lines.split('\n', Qt::SkipEmptyParts))
         rows << line.split(',');
+    return rows;
+}
+
+QString Deduced(const QString& header, const QString& lines)
+{
     CBioImportCols cols;
-    cols.Deduce(header.isEmpty() ? QStringList() : header.split(','), rows, kDayFirst);
+    cols.Deduce(header.isEmpty() ? QStringList() : header.split(','), Rows(lines), kDayFirst);
     return Described(cols);
+}
+
+/// Deduced from the first row alone, then corrected by all of them; and the note for the user.
+std::pair<QString, QString> Surveyed(const QString& header, const QString& lines)
+{
+    const QList<QStringList> rows = Rows(lines);
+    CBioImportCols cols;
+    cols.Deduce(header.split(','), rows.mid(0, 1), kDayFirst);
+    CBioImportColsSurvey survey(cols);
+    for (const QStringList& row : rows)
+        survey.Add(row);
+    return {Described(survey.Result()), survey.Note()};
 }
 
 } // namespace
@@ -96,12 +114,32 @@ TEST(ImportCols, Deduce_FromHeaderWords)
               "Dog ID/Text | Sire ID/Text | <ID>/Text | Ignore/Text | Title/Text | Name Suffix/Text");
 }
 
-TEST(ImportCols, Deduce_TakesNamesForIds_OnlyWhenTheParentsAreGivenByName)
+TEST(ImportCols, WholeTable_LinksByName_OnlyWhereItsParentsAreItsNames)
 {
-    EXPECT_EQ(Deduced("ID,Name,Sire,Dam", "1,Rex,,\n2,Pup,rex,Bella"),
-              "<ID>/Integer | Dog ID/Text | Sire ID/Text | Dam ID/Text");
-    for (const char* rows : {"a,Rex,,\nb,Pup,Rex,a", "a,Rex,x,y"})
-        EXPECT_EQ(Deduced("ID,Name,Sire,Dam", rows), "Dog ID/Text | Name/Text | Sire ID/Text | Dam ID/Text");
+    const QString kByIds = "Dog ID/Text | Name/Text | Sire ID/Text | Dam ID/Text";
+    const QString kIgnored = "The parents are given by the names in the column 'Name', so the animals are linked by "
+                             "name. The column 'ID' holds the numbers that the animals receive in any case, and is "
+                             "not imported.";
+    const std::tuple<QString, QString, QString> cases[] = {
+        // A studbook: words for unknown parents, then numbers that are its IDs.
+        {"1,Bull 1,WILD,UNK\n2,Cow 2,MULT,WILD\n3,Calf 3,1,2", kByIds, ""},
+        {"a,Rex,,\nb,Pup,Rex,a", kByIds, ""},
+        {"a,Rex,x,y", kByIds, ""},
+        // As the program exports a register, with the parents after the start.
+        {"1,Rex,,\n2,Bella,,\n3,Pup,rex,Bella", "Ignore/Text | Dog ID/Text | Sire ID/Text | Dam ID/Text", kIgnored},
+        {"7,Rex,,\n9,Pup,Rex,Bella", "<ID>/Integer | Dog ID/Text | Sire ID/Text | Dam ID/Text",
+         "The parents are given by the names in the column 'Name', so the animals are linked by name. The column "
+         "'ID' is kept as a user field."},
+    };
+    for (const auto& [rows, columns, note] : cases)
+        EXPECT_EQ(Surveyed("ID,Name,Sire,Dam", rows), std::pair(columns, note)) << rows.toStdString();
+}
+
+TEST(ImportCols, WholeTable_GivesTypesThatKeepCellsBeyondTheSample)
+{
+    const auto [columns, note] = Surveyed("ID,Sire,Dam,Notes,Pups,Born", "1,,,,2,2018\n2,1,A7,Won twice,2.5,1999");
+    EXPECT_EQ(columns, "Dog ID/Text | Sire ID/Text | Dam ID/Text | <Notes>/Text | <Pups>/Number | Date of Birth/Date");
+    EXPECT_EQ(note, "");
 }
 
 TEST(ImportCols, Deduce_ChoosesOnlyTypesThatKeepEverySampledCell)

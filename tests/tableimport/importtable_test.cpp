@@ -74,7 +74,7 @@ TEST_F(TableImport, LinksParents_AndMakesPlaceholdersForThoseWithoutARow)
 {
     AddAnimal(*reg, "Earlier");
     ASSERT_EQ(Import(kTextIds, "r,p,x\np\nq,x,q\n"), "");
-    EXPECT_EQ(Animals(), QStringList({"R ? 2 4", "P ? 0 0", "Q ? 4 3", "X F 0 0"}));
+    EXPECT_EQ(Animals(), QStringList({"r ? 2 4", "p ? 0 0", "q ? 4 3", "x F 0 0"}));
     EXPECT_EQ(reg->Children(4), QList({1, 3}));
     EXPECT_EQ(reg->FirstRecordInIndex(EBioIndex::All), 2);
 }
@@ -94,7 +94,7 @@ TEST_F(TableImport, DroppedRows_AreReportedByPhysicalLine_AndLeaveNoTrace)
               "");
     EXPECT_EQ(messages,
               QStringList({"Line 7, dog with no ID, ignored", "Line 6, dog with duplicate ID (A%2), ignored"}));
-    EXPECT_EQ(Animals(), QStringList({"A%2 ? 0 0", "B ? 0 0"}));
+    EXPECT_EQ(Animals(), QStringList({"a%2 ? 0 0", "b ? 0 0"}));
     EXPECT_EQ(Value(1, "Note"), "one,\ntwo");
     EXPECT_EQ(Value(2, "Input Line Number"), 8);
 }
@@ -105,7 +105,7 @@ TEST_F(TableImport, BlankNullAndUnreadableIds_NeverBecomeACommonParent)
     EXPECT_EQ(Animals(), QStringList({"a ? 0 0", "A ? 0 3", "NA F 0 0"}));
 
     ASSERT_EQ(Import(kIntegerIds + "nullid:-1", "1,x7,-1\n+02,y,0\nz,,\n"), "");
-    EXPECT_EQ(Animals(), QStringList({"1 ? 0 0", "2 ? 0 3", "0 F 0 0"}));
+    EXPECT_EQ(Animals(), QStringList({"1 ? 0 0", "+02 ? 0 3", "0 F 0 0"}));
     EXPECT_EQ(messages,
               QStringList({"Line 3, dog with no ID, ignored",
                            "Column 2 (Sire ID), 2 values could not be converted, ignored (first on line 1)"}));
@@ -115,13 +115,47 @@ TEST_F(TableImport, BlankNullAndUnreadableIds_NeverBecomeACommonParent)
     EXPECT_EQ(messages, QStringList());
 }
 
-TEST_F(TableImport, HugeIds_LinkExactly_ButAreNotCutToFitTheIdField)
+TEST_F(TableImport, HugeIds_LinkExactly_AndReachTheIdFieldAsWritten)
 {
-    ASSERT_EQ(Import(kIntegerIds + "addidfield:1", "9000000000000000000,-9000000000000000000,7\n7,,\n"), "");
-    EXPECT_EQ(Animals(), QStringList({"9000000000000000000 ? 3 2", "7 ? 0 0", "-9000000000000000000 M 0 0"}));
-    EXPECT_EQ(Value(1, "Input ID"), QVariant());
-    EXPECT_EQ(Value(2, "Input ID"), 7);
-    EXPECT_EQ(messages, QStringList("Column 1 (Input ID), 1 value could not be converted, ignored (line 1)"));
+    ASSERT_EQ(Import(kIntegerIds + "addidfield:1", "9000000000000000000,-9000000000000000000,0042\n42,,\n"), "");
+    EXPECT_EQ(Animals(), QStringList({"9000000000000000000 ? 3 2", "0042 ? 0 0", "-9000000000000000000 M 0 0"}));
+    EXPECT_EQ(Value(1, "Input ID"), "9000000000000000000");
+    EXPECT_EQ(Value(2, "Input ID"), "42");
+    EXPECT_EQ(Value(3, "Input ID"), "-9000000000000000000");
+    EXPECT_EQ(messages, QStringList());
+}
+
+TEST_F(TableImport, AnimalsNamedFromTheirIds_GetTheIdAsTheFileFirstWritesIt)
+{
+    // Matching ignores case; the first spelling of each ID names its animal, be it in a row of its own or a parent's.
+    ASSERT_EQ(Import(kTextIds + "addidfield:1", "Pup,rex,Bella\nRex,Max,\nbella,,\n"), "");
+    EXPECT_EQ(Animals(), QStringList({"Pup ? 2 3", "rex ? 4 0", "Bella ? 0 0", "Max M 0 0"}));
+    EXPECT_EQ(Value(2, "Input ID"), "Rex");
+    EXPECT_EQ(Value(3, "Input ID"), "bella");
+    EXPECT_EQ(Value(4, "Input ID"), "Max");
+
+    ASSERT_EQ(Import(kIntegerIds + "addidfield:1", "956000012345678,+0042,\n0042,,\n"), "");
+    EXPECT_EQ(Animals(), QStringList({"956000012345678 ? 2 0", "+0042 ? 0 0"}));
+    EXPECT_EQ(Value(1, "Input ID"), "956000012345678");
+    EXPECT_EQ(Value(2, "Input ID"), "0042");
+}
+
+TEST_F(TableImport, IdsLostToUnknownNames_AreCounted_UnlessTheIdFieldKeepsThem)
+{
+    const QString named = kIntegerIds + "4:6,1,";
+    ASSERT_EQ(Import(named, "5,,,\n6,5,7,Rex\n8,,,\n"), "");
+    EXPECT_EQ(Animals(), QStringList({"Unknown-1 ? 0 0", "Rex ? 1 4", "Unknown-3 ? 0 0", "Unknown-2 F 0 0"}));
+    EXPECT_EQ(messages, QStringList("3 dogs had no name and were named Unknown-1 to Unknown-3, which does not keep "
+                                    "their IDs. To keep them, import again with \"Create ID field\" ticked."));
+
+    ASSERT_EQ(Import(named, "5,,,\n"), "");
+    EXPECT_EQ(messages, QStringList("1 dog had no name and was named Unknown-1, which does not keep its ID. To keep "
+                                    "it, import again with \"Create ID field\" ticked."));
+
+    ASSERT_EQ(Import(named + ";addidfield:1", "5,,,\n6,5,7,Rex\n"), "");
+    EXPECT_EQ(messages, QStringList());
+    EXPECT_EQ(Value(1, "Input ID"), "5");
+    EXPECT_EQ(Value(3, "Input ID"), "7");
 }
 
 TEST_F(TableImport, Cells_AreStoredByType_AndThoseThatDoNotConvertAreCounted)
@@ -131,7 +165,7 @@ TEST_F(TableImport, Cells_AreStoredByType_AndThoseThatDoNotConvertAreCounted)
                      "ab,,,Male,14/05/2018,Ch,JW,3,12.5,02/2020,surplus\n"
                      "c,,,,31/02/2018,,,12.5,nan\nd,,,Unknown\ne,,,neuter\ne,,,,never\n"),
               "");
-    EXPECT_EQ(Animals(), QStringList({"AB M 0 0", "C ? 0 0", "D ? 0 0", "E ? 0 0"}));
+    EXPECT_EQ(Animals(), QStringList({"ab M 0 0", "c ? 0 0", "d ? 0 0", "e ? 0 0"}));
     const std::pair<QString, QVariant> values[] = {{"Date of Death", DateValue(14, 5, 2018)},
                                                    {"Title", "Ch"},
                                                    {"Name Suffix", "JW"},

@@ -5,9 +5,7 @@
 #include "foundation/text/fill.h"
 #include "foundation/text/numbertext.h"
 #include "tableimport/columns/headerwords.h"
-
-#include <QMap>
-#include <QSet>
+#include "tableimport/columns/survey.h"
 
 namespace {
 
@@ -18,16 +16,6 @@ using CElt = CBioImportCols::CElt;
 QString Term(EBioTerm term)
 {
     return BioTerm(term, EBioTermFlag::UpperCase);
-}
-
-QStringList FilledCells(const QList<QStringList>& rows, qsizetype position)
-{
-    QStringList cells;
-    for (const QStringList& row : rows) {
-        if (const QString cell = row.value(position).trimmed(); !cell.isEmpty())
-            cells << cell;
-    }
-    return cells;
 }
 
 // From the header
@@ -82,33 +70,6 @@ void AddColumnsFromHeaders(CBioImportCols& cols, const QStringList& headers, boo
                 cols.columns[i] = {BioImportHeaderIsIgnore(label.toUpper()) ? Ignore : UserField, Text, label};
         }
     }
-}
-
-/// Among numbered animals, parents that are many different words. One or two could stand for "unknown".
-bool AreWordsAmongNumbers(const QSet<QString>& parents, const QSet<QString>& ids)
-{
-    constexpr int kMostWordsForUnknown = 2;
-    return parents.size() > kMostWordsForUnknown && std::ranges::none_of(parents, CmnIsIntegerText) &&
-           std::ranges::all_of(ids, CmnIsIntegerText);
-}
-
-/// A table may number its rows and yet give the parents by name, as an exported register does. Only the names then
-/// link its animals.
-void IdentifyByNameIfParentsAreNamed(CBioImportCols& cols, const QList<QStringList>& rows)
-{
-    if (!cols.Find(AnimalId) || !cols.Find(Name) || cols.Find(SireName) || cols.Find(DamName))
-        return;
-    QMap<EBioImportColKind, QSet<QString>> cells;
-    for (qsizetype i = 0; i < cols.columns.size(); ++i) {
-        for (const QString& cell : FilledCells(rows, i))
-            cells[cols.columns[i].kind] << cell.toUpper();
-    }
-    const QSet<QString> parents = cells.value(SireId) | cells.value(DamId);
-    const bool named = parents.intersects(cells.value(Name)) || AreWordsAmongNumbers(parents, cells.value(AnimalId));
-    if (!named || parents.intersects(cells.value(AnimalId)))
-        return;
-    std::ranges::find(cols.columns, AnimalId, &CElt::kind)->kind = UserField;
-    std::ranges::find(cols.columns, Name, &CElt::kind)->kind = AnimalId;
 }
 
 // From the cells
@@ -194,48 +155,15 @@ void AddColumnsFromCells(CBioImportCols& cols, const QStringList& headers, const
     }
 }
 
-// The data types
-
-bool FitsIntegerId(const QString& cell)
-{
-    bool fits = false;
-    cell.toLongLong(&fits);
-    return fits;
-}
-
-/// Digits with a leading zero are a code, such as a tattoo or a postcode, that a number would not keep.
-bool FitsIntegerField(const QString& cell)
-{
-    bool fits = false;
-    cell.toInt(&fits);
-    return fits && (cell.size() == 1 || !cell.startsWith('0'));
-}
-
-EBioImportColDataType UserFieldType(const QStringList& cells, EBioImportColDataType fallback)
-{
-    if (!std::ranges::all_of(cells, CmnIsDecimalText))
-        return fallback;
-    if (!std::ranges::all_of(cells, CmnIsIntegerText))
-        return Number;
-    return std::ranges::all_of(cells, FitsIntegerField) ? Integer : Text;
-}
-
 void RefineDataTypes(QList<CElt>& columns, const QList<QStringList>& rows)
 {
-    QList<CElt*> idColumns;
-    QStringList ids;
-    for (qsizetype i = 0; i < columns.size(); ++i) {
-        CElt& column = columns[i];
-        if (column.kind == UserField) {
-            column.dataType = UserFieldType(FilledCells(rows, i), column.dataType);
-        } else if (std::ranges::count(kBioImportIdKinds, column.kind) > 0) {
-            idColumns << &column;
-            ids << FilledCells(rows, i);
-        }
-    }
-    const EBioImportColDataType idType = std::ranges::all_of(ids, FitsIntegerId) ? Integer : Text;
-    for (CElt* column : std::as_const(idColumns))
-        column->dataType = idType;
+    CBioImportCellTypes types(columns);
+    for (const QStringList& row : rows)
+        types.Add(row);
+    QList<EBioImportColDataType> fallbacks;
+    for (const CElt& column : std::as_const(columns))
+        fallbacks << column.dataType;
+    types.Apply(columns, fallbacks);
 }
 
 QList<CElt> UsualColumns()
@@ -258,7 +186,6 @@ void CBioImportCols::Deduce(const QStringList& headers, const QList<QStringList>
     const bool hasNames = AnyHeader(headers, BioImportHeaderIsAnimalName);
     if (hasIds || hasNames) {
         AddColumnsFromHeaders(deduced, headers, hasIds && hasNames);
-        IdentifyByNameIfParentsAreNamed(deduced, rows);
     } else {
         AddColumnsFromCells(deduced, headers, rows);
     }

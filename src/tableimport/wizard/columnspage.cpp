@@ -2,12 +2,14 @@
 
 #include "foundation/application/appinfo.h"
 #include "foundation/text/fill.h"
+#include "tableimport/columns/survey.h"
 #include "tableimport/wizard/columnstable.h"
 #include "widgets/choosers/datecontrols.h"
 #include "widgets/controls/buttons.h"
 #include "widgets/controls/label.h"
 #include "widgets/exchange/exchange.h"
 #include "widgets/layouts/boxlayout.h"
+#include "widgets/messages/busycursor.h"
 
 namespace {
 
@@ -20,15 +22,15 @@ constexpr int kDateFormatChars = 24;
 CBioAutomaticOrCustomImportColsPage::CBioAutomaticOrCustomImportColsPage(CBioAutomaticOrCustomImportCols* choice,
                                                                          const QStringList* headerLabels,
                                                                          const QList<QStringList>* sampleRows,
-                                                                         QWidget* parent)
+                                                                         CBioImportTableRows tableRows, QWidget* parent)
     : TCmnValuePage("Columns", "CBioAutomaticOrCustomImportColsPage.html", choice, parent)
 {
     const QString intro =
         CmnFill("<p>%1 has deduced the input columns as shown below. If you need to make changes, click "
                 "<b>Customize</b>. Note the input columns must match the structure of your import file.</p>",
                 CmnGetAppInfo().applicationTitle.toHtmlEscaped());
-    SetPanel(new CBioAutomaticOrCustomImportColsPanel(intro, HelpPage(), choice, headerLabels, sampleRows, PageLayout(),
-                                                      this));
+    SetPanel(new CBioAutomaticOrCustomImportColsPanel(intro, HelpPage(), choice, headerLabels, sampleRows,
+                                                      std::move(tableRows), PageLayout(), this));
     FinalizeLayout();
 }
 
@@ -41,16 +43,21 @@ Control* CBioAutomaticOrCustomImportColsPanel::WithHelp(Control* control, const 
 
 CBioAutomaticOrCustomImportColsPanel::CBioAutomaticOrCustomImportColsPanel(
     const QString& intro, const QString& helpPage, CBioAutomaticOrCustomImportCols* choice,
-    const QStringList* headerLabels, const QList<QStringList>* sampleRows, QBoxLayout* hostLayout, QWidget* page)
-    : TCmnChoicePanel(intro, helpPage, choice, hostLayout, page), m_headerLabels(headerLabels), m_sampleRows(sampleRows)
+    const QStringList* headerLabels, const QList<QStringList>* sampleRows, CBioImportTableRows tableRows,
+    QBoxLayout* hostLayout, QWidget* page)
+    : TCmnChoicePanel(intro, helpPage, choice, hostLayout, page), m_headerLabels(headerLabels),
+      m_sampleRows(sampleRows), m_tableRows(std::move(tableRows))
 {
     // Return is to end the editing of a label, not the wizard.
     auto* eater = new CCmnKeyEventEater(this);
     page->installEventFilter(eater);
     m_table = WithHelp(new CBioImportColsTable(eater), "TableWidget");
     connect(m_table, &QTableWidget::itemSelectionChanged, this, &CBioAutomaticOrCustomImportColsPanel::UpdateButtons);
-    CreateWidgets(
-        CmnBoxLayout(ECmnLayoutFlag::Vertical, SCmnLayoutHint{1}, m_table, CreateCommandRow(), CreateOptionsRow()));
+    m_noteLabel = new CCmnLabel;
+    m_noteLabel->setWordWrap(true);
+    m_noteLabel->hide();
+    CreateWidgets(CmnBoxLayout(ECmnLayoutFlag::Vertical, m_noteLabel, SCmnLayoutHint{1}, m_table, CreateCommandRow(),
+                               CreateOptionsRow()));
 }
 
 QPushButton* CBioAutomaticOrCustomImportColsPanel::NewCommandButton(const QString& caption, const QString& helpId,
@@ -102,12 +109,26 @@ QLayout* CBioAutomaticOrCustomImportColsPanel::CreateOptionsRow()
 
 bool CBioAutomaticOrCustomImportColsPanel::DoDataExchange(CCmnDataExchange* dx)
 {
-    if (dx->IsLoading()) {
-        CBioImportCols deduced;
-        deduced.Deduce(*m_headerLabels, *m_sampleRows, Choice().deduced.dateformat);
-        Choice().SetDeduced(deduced);
-    }
+    if (dx->IsLoading())
+        Choice().SetDeduced(Deduce());
     return TCmnChoicePanel::DoDataExchange(dx);
+}
+
+CBioImportCols CBioAutomaticOrCustomImportColsPanel::Deduce()
+{
+    CBioImportCols deduced;
+    deduced.Deduce(*m_headerLabels, *m_sampleRows, Choice().deduced.dateformat);
+    CBioImportColsSurvey survey(deduced);
+    const auto add = [&survey](const QStringList& row) { survey.Add(row); };
+    if (m_tableRows) {
+        const CCmnBusyCursor busy;
+        m_tableRows(add);
+    } else {
+        std::ranges::for_each(*m_sampleRows, add);
+    }
+    m_noteLabel->setText(survey.Note());
+    m_noteLabel->setVisible(!m_noteLabel->text().isEmpty());
+    return survey.Result();
 }
 
 bool CBioAutomaticOrCustomImportColsPanel::ExchangeValue(CCmnDataExchange* dx, CBioImportCols& cols)
@@ -137,6 +158,7 @@ bool CBioAutomaticOrCustomImportColsPanel::ExchangeOptions(CCmnDataExchange* dx,
 void CBioAutomaticOrCustomImportColsPanel::EnableCustomCtrls(bool enable)
 {
     TCmnChoicePanel::EnableCustomCtrls(enable);
+    m_noteLabel->setEnabled(true);
     UpdateButtons();
 }
 

@@ -8,14 +8,18 @@ class CBioImportColsTable;
 class CCmnLineEdit;
 
 using CBioAutomaticOrCustomImportCols = TCmnAutomaticOrCustom<CBioImportCols>;
+/// Hands each data row of the whole table to the visitor.
+using CBioImportTableRows = std::function<void(const std::function<void(const QStringList&)>&)>;
 
 /// The import wizard's page "Columns". Each time it is entered it deduces the columns from the header labels and the
-/// sample rows, which, like the choice, stay the caller's.
+/// sample rows, which, like the choice, stay the caller's, and then corrects them by the whole table (by the sample
+/// when there are no table rows).
 class CBioAutomaticOrCustomImportColsPage : public TCmnValuePage<CBioAutomaticOrCustomImportCols>
 {
 public:
     CBioAutomaticOrCustomImportColsPage(CBioAutomaticOrCustomImportCols* choice, const QStringList* headerLabels,
-                                        const QList<QStringList>* sampleRows, QWidget* parent = nullptr);
+                                        const QList<QStringList>* sampleRows, CBioImportTableRows tableRows = {},
+                                        QWidget* parent = nullptr);
 };
 
 /// The controls of that page. It saves a custom set even when it refuses it, so that no edit is lost.
@@ -24,7 +28,8 @@ class CBioAutomaticOrCustomImportColsPanel : public TCmnChoicePanel<CBioImportCo
 public:
     CBioAutomaticOrCustomImportColsPanel(const QString& intro, const QString& helpPage,
                                          CBioAutomaticOrCustomImportCols* choice, const QStringList* headerLabels,
-                                         const QList<QStringList>* sampleRows, QBoxLayout* hostLayout, QWidget* page);
+                                         const QList<QStringList>* sampleRows, CBioImportTableRows tableRows,
+                                         QBoxLayout* hostLayout, QWidget* page);
 
     bool DoDataExchange(CCmnDataExchange* dx) override;
 
@@ -40,10 +45,13 @@ private:
     QLayout* CreateOptionsRow();
     bool ExchangeOptions(CCmnDataExchange* dx, CBioImportCols& cols);
     void UpdateButtons();
+    CBioImportCols Deduce();
 
     const QStringList* m_headerLabels;
     const QList<QStringList>* m_sampleRows;
+    const CBioImportTableRows m_tableRows;
 
+    QLabel* m_noteLabel = nullptr; ///< Says how the deduced columns link the animals, when not by their IDs.
     CBioImportColsTable* m_table = nullptr;
     QPushButton* m_deleteButton = nullptr;
     QPushButton* m_leftButton = nullptr;

@@ -2,6 +2,7 @@
 
 #include "foundation/application/appinfo.h"
 #include "foundation/text/fill.h"
+#include "foundation/textfiles/csvrecordreader.h"
 #include "foundation/textfiles/textfile.h"
 
 #include <QBuffer>
@@ -137,6 +138,25 @@ void CCmnImportCSVWizard::ReadSample(QIODevice& file)
     const QByteArray bytes = file.peek(kSampleBytes + 1);
     m_sample.rawSample = bytes.left(kSampleBytes);
     m_sample.fileIsLonger = bytes.size() > kSampleBytes;
+    m_file = &file;
+}
+
+void CCmnImportCSVWizard::ForEachRow(const std::function<void(const QStringList&)>& visit) const
+{
+    const qint64 start = m_file->pos();
+    CCmnTextFileReader reader;
+    if (m_file->seek(0) && reader.Open(encodingChoice.Chosen(), m_file).isEmpty()) {
+        const CCmnCSVFormat& format = formatChoice.Chosen();
+        CCmnCSVRecordReader records(format, reader);
+        bool headerAhead = format.header;
+        while (records.HasMore()) {
+            const QStringList cells = records.ReadRecord();
+            const bool blank = cells.size() <= 1 && cells.value(0).isEmpty();
+            if (!blank && !std::exchange(headerAhead, false))
+                visit(cells);
+        }
+    }
+    m_file->seek(start);
 }
 
 void CCmnImportCSVWizard::InitializeWizard()

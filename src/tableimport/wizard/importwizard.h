@@ -3,6 +3,8 @@
 #include "output/wizards/choicepanels.h"
 #include "output/wizards/wizardbase.h"
 
+#include <functional>
+
 class QIODevice;
 
 /// The start of an input file, in the stages through which the wizard's pages take it.
@@ -25,8 +27,11 @@ public:
     CCmnImportCSVWizard(const QString& fileName, ECmnCSVPanelFlags formatPageFlags, QWidget* parent = nullptr,
                         Qt::WindowFlags flags = CmnDefaultDialogWindowFlags());
 
-    /// Leaves the file's position where it is.
+    /// Leaves the file's position where it is. The file must outlive the wizard.
     void ReadSample(QIODevice& file);
+    /// Reads the whole file under the chosen encoding and format, and hands over each record after the header but for
+    /// blank ones and comments. Leaves the file's position where it is.
+    void ForEachRow(const std::function<void(const QStringList&)>& visit) const;
     /// Each stage is derived when the page that decides it is left forward.
     const SCmnImportSample& Sample() const { return m_sample; }
 
@@ -35,4 +40,5 @@ protected:
 
 private:
     SCmnImportSample m_sample;
+    QIODevice* m_file = nullptr;
 };
