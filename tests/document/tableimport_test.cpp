@@ -139,9 +139,11 @@ protected:
         QFile::remove(copy);
         ASSERT_TRUE(QFile::copy(table, copy));
         QString note;
-        driver.Expect<QWizard>([&note](QWizard& wizard) {
+        driver.Expect<QWizard>([&note, &copy](QWizard& wizard) {
             GoToLastPage(wizard);
             note = ColumnsNote(wizard);
+            QCoreApplication::processEvents();
+            Snapshot(wizard, "import-columns-" + QFileInfo(copy).completeBaseName());
             Finish(wizard);
         });
         opened = OpenDocumentFile(copy);
@@ -388,6 +390,8 @@ TEST_F(DocumentTableImport, StudbookWithWordsForUnknownParents_LinksByItsIdsAndK
     Import(table + "401,Calf 401,1,2,F\n", [&note](QWizard& wizard) {
         GoToLastPage(wizard);
         note = ColumnsNote(wizard);
+        QCoreApplication::processEvents();
+        Snapshot(wizard, "import-columns-studbook");
         Finish(wizard);
     });
     EXPECT_EQ(note, "");

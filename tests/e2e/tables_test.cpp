@@ -5,6 +5,7 @@
 #include "support/legacy/filewriter.h"
 #include "support/program.h"
 #include "support/programs.h"
+#include "support/snapshot.h"
 #include "widgets/messages/progressdialog.h"
 
 #include <QTimer>
@@ -76,7 +77,13 @@ TEST_F(Tables, AnExportedSampleImportsAsTheSamePedigree)
         DeclineViewing();
         Choose("File", "Export Data...");
 
-        driver.ExpectFileDialog(folder.filePath(name)).Expect<QWizard>(Finish);
+        driver.ExpectFileDialog(folder.filePath(name)).Expect<QWizard>([&name](QWizard& wizard) {
+            while (!wizard.currentPage()->isFinalPage())
+                wizard.next();
+            QCoreApplication::processEvents();
+            Snapshot(wizard, "import-columns-sample-" + name);
+            Finish(wizard);
+        });
         Choose("File", "Import Text/CSV Data...");
         EXPECT_FALSE(MenuEntry("View", "Copy Messages")->isEnabled());
         CloseSavingAsAndReopen(name + ".ped");
