@@ -42,14 +42,15 @@ class Tables : public CProgramTest
 protected:
     void SetUp() override { Start(); }
 
-    /// "NAME < SIRE X DAM" of each animal, sorted.
-    QStringList Pedigree() const
+    /// "NAME < SIRE X DAM" of each animal, sorted; in the names' own case when `asWritten`.
+    QStringList Pedigree(bool asWritten = false) const
     {
         QStringList texts;
         for (const int recNo : Reg().RecordIds()) {
             const CBioRegRecord& animal = *Reg().FindRecord(recNo);
-            texts << (animal.name + " < " + Reg().RecordName(animal.sire) + " x " + Reg().RecordName(animal.dam))
-                         .toUpper();
+            const QString text =
+                animal.name + " < " + Reg().RecordName(animal.sire) + " x " + Reg().RecordName(animal.dam);
+            texts << (asWritten ? text : text.toUpper());
         }
         texts.sort();
         return texts;
@@ -70,7 +71,7 @@ protected:
 TEST_F(Tables, AnExportedSampleImportsAsTheSamePedigree)
 {
     OpenSample("Dog Pedigree");
-    const QStringList original = Pedigree();
+    const QStringList original = Pedigree(true);
     for (const QString name : {"dogs.csv", "dogs.txt"}) {
         SCOPED_TRACE(qPrintable(name));
         driver.ExpectFileDialog(folder.filePath(name)).Expect<QWizard>(Finish);
@@ -87,7 +88,7 @@ TEST_F(Tables, AnExportedSampleImportsAsTheSamePedigree)
         Choose("File", "Import Text/CSV Data...");
         EXPECT_FALSE(MenuEntry("View", "Copy Messages")->isEnabled());
         CloseSavingAsAndReopen(name + ".ped");
-        EXPECT_EQ(Pedigree(), original);
+        EXPECT_EQ(Pedigree(true), original);
     }
 }
 
