@@ -130,6 +130,9 @@ TEST(ImportCols, WholeTable_LinksByName_OnlyWhereItsParentsAreItsNames)
         {"7,Rex,,\n9,Pup,Rex,Bella", "<ID>/Integer | Dog ID/Text | Sire ID/Text | Dam ID/Text",
          "The parents are given by the names in the column 'Name', so the animals are linked by name. The column "
          "'ID' is kept as a user field."},
+        {"a7,Rex,,\nb9,Pup,Rex,", "<ID>/Text | Dog ID/Text | Sire ID/Text | Dam ID/Text",
+         "The parents are given by the names in the column 'Name', so the animals are linked by name. The column "
+         "'ID' is kept as a user field."},
     };
     for (const auto& [rows, columns, note] : cases)
         EXPECT_EQ(Surveyed("ID,Name,Sire,Dam", rows), std::pair(columns, note)) << rows.toStdString();

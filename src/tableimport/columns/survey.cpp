@@ -49,10 +49,8 @@ void CBioImportCellTypes::Add(const QStringList& row)
         const QString cell = row[i].trimmed();
         if (cell.isEmpty())
             continue;
-        if (m_isId[i]) {
+        if (m_isId[i])
             m_idsAreIntegers = m_idsAreIntegers && FitsIntegerId(cell);
-            continue;
-        }
         SCells& cells = m_cells[i];
         if (!cells.allDecimal)
             continue;
