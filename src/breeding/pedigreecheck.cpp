@@ -86,9 +86,11 @@ private:
             const int parentRecNo = record.Parent(side);
             const CBioRegRecord* parent = m_reg.FindRecord(parentRecNo);
             const bool toldAlready = parentRecNo == recNo || (side == EBioSex::Female && record.dam == record.sire);
-            if (!parent || toldAlready || parent->DateOfBirth() < birth) // as an empty date is
+            // An empty date comes before every other, and a date equal to the parent's, such as the same year,
+            // is not before it.
+            if (!parent || toldAlready || !(birth < parent->DateOfBirth()))
                 continue;
-            Report("%1 was born (%2) no later than its %3 %4 (%5).", Named(recNo), Text(birth),
+            Report("%1 was born (%2) before its %3 %4 (%5).", Named(recNo), Text(birth),
                    BioParentTerm(side, EBioTermFlag::LowerCase), Named(parentRecNo), Text(parent->DateOfBirth()));
         }
     }

@@ -240,7 +240,7 @@ TEST_F(AnimalRegister, Check_TellsEachProblemOnce_WithinItsScope)
     SetAnimalValue(reg, stranger, kBioDeathField, DateValue(0, 0, 2009));
 
     const QStringList problems{"'A' and 'B' are descended from each other, so that each is its own ancestor.",
-                               "'Pup' was born (2017) no later than its dam 'B' (02/01/2018).",
+                               "'Pup' was born (2017) before its dam 'B' (02/01/2018).",
                                "'B' is recorded as female, but is the sire of 'A'."};
     EXPECT_EQ(reg.PedigreeProblemsForRecord({}, pup), problems);
     EXPECT_EQ(reg.PedigreeProblemsForRecord({.allAnimals = true}, pup).size(), 4);
@@ -248,6 +248,37 @@ TEST_F(AnimalRegister, Check_TellsEachProblemOnce_WithinItsScope)
     EXPECT_EQ(reg.PedigreeProblemsForParents({}, 0, stranger),
               (QStringList{"Dog no. 4 is recorded as male, but is the proposed dam.",
                            "Dog no. 4 was born (2010) after its death (2009)."}));
+}
+
+TEST_F(AnimalRegister, Check_ReportsOnlyDatesThatComeBefore_NotEqualPartialOnes)
+{
+    struct SCase
+    {
+        QVariant earlier, later; // dates of the parent and of the pup; of the birth and of the death
+        bool reported;
+    };
+    const SCase cases[] = {
+        {DateValue(0, 0, 2018), DateValue(0, 0, 2018), false},
+        {DateValue(0, 3, 2018), DateValue(0, 3, 2018), false},
+        {DateValue(5, 3, 2018), DateValue(5, 3, 2018), false},
+        {DateValue(0, 0, 2018), DateValue(5, 3, 2018), false},
+        {DateValue(5, 3, 2018), DateValue(6, 3, 2018), false},
+        {DateValue(6, 3, 2018), DateValue(5, 3, 2018), true},
+        {DateValue(0, 0, 2019), DateValue(0, 0, 2018), true},
+        {DateValue(5, 3, 2018), DateValue(0, 0, 2018), true}, // the year begins before the day
+    };
+    const int dam = AddAnimal(reg, "Dam", Female), pup = AddAnimal(reg, "Pup", Male, 0, dam);
+    const int old = AddAnimal(reg, "Old", Male);
+    for (const SCase& one : cases) {
+        const auto& [earlier, later, reported] = one;
+        SetAnimalValue(reg, dam, kBioBirthField, earlier);
+        SetAnimalValue(reg, pup, kBioBirthField, later);
+        SetAnimalValue(reg, old, kBioBirthField, earlier);
+        SetAnimalValue(reg, old, kBioDeathField, later);
+        const QStringList problems = reg.PedigreeProblemsForRecord({.allAnimals = true}, pup);
+        EXPECT_EQ(problems.filter("its dam").size(), reported) << "case " << &one - cases;
+        EXPECT_EQ(problems.filter("after its death").size(), reported) << "case " << &one - cases;
+    }
 }
 
 TEST_F(AnimalRegister, Terminology_IsStored_AndWarnsOfClashes)
