@@ -87,6 +87,20 @@ TEST_F(SplitForm, UnusableProportionsGiveEqualShares)
     }
 }
 
+TEST_F(SplitForm, StoredSharesThatDoNotAddUpToOne_AreScaledToFillTheBox)
+{
+    // The room to share is 3225 dots, from y = 30 to 3270 less the gap.
+    for (const auto& [proportions, upperHeight] :
+         {std::pair(QList<double>{0.9, 0.9}, 1612.5), {{0.1, 0.15}, 1290.0}, {{1, 1}, 1612.5}}) {
+        CCmnFormBoxPropSplit stored = split;
+        stored.proportions = proportions;
+        ASSERT_TRUE(split.FromByteArray(stored.ToByteArray()));
+        Show();
+        EXPECT_NEAR(upper.Rect().height(), upperHeight, 1e-6) << proportions.first();
+        EXPECT_NEAR(lower.Rect().bottom(), 3270, 1e-6) << proportions.first();
+    }
+}
+
 TEST_F(SplitForm, DragChangesTheSharesAndIsReportedOnce)
 {
     for (const bool live : {false, true}) {

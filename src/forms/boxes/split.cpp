@@ -3,6 +3,15 @@
 #include "foundation/streams/color.h"
 
 #include <algorithm>
+#include <cmath>
+#include <numeric>
+
+namespace {
+
+/// Shares given with four decimals, such as three of 0.3333, are taken as they stand.
+constexpr double kRoundingOfShares = 1e-3;
+
+} // namespace
 
 const CCmnFormBoxPropSplit& CCmnFormBoxPropSplit::Defaults()
 {
@@ -48,11 +57,17 @@ void CCmnFormBoxPropSplit::SetChildProportion(int index, double proportion)
 
 QList<double> CCmnFormBoxPropSplit::Shares(int count) const
 {
-    const QList<double> shares = proportions.mid(0, count);
+    QList<double> shares = proportions.mid(0, count);
     const auto isUsable = [](double share) { return share >= 0 && share <= 1; };
-    if (!equalShares && shares.size() == count && std::ranges::all_of(shares, isUsable))
-        return shares;
-    return QList<double>(count, 1.0 / std::max(count, 1));
+    const double sum = std::accumulate(shares.cbegin(), shares.cend(), 0.0);
+    if (equalShares || shares.size() != count || !std::ranges::all_of(shares, isUsable) || sum <= 0)
+        return QList<double>(count, 1.0 / std::max(count, 1));
+    // Shares from a file or the settings may add up to more than the box, which would lay children off the page.
+    if (std::abs(sum - 1) > kRoundingOfShares) {
+        for (double& share : shares)
+            share /= sum;
+    }
+    return shares;
 }
 
 CCmnFormBoxPropSplit CCmnFormBoxPropSplit::WithGap(const CCmnMetric& newGap) const

@@ -29,7 +29,8 @@ struct CCmnFormBoxPropSplit : TCmnStreamed<CCmnFormBoxPropSplit>
     /// Brings the proportions to that number. Unset ones divide what the others leave.
     void SetChildCount(int count);
     void SetChildProportion(int index, double proportion);
-    /// The shares in force for that many children: equal ones unless each child has a usable proportion.
+    /// The shares in force for that many children, which add up to 1: equal ones unless each child has a usable
+    /// proportion.
     QList<double> Shares(int count) const;
     CCmnFormBoxPropSplit WithGap(const CCmnMetric& newGap) const;
 
