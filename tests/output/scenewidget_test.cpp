@@ -153,17 +153,40 @@ TEST_F(SceneWidget, Images_HaveTheSizeAskedForOnWhite)
     }
 }
 
-TEST_F(SceneWidget, HugeImage_FailsWithAMessage)
+TEST_F(SceneWidget, HugeImage_IsRefusedWithAMessage)
 {
     Create();
-    driver.ExpectFileDialog(folder.filePath("a.png")).Expect<CCmnSaveImageParamsDialog>([](QDialog& dialog) {
-        dialog.findChild<QComboBox*>()->setCurrentText("Inches");
-        dialog.findChild<QLineEdit*>()->setText("10000");
-        dialog.accept();
-    });
-    driver.ExpectMessage("Failed to export to");
-    ExportImage();
-    EXPECT_TRUE(QDir(folder.path()).isEmpty());
+    // At 300 dpi: a side beyond what Qt paints, and 14400 by 9781 pixels, 563 MB.
+    for (const char* inches : {"10000", "48"}) {
+        driver.ExpectFileDialog(folder.filePath("a.png")).Expect<CCmnSaveImageParamsDialog>([&](QDialog& dialog) {
+            dialog.findChild<QComboBox*>()->setCurrentText("Inches");
+            dialog.findChild<QLineEdit*>()->setText(inches);
+            dialog.accept();
+        });
+        driver.Expect<QMessageBox>([&](QMessageBox& box) {
+            EXPECT_TRUE(box.text().startsWith("Failed to export to")) << inches;
+            EXPECT_EQ(box.informativeText(), "The image is too large.") << inches;
+            box.accept();
+        });
+        ExportImage();
+        EXPECT_TRUE(driver.IsDone());
+        EXPECT_TRUE(QDir(folder.path()).isEmpty()) << inches;
+    }
+}
+
+TEST_F(SceneWidget, ImageThatCannotBeWritten_LeavesNoFile)
+{
+    Create();
+    ASSERT_TRUE(QFile::link("/dev/full", folder.filePath("full.png")));
+    for (const QString& name : {folder.filePath("missing/a.png"), folder.filePath("full.png")}) {
+        driver.ExpectFileDialog(name);
+        if (name.endsWith("full.png"))
+            driver.ExpectMessage("already exists", QMessageBox::Yes);
+        driver.Expect<CCmnSaveImageParamsDialog>([](QDialog& dialog) { dialog.accept(); });
+        driver.ExpectMessage("Failed to export to '" + name + "'");
+        ExportImage();
+    }
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::System), QStringList{"full.png"});
 }
 
 TEST_F(SceneWidget, PrintAndPreview_WithoutAPrinter_OfferAFileOfThePrintScene)

@@ -3,7 +3,6 @@
 #include "output/outputfile.h"
 #include "output/scene/saveimagedialog.h"
 
-#include <QBuffer>
 #include <QImageWriter>
 #include <QPrinter>
 
@@ -11,6 +10,9 @@ namespace {
 
 /// The farthest that Qt paints on an image.
 constexpr int kLongestImageSide = 32767;
+/// More would be far beyond any print, and would take the memory of the whole machine.
+constexpr qint64 kMostImageBytes = qint64(512) << 20;
+constexpr qint64 kBytesPerPixel = 4;
 constexpr double kInchesPerMetre = 1000 / 25.4;
 
 void RenderCentred(CCmnGraphicsScene& scene, QPaintDevice* device, QPainter::RenderHints hints)
@@ -25,10 +27,16 @@ void RenderCentred(CCmnGraphicsScene& scene, QPaintDevice* device, QPainter::Ren
     scene.render(&painter, target, scene.sceneRect());
 }
 
+bool IsTooLarge(const QSize& size)
+{
+    return std::max(size.width(), size.height()) > kLongestImageSide ||
+           qint64(size.width()) * size.height() * kBytesPerPixel > kMostImageBytes;
+}
+
 /// Null when the size is too large.
 QImage BlankImage(const QSize& size, const QByteArray& format)
 {
-    if (std::max(size.width(), size.height()) > kLongestImageSide)
+    if (IsTooLarge(size))
         return {};
     const bool hasAlpha = QByteArrayList{"png", "tif", "tiff", "webp"}.contains(format);
     QImage image(size, hasAlpha ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
@@ -54,8 +62,12 @@ QString CmnSaveSceneImage(CCmnGraphicsScene& scene, const QString& path, const C
     image.setDotsPerMeterX(qRound(params.resolution * kInchesPerMetre));
     image.setDotsPerMeterY(image.dotsPerMeterX());
 
-    QBuffer encoded;
-    QImageWriter writer(&encoded, format);
+    CCmnOutputFile file(path);
+    if (!file.Open())
+        return file.ErrorString();
+    QImageWriter writer(file.Device(), format);
     writer.setQuality(params.quality);
-    return writer.write(image) ? CmnWriteOutputFile(path, encoded.data()) : writer.errorString();
+    if (!writer.write(image))
+        return writer.errorString();
+    return file.Commit() ? QString() : file.ErrorString();
 }
