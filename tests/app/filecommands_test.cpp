@@ -129,6 +129,32 @@ TEST_F(FileCommands, SaveAsWarnsAndDoesNotReplaceAFileUnasked)
     EXPECT_EQ(ReadFile(other), "precious");
 }
 
+TEST_F(FileCommands, ReadOnlyFile_IsNotReplaced_AndTheSaveGoesOnAsSaveAs)
+{
+    const QString path = CreateFile("k.ped");
+    const QByteArray before = ReadFile(path);
+    const auto readOnly = QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther;
+    ASSERT_TRUE(QFile::setPermissions(path, readOnly));
+    const int bella = AddAnimal(Reg(), "Bella");
+
+    driver.Expect<QMessageBox>([&](QMessageBox& box) {
+        Snapshot(box, "read-only");
+        EXPECT_TRUE(box.text().startsWith("<p>'" + path + "' is read-only")) << box.text();
+        box.accept();
+    });
+    driver.ExpectFileDialog({});
+    Choose("File", "Save");
+    driver.ExpectMessage("is read-only").ExpectFileDialog(folder.filePath("copy"));
+    Choose("File", "Save");
+    EXPECT_TRUE(ReadFile(path) == before);
+    EXPECT_EQ(QFile::permissions(path) & ~(QFile::ReadUser | QFile::WriteUser | QFile::ExeUser), readOnly);
+    EXPECT_EQ(window->windowHandle()->title(), "copy.ped");
+
+    Choose("File", "Close");
+    Choose("File", "1 copy.ped");
+    EXPECT_EQ(Reg().RecordName(bella), "Bella");
+}
+
 TEST_F(FileCommands, AFileThatCannotBeReadLeavesTheOpenOneAsItWas)
 {
     const QString path = CreateFile("k.ped");

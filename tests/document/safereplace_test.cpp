@@ -3,6 +3,8 @@
 #include "support/files.h"
 #include "support/printers.h"
 
+#include <sys/stat.h>
+
 namespace {
 
 /// Records the steps that it is asked for, and fails those named.
@@ -55,6 +57,13 @@ protected:
         return files.join(' ');
     }
 
+    static mode_t Mode(const QString& path)
+    {
+        struct stat status = {};
+        EXPECT_EQ(::stat(QFile::encodeName(path).constData(), &status), 0);
+        return status.st_mode & 07777;
+    }
+
     QTemporaryDir m_folder;
     QString m_path = m_folder.filePath("k");
     CFailingReplacer m_replacer;
@@ -62,14 +71,29 @@ protected:
 
 } // namespace
 
-TEST_F(SafeReplace, SyncsBeforeTheFirstRenameAndKeepsThePermissions)
+TEST_F(SafeReplace, SyncsBeforeTheFirstRenameAndKeepsTheModeExactly)
 {
-    QFile::setPermissions(m_path, QFile::ReadOwner | QFile::WriteOwner);
-    const QFile::Permissions permissions = QFile::permissions(m_path);
-    EXPECT_EQ(Save(), "|");
-    EXPECT_EQ(m_replacer.steps.join(", "), "sync, k>k_2, k_1>k, remove k_2");
-    EXPECT_EQ(Contents(), "k=new");
-    EXPECT_EQ(QFile::permissions(m_path), permissions);
+    for (const mode_t mode : {0600, 0200, 0664, 02640, 0777}) {
+        ASSERT_EQ(::chmod(QFile::encodeName(m_path).constData(), mode), 0);
+        m_replacer.steps.clear();
+        EXPECT_EQ(Save(), "|");
+        EXPECT_EQ(m_replacer.steps.join(", "), "sync, k>k_2, k_1>k, remove k_2");
+        EXPECT_EQ(Contents(), "k=new");
+        EXPECT_EQ(Mode(m_path), mode) << std::oct << mode;
+    }
+}
+
+TEST_F(SafeReplace, FileThatItsOwnerMayNotWrite_IsNotReplaced)
+{
+    // The administrator may write any file, but keeps to its mode too.
+    for (const mode_t mode : {0444, 0466, 0}) {
+        ASSERT_EQ(::chmod(QFile::encodeName(m_path).constData(), mode), 0);
+        m_replacer.steps.clear();
+        EXPECT_EQ(Save(), "The file 'k' is read-only, and so is not replaced.|") << std::oct << mode;
+        EXPECT_EQ(m_replacer.steps, QStringList());
+        EXPECT_EQ(Contents(), "k=old");
+        EXPECT_EQ(Mode(m_path), mode);
+    }
 }
 
 TEST_F(SafeReplace, FailureAtEachStepLeavesACompleteFile)

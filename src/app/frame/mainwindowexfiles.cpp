@@ -97,6 +97,13 @@ bool CCmnMainWindowEx::DoFileSave(const QString& path, ECmnSaveFlags flags)
         }
         return DoFileSaveAsUI();
     }
+    if (IsReadOnlyFile(path)) {
+        CmnShowMessage(QMessageBox::Warning, this, {},
+                       CmnFill("<p>'%1' is read-only, so your changes are not saved in it.</p><p>Please choose "
+                               "another name for them.</p>",
+                               QDir::toNativeSeparators(path).toHtmlEscaped()));
+        return DoFileSaveAsUI();
+    }
     if (!DoWriteFile(path))
         return false;
     DoSaveFileState(path);

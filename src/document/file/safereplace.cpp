@@ -8,17 +8,39 @@
 #include <QFileInfo>
 #include <cerrno>
 #include <fcntl.h>
+#include <optional>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
 
 const QString kNewSuffix = "_1";
 const QString kOldSuffix = "_2";
+constexpr mode_t kModeBits = 07777;
 
 QString FollowLink(const QString& path)
 {
     const QFileInfo info(path);
     return info.isSymLink() && info.exists() ? info.canonicalFilePath() : path;
+}
+
+QString TargetOf(const QString& path)
+{
+    return FollowLink(CCmnResolvedPath(path).mappedPath);
+}
+
+/// The permissions, the set-id bits and the sticky bit; or none when there is no such file.
+std::optional<mode_t> ModeOf(const QString& path)
+{
+    struct stat status = {};
+    if (::stat(QFile::encodeName(path).constData(), &status) != 0)
+        return {};
+    return status.st_mode & kModeBits;
+}
+
+bool OwnerMayNotWrite(const std::optional<mode_t>& mode)
+{
+    return mode && !(*mode & S_IWUSR);
 }
 
 QString RenameError(const QString& from, const QString& to)
@@ -38,17 +60,26 @@ void SyncFolderOf(const QString& path)
 
 } // namespace
 
+bool IsReadOnlyFile(const QString& path)
+{
+    return OwnerMayNotWrite(ModeOf(TargetOf(path)));
+}
+
 SSaveResult CSafeFileReplacer::Replace(const QString& path, const CWriter& write)
 {
-    const QString target = FollowLink(CCmnResolvedPath(path).mappedPath);
+    const QString target = TargetOf(path);
+    const std::optional<mode_t> mode = ModeOf(target);
+    if (OwnerMayNotWrite(mode))
+        return {CmnFill("The file '%1' is read-only, and so is not replaced.", QDir::toNativeSeparators(target))};
     QFile file(target + kNewSuffix);
     if (!file.open(QIODevice::WriteOnly)) {
         CCmnResolvedPath shown(path + kNewSuffix);
         shown.mappedPath = file.fileName();
         return {CmnResolvedPathMessageText(shown, "Cannot open file for writing", file.errorString())};
     }
-    if (QFile::exists(target))
-        file.setPermissions(QFile::permissions(target) | QFile::ReadOwner | QFile::WriteOwner);
+    // A file system without modes refuses this, and its files have none to keep.
+    if (mode)
+        ::fchmod(file.handle(), *mode);
 
     if (const QString error = WriteAndClose(file, write); !error.isEmpty()) {
         Remove(file.fileName());

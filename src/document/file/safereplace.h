@@ -13,6 +13,10 @@ struct SSaveResult
     QString warning;
 };
 
+/// Whether the file that a save to `path` would replace, after the folder mappings and a symbolic link, is one that
+/// its owner may not write.
+bool IsReadOnlyFile(const QString& path);
+
 /// Gives a file new content so that a complete file survives a failure, or a power cut, at any moment. The content
 /// goes to "<name>_1" and is synced to disk; the old file then stands aside as "<name>_2" until the new one has its
 /// name. A "<name>_2" that is there already may be somebody's only copy, and so refuses the save.
@@ -24,7 +28,8 @@ public:
 
     virtual ~CSafeFileReplacer() = default;
 
-    /// Follows the folder mappings and a symbolic link. The new file takes over the old one's permissions.
+    /// Follows the folder mappings and a symbolic link. The new file takes over the old one's mode exactly. A file
+    /// that its owner may not write is refused, as it is whoever saves.
     [[nodiscard]] SSaveResult Replace(const QString& path, const CWriter& write);
 
 protected:
