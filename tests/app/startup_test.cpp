@@ -1,7 +1,9 @@
 #include "app/startup/whatsthis.h"
 #include "breeding/terminology.h"
+#include "foundation/settings/rememberedvalues.h"
 #include "support/program.h"
 #include "support/snapshot.h"
+#include "support/storedsections.h"
 
 #include <QRadioButton>
 
@@ -99,6 +101,17 @@ TEST_F(StartUp, ADataFileOnTheCommandLineReplacesTheWelcome)
     Launch({QDir::current().relativeFilePath(path)});
     EXPECT_TRUE(window->IsFileOpen());
     EXPECT_EQ(QSettings().value("mainwindow/mru").toStringList(), QStringList(path));
+}
+
+TEST_F(StartUp, ARememberedSectionThatCannotBeRead_IsForgotten_AndTheProgramStarts)
+{
+    StoreSections(CCmnPersistExchange(true, "cmnfilespecifichiddensettings"), "data",
+                  {{"/deep.csv", SectionOfNestedLists(300'000)}, {"/a.csv", SectionOfNestedLists(1)}});
+    Start();
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_FALSE(CmnRememberedValues()->contains("/deep.csv"));
+    EXPECT_EQ(CmnRememberedValue(*CmnRememberedValues(), "/a.csv", "columns"), QVariantList{"Name"});
+    Exit();
 }
 
 TEST(WhatsThisDefinitions, RecordsSpanLinesAndEndWithTheirTrailer)

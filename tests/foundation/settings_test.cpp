@@ -9,8 +9,10 @@
 #include "foundation/settings/systemsettings.h"
 #include "support/freshstate.h"
 #include "support/printers.h"
+#include "support/storedsections.h"
 
 #include <QFile>
+#include <QRect>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -148,6 +150,36 @@ TEST(PersistExchange, ObjectThatRefusesItsTable_BecomesTheDefault)
         Exchange(false).Hash("data", value, {"default"});
         EXPECT_EQ(value.word, expected);
     }
+}
+
+TEST(PersistExchange, SectionThatCannotBeRead_GivesItsDefault_AndTheOthersAreRead)
+{
+    QSettings().clear();
+    const QVariantHash good{{"encoding", "UTF-8"},
+                            {"columns", QVariantList{QStringList{"ID", "Sire"}, QVariantMap{{"skip", 1}}, 2.5}}};
+    QByteArray hugeCount;
+    CCmnDataStream(&hugeCount) << quint32(INT_MAX) << QString("columns") << QVariant("Name");
+    StoreSections(Exchange(true, "g"), "s",
+                  {{"/deep.csv", SectionOfNestedLists(300'000)},
+                   {"/nested.csv", SectionOfNestedLists(20)},
+                   {"/count.csv", hugeCount},
+                   {"/many.csv", CmnToBytes(QVariantHash{{"columns", QStringList(150'000)}})},
+                   {"/cut.csv", CmnToBytes(good).chopped(3)},
+                   {"/other type.csv", CmnToBytes(QVariantHash{{"area", QRect(1, 2, 3, 4)}})},
+                   {"/good.csv", CmnToBytes(good)}});
+
+    const CmnSectionedVariantHash fallback{{"/deep.csv", {{"columns", "default"}}}, {"/absent.csv", {{"x", 1}}}};
+    CmnSectionedVariantHash loaded;
+    Exchange(false, "g").SectionedVariantHash("s", loaded, fallback);
+    QStringList names = loaded.keys();
+    names.sort();
+    EXPECT_EQ(names, QStringList({"/deep.csv", "/good.csv", "/nested.csv"}));
+    EXPECT_EQ(loaded.value("/deep.csv"), fallback.value("/deep.csv"));
+    EXPECT_EQ(loaded.value("/good.csv"), good);
+    QVariant nested = loaded.value("/nested.csv").value("columns");
+    for (int level = 0; level < 20; ++level)
+        nested = nested.toList().value(0);
+    EXPECT_EQ(nested, "Name");
 }
 
 TEST(GlobalSettings, NextRun_FindsWhatWasSaved)

@@ -3,6 +3,7 @@
 #include "foundation/bytes/hextext.h"
 #include "foundation/dates/date.h"
 #include "foundation/streams/datastream.h"
+#include "foundation/streams/value.h"
 #include "foundation/text/fill.h"
 
 #include <QScopeGuard>
@@ -66,12 +67,17 @@ CmnByteArrayHash EncodeSections(const CmnSectionedVariantHash& sections)
     return table;
 }
 
-CmnSectionedVariantHash DecodeSections(const CmnByteArrayHash& table)
+/// A section that cannot be read, as it might crash the program at every start, gives its default.
+CmnSectionedVariantHash DecodeSections(const CmnByteArrayHash& table, const CmnSectionedVariantHash& fallback)
 {
     CmnSectionedVariantHash sections;
     for (const auto& [name, bytes] : table.asKeyValueRange()) {
+        const QString sectionName = QString::fromUtf8(CmnHexTextToBytes(name));
         CCmnDataStream stream(bytes);
-        sections.insert(QString::fromUtf8(CmnHexTextToBytes(name)), CmnRead<QVariantHash>(stream));
+        if (QVariantHash section; CmnReadVariantHash(stream, section))
+            sections.insert(sectionName, section);
+        else if (fallback.contains(sectionName))
+            sections.insert(sectionName, fallback.value(sectionName));
     }
     return sections;
 }
@@ -268,5 +274,5 @@ void CCmnPersistExchange::SectionedVariantHash(const QString& key, CmnSectionedV
     CmnByteArrayHash table = m_saving ? EncodeSections(value) : CmnByteArrayHash();
     ByteArrayHash(key, table, EncodeSections(fallback));
     if (!m_saving)
-        value = DecodeSections(table);
+        value = DecodeSections(table, fallback);
 }

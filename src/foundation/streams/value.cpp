@@ -158,7 +158,84 @@ QVariant ReadPayload(QDataStream& stream, quint32 type)
     }
 }
 
+QVariant ReadTypedVariant(QDataStream& stream, quint32 type)
+{
+    QVariant variant = ReadPayload(stream, type);
+    if (!CmnIsOk(stream))
+        variant.clear();
+    return variant;
+}
+
+/// Reads variants that may hold containers, counting the values and the depth of nesting.
+class CBoundedVariantReader
+{
+public:
+    explicit CBoundedVariantReader(QDataStream& stream) : m_stream(stream) {}
+
+    /// The values of the entries are at `depth`.
+    template<class Table>
+    bool ReadTable(Table& table, int depth)
+    {
+        return CmnReadCounted(m_stream, [&] {
+            const auto key = CmnRead<QString>(m_stream);
+            QVariant value = Read(depth);
+            if (CmnIsOk(m_stream))
+                table.insert(key, std::move(value));
+        });
+    }
+
+private:
+    static constexpr int kDeepest = 32;
+    static constexpr int kMostValues = 100'000;
+
+    /// False, with the stream refused, once there are too many values.
+    bool Admit() { return ++m_values <= kMostValues || CmnRefuse(m_stream); }
+
+    QVariant Read(int depth)
+    {
+        if (depth > kDeepest || !Admit()) {
+            CmnRefuse(m_stream);
+            return {};
+        }
+        const auto typeAndNullFlag = ReadBytes<sizeof(quint32) + 1>(m_stream);
+        switch (const auto type = qFromBigEndian<quint32>(typeAndNullFlag.data())) {
+        case QMetaType::QVariantList: return ReadList<QVariantList>([&] { return Read(depth + 1); });
+        case QMetaType::QStringList:
+            return ReadList<QStringList>([&] { return Admit() ? CmnRead<QString>(m_stream) : QString(); });
+        case QMetaType::QVariantMap: return ReadNestedTable<QVariantMap>(depth + 1);
+        case QMetaType::QVariantHash: return ReadNestedTable<QVariantHash>(depth + 1);
+        default: return ReadTypedVariant(m_stream, type);
+        }
+    }
+
+    template<class List, class ReadItem>
+    QVariant ReadList(ReadItem&& readItem)
+    {
+        List list;
+        const bool read = CmnReadCounted(m_stream, [&] { list.append(readItem()); });
+        return read ? QVariant(list) : QVariant();
+    }
+
+    template<class Table>
+    QVariant ReadNestedTable(int depth)
+    {
+        Table table;
+        return ReadTable(table, depth) ? QVariant(table) : QVariant();
+    }
+
+    QDataStream& m_stream;
+    int m_values = 0;
+};
+
 } // namespace
+
+bool CmnReadVariantHash(QDataStream& stream, QVariantHash& table)
+{
+    table.clear();
+    if (!CBoundedVariantReader(stream).ReadTable(table, 1))
+        table.clear();
+    return CmnIsOk(stream);
+}
 
 void CmnWritePlainVariant(QDataStream& stream, const QVariant& variant)
 {
@@ -169,10 +246,7 @@ void CmnWritePlainVariant(QDataStream& stream, const QVariant& variant)
 QVariant CmnReadPlainVariant(QDataStream& stream)
 {
     const auto typeAndNullFlag = ReadBytes<sizeof(quint32) + 1>(stream);
-    QVariant variant = ReadPayload(stream, qFromBigEndian<quint32>(typeAndNullFlag.data()));
-    if (!CmnIsOk(stream))
-        variant.clear();
-    return variant;
+    return ReadTypedVariant(stream, qFromBigEndian<quint32>(typeAndNullFlag.data()));
 }
 
 QDataStream& CmnWriteTaggedVariant(QDataStream& stream, const CCmnValue& value)

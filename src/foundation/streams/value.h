@@ -41,6 +41,11 @@ void CmnWritePlainVariant(QDataStream& stream, const QVariant& variant);
 /// and unknown types mark the stream corrupt. Invalid when the stream fails.
 QVariant CmnReadPlainVariant(QDataStream& stream);
 
+/// Reads a table in the stream form of QVariantHash from a store that is not trusted: the values of
+/// CmnReadPlainVariant(), and lists, text lists and tables of them nested at most 32 deep, 100,000 values in all.
+/// Anything else marks the stream corrupt, and the table is then empty.
+bool CmnReadVariantHash(QDataStream& stream, QVariantHash& table);
+
 QDataStream& CmnWriteTaggedVariant(QDataStream& stream, const CCmnValue& value);
 /// When the stream fails, `value` is unchanged.
 QDataStream& CmnReadTaggedVariant(QDataStream& stream, CCmnValue& value);
