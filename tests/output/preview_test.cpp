@@ -1,15 +1,20 @@
 #include "output/preview/pagerecorder.h"
 #include "output/preview/previewdialog.h"
 #include "output/preview/zoombox.h"
+#include "output/printing/postscript.h"
 #include "output/printing/printjob.h"
 #include "output/scene/scenerender.h"
 #include "pages.h"
 #include "support/files.h"
 #include "support/snapshot.h"
+#include "widgets/messages/progressdialog.h"
 
 #include <QGraphicsView>
 #include <QScrollBar>
 #include <QTextDocument>
+#include <QTimer>
+
+#include <csignal>
 
 namespace {
 
@@ -119,6 +124,33 @@ TEST_F(Printing, PostScript_IsReadByGhostscript)
     EXPECT_EQ(InkedPostScriptPages(path), 5);
 }
 
+/// Stands in for pdftocairo while it lives. A script may note its process id in "$0.pid".
+class CFakeConverter
+{
+public:
+    static constexpr char kHanging[] = "#!/bin/sh\necho $$ > \"$0.pid\"\nprintf '%%!PS-Adobe-3.0' > \"$4\"\n"
+                                       "exec sleep 600\n";
+
+    explicit CFakeConverter(const QByteArray& script)
+    {
+        WriteFile(m_script, script);
+        QFile::setPermissions(m_script, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        qputenv("PATH", (m_folder.path() + ':' + m_searchPath).toLocal8Bit());
+    }
+    ~CFakeConverter() { qputenv("PATH", m_searchPath); }
+
+    bool IsRunning() const
+    {
+        const pid_t id = ReadFile(m_script + ".pid").trimmed().toInt();
+        return id > 0 && ::kill(id, 0) == 0;
+    }
+
+private:
+    QTemporaryDir m_folder;
+    QString m_script = m_folder.filePath("pdftocairo");
+    QByteArray m_searchPath = qgetenv("PATH");
+};
+
 TEST_F(Printing, Failures_AreReportedAndKeepTheOldFile)
 {
     driver.ExpectMessage("Failed to export to")
@@ -132,8 +164,44 @@ TEST_F(Printing, Failures_AreReportedAndKeepTheOldFile)
     qputenv("PATH", folder.path().toLocal8Bit());
     EXPECT_FALSE(PrintToFile(folder.filePath("a.ps")));
     qputenv("PATH", searchPath);
+
+    const CFakeConverter unstartable("#!/no/such/shell\n");
+    driver.Expect<QMessageBox>([](QMessageBox& box) {
+        EXPECT_TRUE(box.informativeText().startsWith("The conversion to PostScript failed.")) << box.informativeText();
+        box.accept();
+    });
+    EXPECT_FALSE(PrintToFile(folder.filePath("a.ps")));
     EXPECT_EQ(ReadFile(folder.filePath("a.ps")), "old");
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{"a.ps"});
+}
+
+TEST_F(Printing, HangingPostScriptConverter_IsEndedOnCancelOrInTime_AndLeavesNoFile)
+{
+    const CFakeConverter converter(CFakeConverter::kHanging);
+    const QString path = folder.filePath("a.ps");
+    WriteFile(path, "old");
+    QTimer canceller;
+    canceller.callOnTimeout([] {
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            if (auto* progress = qobject_cast<CCmnProgressDialog*>(window); progress && progress->isVisible()) {
+                Snapshot(*progress, "postscript-progress");
+                ClickButton(*progress, "Cancel");
+            }
+        }
+    });
+    canceller.start(0);
+    driver.ExpectMessage("Failed to export to");
+    EXPECT_FALSE(PrintToFile(path));
+    EXPECT_FALSE(converter.IsRunning());
+    EXPECT_EQ(ReadFile(path), "old");
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{"a.ps"});
+
+    canceller.stop();
+    const QString converted = folder.filePath("b.ps");
+    EXPECT_TRUE(
+        CmnConvertPdfToPostScript(path, converted, nullptr, std::chrono::seconds(2)).contains("did not finish"));
+    EXPECT_FALSE(converter.IsRunning());
+    EXPECT_FALSE(QFile::exists(converted));
 }
 
 class Preview : public Printing

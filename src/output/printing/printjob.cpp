@@ -36,7 +36,8 @@ QString CopyIfComplete(const QString& source, const QString& target)
     return CmnWriteOutputFile(target, contents);
 }
 
-QString WritePages(QPrinter* printer, const QString& path, const CmnPaintPages& paint, const CmnCheckPages& check)
+QString WritePages(QPrinter* printer, const QString& path, const CmnPaintPages& paint, const CmnCheckPages& check,
+                   QWidget* parent)
 {
     const CCmnBusyCursor busy;
     const QTemporaryDir folder;
@@ -53,7 +54,7 @@ QString WritePages(QPrinter* printer, const QString& path, const CmnPaintPages& 
         return CopyIfComplete(pdf, path);
 
     const QString postScript = folder.filePath("pages.ps");
-    const QString error = CmnConvertPdfToPostScript(pdf, postScript);
+    const QString error = CmnConvertPdfToPostScript(pdf, postScript, parent);
     return error.isEmpty() ? CopyIfComplete(postScript, path) : error;
 }
 
@@ -72,7 +73,7 @@ bool PrintOnPaper(QPrinter* printer, QWidget* parent, const CmnPaintPages& paint
 bool CmnPrintToFile(QPrinter* printer, const QString& path, QWidget* parent, const CmnPaintPages& paint,
                     const CmnCheckPages& check)
 {
-    return CmnReportExport(parent, path, WritePages(printer, path, paint, check));
+    return CmnReportExport(parent, path, WritePages(printer, path, paint, check, parent));
 }
 
 bool CmnPrint(QPrinter* printer, QWidget* parent, const CmnPaintPages& paint)

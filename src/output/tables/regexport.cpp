@@ -14,9 +14,7 @@
 #include "widgets/messages/progressdialog.h"
 
 #include <QBuffer>
-#include <QDeadlineTimer>
 #include <QTextDocumentWriter>
-#include <QWindow>
 
 namespace {
 
@@ -61,19 +59,6 @@ private:
 bool IsLarge(const CCmnReg& reg)
 {
     return reg.RecordCount() > kMostRecordsOfSmallRegister;
-}
-
-/// For a step whose length is unknown and that begins without processing events: the window is drawn beforehand.
-void ShowAtOnce(CCmnProgressDialog& progress, const QString& label)
-{
-    constexpr int kLongestWaitMilliseconds = 500;
-    progress.setLabelText(label);
-    progress.setRange(0, 0);
-    progress.show();
-    const QDeadlineTimer deadline(kLongestWaitMilliseconds);
-    do {
-        QCoreApplication::processEvents();
-    } while (progress.isVisible() && !progress.windowHandle()->isExposed() && !deadline.hasExpired());
 }
 
 /// One run of an export or print command.
@@ -160,7 +145,7 @@ bool WritePages(const SJob& job, const QTextDocument& document)
     CCmnProgressDialog progress(job.parent);
     progress.Initialize(kExportTitle);
     if (IsLarge(job.reg))
-        ShowAtOnce(progress, "Laying out the pages...");
+        progress.ShowAtOnce("Laying out the pages...");
     CReportingPrinter printer(progress);
     return CmnPrintToFile(&printer, job.path, job.parent, DocumentPainter(document), [&]() -> QString {
         if (progress.WasCancelled())
@@ -184,7 +169,7 @@ QString PackOpenDocument(const SJob& job, const QTextDocument& document)
     CCmnProgressDialog progress(job.parent);
     progress.InitializeWithoutCancel(kExportTitle);
     if (IsLarge(job.reg))
-        ShowAtOnce(progress, "Writing the document...");
+        progress.ShowAtOnce("Writing the document...");
     QBuffer archive;
     return QTextDocumentWriter(&archive, "odf").write(&document) ? CmnWriteOutputFile(job.path, archive.data())
                                                                  : "The document could not be packed.";

@@ -4,7 +4,9 @@
 #include "foundation/text/numbertext.h"
 
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QDir>
+#include <QWindow>
 
 // In both constructors, reset() stops the timer by which Qt shows a progress dialog that has not been given a value.
 
@@ -47,6 +49,18 @@ void CCmnProgressDialog::SetMaximumAndReset(int maximum)
 {
     SetProgress(0);
     setMaximum(maximum);
+}
+
+void CCmnProgressDialog::ShowAtOnce(const QString& label)
+{
+    constexpr int kLongestWaitMilliseconds = 500;
+    setLabelText(label);
+    setRange(0, 0);
+    show();
+    const QDeadlineTimer deadline(kLongestWaitMilliseconds);
+    do {
+        QCoreApplication::processEvents();
+    } while (isVisible() && !windowHandle()->isExposed() && !deadline.hasExpired());
 }
 
 void CCmnProgressDialog::SetProgress(int value)

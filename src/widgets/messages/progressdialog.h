@@ -26,6 +26,8 @@ public:
     void StartPhase(const QString& label);
     /// Starts a pass.
     void SetMaximumAndReset(int maximum);
+    /// For a step of unknown length that begins without processing events: shows the window, drawn, beforehand.
+    void ShowAtOnce(const QString& label);
     void SetProgress(int value);
     bool WasCancelled() const { return wasCanceled(); }
 
