@@ -121,6 +121,20 @@ protected:
         return texts;
     }
 
+    /// "name < sire x dam: notes" of each animal, sorted.
+    static QStringList Animals(const CBioReg& reg)
+    {
+        const int notes = reg.FieldLabelToID("Notes");
+        QStringList texts;
+        for (const int recNo : reg.RecordIds()) {
+            const CBioRegRecord& animal = *reg.FindRecord(recNo);
+            texts << animal.name + " < " + reg.RecordName(animal.sire) + " x " + reg.RecordName(animal.dam) + ": " +
+                         animal.Value(notes, ECmnDataType::String).toString();
+        }
+        texts.sort();
+        return texts;
+    }
+
     const CBioReg& Reg() const { return *opened.document->Reg(); }
 
     /// Exports through the real wizard, in the format remembered for the file or, with none, in the preset one.
@@ -359,13 +373,51 @@ TEST_F(DocumentTableImport, AFirstCellThatLooksLikeAComment_SurvivesATabSeparate
     EXPECT_EQ(Pedigree(), QStringList({"#1 REX", "PUP < #1 REX x "}));
 }
 
-TEST_F(DocumentTableImport, AFirstQuotedCellBeyondTheSample_ShiftsNoColumn)
+TEST_F(DocumentTableImport, SpreadsheetQuotesBeyondTheSample_AreReadWhateverTheSampleHeld)
 {
-    QByteArray table = "ID,Name,Sire,Dam\n";
-    for (int id = 1; id < 1000; ++id)
-        table += QString("%1,Number %1,,\n").arg(id).toLatin1();
-    Import(table + "1000,\"Rex \"\"II\"\", JW\",1,2\n");
-    EXPECT_EQ(Pedigree().last(), "Rex \"II\", JW < Number 1 x Number 2");
+    // Quotes only where a cell needs them, doubled inside, as spreadsheets write them.
+    const QByteArray beyondTheSample = "1000,\"Rex \"\"II\"\", JW\",1,2\n1001,\"Say \"\"hi\"\"\",1,2\n"
+                                       "1002,\"two\nlines\",1000,\n1003,\"\"\"Spot\"\"\",,\n";
+    for (const char* first : {"Number 1", "\"Number, 1\""}) {
+        QByteArray table = "ID,Name,Sire,Dam\n1," + QByteArray(first) + ",,\n";
+        for (int id = 2; id < 1000; ++id)
+            table += QString("%1,Number %1,,\n").arg(id).toLatin1();
+        ASSERT_GT(table.size(), 10000);
+        Import(table + beyondTheSample);
+        const QString firstName = QString(first).remove('"');
+        EXPECT_EQ(Pedigree().mid(999), QStringList({"Rex \"II\", JW < " + firstName + " x Number 2",
+                                                    "Say \"hi\" < " + firstName + " x Number 2",
+                                                    "two\nlines < Rex \"II\", JW x ", "\"Spot\""}));
+        EXPECT_EQ(opened.messages, QStringList());
+    }
+}
+
+TEST_F(DocumentTableImport, TabSeparatedExport_ReadsBackWholeBeyondTheSample)
+{
+    const auto original = NewAnimalRegister();
+    const int notes = AddUserField(*original, "Notes", CCmnRegFieldConf(ECmnRegFieldType::MultilineText));
+    const int sire = AddAnimal(*original, "DOG 1", EBioSex::Male);
+    SetAnimalValue(*original, sire, notes, "plain");
+    AddAnimal(*original, "PUP", EBioSex::Male, sire, AddAnimal(*original, "DOG 2", EBioSex::Female));
+    for (int number = 3; number <= 600; ++number)
+        AddAnimal(*original, QString("DOG %1").arg(number), EBioSex::Female);
+    const std::pair<QString, QString> hardCases[] = {{"#7 REX \"THE KING\"", "Won \"best\"\tin show"},
+                                                     {"\"SPOT\"", "two\nlines, \"quoted\""},
+                                                     {"C:\\KENNEL\\", "\"C:\\shows\\\""},
+                                                     {"MAX", "tab\tand\nline"}};
+    for (const auto& [name, note] : hardCases)
+        SetAnimalValue(*original, AddAnimal(*original, name, EBioSex::Male, original->RecordCount(), 2), notes, note);
+    CCmnRegExportCols{{kBioNameField, kBioSireField, kBioDamField, kBioSexField, notes}, {}}.Save("exportdatacolumns");
+    const QString table = folder.filePath("herd.txt");
+    driver.ExpectFileDialog(table).Expect<QWizard>(Finish).ExpectMessage("view the file", QMessageBox::No);
+    CmnRegExportData(*original, {}, nullptr);
+    ASSERT_GT(ReadFile(table).indexOf('"'), 10000);
+
+    driver.Expect<QWizard>(Finish);
+    opened = OpenDocumentFile(table);
+    ASSERT_TRUE(opened.document) << opened.error;
+    EXPECT_EQ(Animals(Reg()), Animals(*original));
+    EXPECT_EQ(opened.messages, QStringList());
 }
 
 TEST_F(DocumentTableImport, AColumnHeadedLikeAnInbuiltField_GetsANameOfItsOwn)

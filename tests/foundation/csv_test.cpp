@@ -19,9 +19,18 @@ CCmnCSVFormat Quoted(bool backslashEscapes)
     return format;
 }
 
+CCmnCSVFormat Unquoted(QChar separator, bool backslashEscapes)
+{
+    CCmnCSVFormat format;
+    format.separator = separator;
+    format.backslashEscapes = backslashEscapes;
+    format.header = false;
+    return format;
+}
+
 QStringList RandomFields(std::mt19937& random)
 {
-    const QString alphabet = "a,\"\\\n #";
+    const QString alphabet = "a,\"\\\n\t #";
     QStringList fields(1 + random() % 4);
     for (QString& field : fields) {
         for (int length = random() % 6; length > 0; --length)
@@ -35,18 +44,54 @@ QStringList RandomFields(std::mt19937& random)
 TEST(Csv, AnyFields_SurviveJoiningAndReading)
 {
     std::mt19937 random(1);
-    for (const bool backslashEscapes : {false, true}) {
-        CCmnCSVFormat format = Quoted(backslashEscapes);
+    for (CCmnCSVFormat format :
+         {Quoted(false), Quoted(true), Unquoted(u'\t', true), Unquoted(u'\t', false), Unquoted(u',', true)}) {
         format.stripSpaces = false;
         CRows rows;
         QStringList lines;
         for (int i = 0; i < 5000; ++i) {
             rows.append(RandomFields(random));
             const QString record = CmnCSVJoinLine(format, rows.last());
-            ASSERT_EQ(CmnCSVSplitLine(format, record), rows.last()) << record;
+            ASSERT_EQ(CmnCSVSplitLine(format, record), rows.last()) << format.ToText() << " " << record;
             lines += record.split('\n');
         }
-        EXPECT_TRUE(format.ReadRows(lines) == rows);
+        EXPECT_TRUE(format.ReadRows(lines) == rows) << format.ToText();
+    }
+}
+
+TEST(Csv, WithoutAQuoteCharacter_DoubleQuotesAreReadWhereTheyWereNeeded)
+{
+    const struct
+    {
+        CCmnCSVFormat format;
+        QString line;
+        QStringList fields;
+    } cases[] = {
+        // As files written earlier hold them: the quotes that a field needed, escaped with backslashes.
+        {{}, "\"#1 Rex\"\t\"c\td\"\t\"Won \\\"best\\\"\tx\"", {"#1 Rex", "c\td", "Won \"best\"\tx"}},
+        {{}, "say \"hi\"\t\"Spot\"\tC:\\x\\\t\"a\"b\"", {"say \"hi\"", "\"Spot\"", "C:\\x\\", "\"a\"b\""}},
+        {{}, "\"open\tx", {"\"open", "x"}},
+        {{}, "a\t\tb\t\"a\t\tb\"", {"a", "", "b", "a\t\tb"}},
+        // As spreadsheets write them: quotes doubled.
+        {Unquoted(u',', true),
+         R"(1,"Smith, J","Say ""hi""","""Spot""",)",
+         {"1", "Smith, J", "Say \"hi\"", "\"Spot\"", ""}},
+        {Quoted(true), R"("Say ""hi""","C:\x\\","a\"b")", {"Say \"hi\"", "C:\\x\\", "a\"b"}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(CmnCSVSplitLine(c.format, c.line), c.fields) << c.line;
+}
+
+TEST(Csv, SpreadsheetQuoting_IsReadWhateverTheSampleShowed)
+{
+    const QStringList hardLines = {R"(7,"Smith, J","Say ""hi""")", R"(8,"two)", R"(lines","""Spot""")",
+                                   R"(9,"a ""b"", c",)"};
+    const CRows hardRows = {{"7", "Smith, J", "Say \"hi\""}, {"8", "two\nlines", "\"Spot\""}, {"9", "a \"b\", c", ""}};
+    const QStringList samples[] = {{"ID,Name,Notes", "1,Rex,", "2,Bella,tan"}, {"ID,Name,Notes", "1,\"Rex, JW\","}};
+    for (const QStringList& sample : samples) {
+        CCmnCSVFormat format;
+        CmnCSVDeduceFormat(format, sample, u'#');
+        EXPECT_EQ(format.ReadRows(sample.first(1) + hardLines), hardRows) << format.ToText();
     }
 }
 
@@ -69,7 +114,6 @@ TEST(Csv, Splitting_CopesWithCarelessQuoting)
     };
     for (const auto& c : cases)
         EXPECT_EQ(CmnCSVSplitLine(Quoted(c.backslashEscapes), c.line), c.fields) << c.line;
-    EXPECT_EQ(CmnCSVSplitLine({}, "\"a\t\tb\""), QStringList({"\"a", "", "b\""}));
 }
 
 TEST(Csv, Joining_QuotesAndEscapes)
@@ -77,6 +121,8 @@ TEST(Csv, Joining_QuotesAndEscapes)
     EXPECT_EQ(CmnCSVJoinLine(Quoted(false), {" a ", "b\"c"}), R"("a","b""c")");
     EXPECT_EQ(CmnCSVJoinLine(Quoted(true), {"C:\\x", "b\"c"}), R"("C:\x","b\"c")");
     EXPECT_EQ(CmnCSVJoinLine({}, {"a,b", "c\td", "e\nf"}), "a,b\t\"c\td\"\t\"e\nf\"");
+    EXPECT_EQ(CmnCSVJoinLine({}, {"say \"hi\"", "\"Spot\"", "a\\\"\""}),
+              "say \"hi\"\t\"\\\"Spot\\\"\"\t\"a\\\\\\\"\\\"\"");
     EXPECT_EQ(CmnCSVJoinLine({}, {"#1 Rex", "#2"}), "\"#1 Rex\"\t#2");
 }
 

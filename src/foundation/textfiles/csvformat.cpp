@@ -61,6 +61,16 @@ void AppendQuoted(QString& line, QStringView field, QChar quote, bool backslashE
     line += quote;
 }
 
+/// For a format without a quote character.
+bool NeedsQuotes(const CCmnCSVFormat& format, QStringView field, bool first)
+{
+    // A line that began with the comment character would be passed over when the file is read again.
+    const bool looksLikeComment = first && !format.comment.isNull() && field.startsWith(format.comment);
+    const bool holdsAnEscape = field.contains(u"\"\"") || field.contains(u"\\\"");
+    return looksLikeComment || holdsAnEscape || field.startsWith(u'"') || field.contains(u'\n') ||
+           field.contains(format.separator);
+}
+
 } // namespace
 
 CCmnCSVFormat& CCmnCSVFormat::PresetCommaQuoted(bool commaQuoted)
@@ -143,11 +153,9 @@ QString CmnCSVJoinLine(const CCmnCSVFormat& format, const QStringList& fields)
         const QStringView field = format.stripSpaces ? QStringView(fields[i]).trimmed() : QStringView(fields[i]);
         if (i > 0)
             line += format.separator;
-        // A line that began with the comment character would be passed over when the file is read again.
-        const bool looksLikeComment = i == 0 && !format.comment.isNull() && field.startsWith(format.comment);
         if (!format.quote.isNull())
             AppendQuoted(line, field, format.quote, format.backslashEscapes);
-        else if (looksLikeComment || field.contains(u'\n') || field.contains(format.separator))
+        else if (NeedsQuotes(format, field, i == 0))
             AppendQuoted(line, field, u'"', format.backslashEscapes);
         else
             line += field;

@@ -3,6 +3,19 @@
 #include <QStringList>
 
 /// How fields are laid out in delimited text.
+///
+/// The rule that the writer and the reader share:
+/// - With a quote character, every field is written in quotes. A quote inside it is preceded by a backslash (backslash
+///   escapes; the backslashes just before a quote or the closing quote are then doubled) or doubled.
+/// - Without one, a field is written as it stands, unless it holds the separator or a line break, begins with a double
+///   quote, holds two of them in a row or a backslash before one, or is the first of its line and begins with the
+///   comment character. Such a field is put in double quotes, escaped as above.
+/// - On reading, a field that begins with the quote (the double quote when the format has none) runs to the quote that
+///   closes it, past separators and line breaks. Inside, two quotes stand for one whatever the escape setting, so a
+///   spreadsheet's file reads right even where the sample that chose the setting held no inner quote; with backslash
+///   escapes a backslash before the quote stands for it too. A quote that never closes is an ordinary character.
+/// - Without a quote character, a field in double quotes loses them only when it needed them as said above: "Spot" in
+///   quotes keeps them, as files that the program wrote earlier hold it.
 class CCmnCSVFormat
 {
 public:
@@ -34,12 +47,10 @@ public:
     bool stripSpaces = true;
 };
 
-/// The fields of one record; none for a comment line. A field that opens with the quote runs to its closing quote,
-/// and an unclosed quote is an ordinary character. To read a file, use CCmnCSVRecordReader.
+/// The fields of one record, by the rule above; none for a comment line. To read a file, use CCmnCSVRecordReader.
 QStringList CmnCSVSplitLine(const CCmnCSVFormat& format, const QString& line);
 
-/// One record without a line ending. With a quote character every field is quoted; without, a field that holds the
-/// separator or an LF is put in double quotes. With backslash escapes, backslashes before a quote are doubled.
+/// One record without a line ending, by the rule above.
 QString CmnCSVJoinLine(const CCmnCSVFormat& format, const QStringList& fields);
 
 /// Works out the separator, quote, escapes and header from sample lines. What they do not show keeps its value.

@@ -48,45 +48,75 @@ SQuoteStop FindUnescapedQuote(const CCmnCSVFormat& format, QStringView line, qsi
     return {SQuoteStop::None, line.size()};
 }
 
-/// Halves each run of backslashes that stands before a quote, the closing one included. Other backslashes are text.
-QString RemoveBackslashEscapes(QStringView inner, QChar quote)
+/// Two quotes in a row stand for one in either style, so that a file that doubles its quotes is read right even where
+/// its sample showed none. With backslash escapes, a run of backslashes before a quote is halved, and an odd one out
+/// escapes the quote; so is a run at the end, which stood before the closing quote.
+QString Unescape(QStringView inner, QChar quote, bool backslashEscapes)
 {
     QString text;
     text.reserve(inner.size());
     qsizetype backslashes = 0;
-    for (const QChar character : inner) {
-        if (character == quote)
-            text.chop((backslashes + 1) / 2);
+    for (qsizetype i = 0; i < inner.size(); ++i) {
+        const QChar character = inner[i];
+        if (character == quote) {
+            const bool escapedByBackslash = backslashEscapes && backslashes % 2 == 1;
+            if (backslashEscapes)
+                text.chop((backslashes + 1) / 2);
+            if (!escapedByBackslash && i + 1 < inner.size() && inner[i + 1] == quote)
+                ++i;
+        }
         text += character;
         backslashes = character == u'\\' ? backslashes + 1 : 0;
     }
-    text.chop(backslashes / 2);
+    if (backslashEscapes)
+        text.chop(backslashes / 2);
     return text;
+}
+
+bool IsEnclosed(const QString& field, QChar quote)
+{
+    return field.size() >= 2 && field.startsWith(quote) && field.endsWith(quote);
 }
 
 void Unquote(const CCmnCSVFormat& format, QString& field)
 {
     if (field.size() < 2 || !field.contains(format.quote))
         return;
-    const bool enclosed = field.startsWith(format.quote) && field.endsWith(format.quote);
-    if (enclosed)
-        field = field.mid(1, field.size() - 2);
-
-    if (enclosed && format.backslashEscapes && field.contains(u'\\'))
-        field = RemoveBackslashEscapes(field, format.quote);
-    else if (field.contains(format.quote))
+    if (IsEnclosed(field, format.quote))
+        field = Unescape(QStringView(field).sliced(1, field.size() - 2), format.quote, format.backslashEscapes);
+    else
         field.replace(QString(format.backslashEscapes ? QChar(u'\\') : format.quote) + format.quote, format.quote);
+}
+
+/// Without a quote character in the format, a field keeps quotes that it did not need, as "Spot" does.
+void UnquoteWhereNeeded(const CCmnCSVFormat& format, QString& field)
+{
+    if (!field.startsWith(format.quote))
+        return;
+    const SQuoteStop stop = FindUnescapedQuote(format, field, 1);
+    if (stop.kind != SQuoteStop::Closing)
+        return;
+    const QStringView inner = QStringView(field).sliced(1, stop.position - 1);
+    const bool needed = inner.contains(format.separator) || inner.contains(u'\n') || inner.contains(format.quote) ||
+                        (!format.comment.isNull() && inner.startsWith(format.comment));
+    if (needed)
+        field = Unescape(inner, format.quote, format.backslashEscapes);
 }
 
 } // namespace
 
 CCmnCSVRecordReader::CCmnCSVRecordReader(const CCmnCSVFormat& format, CCmnTextFileReader& reader)
-    : m_format(format), m_reader(&reader)
-{}
+    : CCmnCSVRecordReader(format, QStringList())
+{
+    m_reader = &reader;
+}
 
 CCmnCSVRecordReader::CCmnCSVRecordReader(const CCmnCSVFormat& format, const QStringList& lines)
-    : m_format(format), m_linesAhead(lines)
-{}
+    : m_format(format), m_quotesWhereNeeded(format.quote.isNull()), m_linesAhead(lines)
+{
+    if (m_quotesWhereNeeded)
+        m_format.quote = u'"';
+}
 
 bool CCmnCSVRecordReader::HasMore()
 {
@@ -97,7 +127,9 @@ QStringList CCmnCSVRecordReader::ReadRecord()
 {
     QStringList fields = ReadRawRecord();
     for (QString& field : fields) {
-        if (!m_format.quote.isNull())
+        if (m_quotesWhereNeeded)
+            UnquoteWhereNeeded(m_format, field);
+        else
             Unquote(m_format, field);
         if (m_format.stripSpaces)
             field = std::move(field).trimmed();
@@ -137,11 +169,11 @@ void CCmnCSVRecordReader::TakeLine()
 
 QString CCmnCSVRecordReader::TakeField()
 {
-    if (m_format.quote.isNull() || m_position == m_line.size() || m_line.at(m_position) != m_format.quote)
+    if (m_position == m_line.size() || m_line.at(m_position) != m_format.quote)
         return TakeUpToSeparator(m_position);
 
     const SQuoteStop stop = FindUnescapedQuote(m_format, m_line, m_position + 1);
-    if (stop.kind == SQuoteStop::Closing || stop.kind == SQuoteStop::Stray)
+    if (stop.kind == SQuoteStop::Closing || (stop.kind == SQuoteStop::Stray && !m_quotesWhereNeeded))
         return TakeUpToSeparator(stop.position + 1);
     if (const auto field = stop.kind == SQuoteStop::None ? TakeMultilineField() : std::nullopt)
         return *field;

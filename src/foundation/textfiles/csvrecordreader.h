@@ -36,7 +36,8 @@ private:
     QString TakeUpToSeparator(qsizetype searchFrom);
     std::optional<QString> TakeMultilineField();
 
-    CCmnCSVFormat m_format;
+    CCmnCSVFormat m_format; ///< with the double quote when it has no quote character
+    bool m_quotesWhereNeeded;
     CCmnTextFileReader* m_reader = nullptr;
     QStringList m_linesAhead;
     QString m_line;

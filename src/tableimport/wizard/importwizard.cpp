@@ -33,18 +33,6 @@ QStringList DecodeLines(const SCmnImportSample& sample, const CCmnTextEncoding& 
     return lines;
 }
 
-CCmnCSVFormat DeduceFormat(const SCmnImportSample& sample, QChar comment)
-{
-    CCmnCSVFormat format;
-    CmnCSVDeduceFormat(format, sample.sampleLines, comment);
-    // A spreadsheet quotes only the cells that need it, and the first of those may lie beyond the sample.
-    if (sample.fileIsLonger && !sample.rawSample.contains('"') && format.quote.isNull()) {
-        format.quote = u'"';
-        format.backslashEscapes = false;
-    }
-    return format;
-}
-
 class CCmnImportTextEncodingPanel : public CCmnImportExportTextEncodingBasePanel
 {
 public:
@@ -81,8 +69,11 @@ public:
 
     bool DoDataExchange(CCmnDataExchange* dx) override
     {
-        if (dx->IsLoading())
-            Choice().SetDeduced(DeduceFormat(m_sample, Choice().deduced.comment));
+        if (dx->IsLoading()) {
+            CCmnCSVFormat deduced;
+            CmnCSVDeduceFormat(deduced, m_sample.sampleLines, Choice().deduced.comment);
+            Choice().SetDeduced(deduced);
+        }
         const bool accepted = CCmnImportExportCSVFormatBasePanel::DoDataExchange(dx);
         if (dx->IsSaving()) {
             m_sample.headerLabels = Choice().Chosen().HeaderFields(m_sample.sampleLines);
