@@ -25,6 +25,12 @@ bool HasUndecodedBytes(const QString& cell)
     return cell.contains(QChar::ReplacementCharacter);
 }
 
+/// %1 is the number of lines, %2 the first of them, %3 the detail.
+QString CountedLinesMessage(const QList<int>& lines, const QString& one, const QString& many, const QString& detail)
+{
+    return CmnFill(lines.size() == 1 ? one : many, lines.size(), lines.first(), detail);
+}
+
 /// Keeps a progress window, which may be null, up to date.
 class CProgress
 {
@@ -88,6 +94,7 @@ private:
     bool ReadRows(CCmnTextFileReader& reader, const CCmnCSVFormat& format, const QIODevice& device);
     void DropRowsWithoutId();
     bool DropRowsWithDuplicateId();
+    void ReportLinesWithCellsBeyondTheColumns();
     void ReportUnconvertedCells();
     void ReportUndecodedLines();
     bool CollectIds();
@@ -109,6 +116,7 @@ private:
     const QString m_animalWord = BioTerm(EBioTerm::Animal, EBioTermFlag::LowerCase);
     std::vector<SBioImportRow> m_rows;
     QList<int> m_undecodedLines;
+    QList<int> m_linesWithCellsBeyondTheColumns;
     CAnimals m_animals;
     std::vector<CAnimals::value_type*> m_animalsInIdOrder;
     QStringList m_messages;
@@ -123,6 +131,7 @@ QString CTableImporter::Run(CCmnTextFileReader& reader, const CCmnCSVFormat& for
     DropRowsWithoutId();
     if (!DropRowsWithDuplicateId() || !CollectIds())
         return kCancelled;
+    ReportLinesWithCellsBeyondTheColumns();
     ReportUnconvertedCells();
     ReportUndecodedLines();
     SortIds();
@@ -142,8 +151,11 @@ bool CTableImporter::ReadRows(CCmnTextFileReader& reader, const CCmnCSVFormat& f
     for (int count = 1; records.HasMore(); ++count) {
         const QStringList cells = records.ReadRecord();
         const bool blank = cells.size() <= 1 && cells.value(0).isEmpty();
-        if (!blank && !std::exchange(headerAhead, false))
+        if (!blank && !std::exchange(headerAhead, false)) {
             m_rows.push_back(rowReader.Read(records.LineNumber(), cells));
+            if (cells.size() > m_cols.columns.size())
+                m_linesWithCellsBeyondTheColumns << records.LineNumber();
+        }
         if (std::ranges::any_of(cells, HasUndecodedBytes))
             m_undecodedLines << records.LineNumber();
         if (count % kLinesPerReport == 0 && !m_progress.Report(device.pos() / kBytesPerStep))
@@ -190,15 +202,26 @@ void CTableImporter::ReportUnconvertedCells()
     }
 }
 
+void CTableImporter::ReportLinesWithCellsBeyondTheColumns()
+{
+    if (m_linesWithCellsBeyondTheColumns.isEmpty())
+        return;
+    m_messages << CountedLinesMessage(m_linesWithCellsBeyondTheColumns,
+                                      "Line %2 has more cells than the %3 columns, and the cells beyond them were "
+                                      "ignored. A cell that holds the separator must be in quotes.",
+                                      "%1 lines have more cells than the %3 columns, and the cells beyond them were "
+                                      "ignored (first on line %2). A cell that holds the separator must be in quotes.",
+                                      QString::number(m_cols.columns.size()));
+}
+
 void CTableImporter::ReportUndecodedLines()
 {
     if (m_undecodedLines.isEmpty())
         return;
-    m_messages << CmnFill(m_undecodedLines.size() == 1
-                              ? "Line %2 has characters that could not be read. %3"
-                              : "%1 lines have characters that could not be read (first on line %2). %3",
-                          m_undecodedLines.size(), m_undecodedLines.first(),
-                          "To keep them, import the file again with another character set, such as windows-1252");
+    m_messages << CountedLinesMessage(
+        m_undecodedLines, "Line %2 has characters that could not be read. %3",
+        "%1 lines have characters that could not be read (first on line %2). %3",
+        "To keep them, import the file again with another character set, such as windows-1252");
 }
 
 bool CTableImporter::CollectIds()

@@ -420,6 +420,19 @@ TEST_F(DocumentTableImport, TabSeparatedExport_ReadsBackWholeBeyondTheSample)
     EXPECT_EQ(opened.messages, QStringList());
 }
 
+TEST_F(DocumentTableImport, RowsWithMoreCellsThanColumnsBeyondTheSample_AreReported)
+{
+    QByteArray table = "ID,Name,Sire,Dam,Sex,DOB,Colour\n";
+    for (int id = 1; id < 500; ++id)
+        table += QString("%1,Dog %1,,,F,2018,Tan\n").arg(id).toLatin1();
+    ASSERT_GT(table.size(), 10000);
+    Import(table + "500,Unquoted, comma,1,2,M,,Blue\n501,Pup,1,2,M,,Blue\n502,Ann, Jr,1,2,F,,\n");
+    EXPECT_TRUE(opened.messages.contains("2 lines have more cells than the 7 columns, and the cells beyond them were "
+                                         "ignored (first on line 501). A cell that holds the separator must be in "
+                                         "quotes."))
+        << qPrintable(opened.messages.join('\n'));
+}
+
 TEST_F(DocumentTableImport, AColumnHeadedLikeAnInbuiltField_GetsANameOfItsOwn)
 {
     Import("ID,Name,Sire,Dam,Coefficient of Inbreeding\n1,Rex,,,low\n");

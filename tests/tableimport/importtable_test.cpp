@@ -178,6 +178,8 @@ TEST_F(TableImport, Cells_AreStoredByType_AndThoseThatDoNotConvertAreCounted)
     }
     EXPECT_EQ(Value(1, "Input ID"), "ab");
     EXPECT_EQ(messages, QStringList({"Line 5, dog with duplicate ID (E), ignored",
+                                     "Line 1 has more cells than the 10 columns, and the cells beyond them were "
+                                     "ignored. A cell that holds the separator must be in quotes.",
                                      "Column 4 (Sex), 1 value could not be converted, ignored (line 4)",
                                      "Column 5 (Date of Death), 1 value could not be converted, ignored (line 2)",
                                      "Column 8 (Pups), 1 value could not be converted, ignored (line 2)",
@@ -198,6 +200,18 @@ TEST_F(TableImport, UserFields_GetUniqueNames_AndSurplusColumnsAreDiscarded)
     EXPECT_EQ(reg->FieldsSettings().FindField(1)->usage, CCmnRegUsageMask({1, 2, 40}));
     EXPECT_EQ(messages, QStringList("The number of user defined fields exceeded the maximum allowed with Tarvix;  "
                                     "2 input columns were discarded. Note."));
+}
+
+TEST_F(TableImport, CellsBeyondTheLastColumn_AreReportedOnce)
+{
+    const QString columns = kTextIds + "4:6,1,";
+    ASSERT_EQ(Import(columns, "a,,,Rex\nb,,,Unquoted, comma\nc,,,Max\nd,,,Ann, Jr,\n"), "");
+    EXPECT_EQ(messages,
+              QStringList("2 lines have more cells than the 4 columns, and the cells beyond them were ignored "
+                          "(first on line 2). A cell that holds the separator must be in quotes."));
+    ASSERT_EQ(Import(columns, "a,,,Rex\nb,,,Unquoted, comma\n"), "");
+    EXPECT_EQ(messages, QStringList("Line 2 has more cells than the 4 columns, and the cells beyond them were ignored. "
+                                    "A cell that holds the separator must be in quotes."));
 }
 
 TEST_F(TableImport, InvalidColumnsChangeNothing_AndAReadErrorLeavesNoAnimals)
