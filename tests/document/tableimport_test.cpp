@@ -312,6 +312,27 @@ TEST_F(DocumentTableImport, InvalidColumnsKeepTheWizardOpen_AndCancelRemembersNo
     EXPECT_EQ(Pedigree().first(), "Rex");
 }
 
+TEST_F(DocumentTableImport, RefusedColumns_LeaveTheOptionsAsTheyWere)
+{
+    WriteFile(path, kKennel);
+    driver.Expect<QWizard>([](QWizard& wizard) {
+        GoToLastPage(wizard);
+        ClickButton(wizard, "Customize");
+        auto& nullId = Labelled<QLineEdit>(wizard, "Null ID:");
+        TypeInto(nullId, "NA");
+        ClickButton(wizard, "Delete Column");
+        Finish(wizard);
+        ClickButton(wizard, "Customize");
+        ClickButton(wizard, "Customize");
+        EXPECT_EQ(nullId.text(), "");
+        EXPECT_EQ(wizard.findChild<QTableWidget*>()->columnCount(), 6);
+        ClickButton(wizard, "Cancel");
+    });
+    driver.ExpectMessage("There is no 'Dog ID' ID column").ExpectMessage("There is no 'Dog ID' ID column");
+    Open(nullptr);
+    EXPECT_EQ(opened.error, kCmnCancelledError);
+}
+
 TEST_F(DocumentTableImport, CompanionFile_PresetsTheWizard_OrSkipsIt)
 {
     const QString companion = folder.filePath("herd-" + CmnGetAppInfo().projectKey + ".txt");

@@ -133,15 +133,14 @@ CBioImportCols CBioAutomaticOrCustomImportColsPanel::Deduce()
 
 bool CBioAutomaticOrCustomImportColsPanel::ExchangeValue(CCmnDataExchange* dx, CBioImportCols& cols)
 {
-    if (!ExchangeOptions(dx, cols))
-        return false;
     if (dx->IsLoading()) {
         m_table->Load(cols.columns, *m_headerLabels, *m_sampleRows);
-        return true;
+        return ExchangeOptions(dx, cols);
     }
     cols.columns = m_table->Columns();
-    const QString refusal = cols.Validate();
-    return refusal.isEmpty() || dx->FailNoSelect("<p>" + refusal.toHtmlEscaped() + "</p>", {}, {}, {}, m_table);
+    if (const QString refusal = cols.Validate(); !refusal.isEmpty())
+        return dx->FailNoSelect("<p>" + refusal.toHtmlEscaped() + "</p>", {}, {}, {}, m_table);
+    return ExchangeOptions(dx, cols);
 }
 
 bool CBioAutomaticOrCustomImportColsPanel::ExchangeOptions(CCmnDataExchange* dx, CBioImportCols& cols)

@@ -22,7 +22,8 @@ public:
                                         QWidget* parent = nullptr);
 };
 
-/// The controls of that page. It saves a custom set even when it refuses it, so that no edit is lost.
+/// The controls of that page. It keeps the columns of a custom set that it refuses, so that no edit of the table is
+/// lost, but not the options.
 class CBioAutomaticOrCustomImportColsPanel : public TCmnChoicePanel<CBioImportCols>
 {
 public:
