@@ -454,6 +454,32 @@ TEST_F(DocumentTableImport, RowsWithMoreCellsThanColumnsBeyondTheSample_AreRepor
         << qPrintable(opened.messages.join('\n'));
 }
 
+TEST_F(DocumentTableImport, ExportsWithAByteOrderMark_ImportAsTheSamePedigree)
+{
+    const auto original = NewAnimalRegister();
+    AddAnimal(*original, "ZOË", EBioSex::Female, AddAnimal(*original, "ŠÁRKA", EBioSex::Male));
+    CCmnRegExportCols{{kBioNameField, kBioSireField, kBioDamField}, {}}.Save("exportdatacolumns");
+    const std::pair<QString, QByteArray> marks[] = {
+        {"UTF-8", "\xEF\xBB\xBF"}, {"UTF-16LE", "\xFF\xFE"}, {"UTF-16BE", "\xFE\xFF"}};
+    for (const auto& [charset, mark] : marks) {
+        const QString table = folder.filePath(charset + ".txt");
+        driver.ExpectFileDialog(table)
+            .Expect<QWizard>([charset](QWizard& wizard) {
+                ClickButton(wizard, "Customize");
+                auto& charsets = Labelled<QComboBox>(wizard, "Character set:");
+                charsets.setCurrentIndex(charsets.findData(charset));
+                Finish(wizard);
+            })
+            .ExpectMessage("view the file", QMessageBox::No);
+        CmnRegExportData(*original, {}, nullptr);
+        EXPECT_TRUE(ReadFile(table).startsWith(mark)) << qPrintable(charset);
+
+        driver.Expect<QWizard>(Finish);
+        opened = OpenDocumentFile(table);
+        EXPECT_EQ(Pedigree(), QStringList({"ŠÁRKA", "ZOË < ŠÁRKA x "})) << qPrintable(charset);
+    }
+}
+
 TEST_F(DocumentTableImport, AColumnHeadedLikeAnInbuiltField_GetsANameOfItsOwn)
 {
     Import("ID,Name,Sire,Dam,Coefficient of Inbreeding\n1,Rex,,,low\n");

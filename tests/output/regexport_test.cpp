@@ -146,6 +146,42 @@ TEST_F(RegisterExport, CustomFormat_IsCheckedUsedAndRememberedForTheFile)
     EXPECT_TRUE(ReadFile(ExportAs("other.csv")).contains("\"ID\""));
 }
 
+TEST_F(RegisterExport, ByteOrderMarkBox_IsTickedOnlyForACharacterSetWithAMark_WhichTheFileThenHas)
+{
+    const QString path = folder.filePath("dogs.txt");
+    driver.ExpectFileDialog(path).Expect<QWizard>([](QWizard& wizard) {
+        QWizardPage& page = *wizard.currentPage();
+        const QString caption = "UTF byte order marker (BOM)";
+        const QList<QCheckBox*> boxes = page.findChildren<QCheckBox*>();
+        const auto found =
+            std::ranges::find_if(boxes, [&](const QCheckBox* box) { return PlainCaption(box->text()) == caption; });
+        ASSERT_NE(found, boxes.end());
+        const QCheckBox& markBox = **found;
+        auto& charsets = *page.findChild<QComboBox*>();
+        const auto shows = [&](const QString& charset) {
+            charsets.setCurrentIndex(charsets.findData(charset));
+            return std::pair(markBox.isEnabled(), markBox.isChecked());
+        };
+        EXPECT_EQ(std::pair(markBox.isEnabled(), markBox.isChecked()), std::pair(false, false));
+        Snapshot(wizard, "export-encoding-automatic");
+        ClickButton(page, "Customize");
+        EXPECT_EQ(shows("LOCALE"), std::pair(false, false));
+        EXPECT_EQ(shows("ISO-8859-1"), std::pair(false, false));
+        EXPECT_EQ(shows("UTF-16LE"), std::pair(true, true));
+        ClickButton(page, caption);
+        EXPECT_EQ(shows("ISO-8859-1"), std::pair(false, false));
+        EXPECT_EQ(shows("UTF-16BE"), std::pair(true, false));
+        ClickButton(page, caption);
+        EXPECT_EQ(shows("UTF-8"), std::pair(true, true));
+        Snapshot(wizard, "export-encoding-utf8");
+        Finish(wizard);
+    });
+    DeclineViewing(driver);
+    Export();
+    EXPECT_TRUE(ReadFile(path).startsWith("\xEF\xBB\xBFID\tName\t"));
+    EXPECT_FALSE(ReadFile(ExportAs("other.txt")).startsWith("\xEF\xBB\xBF"));
+}
+
 TEST_F(RegisterExport, Workbook_TypesOnlyRealNumbersAndWholeDates)
 {
     Choose("[[dd/]mm/]yy");

@@ -60,16 +60,38 @@ CCmnImportExportTextEncodingBasePanel::CCmnImportExportTextEncodingBasePanel(con
     AddRow(grid, "Character set:", {m_charsetBox});
     AddRow(grid, "Line endings:", {m_lineEndingBox});
     m_byteOrderMarkBox = AddCheckBoxRow(this, grid, "UTF byte order marker (BOM)", "SkipBOM");
+    connect(m_byteOrderMarkBox, &QCheckBox::clicked, this, [this](bool checked) { m_byteOrderMarkWanted = checked; });
+    connect(m_charsetBox, &QComboBox::currentIndexChanged, this,
+            &CCmnImportExportTextEncodingBasePanel::ShowByteOrderMark);
     CreateWidgets(Stretched(grid));
 }
 
 bool CCmnImportExportTextEncodingBasePanel::ExchangeValue(CCmnDataExchange* dx, CCmnTextEncoding& encoding)
 {
+    if (dx->IsLoading())
+        m_byteOrderMarkWanted = encoding.byteOrderMark;
     // The box knows each character set by one of its names only.
     QString shownCharset = CmnCanonicalCharsetName(encoding.charset);
-    return CmnExchangeComboBoxText(dx, dx->IsLoading() ? shownCharset : encoding.charset, m_charsetBox, ByItemData) &&
-           CmnExchangeComboBoxText(dx, encoding.lineEnding, m_lineEndingBox, ByItemData) &&
-           CmnExchangeCheckBox(dx, encoding.byteOrderMark, m_byteOrderMarkBox);
+    const bool exchanged =
+        CmnExchangeComboBoxText(dx, dx->IsLoading() ? shownCharset : encoding.charset, m_charsetBox, ByItemData) &&
+        CmnExchangeComboBoxText(dx, encoding.lineEnding, m_lineEndingBox, ByItemData);
+    if (!exchanged)
+        return false;
+    ShowByteOrderMark();
+    return dx->IsLoading() || CmnExchangeCheckBox(dx, encoding.byteOrderMark, m_byteOrderMarkBox);
+}
+
+void CCmnImportExportTextEncodingBasePanel::EnableCustomCtrls(bool enable)
+{
+    TCmnChoicePanel::EnableCustomCtrls(enable);
+    ShowByteOrderMark();
+}
+
+void CCmnImportExportTextEncodingBasePanel::ShowByteOrderMark()
+{
+    const bool hasMark = !CmnByteOrderMarkForCharset(m_charsetBox->currentData().toString()).isEmpty();
+    m_byteOrderMarkBox->setChecked(hasMark && m_byteOrderMarkWanted);
+    m_byteOrderMarkBox->setEnabled(hasMark && IsCustom());
 }
 
 CCmnImportExportCSVFormatBasePanel::CCmnImportExportCSVFormatBasePanel(const QString& intro, const QString& helpPage,

@@ -61,11 +61,16 @@ public:
 
 protected:
     bool ExchangeValue(CCmnDataExchange* dx, CCmnTextEncoding& encoding) override;
+    void EnableCustomCtrls(bool enable) override;
 
 private:
+    /// The mark box is ticked, and can be changed, only for a character set that has a mark.
+    void ShowByteOrderMark();
+
     QComboBox* m_charsetBox;
     QComboBox* m_lineEndingBox;
     QCheckBox* m_byteOrderMarkBox;
+    bool m_byteOrderMarkWanted = true; ///< what the box shows for a character set that has a mark
 };
 
 enum class ECmnCSVPanelFlag {
