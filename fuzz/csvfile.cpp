@@ -63,5 +63,7 @@ QByteArrayList CsvFileSeeds()
         Encoded(QStringConverter::Utf8, "ID,Sire,Dam,Name,Born\r1,2,,'Zo\\'ë',7.3.2004\r2,,,'Šárka',1999\r"),
         Encoded(QStringConverter::Utf16LE, "ID\tSire\tDam\tColour\nA\tB\tC\tred\nb\t\tA\tblå\n"),
         Encoded(QStringConverter::Utf32BE, "ID,Sire,Dam\n1,2,3\n"),
+        "Name\tSire\tDam\tNotes\n\"#1 Rex\"\t\t\t\"Won \\\"best\\\"\tx\"\nPup\t#1 "
+        "Rex\t\"\\\"Spot\\\"\"\t\"two\nlines\\\\\"\n",
     };
 }
