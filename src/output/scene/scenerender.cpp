@@ -8,6 +8,36 @@
 
 namespace {
 
+/// Hands the encoder's bytes on to the file and takes them all, even after the file has refused some. An encoder that
+/// meets a failed write may give up with a jump (libpng does), which leaks the copy of the image made for it; the
+/// failure is told by HasFailed instead.
+class CAcceptingDevice final : public QIODevice
+{
+public:
+    explicit CAcceptingDevice(QIODevice& file) : m_file(file) { open(file.openMode() | QIODevice::Unbuffered); }
+
+    bool HasFailed() const { return m_failed; }
+    bool isSequential() const override { return m_file.isSequential(); }
+    qint64 size() const override { return m_file.size(); }
+    bool seek(qint64 position) override
+    {
+        m_failed = m_failed || !m_file.seek(position);
+        return QIODevice::seek(position);
+    }
+
+protected:
+    qint64 readData(char* data, qint64 size) override { return m_file.read(data, size); }
+    qint64 writeData(const char* data, qint64 size) override
+    {
+        m_failed = m_failed || m_file.write(data, size) != size;
+        return size;
+    }
+
+private:
+    QIODevice& m_file;
+    bool m_failed = false;
+};
+
 /// The farthest that Qt paints on an image.
 constexpr int kLongestImageSide = 32767;
 /// More would be far beyond any print, and would take the memory of the whole machine.
@@ -65,9 +95,10 @@ QString CmnSaveSceneImage(CCmnGraphicsScene& scene, const QString& path, const C
     CCmnOutputFile file(path);
     if (!file.Open())
         return file.ErrorString();
-    QImageWriter writer(file.Device(), format);
+    CAcceptingDevice device(*file.Device());
+    QImageWriter writer(&device, format);
     writer.setQuality(params.quality);
     if (!writer.write(image))
         return writer.errorString();
-    return file.Commit() ? QString() : file.ErrorString();
+    return !device.HasFailed() && file.Commit() ? QString() : file.ErrorString();
 }
