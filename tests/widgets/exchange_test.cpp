@@ -78,7 +78,38 @@ TEST_F(Exchange, Percent_IsAFractionAndMustBeFinite)
                                                  {"1,5", "A value is required here"}};
     for (const auto& [text, refusal] : cases)
         ExpectSave(text, refusal, [&] { return exchange(save); });
-    EXPECT_EQ(value, 0.25);
+    // The refused 101 % stays for the user to correct; the unreadable texts leave it.
+    EXPECT_DOUBLE_EQ(value, 1.01);
+}
+
+TEST_F(Exchange, OnlyTheWidestNumbersKeepARefusedValue)
+{
+    qint64 wide = 5;
+    int narrow = 5;
+    double real = 0.5;
+    float single = 0.5;
+    const QString integerRefusal = "Maximum value 10 expected here";
+    const QString realRefusal = "Please enter at most 10 in this box";
+    const struct
+    {
+        std::function<bool()> exchange;
+        QString refusal;
+        std::function<double()> stored;
+        double expected;
+    } cases[] = {
+        {[&] { return CmnExchangeLineEditInt(&save, wide, &edit, {}, 0, 1, 10); }, integerRefusal,
+         [&] { return double(wide); }, 11},
+        {[&] { return CmnExchangeLineEditInt(&save, narrow, &edit, {}, 0, 1, 10); }, integerRefusal,
+         [&] { return double(narrow); }, 5},
+        {[&] { return CmnExchangeLineEditDouble(&save, real, &edit, {}, {}, 0, 0, 1, 10); }, realRefusal,
+         [&] { return real; }, 11},
+        {[&] { return CmnExchangeLineEditDouble(&save, single, &edit, {}, {}, 0, 0, 1, 10); }, realRefusal,
+         [&] { return double(single); }, 0.5},
+    };
+    for (const auto& c : cases) {
+        ExpectSave("11", c.refusal, c.exchange);
+        EXPECT_EQ(c.stored(), c.expected) << c.refusal.toStdString();
+    }
 }
 
 TEST_F(Exchange, Date_CanBeEnteredRefusedAndCleared)

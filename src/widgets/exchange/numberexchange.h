@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <concepts>
 #include <limits>
+#include <type_traits>
 
 class CCmnMetric;
 
@@ -35,16 +36,18 @@ bool Real(CCmnDataExchange* dx, double& value, QLineEdit* edit, const TCmnNumber
           bool percent);
 bool ComboBox(CCmnDataExchange* dx, qint64& value, QComboBox* box, ECmnExchangeFlags flags);
 
-/// Runs the exchange on a wider copy, which is stored only after a successful save.
+/// Runs the exchange on a wider copy, which a save stores only when it succeeds. A value as wide as the copy is
+/// stored even when refused, as the exchange left it, so that the user's number stays to be corrected.
 template<class Wide, class Value, class Exchange>
 bool Widened(CCmnDataExchange* dx, Value& value, Exchange exchange)
 {
+    constexpr bool fullWidth = std::is_arithmetic_v<Value> && sizeof(Value) == sizeof(Wide) &&
+                               std::is_floating_point_v<Value> == std::is_floating_point_v<Wide>;
     Wide wide = static_cast<Wide>(value);
-    if (!exchange(wide))
-        return false;
-    if (dx->IsSaving())
+    const bool done = exchange(wide);
+    if (dx->IsSaving() && (done || fullWidth))
         value = static_cast<Value>(wide);
-    return true;
+    return done;
 }
 
 template<std::signed_integral Target>
