@@ -71,6 +71,33 @@ TEST(Questions, EscapeAndCustomButtons_GiveTheirCodes)
     EXPECT_EQ(custom({{{}, Box::Yes}, {{}, Box::No, Box::NoRole}}), Box::Cancel);
 }
 
+TEST(Questions, CustomButtons_RememberAnyClickedCodeButCancel)
+{
+    const auto ask = [](const QList<CCmnMessageBoxEx::CCustomButton>& buttons) {
+        return CmnAskCustomButtonsDontAsk(Box::Question, nullptr, {}, "What?", {.messageId = 5}, buttons);
+    };
+    const QList<CCmnMessageBoxEx::CCustomButton> withCancel{
+        {"Add", Box::Save}, {"Select", Box::Open}, {{}, Box::Cancel, Box::RejectRole}};
+    const QList<CCmnMessageBoxEx::CCustomButton> yesNo{{{}, Box::Yes}, {{}, Box::No, Box::NoRole}};
+    auto& remembered = CmnSystemSettings()->rememberedAnswers;
+    remembered.clear();
+    CModalDriver driver;
+    driver.Expect<Box>(TickAndClick("Cancel")).Expect<Box>(TickAndClick("No"));
+    EXPECT_EQ(ask(withCancel), Box::Cancel);
+    EXPECT_EQ(ask(yesNo), Box::Cancel);
+    EXPECT_TRUE(remembered.isEmpty());
+
+    // An Open is kept, though only a kept Yes or No spares the user the box.
+    driver.Expect<Box>(TickAndClick("Select")).Expect<Box>(TickAndClick("Add"));
+    EXPECT_EQ(ask(withCancel), Box::Open);
+    EXPECT_EQ(remembered.value(5), Box::Open);
+    EXPECT_EQ(ask(withCancel), Box::Save);
+    EXPECT_EQ(remembered.value(5), Box::Save);
+    remembered.insert(5, Box::No);
+    EXPECT_EQ(ask(withCancel), Box::No);
+    remembered.clear();
+}
+
 TEST(Messages, AreCentredPlainAndFreeOfTheBusyCursor)
 {
     const CCmnBusyCursor busy;

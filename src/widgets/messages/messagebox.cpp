@@ -34,6 +34,10 @@ struct SPrompt
     /// The answers that can be remembered.
     QMessageBox::StandardButtons lasting;
     const char* checkBoxCaption = "Don't ask next time";
+    /// Without a button of the escape answer, the first No button gives that answer.
+    bool noAnswersEscape = false;
+    /// Every clicked answer but the escape answer is remembered, though only lasting ones are returned unasked.
+    bool remembersAnyClick = false;
 };
 
 CButton Standard(Answer code)
@@ -68,9 +72,15 @@ std::optional<Answer> Run(CCmnMessageBoxEx& box, const SPrompt& prompt)
     QPushButton* preferred =
         firstWhere([&](const CButton& button) { return button.isDefault || button.code == prompt.defaultAnswer; });
     QPushButton* escape = firstWhere([&](const CButton& button) { return button.code == prompt.escapeAnswer; });
+    QPushButton* escaping = escape || !prompt.noAnswersEscape
+                                ? escape
+                                : firstWhere([](const CButton& button) { return button.code == kNo; });
 
-    const qsizetype clicked = added.indexOf(box.ExecWithButtons(preferred ? preferred : added.value(0), escape));
-    return clicked < 0 ? std::nullopt : std::optional(prompt.buttons[clicked].code);
+    QAbstractButton* clicked = box.ExecWithButtons(preferred ? preferred : added.value(0), escape);
+    if (clicked && clicked == escaping)
+        return prompt.escapeAnswer;
+    const qsizetype index = added.indexOf(clicked);
+    return index < 0 ? std::nullopt : std::optional(prompt.buttons[index].code);
 }
 
 Answer Ask(QMessageBox::Icon icon, QWidget* parent, const QString& title, const QString& text,
@@ -89,7 +99,10 @@ Answer Ask(QMessageBox::Icon icon, QWidget* parent, const QString& title, const 
 
     CCmnMessageBoxEx box(icon, title, text, options, QMessageBox::NoButton, parent);
     const std::optional<Answer> answer = Run(box, prompt);
-    if (remembers && answer && isLasting(*answer) && box.IsDontAskAgainChecked())
+    const auto isKept = [&](Answer clicked) {
+        return isLasting(clicked) || (prompt.remembersAnyClick && clicked != 0 && clicked != prompt.escapeAnswer);
+    };
+    if (remembers && answer && isKept(*answer) && box.IsDontAskAgainChecked())
         CmnSystemSettings()->rememberedAnswers.insert(options.messageId, *answer);
     return answer.value_or(prompt.escapeAnswer);
 }
@@ -217,8 +230,6 @@ Answer CmnAskTwoButtonsCancelDontAsk(QMessageBox::Icon icon, Answer defaultButto
 Answer CmnAskCustomButtonsDontAsk(QMessageBox::Icon icon, QWidget* parent, const QString& title, const QString& text,
                                   const CCmnMessageBoxExOptions& options, const QList<CButton>& buttons)
 {
-    const bool noCancels = std::ranges::find(buttons, kCancel, &CButton::code) == buttons.end();
-    const Answer answer = Ask(icon, parent, title, text, options,
-                              {buttons, QMessageBox::NoButton, kCancel, noCancels ? kYes : kYes | kNo});
-    return noCancels && answer == kNo ? kCancel : answer;
+    return Ask(icon, parent, title, text, options,
+               {buttons, QMessageBox::NoButton, kCancel, kYes | kNo, "Don't ask next time", true, true});
 }

@@ -95,7 +95,7 @@ QMessageBox::StandardButton CmnAskTwoButtonsCancelDontAsk(QMessageBox::Icon icon
                                                           const CCmnMessageBoxExOptions& options, const QString& first,
                                                           const QString& second);
 
-/// The code of the clicked button. Without a Cancel button, No answers Cancel.
+/// The code of the clicked button. Without a Cancel button, the first No button answers Cancel.
 QMessageBox::StandardButton CmnAskCustomButtonsDontAsk(QMessageBox::Icon icon, QWidget* parent, const QString& title,
                                                        const QString& text, const CCmnMessageBoxExOptions& options,
                                                        const QList<CCmnMessageBoxEx::CCustomButton>& buttons);
