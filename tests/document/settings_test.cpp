@@ -44,6 +44,20 @@ TEST(DocumentSettings, EachOfTheSevenKeysCarriesItsPart)
     EXPECT_TRUE(settings == ChangedSettings());
 }
 
+TEST(DocumentSettings, ReadingStopsAtAPartThatFails)
+{
+    const CDocumentSettings changed = ChangedSettings();
+    CmnByteArrayHash table = changed.ToHash();
+    table["PRINTPARAMS"].chop(3);
+    CDocumentSettings settings;
+    EXPECT_FALSE(settings.FromHash(table));
+
+    CDocumentSettings expected;
+    expected.general = changed.general;
+    expected.fields = changed.fields;
+    EXPECT_TRUE(settings == expected);
+}
+
 TEST(DocumentSettings, CopiesShareNoPart)
 {
     CDocumentSettings source = ChangedSettings();

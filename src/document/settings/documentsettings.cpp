@@ -51,6 +51,17 @@ bool ReadOlderPart(const QByteArray& bytes, Part& part)
         return ReadPart(bytes, part);
 }
 
+/// Whether the table's form of the part, if it holds one, could be read into the part.
+template<class Part>
+bool TakePart(const CmnByteArrayHash& table, const SPartKeys& keys, Part& part)
+{
+    if (table.contains(keys.key))
+        return ReadPart(table[keys.key], part);
+    if (keys.olderKey && table.contains(keys.olderKey))
+        return ReadOlderPart(table[keys.olderKey], part);
+    return true;
+}
+
 } // namespace
 
 CDocumentSettings::CDocumentSettings() : fields(BioRegDefaultFieldsSettings())
@@ -69,15 +80,17 @@ QStringList CDocumentSettings::TakeReadableParts(const CmnByteArrayHash& table)
 {
     QStringList unreadable;
     ForEachPart(*this, [&](const SPartKeys& keys, auto& part) {
-        bool readable = true;
-        if (table.contains(keys.key))
-            readable = ReadPart(table[keys.key], part);
-        else if (keys.olderKey && table.contains(keys.olderKey))
-            readable = ReadOlderPart(table[keys.olderKey], part);
-        if (!readable)
+        if (!TakePart(table, keys, part))
             unreadable << keys.name;
     });
     return unreadable;
+}
+
+bool CDocumentSettings::FromHash(const CmnByteArrayHash& table)
+{
+    bool readable = true;
+    ForEachPart(*this, [&](const SPartKeys& keys, auto& part) { readable = readable && TakePart(table, keys, part); });
+    return readable;
 }
 
 void CDocumentSettings::Exchange(const CCmnPersistExchange& exchange, const CDocumentSettings& defaults)

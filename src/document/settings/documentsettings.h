@@ -20,8 +20,9 @@ public:
     /// Takes every part that the table holds in a readable form, also in that of an earlier version, and leaves the
     /// others as they are. Returns what the user calls the parts that could not be read.
     [[nodiscard]] QStringList TakeReadableParts(const CmnByteArrayHash& table);
-    /// The same; false when a part could not be read.
-    [[nodiscard]] bool FromHash(const CmnByteArrayHash& table) { return TakeReadableParts(table).isEmpty(); }
+    /// Takes the parts in their order up to one that cannot be read, and returns false there: that part and the later
+    /// ones stay as they were.
+    [[nodiscard]] bool FromHash(const CmnByteArrayHash& table);
     /// Loads or saves in the settings store. Damaged settings load as `defaults`, which may be this object.
     void Exchange(const CCmnPersistExchange& exchange, const CDocumentSettings& defaults);
 
