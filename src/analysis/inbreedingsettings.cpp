@@ -29,7 +29,8 @@ void BioInbreedingSettingsWrite(const CBioInbreedingSettings& settings, QDataStr
 
 bool BioInbreedingSettingsRead(CBioInbreedingSettings& settings, QDataStream& stream)
 {
-    if (!CmnReadHeader(stream, ECmnStreamTag::InbreedingSettings, 0))
+    // A foreign header is the owner's to judge: the stream keeps its status.
+    if (CmnRead<quint8>(stream) != quint8(ECmnStreamTag::InbreedingSettings) || CmnRead<quint8>(stream) != 0)
         return false;
     stream >> settings.generations >> settings.decimals;
     Clamp(settings);

@@ -30,4 +30,5 @@ inline bool BioInbreedingSettingsEqual(const CBioInbreedingSettings& a, const CB
 void BioInbreedingSettingsExchange(CBioInbreedingSettings& settings, const CCmnPersistExchange& exchange,
                                    const CBioInbreedingSettings& defaults);
 void BioInbreedingSettingsWrite(const CBioInbreedingSettings& settings, QDataStream& stream);
+/// False for another tag or version, which leave the stream's status and the settings as they were.
 bool BioInbreedingSettingsRead(CBioInbreedingSettings& settings, QDataStream& stream);

@@ -227,6 +227,21 @@ TEST(InbreedingSettings, StreamAsStored_AndAreClampedOnReading)
     EXPECT_EQ(settings, (CBioInbreedingSettings{2, 8}));
 }
 
+TEST(InbreedingSettings, ARefusedHeaderLeavesTheStreamToItsOwner)
+{
+    for (const char* hex : {"6600000000080000000c", "6501000000080000000c"}) {
+        CCmnDataStream in(QByteArray::fromHex(hex));
+        CBioInbreedingSettings settings{4, 1};
+        EXPECT_FALSE(BioInbreedingSettingsRead(settings, in)) << hex;
+        EXPECT_EQ(in.status(), QDataStream::Ok) << hex;
+        EXPECT_EQ(settings, (CBioInbreedingSettings{4, 1})) << hex;
+    }
+    CCmnDataStream truncated(QByteArray::fromHex("650000000006"));
+    CBioInbreedingSettings settings;
+    EXPECT_FALSE(BioInbreedingSettingsRead(settings, truncated));
+    EXPECT_EQ(truncated.status(), QDataStream::ReadPastEnd);
+}
+
 TEST(InbreedingSettings, Tab_EditsBothNumbers)
 {
     CBioInbreedingSettings settings;
