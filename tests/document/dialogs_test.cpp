@@ -42,6 +42,9 @@ TEST(NewFileFields, StoredChoiceOverridesTheDefaultsAndIgnoresNonsense)
     EXPECT_EQ(FieldsInFormOrder(settings), "Owner=1,Color=4,Reg. Date #2=3,Reg. No. #2=2");
     EXPECT_EQ(settings.fields.FindField(3)->conf.type, ECmnRegFieldType::Date);
     EXPECT_EQ(settings.fields.FindField(4)->usage, (CCmnRegUsageMask{1, 2, 33, 35, 50, 51, 52}));
+    // Nothing of the fields that were there before survives, not even the default field.
+    EXPECT_TRUE(settings.fields.UserFields().DefaultItem() == CCmnRegUserField());
+    EXPECT_EQ(settings.fields.UserFields().DefaultName(), "Default");
 
     choice.SelectSpeciesDefaults();
     choice.Exchange(true);

@@ -99,7 +99,10 @@ TEST_F(DocumentFile, NewFileIsPlainZlibBetweenItsMarkers)
     EXPECT_EQ(opened.error + opened.notice, "");
     EXPECT_EQ(opened.settings.fields.UserFields().Names().join(','),
               "Additional Titles,Breed,Breeder,Color,Microchip,Notes,Owner,Reg. No.");
-    EXPECT_TRUE(opened.settings == settings);
+    // An opened file takes the program's own template for new user fields.
+    CDocumentSettings expected = settings;
+    expected.fields.AssignDefaultUserField(CDocumentSettings().fields);
+    EXPECT_TRUE(opened.settings == expected);
 }
 
 TEST_F(DocumentFile, FileOfVersion31StillOpens)

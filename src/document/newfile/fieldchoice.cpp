@@ -48,7 +48,6 @@ void CDocumentSettingsParamsForNewDocument::SelectSpeciesDefaults()
 void CDocumentSettingsParamsForNewDocument::ApplyToDocumentSettings(CDocumentSettings* settings) const
 {
     CCmnRegUserFields userFields;
-    userFields.SetDefaultItem(settings->fields.UserFields().DefaultItem());
     QList<CCmnRegFieldsSettings::CUserFieldLayoutInfo> layout;
     for (const CFieldDef& field : fields) {
         if (!field.flags.testFlag(FieldFlag_Selected))
