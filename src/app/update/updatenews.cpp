@@ -7,6 +7,7 @@
 #include <QDate>
 #include <QUrl>
 
+#include <algorithm>
 #include <array>
 #include <optional>
 
@@ -33,11 +34,15 @@ struct SNews
     QString link;
 };
 
+/// Three numbers of plain digits: no sign and no blank.
 std::optional<CVersion> ParseVersion(const QString& text)
 {
+    const auto isDigits = [](const QString& part) {
+        return !part.isEmpty() && std::ranges::all_of(part, [](QChar c) { return c >= u'0' && c <= u'9'; });
+    };
     const QStringList parts = text.split('.');
     CVersion version{};
-    bool ok = parts.size() == std::ssize(version);
+    bool ok = parts.size() == std::ssize(version) && std::ranges::all_of(parts, isDigits);
     for (int i = 0; ok && i < parts.size(); ++i)
         version[i] = parts[i].toInt(&ok);
     return ok ? std::optional(version) : std::nullopt;
