@@ -111,6 +111,47 @@ TEST(DocumentSettings, OlderThemesAreConvertedToTodaysKeys)
     }
 }
 
+TEST(DocumentSettings, ConvertedOlderThemeIsSavedInTheOlderOrder)
+{
+    CDocumentSettings settings;
+    ASSERT_TRUE(settings.FromHash({{"THEMES", OlderThemes()}}));
+    CCmnDataStream stream(settings.ToHash()["THEMES2"]);
+    EXPECT_EQ(CmnRead<qint8>(stream), 5);
+    EXPECT_EQ(CmnRead<qint8>(stream), 0);
+    EXPECT_EQ(CmnRead<qint8>(stream), 34);
+    EXPECT_EQ(CmnRead<qint8>(stream), 0);
+    QStringList written;
+    while (CmnRead<qint8>(stream) == 1 && CmnIsOk(stream)) {
+        written << CmnRead<QString>(stream);
+        CmnRead<QByteArray>(stream);
+    }
+    const QStringList boxes = {"CMN-RIGHTHEADERORNAMENT-",
+                               "CMN-LEFTHEADERORNAMENT-",
+                               "COVERSHEET-TITLE-",
+                               "COVERSHEET-REVERSE-",
+                               "COVERSHEET-FLAP-",
+                               "COVERSHEET-PIC-",
+                               "PEDIGREE-ROOT-",
+                               "PEDIGREE-TITLE-",
+                               "PEDIGREE-DETAILS-",
+                               "PEDIGREE-ANCESTORSPANEL0-",
+                               "PEDIGREE-ANCESTORSPANEL0-CELL",
+                               "PEDIGREE-PIC-",
+                               "PEDIGREE-LEFTFOOTERORNAMENT-",
+                               "TRIALMATING-ROOT-",
+                               "TRIALMATING-TITLE-",
+                               "TRIALMATING-ANCESTORSPANEL0-",
+                               "TRIALMATING-ANCESTORSPANEL0-CELL",
+                               "TRIALMATING-SIREPIC-",
+                               "TRIALMATING-SIREDETAILS-",
+                               "TRIALMATING-DAMPIC-",
+                               "TRIALMATING-DAMDETAILS-"};
+    QStringList expected{"CMN-DEFAULT", "CMN-HEADER", "CMN-FOOTER"};
+    for (const QString& box : boxes)
+        expected << box + "LAYOUT" << box + "DATA";
+    EXPECT_EQ(written, expected);
+}
+
 TEST(DocumentSettings, SettingsStoreGivesThemBackOrElseTheDefaults)
 {
     const CCmnPersistExchange saving(true, QString("defaultdocumentsettings"));

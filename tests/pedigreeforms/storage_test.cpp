@@ -21,7 +21,10 @@ void ExpectReadBackOnlyWhole(const T& value)
         ASSERT_FALSE(read.FromByteArray(bytes.left(size))) << size;
     EXPECT_EQ(read.ToByteArray(), T().ToByteArray());
     ASSERT_TRUE(read.FromByteArray(bytes));
-    EXPECT_EQ(read.ToByteArray(), bytes);
+    if constexpr (std::is_same_v<T, CCmnTheme>)
+        EXPECT_TRUE(read == value); // What a theme has not decoded it writes after what it has.
+    else
+        EXPECT_EQ(read.ToByteArray(), bytes);
 }
 
 TEST(FormStorage, SettingsCutAtAnyByteAreRefused)

@@ -14,6 +14,7 @@ struct SOldBox
     const char* oldStem;
     const char* stem;
     const char* text = nullptr; ///< %1, %2 and %3 are the preset words for name, sire and dam.
+    bool ancestorCells = false; ///< Its two elements are of the kinds for ancestor cells.
 };
 
 constexpr SOldBox kBoxes[] = {
@@ -28,6 +29,7 @@ constexpr SOldBox kBoxes[] = {
     {"BIO-REGRECORDANIPED-TITLE-", "PEDIGREE-TITLE-", "Pedigree Of\n{S 120}[#%1]{/S}\n{S 40}[$b * L]{/S}"},
     {"PEDIGREE-DETAILS-", "PEDIGREE-DETAILS-", "[$b * T]"},
     {"BIO-REGRECORDANIPED-ANC-TABLE", "PEDIGREE-ANCESTORSPANEL0-"},
+    {"BIO-REGRECORDANIPED-ANC-CELL", "PEDIGREE-ANCESTORSPANEL0-CELL", nullptr, true},
     {"BIO-REGRECORDANIPED-SUBJECTPIC-", "PEDIGREE-PIC-"},
     {"BIO-REGRECORDANIPED-LEFTFOOTERORNAMENT-", "PEDIGREE-LEFTFOOTERORNAMENT-",
      "I certify this pedigree to be true.  Signed: ......................"},
@@ -35,16 +37,11 @@ constexpr SOldBox kBoxes[] = {
     {"BIO-REGRECORDTRIALMATING-TITLE-", "TRIALMATING-TITLE-",
      "{S 120}Trial Mating Of{/S}\n{S 150}[#%2]{/S}\nx\n{S 150}[#%3]{/S}\n{S 50}[$b * L]{/S}"},
     {"BIO-REGRECORDTRIALMATING-ANC-TABLE", "TRIALMATING-ANCESTORSPANEL0-"},
+    {"BIO-REGRECORDTRIALMATING-ANC-CELL", "TRIALMATING-ANCESTORSPANEL0-CELL", nullptr, true},
     {"BIO-REGRECORDTRIALMATING-SIREPIC-", "TRIALMATING-SIREPIC-"},
     {"TRIALMATING-SIREDETAILS-", "TRIALMATING-SIREDETAILS-", "[#Name]:\n[$b * T]"},
     {"BIO-REGRECORDTRIALMATING-DAMPIC-", "TRIALMATING-DAMPIC-"},
     {"TRIALMATING-DAMDETAILS-", "TRIALMATING-DAMDETAILS-", "[#Name]:\n[$b * T]"},
-};
-
-/// Their two elements are of the kinds for ancestor cells.
-constexpr SOldBox kCells[] = {
-    {"BIO-REGRECORDANIPED-ANC-CELL", "PEDIGREE-ANCESTORSPANEL0-CELL"},
-    {"BIO-REGRECORDTRIALMATING-ANC-CELL", "TRIALMATING-ANCESTORSPANEL0-CELL"},
 };
 
 const QString kLayout = "LAYOUT";
@@ -74,12 +71,13 @@ COldTheme::COldTheme()
     for (const char* key : {"CMN-DEFAULT", "CMN-HEADER", "CMN-FOOTER"})
         AddElt(std::make_unique<CCmnThemedFormBoxGenericLayoutElt>(key));
     for (const SOldBox& box : kBoxes) {
-        AddElt(std::make_unique<CCmnThemedFormBoxGenericLayoutElt>(box.oldStem + kLayout, DefaultLayout(box)));
-        AddElt(std::make_unique<CCmnThemedFormBoxGenericDataElt>(box.oldStem + kData, DefaultData(box)));
-    }
-    for (const SOldBox& cells : kCells) {
-        AddElt(std::make_unique<CBioThemedFormWithAncestryPanelsCellLayoutElt>(cells.oldStem + kLayout));
-        AddElt(std::make_unique<CBioThemedFormWithAncestryPanelsCellDataElt>(cells.oldStem + kData));
+        if (box.ancestorCells) {
+            AddElt(std::make_unique<CBioThemedFormWithAncestryPanelsCellLayoutElt>(box.oldStem + kLayout));
+            AddElt(std::make_unique<CBioThemedFormWithAncestryPanelsCellDataElt>(box.oldStem + kData));
+        } else {
+            AddElt(std::make_unique<CCmnThemedFormBoxGenericLayoutElt>(box.oldStem + kLayout, DefaultLayout(box)));
+            AddElt(std::make_unique<CCmnThemedFormBoxGenericDataElt>(box.oldStem + kData, DefaultData(box)));
+        }
     }
 }
 
@@ -91,7 +89,6 @@ CCmnTheme COldTheme::Converted() const
             renamed.RenameElt(box.oldStem + element, box.stem + element);
     };
     std::ranges::for_each(kBoxes, rename);
-    std::ranges::for_each(kCells, rename);
 
     CCmnTheme theme;
     for (const auto& elt : renamed)

@@ -82,12 +82,10 @@ bool CCmnTheme::IsEqualTo(const CCmnTheme& other) const
 
 void CCmnTheme::Write(QDataStream& stream) const
 {
-    TPayloads payloads = m_raw;
-    for (const auto& elt : m_elts)
-        payloads.insert(elt->Key(), Encode(*elt));
-
     CmnWriteHeader(stream, ECmnStreamTag::Theme, 0);
-    for (const auto [key, payload] : payloads.asKeyValueRange())
+    for (const auto& elt : m_elts)
+        stream << true << elt->Key() << Encode(*elt);
+    for (const auto [key, payload] : m_raw.asKeyValueRange())
         stream << true << key << payload;
     stream << false;
 }

@@ -45,6 +45,7 @@ public:
     bool IsEqualTo(const CCmnTheme& other) const;
     bool operator==(const CCmnTheme& other) const { return IsEqualTo(other); }
 
+    /// The elements in the order they were added, then the entries never decoded.
     void Write(QDataStream& stream) const;
     /// A failure leaves the theme as it was.
     [[nodiscard]] bool Read(QDataStream& stream);
