@@ -1,3 +1,4 @@
+#include "breeding/dialogs/foldscombo.h"
 #include "panelfixture.h"
 #include "pedigreeforms/defaulttheme.h"
 #include "support/propertyrows.h"
@@ -7,17 +8,32 @@
 
 namespace {
 
-/// Turns every automatic switch, spin box, choice and text of a box-properties dialog to something else.
+/// Turns every automatic switch off, as the user does, and every spin box, choice, colour and text of a
+/// box-properties dialog to something else.
 void ChangeEverything(QDialog& dialog)
 {
-    for (QCheckBox* box : dialog.findChildren<QCheckBox*>())
-        box->setChecked(false);
+    for (QCheckBox* box : dialog.findChildren<QCheckBox*>()) {
+        if (box->isChecked())
+            box->click();
+    }
     for (QAbstractSpinBox* box : dialog.findChildren<QAbstractSpinBox*>())
-        box->stepDown();
+        box->stepUp();
     for (QComboBox* box : dialog.findChildren<QComboBox*>())
         box->setCurrentIndex((box->currentIndex() + 1) % box->count());
+    for (CCmnColorButton* button : dialog.findChildren<CCmnColorButton*>())
+        button->SetColor(QColor(200, 30, 160));
     for (QTextEdit* edit : dialog.findChildren<QTextEdit*>())
         edit->setPlainText("[#Dam] " + edit->toPlainText());
+}
+
+/// Shows the page with every box that it can have: every switch on, and a cover sheet with both folds.
+void ShowWholePage(const CFormDriver& form, const QString& page)
+{
+    form.ShowPage(page);
+    if (page == "Cover Sheet")
+        BioFoldsComboSet(&form.Combo("Style: "), int(EBioCoverSheetStyle::TwoFolds));
+    for (QCheckBox* box : form.Visible<QCheckBox>())
+        box->setChecked(true);
 }
 
 } // namespace
@@ -58,25 +74,21 @@ TEST_F(FormPanel, EveryButton_OpensItsOwnDialogOnItsOwnElement)
     };
     for (const SCase& each : cases) {
         SCOPED_TRACE(each.button);
-        form.ShowPage(each.page);
-        for (QCheckBox* box : form.Visible<QCheckBox>())
-            box->setChecked(true);
-        themes->SetCurrent({});
-        modified.clear();
+        ShowWholePage(form, each.page);
+        StartFromACleanTheme();
 
         const QImage before = form.Picture();
-        // Cancel after changing everything, then OK on what the dialog shows.
+        // Cancel after changing everything, then OK after changing everything again.
         for (const QString answer : {"Cancel", "OK"}) {
             EXPECT_TRUE(themes->Current().Keys().isEmpty());
             driver.Expect<QDialog>([&](QDialog& dialog) {
                 EXPECT_TRUE(QString(dialog.metaObject()->className())
                                 .endsWith(each.dialogClass + QString("BoxPropertiesDialog")));
-                if (answer == "Cancel")
-                    ChangeEverything(dialog);
+                ChangeEverything(dialog);
                 Press(QString(each.button).replace("- Defaults", "- Default"), answer)(dialog);
             });
             ClickButton(host, each.button);
-            EXPECT_TRUE(form.Picture() == before) << qPrintable(answer);
+            EXPECT_EQ(form.Picture() == before, answer == "Cancel") << qPrintable(answer);
         }
         EXPECT_TRUE(themes->Current().Keys().contains(each.key));
         EXPECT_EQ(modified.count(), 1);
@@ -147,23 +159,28 @@ TEST_F(FormPanel, AfterAnyRestyling_TheScreenEqualsAFormBuiltAfresh)
         ChangeEverything(dialog);
         ClickButton(dialog, "OK");
     };
+    int restyled = 0;
     for (const QString page : {"Pedigree", "Cover Sheet", "Trial Mating"}) {
-        form.ShowPage(page);
+        ShowWholePage(form, page);
         form.Combo("Ancestor Generations: ").setCurrentText("2");
-        for (QCheckBox* box : form.Visible<QCheckBox>())
-            box->setChecked(true);
         for (QPushButton* button : form.Visible<QPushButton>()) {
             const QString caption = PlainCaption(button->text());
             if (!caption.contains("Settings") && !caption.contains("Defaults"))
                 continue;
+            SCOPED_TRACE(qPrintable(page + ": " + caption));
+            StartFromACleanTheme();
+            const QImage before = form.Picture();
             driver.Expect<QDialog>(changeEverything);
             button->click();
             const QImage updated = form.Picture();
+            EXPECT_FALSE(updated == before);
             host.component->Interface_SetVisible(true);
-            EXPECT_TRUE(form.Picture() == updated) << qPrintable(page + ": " + caption);
+            EXPECT_TRUE(form.Picture() == updated);
+            EXPECT_EQ(modified.count(), 1);
+            ++restyled;
         }
     }
-    EXPECT_GT(modified.count(), 30);
+    EXPECT_GT(restyled, 30);
 }
 
 TEST_F(FormPanel, ClickBetweenTheGenerations_OpensTheDefaultCellSettings)

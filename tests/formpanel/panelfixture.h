@@ -75,6 +75,14 @@ protected:
 
     const CBioRegRecord& Animal(int recNo) const { return *reg->FindRecord(recNo); }
 
+    /// The current theme loses every style of its own, and the page is drawn afresh without them.
+    void StartFromACleanTheme()
+    {
+        themes->SetCurrent({});
+        host.component->Interface_SetVisible(true);
+        modified.clear();
+    }
+
     std::shared_ptr<CBioReg> reg = NewAnimalRegister();
     const int rex = AddAnimal(*reg, "Rex", EBioSex::Male);
     const int bella = AddAnimal(*reg, "Bella", EBioSex::Female);
