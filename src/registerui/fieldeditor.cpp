@@ -4,12 +4,16 @@
 #include "foundation/dates/date.h"
 #include "foundation/settings/systemsettings.h"
 #include "register/rendition.h"
+#include "widgets/controls/accelerators.h"
+#include "widgets/controls/buttons.h"
 #include "widgets/controls/factories.h"
 #include "widgets/controls/lineedit.h"
 #include "widgets/exchange/exchange.h"
 #include "widgets/layouts/geometry.h"
 
+#include <QButtonGroup>
 #include <QCompleter>
+#include <QGridLayout>
 #include <QKeyEvent>
 #include <QListView>
 #include <QStringListModel>
@@ -129,6 +133,55 @@ protected:
 
 private:
     QComboBox* m_box = new CCmnComboBox;
+};
+
+/// For Choice fields that are filled in by radio buttons: one for no value, then one for each choice.
+class CChoiceRadioEditor : public CCmnRegFieldEditor
+{
+public:
+    explicit CChoiceRadioEditor(const CCmnRegFieldConf& conf)
+    {
+        m_grid->setContentsMargins({});
+        AddButton("Not set", {});
+        for (const QString& choice : conf.choices)
+            AddButton(CmnLiteralCaption(choice), choice);
+        m_widget->setFocusProxy(m_group->buttons().constFirst());
+    }
+    QWidget* Widget() const override { return m_widget; }
+
+protected:
+    /// A value that is no longer among the choices stays on offer.
+    void Show(const QVariant& value) override
+    {
+        const qsizetype index = m_values.indexOf(value.isValid() ? value : QVariant());
+        (index < 0 ? AddButton(CmnLiteralCaption(value.toString()), value) : m_group->button(int(index)))
+            ->setChecked(true);
+    }
+    /// Empty for no value.
+    QString ShownText() const override { return m_values.value(m_group->checkedId()).toString(); }
+    bool Read(CCmnDataExchange*, QVariant& value) override
+    {
+        value = m_values.value(m_group->checkedId());
+        return true;
+    }
+
+private:
+    static constexpr int kColumns = 3;
+
+    QAbstractButton* AddButton(const QString& caption, const QVariant& value)
+    {
+        const int id = int(m_values.size());
+        auto* button = new CCmnRadioButton(caption);
+        m_group->addButton(button, id);
+        m_grid->addWidget(button, id / kColumns, id % kColumns);
+        m_values.append(value);
+        return button;
+    }
+
+    QWidget* m_widget = new CCmnWidget;
+    QGridLayout* m_grid = new QGridLayout(m_widget);
+    QButtonGroup* m_group = new QButtonGroup(m_widget);
+    QVariantList m_values; ///< By the id of the button.
 };
 
 /// For Integer, Number and Date fields, which are typed in as they are shown.
@@ -255,8 +308,11 @@ std::unique_ptr<CCmnRegFieldEditor> CCmnRegFieldEditor::Create(const CCmnRegFiel
     switch (conf.type) {
     case ECmnRegFieldType::Text: return std::make_unique<CTextEditor>(conf, lookupList);
     case ECmnRegFieldType::MultilineText: return std::make_unique<CMultilineEditor>(conf);
-    case ECmnRegFieldType::Boolean:
-    case ECmnRegFieldType::Choice: return std::make_unique<CChoiceEditor>(conf);
+    case ECmnRegFieldType::Boolean: return std::make_unique<CChoiceEditor>(conf);
+    case ECmnRegFieldType::Choice:
+        if (conf.Has(ECmnRegFieldConfFlag::ChoiceRadioButtons))
+            return std::make_unique<CChoiceRadioEditor>(conf);
+        return std::make_unique<CChoiceEditor>(conf);
     case ECmnRegFieldType::Percentage: return std::make_unique<CPercentageEditor>(conf);
     default: return std::make_unique<CParsingEditor>(conf, caption);
     }

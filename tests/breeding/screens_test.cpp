@@ -7,6 +7,7 @@
 #include "support/captions.h"
 #include "support/snapshot.h"
 
+#include <QRadioButton>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTableWidget>
@@ -137,6 +138,67 @@ TEST_F(Screens, AFieldOfEachType_IsDefinedFilledInAndFoundAgain)
     }));
     for (const char* label : {"Date", "Number", "Percentage"})
         EXPECT_FALSE(reg->FindRecord(rex)->HasValue(reg->FieldLabelToID(label))) << label;
+}
+
+TEST_F(Screens, AChoiceFieldSelectedViaRadioButtons_IsFilledInByThem)
+{
+    const auto selectVia = [](QDialog& dialog) -> QComboBox& { return Labelled<QComboBox>(dialog, "Select via:"); };
+    EditFields([&](CFieldsDialog& tabs) {
+        AddField(tabs, "Coat", "Choice", [&](QDialog& dialog) {
+            for (const char* choice : {"Smooth", "Rough", "Broken & Wire"}) {
+                driver.Expect<QDialog>([=](QDialog& prompt) {
+                    TypeInto(*prompt.focusWidget(), choice);
+                    prompt.accept();
+                });
+                ClickButton(dialog, "Add");
+            }
+            EXPECT_EQ(selectVia(dialog).currentText(), "Dropdown list");
+            selectVia(dialog).setCurrentText("Radio buttons");
+            Snapshot(dialog, "choice-field-radio-buttons");
+        });
+    });
+    EditFields([&](CFieldsDialog& tabs) {
+        SelectRow(ListOn(tabs, 0), "Coat");
+        driver.Expect<QDialog>([&](QDialog& dialog) {
+            EXPECT_EQ(selectVia(dialog).currentText(), "Radio buttons");
+            dialog.accept();
+        });
+        ClickButton(tabs, "Edit");
+    });
+
+    const auto buttons = [](QDialog& dialog) { return Labelled(dialog, "Coat:").findChildren<QRadioButton*>(); };
+    const auto choose = [&](const QString& text, const QString& shownBefore) {
+        return [=](QDialog& dialog) {
+            QStringList texts;
+            QString checked;
+            for (QRadioButton* button : buttons(dialog)) {
+                texts << PlainCaption(button->text());
+                if (button->isChecked())
+                    checked = texts.last();
+            }
+            EXPECT_EQ(texts.mid(0, 4), (QStringList{"Not set", "Smooth", "Rough", "Broken & Wire"}));
+            EXPECT_EQ(checked, shownBefore);
+            for (QRadioButton* button : buttons(dialog)) {
+                if (PlainCaption(button->text()) == text)
+                    button->click();
+            }
+            Snapshot(dialog, "details-radio-buttons");
+            dialog.accept();
+        };
+    };
+    driver.Expect<QDialog>([&](QDialog& dialog) {
+        TypeInto(Labelled(dialog, "Name:"), "Rex");
+        choose("Broken & Wire", "Not set")(dialog);
+    });
+    const int rex = reg->AddNewRecord(nullptr, nullptr, Male);
+    EXPECT_EQ(Shown(rex, "Coat"), "Broken & Wire");
+    EXPECT_TRUE(Edit(rex, choose("Not set", "Broken & Wire")));
+    EXPECT_FALSE(reg->FindRecord(rex)->HasValue(reg->FieldLabelToID("Coat")));
+
+    // A value that is no longer among the choices stays on offer.
+    SetAnimalValue(*reg, rex, reg->FieldLabelToID("Coat"), "Wire");
+    EXPECT_TRUE(Edit(rex, choose("Rough", "Wire")));
+    EXPECT_EQ(Shown(rex, "Coat"), "Rough");
 }
 
 TEST_F(Screens, UntouchedEditors_KeepTheirValuesExactly_AndCancelChangesNothing)

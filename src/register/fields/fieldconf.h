@@ -25,6 +25,7 @@ enum class ECmnRegFieldConfFlag : quint32 {
     LabelAbove = 0x01000000,         ///< In the details window.
     FormatParagraphs = 0x02000000,   ///< Each line is a paragraph: wrapped, tidied, and dropped when blank.
     SharedDropdownList = 0x04000000, ///< Takes precedence over the private list.
+    ChoiceRadioButtons = 0x10000000, ///< A Choice field is filled in by radio buttons instead of a dropdown list.
 };
 Q_DECLARE_FLAGS(ECmnRegFieldConfFlags, ECmnRegFieldConfFlag)
 Q_DECLARE_OPERATORS_FOR_FLAGS(ECmnRegFieldConfFlags)

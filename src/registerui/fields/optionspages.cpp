@@ -9,6 +9,7 @@
 #include "widgets/layouts/geometry.h"
 
 #include <QFormLayout>
+#include <QHBoxLayout>
 
 namespace {
 
@@ -179,7 +180,8 @@ public:
     {
         using enum ECmnNamedItemsFlag;
         m_choices = new CChoicesCtrl(this, {}, {}, "Choice", Add | Delete | Rename | UpDown | Tag | TwoColumns,
-                                     CChoicesCtrl::kNoLimit, {.tag = "Set Default", .untag = "Clear Default"});
+                                     CChoicesCtrl::kNoLimit, {.tag = "Set Default", .untag = "Clear Default"},
+                                     CreateSelectViaRow(dialog));
         m_choices->SetWhatsThisCtrl(dialog, "EnumCtrl");
         m_choices->ListWidget()->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Ignored);
         Form()->addRow(new CCmnLabel("Choices (a star marks the default):"));
@@ -189,6 +191,7 @@ public:
     bool DoDataExchange(CCmnDataExchange* dx, CCmnRegFieldConf& conf) override
     {
         if (dx->IsLoading()) {
+            m_selectVia->setCurrentIndex(m_selectVia->findData(conf.Has(EFlag::ChoiceRadioButtons)));
             CChoicesCtrl::TList list;
             for (const QString& choice : std::as_const(conf.choices))
                 list.Add(choice, 0);
@@ -198,12 +201,27 @@ public:
         }
         conf.choices = m_choices->List().Names();
         conf.defaultChoice = m_choices->List().TaggedIndex();
+        conf.flags.setFlag(EFlag::ChoiceRadioButtons, m_selectVia->currentData().toBool());
         return !dx->IsValidating() || !conf.choices.isEmpty() ||
                dx->FailNoSelect("Please add at least one choice.", {}, {}, {}, m_choices->ListWidget());
     }
 
 private:
     using CChoicesCtrl = TCmnNamedItemsUnsortedListCtrl<int>;
+
+    /// Below the buttons: how the details window offers the choices.
+    QLayout* CreateSelectViaRow(CDialog* dialog)
+    {
+        m_selectVia->addItem("Dropdown list", false);
+        m_selectVia->addItem("Radio buttons", true);
+        dialog->ApplyWhatsThis(m_selectVia, "SelectVia");
+        auto* row = new QHBoxLayout;
+        row->addWidget(CmnNewBuddyLabel("Select via:", m_selectVia));
+        row->addWidget(m_selectVia, 1);
+        return row;
+    }
+
+    QComboBox* m_selectVia = new CCmnComboBox;
     CChoicesCtrl* m_choices;
 };
 
