@@ -3,8 +3,6 @@
 #include "analysis/memoryallocator.h"
 #include "widgets/messages/progressdialog.h"
 
-#include <QCoreApplication>
-
 #include <algorithm>
 
 namespace {
@@ -87,7 +85,7 @@ private:
         if (!m_progress || position % kPollInterval != 0)
             return true;
         m_progress->SetProgress(position - 1);
-        QCoreApplication::processEvents();
+        m_progress->ProcessEvents();
         return !m_progress->WasCancelled();
     }
 

@@ -13,6 +13,13 @@ void CBioPop::Pop_SetParents(int recNo, int sire, int dam)
     QVector<CBioParents>& page = m_pages[recNo / kPageSize];
     page.resize(kPageSize);
     page[recNo % kPageSize] = {sire, dam};
+    m_revision = NextRevision();
+}
+
+quint64 CBioPop::NextRevision()
+{
+    static quint64 last = 0;
+    return ++last;
 }
 
 QList<int> CBioPop::AnimalsWithParents() const

@@ -36,8 +36,12 @@ public:
     QList<QList<int>> Loops() const;
 
     bool operator==(const CBioPop& other) const;
+    /// Changes with every change of a parent, and differs between populations that were built apart.
+    quint64 Revision() const { return m_revision; }
 
 private:
+    static quint64 NextRevision();
+
     static constexpr int kPageSize = 1024;
 
     CBioParents Stored(int recNo) const { return m_pages[recNo / kPageSize].value(recNo % kPageSize); }
@@ -45,6 +49,7 @@ private:
     /// A page is filled on first use, so that a high record number costs next to nothing.
     QVector<QVector<CBioParents>> m_pages = QVector<QVector<CBioParents>>(1);
     int m_highestRecNo = 0;
+    quint64 m_revision = NextRevision();
 };
 
 /// A parent table in the order that the inbreeding computation needs: every animal after its parents.

@@ -1,5 +1,6 @@
 #include "breeding/animalreg.h"
 
+#include "analysis/inbreedingpass.h"
 #include "foundation/streams/datastream.h"
 
 #include <QSet>
@@ -23,6 +24,16 @@ CBioReg::CDummyParentRecord::CDummyParentRecord(const CBioReg& reg, int sire, in
     record->dam = reg.HasRecord(dam) ? dam : 0;
     m_id = m_reg.InsertUnindexedRecord(std::move(record));
 }
+
+/// Owns the pass that the register uses while the batch lives.
+class CBioReg::CInbreedingBatch : public CCmnRegBatch
+{
+public:
+    explicit CInbreedingBatch(std::shared_ptr<CBioInbreedingPass> pass) : m_pass(std::move(pass)) {}
+
+private:
+    std::shared_ptr<CBioInbreedingPass> m_pass;
+};
 
 CBioReg::CBioReg(const CCmnRegFieldsSettings& settings)
     : CCmnReg(settings, kIndexCount), m_initialFieldsSettings(settings)
@@ -106,7 +117,24 @@ QList<int> CBioReg::Offspring(int recNo, bool includeSelf) const
 
 double CBioReg::Inbreeding(const CBioRegRecord& record) const
 {
-    return m_population.Pop_ComputeInbreeding(record.sire, record.dam, m_inbreedingSettings.generations);
+    const int generations = m_inbreedingSettings.generations;
+    std::erase_if(m_inbreedingPasses, [](const auto& pass) { return pass.expired(); });
+    for (const std::weak_ptr<CBioInbreedingPass>& each : m_inbreedingPasses) {
+        if (const auto pass = each.lock(); pass->Fits(m_population, generations))
+            return pass->Coefficient(record.sire, record.dam);
+    }
+    return m_population.Pop_ComputeInbreeding(record.sire, record.dam, generations);
+}
+
+std::unique_ptr<CCmnRegBatch> CBioReg::BeginBatch(const QList<int>& fieldIds, CCmnProgressDialog* progress) const
+{
+    if (!fieldIds.contains(kBioInbreedingField))
+        return CCmnReg::BeginBatch(fieldIds, progress);
+    auto pass = std::make_shared<CBioInbreedingPass>(m_population, m_inbreedingSettings.generations);
+    if (!pass->ComputeAll(progress))
+        return nullptr;
+    m_inbreedingPasses.push_back(pass);
+    return std::make_unique<CInbreedingBatch>(std::move(pass));
 }
 
 bool CBioReg::IsInIndex(int number, const CCmnRegRecord& record) const

@@ -10,6 +10,7 @@
 #include <QMultiHash>
 
 class CBioImportCols;
+class CBioInbreedingPass;
 class CCmnCSVFormat;
 class CCmnProgressDialog;
 class CCmnTextEncoding;
@@ -91,6 +92,9 @@ public:
     QList<int> Offspring(int recNo, bool includeSelf) const;
     /// A fraction, from the record's own sire and dam, over the generations of the inbreeding settings.
     double Inbreeding(const CBioRegRecord& record) const;
+    /// With the inbreeding among the fields, the figures of all animals are worked out together.
+    [[nodiscard]] std::unique_ptr<CCmnRegBatch> BeginBatch(const QList<int>& fieldIds,
+                                                           CCmnProgressDialog* progress) const override;
 
     /// The bare name, or the title, name and suffix as the name format has them. Empty for no animal.
     QString RecordName(int recNo) const;
@@ -122,6 +126,8 @@ protected:
     CCmnExportDataStyle DerivedFieldStyle(int fieldId) const override;
 
 private:
+    class CInbreedingBatch;
+
     void LinkParents(int recNo, CBioRegRecord& record);
     CCmnRegFieldText RenderFullName(const CBioRegRecord* record, ECmnRegFieldFormats formats) const;
 
@@ -129,5 +135,6 @@ private:
     CBioInbreedingSettings m_inbreedingSettings;
     CBioRegRecordNameFormat m_nameFormat;
     CBioPop m_population;
-    mutable std::optional<QMultiHash<int, int>> m_childrenByParent; ///< Built on first use after a change.
+    mutable std::optional<QMultiHash<int, int>> m_childrenByParent;            ///< Built on first use after a change.
+    mutable std::vector<std::weak_ptr<CBioInbreedingPass>> m_inbreedingPasses; ///< Each while its batch lives.
 };

@@ -15,8 +15,18 @@
 #include <memory>
 #include <vector>
 
+class CCmnProgressDialog;
+
 /// The key field of every register: the record's number.
 constexpr int kCmnRegIdField = -1;
+
+/// While it lives, the fields of many records, such as the rows of a table, come from work done once for all of them.
+/// What it holds counts only while the register is unchanged.
+class CCmnRegBatch
+{
+public:
+    virtual ~CCmnRegBatch() = default;
+};
 
 /// Records by number, from 1, with their field definitions, name indexes and dropdown lists.
 ///
@@ -90,6 +100,10 @@ public:
     /// `styles` are those of the fields, with the date pattern filled in.
     QList<CCmnExportDatum> ExportDataRow(int recNo, const QList<int>& fieldIds,
                                          const QList<CCmnExportDataStyle>& styles) const;
+    /// Before the fields `fieldIds` of many records are asked for. Null when the user cancelled in `progress`, which
+    /// may be null and whose maximum this may set.
+    [[nodiscard]] virtual std::unique_ptr<CCmnRegBatch> BeginBatch(const QList<int>& fieldIds,
+                                                                   CCmnProgressDialog* progress) const;
 
 signals:
     void RegModified(CCmnReg* reg);

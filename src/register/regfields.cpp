@@ -94,6 +94,11 @@ QList<CCmnExportDatum> CCmnReg::ExportDataRow(int recNo, const QList<int>& field
     return cells;
 }
 
+std::unique_ptr<CCmnRegBatch> CCmnReg::BeginBatch(const QList<int>&, CCmnProgressDialog*) const
+{
+    return std::make_unique<CCmnRegBatch>();
+}
+
 QString CCmnReg::InbuiltFieldLabel(int fieldId, bool) const
 {
     return fieldId == kCmnRegIdField ? "ID" : QString();

@@ -202,6 +202,33 @@ TEST_F(AnimalRegister, Inbreeding_LooksBackAsFarAsTheSettingsSay_AndIsExportedWi
     }
 }
 
+TEST_F(AnimalRegister, Batch_NeverShowsAFigureFromBeforeAnEditASettingOrAnotherFile)
+{
+    // A pup of two half sibs by the same sire, who become full sibs.
+    const int sire = AddAnimal(reg, "Sire", Male), damOfSon = AddAnimal(reg, "A", Female);
+    const int damOfDaughter = AddAnimal(reg, "B", Female), son = AddAnimal(reg, "Son", Male, sire, damOfSon);
+    const int daughter = AddAnimal(reg, "Daughter", Female, sire, damOfDaughter);
+    const int pup = AddAnimal(reg, "Pup", Male, son, daughter);
+    const QByteArray halfSibs = Bytes();
+    const QList<int> ids{kBioInbreedingField};
+    const auto shown = [&] { return reg.ExportDataRow(pup, ids, reg.ExportDataStyles(ids)).value(0).displayText; };
+
+    std::unique_ptr<CCmnRegBatch> batch = reg.BeginBatch(ids, nullptr);
+    ASSERT_TRUE(batch);
+    EXPECT_EQ(shown(), "12.50%");
+    reg.SetInbreedingSettings({1, 2});
+    EXPECT_EQ(shown(), "0.00%");
+    reg.SetInbreedingSettings({});
+    EXPECT_EQ(shown(), "12.50%");
+    ASSERT_TRUE(reg.SetRecordParent(daughter, Female, damOfSon));
+    EXPECT_EQ(shown(), "25.00%");
+
+    batch = reg.BeginBatch(ids, nullptr);
+    EXPECT_EQ(shown(), "25.00%");
+    ASSERT_TRUE(Read(reg, halfSibs));
+    EXPECT_EQ(shown(), "12.50%");
+}
+
 TEST_F(AnimalRegister, NewFieldDefinitions_DropValuesOnlyWhenPurging)
 {
     const int rex = AddAnimal(reg, "Rex"), colour = AddUserField(reg, "Colour");

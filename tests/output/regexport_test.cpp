@@ -16,6 +16,8 @@
 #include <QTimer>
 #include <QWizard>
 
+#include <random>
+
 namespace {
 
 void Accept(QDialog& dialog)
@@ -270,6 +272,75 @@ TEST_F(RegisterExport, LargePdf_CountsItsPages_AndCanBeCancelledBetweenThem)
 
     canceller.stop();
     EXPECT_TRUE(RunProgram("unzip", {"-p", ExportAs("dogs.odt"), "content.xml"}).contains(">1001<"));
+}
+
+/// A kennel's file of `count` more animals in generations, whose tangles come after the first screenful: a loop, a dog
+/// that is its own sire, and parents entered after their offspring.
+void AddTangledKennel(CBioReg& reg, int count)
+{
+    std::mt19937 random(3);
+    const int first = reg.RecordCount() + 1;
+    for (int animal = 0; animal < count; ++animal) {
+        const auto parent = [&] { return animal < 4 ? 0 : first + animal - 1 - int(random() % 20); };
+        AddAnimal(reg, "Dog", EBioSex::Unknown, parent(), parent());
+    }
+    const int late = AddAnimal(reg, "Late sire"), lateDam = AddAnimal(reg, "Late dam");
+    for (const auto& [child, side, parent] : {std::tuple(first + 60, EBioSex::Male, late),
+                                              {first + 60, EBioSex::Female, lateDam},
+                                              {late, EBioSex::Male, first + 10},
+                                              {first + 150, EBioSex::Male, first + 150},
+                                              {first + 200, EBioSex::Female, first + 230}})
+        ASSERT_TRUE(reg.SetRecordParent(child, side, parent));
+}
+
+TEST_F(RegisterExport, InbreedingColumn_HoldsEachAnimalsOwnFigure)
+{
+    AddTangledKennel(*reg, 300);
+    const QList<int> ids{kBioInbreedingField};
+    CCmnRegExportCols{{kCmnRegIdField, kBioInbreedingField}, {}}.Save("exportdatacolumns");
+    for (const int generations : {3, 24}) {
+        reg->SetInbreedingSettings({generations, 8});
+        const QStringList lines = QString::fromUtf8(ReadFile(ExportAs(QString::number(generations) + ".csv")))
+                                      .split('\n', Qt::SkipEmptyParts);
+        ASSERT_EQ(lines.size(), reg->RecordCount() + 1);
+        int inbred = 0;
+        for (const QString& line : lines.mid(1)) {
+            const QStringList cells = line.split(',');
+            const int recNo = cells.value(0).remove('"').toInt();
+            const double expected =
+                reg->ExportDataRow(recNo, ids, reg->ExportDataStyles(ids)).value(0).value.toDouble();
+            EXPECT_NEAR(cells.value(1).remove('"').toDouble(), expected, 1e-9) << recNo << ", " << generations;
+            inbred += expected > 0;
+        }
+        EXPECT_GT(inbred, 100);
+    }
+}
+
+TEST_F(RegisterExport, InbreedingColumn_CanBeCancelledWhileTheFiguresAreWorkedOut)
+{
+    AddTangledKennel(*reg, 300);
+    // Numbers left free by deleted animals, which the figures count and the rows do not.
+    for (int recNo = 1; recNo <= 3; ++recNo)
+        ASSERT_TRUE(reg->RemoveRecord(recNo));
+    CCmnRegExportCols{{kCmnRegIdField, kBioInbreedingField}, {}}.Save("exportdatacolumns");
+    int maximum = 0, value = 0;
+    QTimer canceller;
+    canceller.callOnTimeout([&] {
+        if (auto* progress = window.findChild<CCmnProgressDialog*>(); progress && progress->value() > 0) {
+            std::tie(maximum, value) = std::pair(progress->maximum(), progress->value());
+            progress->cancel();
+        }
+    });
+    canceller.start(0);
+    driver.ExpectFileDialog(folder.filePath("dogs.csv")).Expect<QWizard>(Finish).ExpectMessage("Cancelled");
+    Export();
+    EXPECT_TRUE(QDir(folder.path()).isEmpty());
+    EXPECT_EQ(maximum, reg->RecordCount() + 3);
+    EXPECT_GT(value, 0);
+
+    driver.Expect<QDialog>(Accept).ExpectMessage("Cancelled");
+    CCmnRegExportCols{{kBioNameField, kBioInbreedingField}, {}}.Save("printdatacolumns");
+    CmnRegPrintData(*reg, {}, &window, true);
 }
 
 TEST_F(RegisterExport, CharactersThatTheCharacterSetLacks_AreWarnedOf)

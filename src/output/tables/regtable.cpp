@@ -50,12 +50,14 @@ void WriteRows(const CCmnReg& reg, CCmnExportTableController& controller, const 
     const QList<int> recNos = reg.RecordIds();
     CCmnProgressDialog progress(controller.ParentWidget());
     progress.Initialize("Preparing Data");
-    progress.setMaximum(int(recNos.size()));
+    const std::unique_ptr<CCmnRegBatch> batch = reg.BeginBatch(columns.fields, &progress);
+    if (!batch)
+        return controller.RecordError("Cancelled");
+    progress.SetMaximumAndReset(int(recNos.size()));
     for (int row = 0; row < recNos.size() && !controller.HasError(); ++row) {
         progress.SetProgress(row);
-        // Until the modal progress window is up, input would reach the main window, which could close the register.
-        QCoreApplication::processEvents(progress.isVisible() ? QEventLoop::AllEvents
-                                                             : QEventLoop::ExcludeUserInputEvents);
+        // Input must not reach the main window, which could close the register.
+        progress.ProcessEvents();
         if (progress.WasCancelled())
             controller.RecordError("Cancelled");
         else

@@ -73,6 +73,11 @@ void CCmnProgressDialog::SetProgress(int value)
     setValue(value);
 }
 
+void CCmnProgressDialog::ProcessEvents() const
+{
+    QCoreApplication::processEvents(isVisible() ? QEventLoop::AllEvents : QEventLoop::ExcludeUserInputEvents);
+}
+
 QStringList CmnListFilesInFolderTree(const QString& folder, const CCmnProgressDialog* progress)
 {
     const QDir root(folder);

@@ -30,6 +30,9 @@ public:
     void ShowAtOnce(const QString& label);
     void SetProgress(int value);
     bool WasCancelled() const { return wasCanceled(); }
+    /// Lets pending events through; input only once this window shows, since until then nothing keeps it from the
+    /// program's other windows.
+    void ProcessEvents() const;
 
 private:
     static constexpr int kNoPassYet = -1;

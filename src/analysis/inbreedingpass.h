@@ -1,0 +1,42 @@
+#pragma once
+
+#include "analysis/population.h"
+
+#include <QHash>
+
+#include <memory>
+#include <vector>
+
+class CCmnProgressDialog;
+
+/// The coefficients of inbreeding of many offspring of one population at one generation limit, each equal to what
+/// CBioPop::Pop_ComputeInbreeding gives for its sire and dam, but each pair computed only once. After ComputeAll, one
+/// run over the whole population gives the figure of every animal whose ancestry holds no loop and lies within the
+/// limit. Nothing is kept once the population changes: Fits() then turns false.
+class CBioInbreedingPass
+{
+public:
+    /// A negative limit stands for none. The population must outlive the pass.
+    CBioInbreedingPass(const CBioPop& population, int generations);
+    ~CBioInbreedingPass();
+
+    /// False when the user cancelled in `progress` (which may be null, and whose maximum this sets); the pass then
+    /// still computes each pair on its own.
+    [[nodiscard]] bool ComputeAll(CCmnProgressDialog* progress);
+    /// Whether the figures still hold for that population and limit.
+    bool Fits(const CBioPop& population, int generations) const;
+    /// The figure (0..1) of an offspring of the pair.
+    double Coefficient(int sire, int dam);
+
+private:
+    class CCommonAncestry;
+
+    static quint64 Key(int sire, int dam) { return quint64(quint32(sire)) << 32 | quint32(dam); }
+
+    const CBioPop& m_population;
+    quint64 m_revision;
+    int m_generations;
+    QHash<quint64, double> m_byPair;
+    std::vector<bool> m_tainted; ///< By record number, after ComputeAll: whether its ancestry holds a loop.
+    std::unique_ptr<CCommonAncestry> m_commonAncestry;
+};

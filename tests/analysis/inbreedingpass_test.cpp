@@ -1,0 +1,80 @@
+#include "analysis/inbreedingpass.h"
+#include "analysis/pedigrees.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+/// Mostly a pedigree in generations, with many founders; but with `tangles` in 1000 a parent is the animal itself,
+/// stands after it (which makes loops) or names no animal. `recNos` then shuffles the record numbers.
+CBioPop TangledPedigree(int count, unsigned seed, int tangles)
+{
+    constexpr int kWindow = 25;
+    std::mt19937 random(seed);
+    CTable table(count + 1);
+    const auto parent = [&](int animal) {
+        const int draw = int(random() % 1000);
+        if (draw < tangles / 3)
+            return animal;
+        if (draw < tangles * 2 / 3)
+            return animal + 1 + int(random() % kWindow);
+        if (draw < tangles)
+            return -int(random() % 3);
+        if (random() % 4 == 0)
+            return 0;
+        return std::max(0, animal - 1 - int(random() % kWindow));
+    };
+    for (int animal = 1; animal <= count; ++animal)
+        table[animal] = {parent(animal), parent(animal)};
+    // Record numbers past the last animal, or below 1, name no animal.
+    QVector<int> recNos(count + 1 + kWindow + 1);
+    std::iota(recNos.begin(), recNos.end(), 0);
+    std::shuffle(recNos.begin() + 1, recNos.begin() + count + 1, std::mt19937(seed));
+    CBioPop population;
+    const auto recNo = [&](int row) { return row > 0 ? recNos[row] : row; };
+    for (int row = 1; row <= count; ++row)
+        population.Pop_SetParents(recNos[row], recNo(table[row].first), recNo(table[row].second));
+    return population;
+}
+
+} // namespace
+
+TEST(InbreedingPass, EveryAnimalAndPair_GetsItsOwnFigure)
+{
+    constexpr int kCount = 400;
+    std::mt19937 random(7);
+    for (const int tangles : {0, 8, 40}) {
+        const CBioPop population = TangledPedigree(kCount, unsigned(tangles) + 1, tangles);
+        QList<CBioParents> pairs;
+        for (int recNo = 1; recNo <= population.HighestRecNo(); ++recNo)
+            pairs.append(population.Parents(recNo));
+        for (int more = 0; more < kCount; ++more)
+            pairs.append({int(random() % (kCount + 3)), int(random() % (kCount + 3))});
+        for (const int generations : {2, 3, 8, 24}) {
+            CBioInbreedingPass pass(population, generations);
+            ASSERT_TRUE(pass.ComputeAll(nullptr));
+            for (const auto& [sire, dam] : std::as_const(pairs)) {
+                EXPECT_NEAR(pass.Coefficient(sire, dam), population.Pop_ComputeInbreeding(sire, dam, generations),
+                            1e-12)
+                    << "sire " << sire << ", dam " << dam << ", " << generations << " generations, " << tangles
+                    << " tangles";
+            }
+        }
+    }
+}
+
+TEST(InbreedingPass, FitsOnlyTheSamePopulation_UnchangedAndAtTheSameLimit)
+{
+    CBioPop population = Population({{0, 0}, {0, 0}, {1, 2}, {1, 2}, {3, 4}});
+    const CBioPop copy = population;
+    CBioInbreedingPass pass(population, 8);
+    ASSERT_TRUE(pass.ComputeAll(nullptr));
+    EXPECT_EQ(pass.Coefficient(3, 4), 0.25);
+    EXPECT_TRUE(pass.Fits(population, 8));
+    EXPECT_FALSE(pass.Fits(population, 24));
+    EXPECT_FALSE(pass.Fits(copy, 8));
+    population.Pop_SetParents(4, 0, 0);
+    EXPECT_FALSE(pass.Fits(population, 8));
+    population.Pop_Reset();
+    EXPECT_FALSE(pass.Fits(population, 8));
+}
