@@ -25,6 +25,8 @@ constexpr SFigure kFigures[] = {
     {"growth of save", "save/100000", "save/10000", 14},
     {"growth of import", "import/100000", "import/10000", 14},
     {"growth of export", "export/100000", "export/10000", 14},
+    {"inbreeding 24", "inbreeding24/100000", "export/100000", 1.5},
+    {"inbreeding 8", "inbreeding8/100000", "export/100000", 4},
     {"chart", "chart/100000", "chart/alone", 1.5},
     {"edit: add", "add/100000", "open/100000", 0.02},
     {"edit: rename", "rename/100000", "open/100000", 0.02},

@@ -10,6 +10,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
+#include <malloc.h>
 #include <zlib.h>
 
 namespace {
@@ -22,6 +23,7 @@ constexpr int kChartSubjects = 2;
 constexpr int kCompressionLevel = 6;
 constexpr int kRepetitions = 5;
 constexpr int kQuickIterations = 10;
+constexpr char kPeakCounter[] = "peak MB";
 
 /// One studbook's files.
 struct SFiles
@@ -119,11 +121,43 @@ void Import(State& state, CProgram& program, const SFiles& files)
     Require(program.ChartShows(program.Reg().FindRecord(files.animalCount)->sire), "importing the parents");
 }
 
+/// The most that this process has had resident, in bytes, since it started or since ForgetPeakMemory.
+/// Unlike getrusage, this does not count what the parent process had resident when it started this one.
+long long PeakMemory()
+{
+    const QString status = QString::fromLatin1(ReadFile("/proc/self/status"));
+    return QRegularExpression(R"(VmHWM:\s*(\d+) kB)").match(status).captured(1).toLongLong() * 1024;
+}
+
+/// Hands free memory back first, so that what the next work needs shows in the peak.
+void ForgetPeakMemory()
+{
+    malloc_trim(0);
+    QFile file("/proc/self/clear_refs");
+    Require(file.open(QIODevice::WriteOnly) && file.write("5") == 1, "resetting the peak memory");
+}
+
+/// Each export also reports the most that the process had resident while it ran.
+void ExportCsv(State& state, CProgram& program, const SFiles& files, std::optional<int> inbreedingGenerations)
+{
+    constexpr double kMegabyte = 1e6;
+    program.Open(files.Data());
+    ForgetPeakMemory();
+    for (auto _ : state)
+        program.ExportCsv(files.ExportedTable(), inbreedingGenerations);
+    state.counters[kPeakCounter] = double(PeakMemory()) / kMegabyte;
+}
+
 void Export(State& state, CProgram& program, const SFiles& files)
 {
-    program.Open(files.Data());
-    for (auto _ : state)
-        program.ExportCsv(files.ExportedTable());
+    ExportCsv(state, program, files, std::nullopt);
+}
+
+/// The same export with the column of the coefficients of inbreeding, over that many generations.
+template<int generations>
+void ExportInbreeding(State& state, CProgram& program, const SFiles& files)
+{
+    ExportCsv(state, program, files, generations);
 }
 
 void OpenForWork(CProgram& program, const SFiles& files)
@@ -227,6 +261,8 @@ void RegisterMeasurements(CProgram& program, const QDir& folder)
         {"save", Save, {small, large}},
         {"import", Import, {small, large}},
         {"export", Export, {small, large}},
+        {"inbreeding24", ExportInbreeding<24>, {large}},
+        {"inbreeding8", ExportInbreeding<8>, {large}},
         {"chart", Chart, {alone, large}, kQuickIterations},
         {"add", Edit<AddLike>, {large}, kQuickIterations},
         {"rename", Edit<Rename>, {large}, kQuickIterations},
@@ -258,7 +294,5 @@ void PrintPeakMemory(CProgram& program, const QString& path)
         program.Open(path);
         program.UpdateLookupLists();
     }
-    // Unlike getrusage, this does not count what the parent process had resident when it started this one.
-    const QString status = QString::fromLatin1(ReadFile("/proc/self/status"));
-    std::printf("%lld\n", QRegularExpression(R"(VmHWM:\s*(\d+) kB)").match(status).captured(1).toLongLong() * 1024);
+    std::printf("%lld\n", PeakMemory());
 }

@@ -96,10 +96,14 @@ void CProgram::Save(const QString& path)
     Settle();
 }
 
-void CProgram::ExportCsv(const QString& path)
+void CProgram::ExportCsv(const QString& path, std::optional<int> inbreedingGenerations)
 {
     CCmnRegExportCols cols{CCmnRegExportCols::Candidates(Reg())};
-    cols.fields.removeAll(kBioInbreedingField);
+    if (inbreedingGenerations)
+        Reg().SetInbreedingSettings({*inbreedingGenerations, CBioInbreedingSettings().decimals});
+    else
+        cols.fields.removeAll(kBioInbreedingField);
+    Require(cols.fields.contains(kBioInbreedingField) == inbreedingGenerations.has_value(), "choosing the columns");
     CCmnImportExportCSVFormatBase format;
     format.deduced.PresetCommaQuoted();
     CCmnExportTableController_CSV controller(m_window.get());

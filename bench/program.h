@@ -6,6 +6,7 @@
 #include <QDialog>
 
 #include <functional>
+#include <optional>
 
 /// Ends the benchmark unless the condition holds: the time of work that failed would mislead.
 void Require(bool condition, const QString& what);
@@ -26,8 +27,8 @@ public:
     /// Accepts what the wizard proposes, and calls `onFinish` as its last page is left.
     void Import(const QString& path, std::function<void()> onFinish);
     void Save(const QString& path);
-    /// Every column but the inbreeding, without the wizard.
-    void ExportCsv(const QString& path);
+    /// Every column, the inbreeding only when its generations are given, without the wizard.
+    void ExportCsv(const QString& path, std::optional<int> inbreedingGenerations = {});
     /// Discards the changes.
     void Close();
     /// Forgets what the window remembers of each file that it has had open, such as the animal on the chart.

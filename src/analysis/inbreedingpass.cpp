@@ -218,6 +218,7 @@ bool CBioInbreedingPass::ComputeAll(CCmnProgressDialog* progress)
     // An offspring of a pair whose whole ancestry lies within the limit and holds no loop has the same ancestry in
     // the whole population as on its own.
     const auto withinLimit = [&](int row) { return m_generations < 0 || 1 + whole.depth[row] <= m_generations; };
+    m_byPair.reserve(count);
     for (int recNo = 1; recNo <= count; ++recNo) {
         const auto [sire, dam] = m_population.Parents(recNo);
         const int sireRow = whole.ordered.rows[sire];
