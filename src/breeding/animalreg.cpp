@@ -126,12 +126,13 @@ double CBioReg::Inbreeding(const CBioRegRecord& record) const
     return m_population.Pop_ComputeInbreeding(record.sire, record.dam, generations);
 }
 
-std::unique_ptr<CCmnRegBatch> CBioReg::BeginBatch(const QList<int>& fieldIds, CCmnProgressDialog* progress) const
+std::unique_ptr<CCmnRegBatch> CBioReg::BeginBatch(const QList<int>& fieldIds, ECmnRegBatchRecords records,
+                                                  CCmnProgressDialog* progress) const
 {
     if (!fieldIds.contains(kBioInbreedingField))
-        return CCmnReg::BeginBatch(fieldIds, progress);
+        return CCmnReg::BeginBatch(fieldIds, records, progress);
     auto pass = std::make_shared<CBioInbreedingPass>(m_population, m_inbreedingSettings.generations);
-    if (!pass->ComputeAll(progress))
+    if (records == ECmnRegBatchRecords::All && !pass->ComputeAll(progress))
         return nullptr;
     m_inbreedingPasses.push_back(pass);
     return std::make_unique<CInbreedingBatch>(std::move(pass));

@@ -92,8 +92,9 @@ public:
     QList<int> Offspring(int recNo, bool includeSelf) const;
     /// A fraction, from the record's own sire and dam, over the generations of the inbreeding settings.
     double Inbreeding(const CBioRegRecord& record) const;
-    /// With the inbreeding among the fields, the figures of all animals are worked out together.
-    [[nodiscard]] std::unique_ptr<CCmnRegBatch> BeginBatch(const QList<int>& fieldIds,
+    /// With the inbreeding among the fields, each pair's figure is worked out once; for all records, the figures of
+    /// the animals whose ancestry lies within the generation limit and holds no loop come from one run over all.
+    [[nodiscard]] std::unique_ptr<CCmnRegBatch> BeginBatch(const QList<int>& fieldIds, ECmnRegBatchRecords records,
                                                            CCmnProgressDialog* progress) const override;
 
     /// The bare name, or the title, name and suffix as the name format has them. Empty for no animal.

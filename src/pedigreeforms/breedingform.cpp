@@ -1,6 +1,7 @@
 #include "pedigreeforms/breedingform.h"
 
 #include "breeding/animalreg.h"
+#include "breeding/fieldids.h"
 #include "breeding/terminology.h"
 #include "foundation/text/fill.h"
 
@@ -41,8 +42,14 @@ void CBioRegThemedForm::FollowAnimal(CCmnFormBox& box, CBioRegThemedFormIndividu
 
 void CBioRegThemedForm::RunFills()
 {
+    const std::unique_ptr<CCmnRegBatch> batch = BeginFill();
     for (const auto& fill : m_fills)
         fill();
+}
+
+std::unique_ptr<CCmnRegBatch> CBioRegThemedForm::BeginFill() const
+{
+    return m_reg->BeginBatch({kBioInbreedingField}, ECmnRegBatchRecords::Few, nullptr);
 }
 
 void CBioRegThemedForm::Refill()

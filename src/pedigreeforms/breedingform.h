@@ -5,6 +5,7 @@
 
 #include <functional>
 
+class CCmnRegBatch;
 enum class EBioTerm;
 
 /// Base of the three breeding forms: a themed form whose boxes are filled from the animal register.
@@ -38,6 +39,8 @@ protected:
 
     /// Fills everything that shows animals from the register and the sticky state.
     virtual void Refill();
+    /// While it lives, each figure of inbreeding on the page is worked out once.
+    std::unique_ptr<CCmnRegBatch> BeginFill() const;
 
     /// Adds a box that follows `recNo`, a member of the sticky state, and returns its id.
     /// The prompt shows while there is an animal but the box has nothing to show of it.

@@ -20,6 +20,10 @@ class CCmnProgressDialog;
 /// The key field of every register: the record's number.
 constexpr int kCmnRegIdField = -1;
 
+/// The records whose fields a batch serves: every record, as the rows of a table; or a few, as the boxes of a page,
+/// for which work on the whole register would cost more than it saves.
+enum class ECmnRegBatchRecords { All, Few };
+
 /// While it lives, the fields of many records, such as the rows of a table, come from work done once for all of them.
 /// What it holds counts only while the register is unchanged.
 class CCmnRegBatch
@@ -102,8 +106,8 @@ public:
                                          const QList<CCmnExportDataStyle>& styles) const;
     /// Before the fields `fieldIds` of many records are asked for. Null when the user cancelled in `progress`, which
     /// may be null and whose maximum this may set.
-    [[nodiscard]] virtual std::unique_ptr<CCmnRegBatch> BeginBatch(const QList<int>& fieldIds,
-                                                                   CCmnProgressDialog* progress) const;
+    [[nodiscard]] virtual std::unique_ptr<CCmnRegBatch>
+    BeginBatch(const QList<int>& fieldIds, ECmnRegBatchRecords records, CCmnProgressDialog* progress) const;
 
 signals:
     void RegModified(CCmnReg* reg);

@@ -94,7 +94,7 @@ QList<CCmnExportDatum> CCmnReg::ExportDataRow(int recNo, const QList<int>& field
     return cells;
 }
 
-std::unique_ptr<CCmnRegBatch> CCmnReg::BeginBatch(const QList<int>&, CCmnProgressDialog*) const
+std::unique_ptr<CCmnRegBatch> CCmnReg::BeginBatch(const QList<int>&, ECmnRegBatchRecords, CCmnProgressDialog*) const
 {
     return std::make_unique<CCmnRegBatch>();
 }

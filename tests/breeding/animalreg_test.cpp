@@ -213,7 +213,7 @@ TEST_F(AnimalRegister, Batch_NeverShowsAFigureFromBeforeAnEditASettingOrAnotherF
     const QList<int> ids{kBioInbreedingField};
     const auto shown = [&] { return reg.ExportDataRow(pup, ids, reg.ExportDataStyles(ids)).value(0).displayText; };
 
-    std::unique_ptr<CCmnRegBatch> batch = reg.BeginBatch(ids, nullptr);
+    std::unique_ptr<CCmnRegBatch> batch = reg.BeginBatch(ids, ECmnRegBatchRecords::All, nullptr);
     ASSERT_TRUE(batch);
     EXPECT_EQ(shown(), "12.50%");
     reg.SetInbreedingSettings({1, 2});
@@ -223,7 +223,7 @@ TEST_F(AnimalRegister, Batch_NeverShowsAFigureFromBeforeAnEditASettingOrAnotherF
     ASSERT_TRUE(reg.SetRecordParent(daughter, Female, damOfSon));
     EXPECT_EQ(shown(), "25.00%");
 
-    batch = reg.BeginBatch(ids, nullptr);
+    batch = reg.BeginBatch(ids, ECmnRegBatchRecords::All, nullptr);
     EXPECT_EQ(shown(), "25.00%");
     ASSERT_TRUE(Read(reg, halfSibs));
     EXPECT_EQ(shown(), "12.50%");

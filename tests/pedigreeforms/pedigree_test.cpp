@@ -155,6 +155,35 @@ TEST_F(PedigreeChart, DraggedDividersAreKeptPerLayoutOrientationAndGenerationCou
     EXPECT_EQ(firstColumnAndTitle(), std::pair(1314, 1070));
 }
 
+TEST_F(PedigreeChart, CellsShowEachAncestorsOwnInbreeding_AndFollowReparenting)
+{
+    // Xss is the sire of both of X's parents, and Xsss of both of Xs's.
+    sticky->subjectRecNo = AddLine(*reg, "X", 4);
+    const auto find = [&](const QString& name) { return reg->Index()->RecordIdAt(reg->Index()->LowerBound(name)); };
+    ASSERT_TRUE(reg->SetRecordParent(find("Xd"), EBioSex::Male, find("Xss")));
+    ASSERT_TRUE(reg->SetRecordParent(find("Xsd"), EBioSex::Male, find("Xsss")));
+    settings->SetGenerationCount(3);
+    for (int generation = 0; generation < 3; ++generation)
+        Edit<CBioThemedFormWithAncestryPanelsCellData>(kKeys.cellDataKey).Gen(3, generation).text.text =
+            "[#Name] [#Coefficient of Inbreeding]";
+    Build();
+    const auto expectOwnFigures = [&] {
+        QStringList figures;
+        for (int generation = 0; generation < 3; ++generation) {
+            for (int index = 0; index < 2 << generation; ++index) {
+                const int recNo = form->FindAncestorCell(Cell(generation, index).Id())->recNo;
+                figures << reg->RenderRecordField(recNo, kBioInbreedingField).plainText;
+                EXPECT_EQ(BoxText(Cell(generation, index)), reg->RecordName(recNo) + ' ' + figures.last());
+            }
+        }
+        return figures;
+    };
+    const QStringList before = expectOwnFigures();
+    EXPECT_EQ(before.first(), "12.50%");
+    ASSERT_TRUE(reg->SetRecordParent(find("Xsd"), EBioSex::Female, find("Xssd")));
+    EXPECT_NE(expectOwnFigures(), before);
+}
+
 TEST_F(PedigreeChart, CellSettingsReachTheCellsThatTheDetailNames)
 {
     const auto redCells = [&] {

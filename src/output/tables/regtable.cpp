@@ -50,7 +50,7 @@ void WriteRows(const CCmnReg& reg, CCmnExportTableController& controller, const 
     const QList<int> recNos = reg.RecordIds();
     CCmnProgressDialog progress(controller.ParentWidget());
     progress.Initialize("Preparing Data");
-    const std::unique_ptr<CCmnRegBatch> batch = reg.BeginBatch(columns.fields, &progress);
+    const std::unique_ptr<CCmnRegBatch> batch = reg.BeginBatch(columns.fields, ECmnRegBatchRecords::All, &progress);
     if (!batch)
         return controller.RecordError("Cancelled");
     progress.SetMaximumAndReset(int(recNos.size()));

@@ -2,6 +2,7 @@
 
 #include "foundation/containers/uniqueidentifier.h"
 #include "pedigreeforms/defaulttheme.h"
+#include "register/reg.h"
 
 CBioRegThemedFormWithAncestryPanels::CBioRegThemedFormWithAncestryPanels(
     const QString& panelKey, const QPointF& origin, const QSizeF& pageSize, const QSizeF& resolution,
@@ -95,6 +96,7 @@ bool CBioRegThemedFormWithAncestryPanels::ChangeUnrootedGen0Ancestor(int, EBioSe
 bool CBioRegThemedFormWithAncestryPanels::ApplyThemeElt(const QString& key, const SCmnThemeSource& source,
                                                         const QVariant& detail)
 {
+    const std::unique_ptr<CCmnRegBatch> batch = BeginFill();
     return CBioRegThemedForm::ApplyThemeElt(key, source, detail) || std::ranges::any_of(m_panels, [&](CPanel& entry) {
                return entry.panel.ApplyThemeElt(Reg(), key, source, detail);
            });
@@ -109,6 +111,7 @@ void CBioRegThemedFormWithAncestryPanels::ApplyGrabs()
 
 void CBioRegThemedFormWithAncestryPanels::Refill()
 {
+    const std::unique_ptr<CCmnRegBatch> batch = BeginFill();
     CBioRegThemedForm::Refill();
     for (CPanel& entry : m_panels) {
         FeedPanel(entry.panel);
