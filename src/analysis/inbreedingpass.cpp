@@ -42,6 +42,21 @@ struct SOrderedPopulation
         }
     }
 
+    /// The animals whose whole ancestry lies within the limit (negative for none) and holds no loop, which is there
+    /// the same as in the whole population, together with those ancestors; `rows` by row of the whole.
+    CBioSubPop WithinLimit(int generations) const
+    {
+        CBioSubPop within{{{0, 0}}, QVector<int>(ordered.parents.size())};
+        for (int row = 1; row <= ordered.Count(); ++row) {
+            if (tainted[row] || (generations >= 0 && depth[row] > generations))
+                continue;
+            const auto [sire, dam] = ordered.parents[row];
+            within.parents.append({within.rows[sire], within.rows[dam]});
+            within.rows[row] = within.Count();
+        }
+        return within;
+    }
+
     CBioSubPop ordered;
     std::vector<bool> tainted; ///< By row; row 0, an unknown parent, is not.
     std::vector<int> depth;    ///< By row.
@@ -207,25 +222,21 @@ CBioInbreedingPass::~CBioInbreedingPass() = default;
 
 bool CBioInbreedingPass::ComputeAll(CCmnProgressDialog* progress)
 {
-    SOrderedPopulation whole(m_population);
-    const int count = whole.ordered.Count();
+    const SOrderedPopulation whole(m_population);
+
+    const CBioSubPop served = whole.WithinLimit(m_generations);
     if (progress)
-        progress->SetMaximumAndReset(count);
-    std::vector<double> coefficients(count + 1);
-    if (!BioComputeInbreedingCoefficients(whole.ordered.parents.data(), count, coefficients.data(), nullptr, nullptr,
+        progress->SetMaximumAndReset(served.Count());
+    std::vector<double> coefficients(served.Count() + 1);
+    if (!BioComputeInbreedingCoefficients(served.parents.data(), served.Count(), coefficients.data(), nullptr, nullptr,
                                           progress))
         return false;
-    // An offspring of a pair whose whole ancestry lies within the limit and holds no loop has the same ancestry in
-    // the whole population as on its own.
-    const auto withinLimit = [&](int row) { return m_generations < 0 || 1 + whole.depth[row] <= m_generations; };
-    m_byPair.reserve(count);
+    const int count = whole.ordered.Count();
+    m_byPair.reserve(served.Count());
     for (int recNo = 1; recNo <= count; ++recNo) {
         const auto [sire, dam] = m_population.Parents(recNo);
-        const int sireRow = whole.ordered.rows[sire];
-        const int damRow = whole.ordered.rows[dam];
-        if (sire != 0 && dam != 0 && !whole.tainted[sireRow] && !whole.tainted[damRow] && withinLimit(sireRow) &&
-            withinLimit(damRow))
-            m_byPair.insert(Key(sire, dam), coefficients[whole.ordered.rows[recNo]]);
+        if (const int row = served.rows[whole.ordered.rows[recNo]]; row != 0 && sire != 0 && dam != 0)
+            m_byPair.insert(Key(sire, dam), coefficients[row]);
     }
     m_tainted.resize(count + 1);
     std::vector<int> depth(count + 1);

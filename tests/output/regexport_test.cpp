@@ -274,16 +274,22 @@ TEST_F(RegisterExport, LargePdf_CountsItsPages_AndCanBeCancelledBetweenThem)
     EXPECT_TRUE(RunProgram("unzip", {"-p", ExportAs("dogs.odt"), "content.xml"}).contains(">1001<"));
 }
 
-/// A kennel's file of `count` more animals in generations, whose tangles come after the first screenful: a loop, a dog
-/// that is its own sire, and parents entered after their offspring.
-void AddTangledKennel(CBioReg& reg, int count)
+/// Adds a kennel's file of `count` animals, each by any two earlier ones, and returns the first.
+int AddKennel(CBioReg& reg, int count)
 {
     std::mt19937 random(3);
     const int first = reg.RecordCount() + 1;
     for (int animal = 0; animal < count; ++animal) {
-        const auto parent = [&] { return animal < 4 ? 0 : first + animal - 1 - int(random() % 20); };
+        const auto parent = [&] { return animal < 4 ? 0 : first + int(random() % animal); };
         AddAnimal(reg, "Dog", EBioSex::Unknown, parent(), parent());
     }
+    return first;
+}
+
+/// Tangles after the first screenful of the kennel: a loop, a dog that is its own sire, and parents entered after
+/// their offspring.
+void Tangle(CBioReg& reg, int first)
+{
     const int late = AddAnimal(reg, "Late sire"), lateDam = AddAnimal(reg, "Late dam");
     for (const auto& [child, side, parent] : {std::tuple(first + 60, EBioSex::Male, late),
                                               {first + 60, EBioSex::Female, lateDam},
@@ -295,7 +301,7 @@ void AddTangledKennel(CBioReg& reg, int count)
 
 TEST_F(RegisterExport, InbreedingColumn_HoldsEachAnimalsOwnFigure)
 {
-    AddTangledKennel(*reg, 300);
+    Tangle(*reg, AddKennel(*reg, 300));
     const QList<int> ids{kBioInbreedingField};
     CCmnRegExportCols{{kCmnRegIdField, kBioInbreedingField}, {}}.Save("exportdatacolumns");
     for (const int generations : {3, 24}) {
@@ -318,8 +324,9 @@ TEST_F(RegisterExport, InbreedingColumn_HoldsEachAnimalsOwnFigure)
 
 TEST_F(RegisterExport, InbreedingColumn_CanBeCancelledWhileTheFiguresAreWorkedOut)
 {
-    AddTangledKennel(*reg, 300);
-    // Numbers left free by deleted animals, which the figures count and the rows do not.
+    AddKennel(*reg, 1000);
+    reg->SetInbreedingSettings({24, 2});
+    // The run over the register counts the numbers that deleted animals left free; the rows do not.
     for (int recNo = 1; recNo <= 3; ++recNo)
         ASSERT_TRUE(reg->RemoveRecord(recNo));
     CCmnRegExportCols{{kCmnRegIdField, kBioInbreedingField}, {}}.Save("exportdatacolumns");
@@ -335,7 +342,7 @@ TEST_F(RegisterExport, InbreedingColumn_CanBeCancelledWhileTheFiguresAreWorkedOu
     driver.ExpectFileDialog(folder.filePath("dogs.csv")).Expect<QWizard>(Finish).ExpectMessage("Cancelled");
     Export();
     EXPECT_TRUE(QDir(folder.path()).isEmpty());
-    EXPECT_EQ(maximum, reg->RecordCount() + 3);
+    EXPECT_GT(maximum, reg->RecordCount());
     EXPECT_GT(value, 0);
 
     driver.Expect<QDialog>(Accept).ExpectMessage("Cancelled");
