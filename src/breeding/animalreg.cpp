@@ -118,9 +118,8 @@ QList<int> CBioReg::Offspring(int recNo, bool includeSelf) const
 double CBioReg::Inbreeding(const CBioRegRecord& record) const
 {
     const int generations = m_inbreedingSettings.generations;
-    std::erase_if(m_inbreedingPasses, [](const auto& pass) { return pass.expired(); });
     for (const std::weak_ptr<CBioInbreedingPass>& each : m_inbreedingPasses) {
-        if (const auto pass = each.lock(); pass->Fits(m_population, generations))
+        if (const auto pass = each.lock(); pass && pass->Fits(m_population, generations))
             return pass->Coefficient(record.sire, record.dam);
     }
     return m_population.Pop_ComputeInbreeding(record.sire, record.dam, generations);
@@ -134,6 +133,7 @@ std::unique_ptr<CCmnRegBatch> CBioReg::BeginBatch(const QList<int>& fieldIds, EC
     auto pass = std::make_shared<CBioInbreedingPass>(m_population, m_inbreedingSettings.generations);
     if (records == ECmnRegBatchRecords::All && !pass->ComputeAll(progress))
         return nullptr;
+    std::erase_if(m_inbreedingPasses, [](const auto& each) { return each.expired(); });
     m_inbreedingPasses.push_back(pass);
     return std::make_unique<CInbreedingBatch>(std::move(pass));
 }
