@@ -4,6 +4,7 @@
 #include "widgets/messages/progressdialog.h"
 
 #include <algorithm>
+#include <array>
 #include <climits>
 #include <numeric>
 

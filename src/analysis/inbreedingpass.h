@@ -11,8 +11,9 @@ class CCmnProgressDialog;
 
 /// The coefficients of inbreeding of many offspring of one population at one generation limit, each equal to what
 /// CBioPop::Pop_ComputeInbreeding gives for its sire and dam, but each pair computed only once. After ComputeAll, one
-/// run over the whole population gives the figure of every animal whose ancestry holds no loop and lies within the
-/// limit. Nothing is kept once the population changes: Fits() then turns false.
+/// run gives the figure of every animal whose ancestry holds no loop and lies within the limit, and the other pairs
+/// without a loop above them are worked out from their common ancestors alone. Fits() turns false once the
+/// population changes.
 class CBioInbreedingPass
 {
 public:
