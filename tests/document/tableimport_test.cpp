@@ -146,8 +146,10 @@ protected:
         CmnRegExportData(reg, {}, nullptr);
     }
 
-    /// Imports a copy of the table on automatic, and expects the animals to be those of the register.
-    void ExpectRoundTrip(const CBioReg& original, const QString& table, const QStringList& userFields)
+    /// Imports a copy of the table on automatic, and expects the animals to be those of the register, the user fields
+    /// under their labels or, for a table without a header line, under those that the import gives them.
+    void ExpectRoundTrip(const CBioReg& original, const QString& table, const QStringList& userFields,
+                         const QStringList& importedLabels = {})
     {
         const QString copy = folder.filePath("copy-" + QFileInfo(table).fileName());
         QFile::remove(copy);
@@ -165,8 +167,9 @@ protected:
         EXPECT_TRUE(note.contains("linked by name")) << qPrintable(note);
         EXPECT_EQ(opened.messages, QStringList());
         ASSERT_EQ(Reg().RecordIds(), original.RecordIds());
+        const QStringList labels = importedLabels.isEmpty() ? userFields : importedLabels;
         for (const int recNo : original.RecordIds())
-            ASSERT_EQ(Described(Reg(), recNo, userFields), Described(original, recNo, userFields)) << recNo;
+            ASSERT_EQ(Described(Reg(), recNo, labels), Described(original, recNo, userFields)) << recNo;
     }
     QVariant Text(int recNo, const QString& label) const
     {
@@ -520,7 +523,7 @@ TEST_F(DocumentTableImport, OwnExportWithParentsOnlyBeyondTheSample_ImportsAsThe
     const auto original = NewAnimalRegister();
     const int colour = AddUserField(*original, "Colour");
     for (int i = 1; i <= 360; ++i) {
-        const int sire = i > 300 ? i - 300 : 0;
+        const int sire = i > 300 ? 2 * (i - 300) - 1 : 0;
         const int recNo = AddAnimal(*original, CmnFill("Dog %1", i), i % 2 ? EBioSex::Male : EBioSex::Female, sire,
                                     sire ? sire + 1 : 0);
         SetAnimalValue(*original, recNo, kBioBirthField, DateValue(1 + i % 28, 1 + i % 12, 2000 + i % 20));
@@ -528,12 +531,16 @@ TEST_F(DocumentTableImport, OwnExportWithParentsOnlyBeyondTheSample_ImportsAsThe
     }
     CCmnCSVFormat doubled;
     doubled.PresetCommaQuoted().backslashEscapes = false;
+    CCmnCSVFormat noHeader;
+    noHeader.header = false;
     const std::pair<QString, std::optional<CCmnCSVFormat>> exports[] = {
-        {"dogs.txt", {}}, {"dogs.csv", {}}, {"doubled.csv", doubled}};
+        {"dogs.txt", {}}, {"dogs.csv", {}}, {"doubled.csv", doubled}, {"no-header.txt", noHeader}};
     for (const auto& [name, format] : exports) {
         SCOPED_TRACE(name.toStdString());
         Export(*original, folder.filePath(name), format);
-        ExpectRoundTrip(*original, folder.filePath(name), {"Colour"});
+        // Without a header, the columns of title, suffix, date of death and inbreeding come before the colour.
+        ExpectRoundTrip(*original, folder.filePath(name), {"Colour"},
+                        format && !format->header ? QStringList{"User5"} : QStringList());
     }
 }
 
@@ -548,7 +555,8 @@ TEST_F(DocumentTableImport, OwnExportOfHardTexts_ImportsAsTheSameAnimals_InEvery
         // The first 50 and those after the 300th carry the hard texts; the parents come only at the end.
         const bool isHard = i <= 50 || i > 300;
         const QString name = isHard ? CmnFill("%1 %2", hard[i % 10], i) : CmnFill("Dog %1", i);
-        const int sire = i > 350 ? i - 350 : 0;
+        // Sires are the odd ones, which are male, and dams the even ones.
+        const int sire = i > 350 ? 2 * (i - 350) - 1 : 0;
         const int recNo =
             AddAnimal(*original, name, i % 2 ? EBioSex::Male : EBioSex::Female, sire, sire ? sire + 1 : 0);
         SetAnimalValue(*original, recNo, kBioBirthField, DateValue(1 + i % 28, 1 + i % 12, 2000 + i % 20));
@@ -564,6 +572,10 @@ TEST_F(DocumentTableImport, OwnExportOfHardTexts_ImportsAsTheSameAnimals_InEvery
     CCmnCSVFormat tabsApostrophes = tabsQuoted;
     tabsApostrophes.quote = u'\'';
     tabsApostrophes.backslashEscapes = false;
+    CCmnCSVFormat noHeader;
+    noHeader.PresetCommaQuoted().header = false;
+    CCmnCSVFormat tabsNoHeader;
+    tabsNoHeader.header = false;
     const std::pair<QString, std::optional<CCmnCSVFormat>> exports[] = {
         {"dogs.txt", {}},
         {"dogs.csv", {}},
@@ -571,10 +583,14 @@ TEST_F(DocumentTableImport, OwnExportOfHardTexts_ImportsAsTheSameAnimals_InEvery
         {"apostrophes.csv", apostrophes},
         {"tabs-quoted.txt", tabsQuoted},
         {"tabs-apostrophes.txt", tabsApostrophes},
+        {"no-header.csv", noHeader},
+        {"tabs-no-header.txt", tabsNoHeader},
     };
     for (const auto& [name, format] : exports) {
         SCOPED_TRACE(name.toStdString());
         Export(*original, folder.filePath(name), format);
-        ExpectRoundTrip(*original, folder.filePath(name), {"Notes", "Litter"});
+        // Without a header, the columns of title, suffix, date of death and inbreeding come before these two.
+        ExpectRoundTrip(*original, folder.filePath(name), {"Notes", "Litter"},
+                        format && !format->header ? QStringList{"User5", "User6"} : QStringList());
     }
 }

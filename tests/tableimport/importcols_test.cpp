@@ -47,9 +47,10 @@ QString Deduced(const QString& header, const QString& lines)
 std::pair<QString, QString> Surveyed(const QString& header, const QString& lines)
 {
     const QList<QStringList> rows = Rows(lines);
+    const QStringList headers = header.isEmpty() ? QStringList() : header.split(',');
     CBioImportCols cols;
-    cols.Deduce(header.split(','), rows.mid(0, 1), kDayFirst);
-    CBioImportColsSurvey survey(cols);
+    cols.Deduce(headers, rows.mid(0, 1), kDayFirst);
+    CBioImportColsSurvey survey(cols, headers);
     for (const QStringList& row : rows)
         survey.Add(row);
     return {Described(survey.Result()), survey.Note()};
@@ -136,6 +137,43 @@ TEST(ImportCols, WholeTable_LinksByName_OnlyWhereItsParentsAreItsNames)
     };
     for (const auto& [rows, columns, note] : cases)
         EXPECT_EQ(Surveyed("ID,Name,Sire,Dam", rows), std::pair(columns, note)) << rows.toStdString();
+}
+
+TEST(ImportCols, WholeTableWithoutHeader_LinksByName_WhereItsColumnsProveIt)
+{
+    const QString kExported = "Ignore/Text | Dog ID/Text | Sex/Text | Sire ID/Text | Dam ID/Text | <User1>/Integer";
+    const QString kAsDeduced = "Dog ID/Integer | Name/Text | Sex/Text | <User1>/Text | <User2>/Text | Sire ID/Integer";
+    const auto proven = [](int name, int sire, int dam) {
+        return QString("No header names the columns, but Col %1 holds a different name in each row, Col %2 only names "
+                       "of males among them and Col %3 only names of females: so the animals are linked by name, with "
+                       "the sire in Col %2 and the dam in Col %3.")
+            .arg(name)
+            .arg(sire)
+            .arg(dam);
+    };
+    const QString kNumbered = " Col 1 holds the numbers that the animals receive in any case, and is not imported.";
+    const std::tuple<QString, QString, QString> cases[] = {
+        // As the program exports a register without its header line: ID, name, sex, sire, dam, litter.
+        {"1,Rex,M,,,3\n2,Bella,F,,,4\n3,Pup,F,Rex,bella,0", kExported, proven(2, 4, 5) + kNumbered},
+        {"7,Rex,M,,,3\n9,Bella,F,,,4\n12,Pup,F,Rex,Bella,0",
+         "<User1>/Integer | Dog ID/Text | Sex/Text | Sire ID/Text | Dam ID/Text | <User2>/Integer",
+         proven(2, 4, 5) + " Col 1 is kept as a user field."},
+        // The sexes tell the sire from the dam, not the order of the columns.
+        {"1,Rex,M,,,3\n2,Bella,F,,,4\n3,Pup,F,Bella,Rex,0",
+         "Ignore/Text | Dog ID/Text | Sex/Text | Dam ID/Text | Sire ID/Text | <User1>/Integer",
+         proven(2, 5, 4) + kNumbered},
+        // Nothing is proven: no sexes, a parent that is not in the table, a name twice, a column of both sexes.
+        {"1,Rex,,,,3\n2,Bella,,,,4\n3,Pup,,Rex,Bella,0",
+         "Dog ID/Integer | Name/Text | <User1>/Integer | <User2>/Text | <User3>/Text | Sire ID/Integer", ""},
+        {"1,Rex,M,,,3\n2,Bella,F,,,4\n3,Pup,F,Rex,Tess,0", kAsDeduced, ""},
+        {"1,Rex,M,,,3\n2,Rex,F,,,4\n3,Pup,F,Rex,Rex,0", kAsDeduced, ""},
+        {"1,Rex,M,,,3\n2,Bella,F,,,4\n3,Pup,F,Rex,Bella,0\n4,Max,M,Bella,Rex,1", kAsDeduced, ""},
+        // Without the ID column the names are the IDs, and where the sample shows the parents nothing changes.
+        {"Rex,M,,\nBella,F,,\nPup,F,Rex,Bella", "Dog ID/Text | Sex/Text | Sire ID/Text | Dam ID/Text", proven(1, 3, 4)},
+        {"Pup,F,Rex,Bella\nRex,M,,\nBella,F,,", "Dog ID/Text | Sex/Text | Sire ID/Text | Dam ID/Text", ""},
+    };
+    for (const auto& [rows, columns, note] : cases)
+        EXPECT_EQ(Surveyed("", rows), std::pair(columns, note)) << rows.toStdString();
 }
 
 TEST(ImportCols, WholeTable_GivesTypesThatKeepCellsBeyondTheSample)

@@ -38,11 +38,6 @@ constexpr SHeaderRule kHeaderRules[] = {
     {NameSuffix, BioImportHeaderIsNameSuffix, {}},
 };
 
-bool AnyHeader(const QStringList& headers, bool (*test)(const QString&))
-{
-    return std::ranges::any_of(headers, [&](const QString& header) { return test(header.trimmed().toUpper()); });
-}
-
 /// Nothing when the header suits no kind that is still free.
 std::optional<EBioImportColKind> KindOfHeader(const CBioImportCols& cols, const QString& header, bool separateNames)
 {
@@ -145,14 +140,11 @@ void AddColumnsFromCells(CBioImportCols& cols, const QStringList& headers, const
     const qsizetype idPosition = std::ranges::find_if(positions, &SCellClasses::CanBeIds) - positions.begin();
     if (idPosition == positions.size())
         return;
-    int unlabelled = 0;
     for (qsizetype i = 0; i < positions.size(); ++i) {
-        CElt column = i == idPosition ? CElt{AnimalId, Text, "ID"}
-                                      : ColumnForCells(cols, positions[i], positions[idPosition].text);
-        if (column.kind == UserField)
-            column.label = i < headers.size() ? headers[i].trimmed() : CmnFill("User%1", ++unlabelled);
-        cols.columns << column;
+        cols.columns << (i == idPosition ? CElt{AnimalId, Text, "ID"}
+                                         : ColumnForCells(cols, positions[i], positions[idPosition].text));
     }
+    BioImportLabelUserFieldsByPosition(cols.columns, headers);
 }
 
 void RefineDataTypes(QList<CElt>& columns, const QList<QStringList>& rows)
@@ -182,10 +174,10 @@ void CBioImportCols::Deduce(const QStringList& headers, const QList<QStringList>
     CBioImportCols deduced;
     deduced.dateformat = dateFormat;
 
-    const bool hasIds = AnyHeader(headers, BioImportHeaderIsAnimalId);
-    const bool hasNames = AnyHeader(headers, BioImportHeaderIsAnimalName);
-    if (hasIds || hasNames) {
-        AddColumnsFromHeaders(deduced, headers, hasIds && hasNames);
+    if (BioImportHeadersNameTheColumns(headers)) {
+        const bool separateNames = BioImportAnyHeaderIs(headers, BioImportHeaderIsAnimalId) &&
+                                   BioImportAnyHeaderIs(headers, BioImportHeaderIsAnimalName);
+        AddColumnsFromHeaders(deduced, headers, separateNames);
     } else {
         AddColumnsFromCells(deduced, headers, rows);
     }

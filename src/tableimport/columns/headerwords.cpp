@@ -99,3 +99,14 @@ bool BioImportHeaderIsNameSuffix(const QString& header)
 {
     return IsOneOf(header, {"SUFFIX", "NAME SUFFIX", Term(EBioTerm::NameSuffix)});
 }
+
+bool BioImportAnyHeaderIs(const QStringList& headers, bool (*test)(const QString&))
+{
+    return std::ranges::any_of(headers, [&](const QString& header) { return test(header.trimmed().toUpper()); });
+}
+
+bool BioImportHeadersNameTheColumns(const QStringList& headers)
+{
+    return BioImportAnyHeaderIs(headers, BioImportHeaderIsAnimalId) ||
+           BioImportAnyHeaderIs(headers, BioImportHeaderIsAnimalName);
+}

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QString>
+#include <QStringList>
 
 // What the header of a column may stand for. Each takes it trimmed and in upper case. A bare "SIRE" or "DAM" passes
 // both the ID test and the name test.
@@ -17,3 +17,8 @@ bool BioImportHeaderIsDeathDate(const QString& header);
 bool BioImportHeaderIsIgnore(const QString& header);
 bool BioImportHeaderIsTitle(const QString& header);
 bool BioImportHeaderIsNameSuffix(const QString& header);
+
+/// Some header, as the file writes it, passes the test.
+bool BioImportAnyHeaderIs(const QStringList& headers, bool (*test)(const QString&));
+/// The columns are deduced from the headers when one of them names the animals' IDs or names, else from the cells.
+bool BioImportHeadersNameTheColumns(const QStringList& headers);

@@ -254,8 +254,14 @@ bool CBioImportCols::FromString(const QString& text)
 
 const CBioImportCols::CElt* CBioImportCols::Find(EBioImportColKind kind) const
 {
+    const qsizetype position = Position(kind);
+    return position < 0 ? nullptr : &columns[position];
+}
+
+qsizetype CBioImportCols::Position(EBioImportColKind kind) const
+{
     const auto found = std::ranges::find(columns, kind, &CElt::kind);
-    return found == columns.end() ? nullptr : &*found;
+    return found == columns.end() ? -1 : found - columns.begin();
 }
 
 QStringList CBioImportCols::MaleWords() const

@@ -62,6 +62,8 @@ public:
 
     /// The first column of the kind, or null.
     const CElt* Find(EBioImportColKind kind) const;
+    /// That column's position, or -1.
+    qsizetype Position(EBioImportColKind kind) const;
     /// In upper case and trimmed, without empty ones.
     QStringList MaleWords() const;
     QStringList FemaleWords() const;

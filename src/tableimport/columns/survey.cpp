@@ -1,7 +1,9 @@
 #include "tableimport/columns/survey.h"
 
+#include "breeding/terminology.h"
 #include "foundation/text/fill.h"
 #include "foundation/text/numbertext.h"
+#include "tableimport/columns/headerwords.h"
 
 namespace {
 
@@ -27,12 +29,6 @@ bool FitsIntegerField(const QString& cell)
     bool fits = false;
     cell.toInt(&fits);
     return fits && (cell.size() == 1 || !cell.startsWith('0'));
-}
-
-qsizetype PositionOf(const QList<CElt>& columns, EBioImportColKind kind)
-{
-    const auto found = std::ranges::find(columns, kind, &CElt::kind);
-    return found == columns.end() ? -1 : found - columns.begin();
 }
 
 } // namespace
@@ -81,33 +77,50 @@ void CBioImportCellTypes::Apply(QList<CBioImportCols::CElt>& columns,
     }
 }
 
-CBioImportColsSurvey::CBioImportColsSurvey(const CBioImportCols& deduced) : m_deduced(deduced), m_types(deduced.columns)
+void BioImportLabelUserFieldsByPosition(QList<CBioImportCols::CElt>& columns, const QStringList& headers)
 {
-    const QList<CElt>& columns = deduced.columns;
-    const bool separateParentNames = PositionOf(columns, SireName) >= 0 || PositionOf(columns, DamName) >= 0;
-    const qsizetype sire = PositionOf(columns, SireId);
-    const qsizetype dam = PositionOf(columns, DamId);
-    m_idPosition = PositionOf(columns, AnimalId);
-    m_namePosition = PositionOf(columns, Name);
-    if (separateParentNames || m_idPosition < 0 || m_namePosition < 0 || sire < 0 || dam < 0)
-        m_idPosition = m_namePosition = -1;
-    else
+    int unlabelled = 0;
+    for (qsizetype i = 0; i < columns.size(); ++i) {
+        if (columns[i].kind == UserField)
+            columns[i].label = i < headers.size() ? headers[i].trimmed() : CmnFill("User%1", ++unlabelled);
+    }
+}
+
+CBioImportColsSurvey::CBioImportColsSurvey(const CBioImportCols& deduced, const QStringList& headers)
+    : m_deduced(deduced), m_headers(headers), m_types(deduced.columns)
+{
+    m_animalIdPosition = deduced.Position(AnimalId);
+    if (!BioImportHeadersNameTheColumns(headers)) {
+        m_namedParents.emplace(deduced);
+        return;
+    }
+    const bool separateParentNames = deduced.Position(SireName) >= 0 || deduced.Position(DamName) >= 0;
+    const qsizetype sire = deduced.Position(SireId);
+    const qsizetype dam = deduced.Position(DamId);
+    m_namePosition = deduced.Position(Name);
+    if (!separateParentNames && m_animalIdPosition >= 0 && m_namePosition >= 0 && sire >= 0 && dam >= 0) {
+        m_idPosition = m_animalIdPosition;
         m_parentPositions = {sire, dam};
+    } else {
+        m_namePosition = -1;
+    }
 }
 
 void CBioImportColsSurvey::Add(const QStringList& row)
 {
     m_types.Add(row);
     ++m_rows;
+    if (m_animalIdPosition >= 0)
+        m_idsAreRowNumbers = m_idsAreRowNumbers && row.value(m_animalIdPosition).trimmed() == QString::number(m_rows);
+    if (m_namedParents)
+        m_namedParents->Add(row);
     if (m_idPosition < 0)
         return;
-    const QString id = row.value(m_idPosition).trimmed();
-    m_idsAreRowNumbers = m_idsAreRowNumbers && id == QString::number(m_rows);
     const auto insert = [](QSet<QString>& set, const QString& cell) {
         if (const QString text = cell.trimmed(); !text.isEmpty())
             set.insert(text.toUpper());
     };
-    insert(m_ids, id);
+    insert(m_ids, row.value(m_idPosition));
     insert(m_names, row.value(m_namePosition));
     for (const qsizetype position : std::as_const(m_parentPositions))
         insert(m_parents, row.value(position));
@@ -126,6 +139,46 @@ bool CBioImportColsSurvey::ParentsAreNames() const
     return named;
 }
 
+std::optional<CBioImportColsSurvey::SLinks> CBioImportColsSurvey::ProvenLinks() const
+{
+    const std::optional<SLinks> links = m_namedParents ? m_namedParents->Links() : std::nullopt;
+    const SLinks deduced = {m_animalIdPosition, m_deduced.Position(SireId), m_deduced.Position(DamId)};
+    return links == deduced ? std::nullopt : links;
+}
+
+CElt CBioImportColsSurvey::IdColumnBesideNames(qsizetype position) const
+{
+    const QString& label = m_deduced.columns[position].label;
+    return m_idsAreRowNumbers ? CElt{Ignore, Text, label}
+                              : CElt{UserField, m_types.UserFieldType(position, Text), label};
+}
+
+void CBioImportColsSurvey::LinkByNameColumn(CBioImportCols& cols) const
+{
+    cols.columns[m_idPosition] = IdColumnBesideNames(m_idPosition);
+    cols.columns[m_namePosition].kind = AnimalId;
+    for (const qsizetype position : {m_namePosition, m_parentPositions[0], m_parentPositions[1]})
+        cols.columns[position].dataType = Text;
+}
+
+void CBioImportColsSurvey::LinkByProvenColumns(CBioImportCols& cols, const SLinks& links) const
+{
+    for (qsizetype i = 0; i < cols.columns.size(); ++i) {
+        CElt& column = cols.columns[i];
+        if (i == links.name)
+            column = {AnimalId, Text, column.label};
+        else if (i == links.sire)
+            column = {SireId, Text, BioTerm(EBioTerm::Sire, EBioTermFlag::UpperCase) + " ID"};
+        else if (i == links.dam)
+            column = {DamId, Text, BioTerm(EBioTerm::Dam, EBioTermFlag::UpperCase) + " ID"};
+        else if (column.kind == AnimalId)
+            column = IdColumnBesideNames(i);
+        else if (IsIdKind(column.kind))
+            column = {UserField, m_types.UserFieldType(i, Text), {}};
+    }
+    BioImportLabelUserFieldsByPosition(cols.columns, m_headers);
+}
+
 CBioImportCols CBioImportColsSurvey::Result() const
 {
     CBioImportCols cols = m_deduced;
@@ -133,28 +186,39 @@ CBioImportCols CBioImportColsSurvey::Result() const
     for (const CElt& column : std::as_const(cols.columns))
         fallbacks << (column.dataType == Date ? Date : Text);
     m_types.Apply(cols.columns, fallbacks);
-    if (!ParentsAreNames())
-        return cols;
-
-    CElt& ids = cols.columns[m_idPosition];
-    ids = m_idsAreRowNumbers ? CElt{Ignore, Text, ids.label}
-                             : CElt{UserField, m_types.UserFieldType(m_idPosition, Text), ids.label};
-    cols.columns[m_namePosition].kind = AnimalId;
-    for (const qsizetype position : {m_namePosition, m_parentPositions[0], m_parentPositions[1]})
-        cols.columns[position].dataType = Text;
+    if (ParentsAreNames())
+        LinkByNameColumn(cols);
+    else if (const std::optional<SLinks> links = ProvenLinks())
+        LinkByProvenColumns(cols, *links);
     return cols;
+}
+
+QString CBioImportColsSurvey::IdColumnNote(const QString& column) const
+{
+    return m_idsAreRowNumbers ? CmnFill("%1 holds the numbers that the animals receive in any case, and is not "
+                                        "imported.",
+                                        column)
+                              : CmnFill("%1 is kept as a user field.", column);
 }
 
 QString CBioImportColsSurvey::Note() const
 {
-    if (!ParentsAreNames())
+    if (ParentsAreNames()) {
+        return CmnFill("The parents are given by the names in the column '%1', so the animals are linked by name. ",
+                       m_deduced.columns[m_namePosition].label) +
+               IdColumnNote(CmnFill("The column '%1'", m_deduced.columns[m_idPosition].label));
+    }
+    const std::optional<SLinks> links = ProvenLinks();
+    if (!links)
         return {};
-    const QString linked = CmnFill("The parents are given by the names in the column '%1', so the animals are linked "
-                                   "by name. ",
-                                   m_deduced.columns[m_namePosition].label);
-    const QString ids = m_deduced.columns[m_idPosition].label;
-    return linked + (m_idsAreRowNumbers ? CmnFill("The column '%1' holds the numbers that the animals receive in any "
-                                                  "case, and is not imported.",
-                                                  ids)
-                                        : CmnFill("The column '%1' is kept as a user field.", ids));
+    const auto column = [](qsizetype position) { return CmnFill("Col %1", position + 1); };
+    const EBioTermFlags plural = EBioTermFlag::Plural | EBioTermFlag::LowerCase;
+    const QString linked =
+        CmnFill("No header names the columns, but %1 holds a different name in each row, %2 only names of %3 among "
+                "them and %4 only names of %5: so the animals are linked by name, with the %6 in %2 and the %7 in %4.",
+                column(links->name), column(links->sire), BioSexTerm(EBioSex::Male, plural), column(links->dam),
+                BioSexTerm(EBioSex::Female, plural), BioTerm(EBioTerm::Sire, EBioTermFlag::LowerCase),
+                BioTerm(EBioTerm::Dam, EBioTermFlag::LowerCase));
+    const bool idsBesideNames = m_animalIdPosition >= 0 && m_animalIdPosition != links->name;
+    return idsBesideNames ? linked + ' ' + IdColumnNote(column(m_animalIdPosition)) : linked;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "tableimport/columns/importcols.h"
+#include "tableimport/columns/namedparents.h"
 
 #include <QSet>
 
@@ -30,23 +31,40 @@ private:
     bool m_idsAreIntegers = true;
 };
 
+/// Labels the user fields of columns deduced from the cells: by the header at that position, trimmed, or else User1,
+/// User2, ... in order.
+void BioImportLabelUserFieldsByPosition(QList<CBioImportCols::CElt>& columns, const QStringList& headers);
+
 /// Reads the whole of a table whose columns were deduced from its start, and corrects the deduction where the rest
 /// proves it wrong: data types that a later cell does not fit, and IDs in a table whose parents are given by name.
 class CBioImportColsSurvey
 {
 public:
-    explicit CBioImportColsSurvey(const CBioImportCols& deduced);
+    /// The headers are those from which the columns were deduced.
+    CBioImportColsSurvey(const CBioImportCols& deduced, const QStringList& headers);
 
     void Add(const QStringList& row);
     CBioImportCols Result() const;
-    /// One line for the user when the result links the animals otherwise than by their ID column; else empty.
+    /// One line for the user when the result links the animals otherwise than the deduction did; else empty.
     QString Note() const;
 
 private:
+    using SLinks = CBioImportNamedParents::SLinks;
+
     bool ParentsAreNames() const;
+    /// Those that a table without header words proves, where they differ from the deduced ones.
+    std::optional<SLinks> ProvenLinks() const;
+    void LinkByNameColumn(CBioImportCols& cols) const;
+    void LinkByProvenColumns(CBioImportCols& cols, const SLinks& links) const;
+    /// What becomes of the ID column when another column links the animals by name.
+    CBioImportCols::CElt IdColumnBesideNames(qsizetype position) const;
+    QString IdColumnNote(const QString& column) const;
 
     const CBioImportCols m_deduced;
+    const QStringList m_headers;
     CBioImportCellTypes m_types;
+    /// For columns deduced from the cells, which no header words named.
+    std::optional<CBioImportNamedParents> m_namedParents;
     /// The positions of the columns that tell whether parents are named; none unless the set has all four.
     qsizetype m_idPosition = -1;
     qsizetype m_namePosition = -1;
@@ -56,5 +74,6 @@ private:
     QSet<QString> m_names;
     QSet<QString> m_parents;
     qint64 m_rows = 0;
+    qsizetype m_animalIdPosition = -1;
     bool m_idsAreRowNumbers = true; ///< The numbers that the animals receive in any case.
 };

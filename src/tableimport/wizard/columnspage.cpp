@@ -118,7 +118,7 @@ CBioImportCols CBioAutomaticOrCustomImportColsPanel::Deduce()
 {
     CBioImportCols deduced;
     deduced.Deduce(*m_headerLabels, *m_sampleRows, Choice().deduced.dateformat);
-    CBioImportColsSurvey survey(deduced);
+    CBioImportColsSurvey survey(deduced, *m_headerLabels);
     const auto add = [&survey](const QStringList& row) { survey.Add(row); };
     if (m_tableRows) {
         const CCmnBusyCursor busy;

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "breeding/sex.h"
+#include "tableimport/columns/importcols.h"
+
+#include <QHash>
+#include <QSet>
+
+/// Reads a whole table whose columns were deduced from its cells, and looks for what proves that its parents are
+/// given by name: a column with a different name in each row, and columns that hold nothing but those names, one of
+/// them naming only males (the sires) and one only females (the dams), by the table's Sex column.
+class CBioImportNamedParents
+{
+public:
+    struct SLinks
+    {
+        bool operator==(const SLinks&) const = default;
+
+        qsizetype name = -1;
+        qsizetype sire = -1;
+        qsizetype dam = -1;
+    };
+
+    explicit CBioImportNamedParents(const CBioImportCols& deduced);
+
+    void Add(const QStringList& row);
+    /// The positions of the columns; nothing unless the whole table proves them.
+    std::optional<SLinks> Links() const;
+
+private:
+    /// A column that may hold parents, with its cells in upper case.
+    struct SCandidate
+    {
+        qsizetype position;
+        QSet<QString> names;
+    };
+
+    std::optional<EBioSex> SexNamed(const SCandidate& candidate) const;
+
+    qsizetype m_namePosition = -1;
+    qsizetype m_sexPosition = -1;
+    QList<SCandidate> m_candidates;
+    QStringList m_maleWords;
+    QStringList m_femaleWords;
+    QHash<QString, EBioSex> m_sexOfName; ///< By the name in upper case.
+    bool m_namesAreUnique = true;
+};
