@@ -594,3 +594,27 @@ TEST_F(DocumentTableImport, OwnExportOfHardTexts_ImportsAsTheSameAnimals_InEvery
                         format && !format->header ? QStringList{"User5", "User6"} : QStringList());
     }
 }
+
+TEST_F(DocumentTableImport, FirstAnimalOfAnExportWithoutHeader_IsNotTakenForAHeader)
+{
+    const auto original = NewAnimalRegister();
+    const int pup = AddAnimal(*original, "Pup", EBioSex::Female);
+    const int sire = AddAnimal(*original, "Rex", EBioSex::Male);
+    const int dam = AddAnimal(*original, "Bella", EBioSex::Female);
+    EditAnimal(*original, pup, [&](CBioRegRecord& record) {
+        record.sire = sire;
+        record.dam = dam;
+    });
+    // Every field of the first row is filled, and most are single words, as a header's are.
+    CCmnRegExportCols{{kCmnRegIdField, kBioNameField, kBioSexField, kBioSireField, kBioDamField}, {}}.Save(
+        "exportdatacolumns");
+    CCmnCSVFormat tabs;
+    tabs.header = false;
+    CCmnCSVFormat commas = tabs;
+    commas.PresetCommaQuoted();
+    for (const auto& [name, format] : {std::pair("herd.txt", tabs), std::pair("herd.csv", commas)}) {
+        SCOPED_TRACE(name);
+        Export(*original, folder.filePath(name), format);
+        ExpectRoundTrip(*original, folder.filePath(name), {});
+    }
+}

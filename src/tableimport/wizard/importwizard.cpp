@@ -33,6 +33,33 @@ QStringList DecodeLines(const SCmnImportSample& sample, const CCmnTextEncoding& 
     return lines;
 }
 
+/// An empty line, or a comment.
+bool IsBlank(const QStringList& record)
+{
+    return record.size() <= 1 && record.value(0).isEmpty();
+}
+
+/// A first record that begins with 1, followed by records that go on with 2, 3, ..., is the first of numbered
+/// records, as a table written without its header line has them, however much it looks like a header.
+bool HeaderIsFirstRecord(const CCmnCSVFormat& format, const QStringList& lines)
+{
+    qint64 records = 0;
+    for (CCmnCSVRecordReader reader(format, lines); reader.HasMore();) {
+        const QStringList cells = reader.ReadRecord();
+        if (!IsBlank(cells) && cells.first() != QString::number(++records))
+            return false;
+    }
+    return records > 1;
+}
+
+CCmnCSVFormat DeduceFormat(const QStringList& lines, QChar comment)
+{
+    CCmnCSVFormat format;
+    CmnCSVDeduceFormat(format, lines, comment);
+    format.header = format.header && !HeaderIsFirstRecord(format, lines);
+    return format;
+}
+
 class CCmnImportTextEncodingPanel : public CCmnImportExportTextEncodingBasePanel
 {
 public:
@@ -69,11 +96,8 @@ public:
 
     bool DoDataExchange(CCmnDataExchange* dx) override
     {
-        if (dx->IsLoading()) {
-            CCmnCSVFormat deduced;
-            CmnCSVDeduceFormat(deduced, m_sample.sampleLines, Choice().deduced.comment);
-            Choice().SetDeduced(deduced);
-        }
+        if (dx->IsLoading())
+            Choice().SetDeduced(DeduceFormat(m_sample.sampleLines, Choice().deduced.comment));
         const bool accepted = CCmnImportExportCSVFormatBasePanel::DoDataExchange(dx);
         if (dx->IsSaving()) {
             m_sample.headerLabels = Choice().Chosen().HeaderFields(m_sample.sampleLines);
@@ -142,8 +166,7 @@ void CCmnImportCSVWizard::ForEachRow(const std::function<void(const QStringList&
         bool headerAhead = format.header;
         while (records.HasMore()) {
             const QStringList cells = records.ReadRecord();
-            const bool blank = cells.size() <= 1 && cells.value(0).isEmpty();
-            if (!blank && !std::exchange(headerAhead, false))
+            if (!IsBlank(cells) && !std::exchange(headerAhead, false))
                 visit(cells);
         }
     }
