@@ -155,6 +155,9 @@ TEST(Csv, Header_IsTheFirstRecordAfterComments)
 
 TEST(Csv, Format_IsDeducedFromASample)
 {
+    QStringList oneInTenDiffers = {"ID|Name"};
+    for (int id = 1; id < 9; ++id)
+        oneInTenDiffers << QString("%1|Dog %1").arg(id);
     const struct
     {
         QStringList lines;
@@ -168,6 +171,19 @@ TEST(Csv, Format_IsDeducedFromASample)
         {{R"('a','b\'c','d')"}, "',1,comma,#,1,1"},
         {{"Name\tNotes\tSire", "Rex\t\"two", "lines\"\tMax"}, "\",1,tab,#,1,1"},
         {{"Name,Sire,Dam", "'t Hart,a,b", "Jones',c,d"}, "none,1,comma,#,1,1"},
+        // Another separator only where no line votes for TAB or comma, counted outside quotes, over records of several
+        // lines; one record in ten may differ.
+        {{"ID;Name;Sire;Dam", "1;Rex, of Kladno;;", "", "2;Bella;;"}, "none,1,;,#,1,1"},
+        {{"Name;Born", "Rex; 2001"}, "none,1,;,#,1,1"},
+        {{R"("ID"|"Name"|"Notes")", R"("1"|"Rex"|"two)", R"(lines|")", R"("2"|"Bella"|"a|b")"}, "\",1,|,#,1,1"},
+        {oneInTenDiffers + QStringList("9|Rex|a dog"), "none,1,|,#,1,1"},
+        {oneInTenDiffers + QStringList({"9|Rex|a dog", "10|Max|a dog"}), "none,1,comma,#,1,1"},
+        {{"ID;Name;Notes", "1;Rex;won, placed, shown", "2;Bella;"}, "none,1,comma,#,1,1"},
+        {{"a|b", "1|2", "3\t4\t5"}, "none,1,tab,#,1,1"},
+        // Dates and numbers make no separator, nor does a count that varies.
+        {{"1;Rex;02/02/2001;3.5", "2;Bella;03/03/2002;4.5"}, "none,1,;,#,0,1"},
+        {{"12/05/2001", "13/06/2002"}, "none,1,comma,#,1,1"},
+        {{"a;b;c", "1;2", "3;4;5;6"}, "none,1,comma,#,1,1"},
     };
     for (const auto& c : cases) {
         CCmnCSVFormat format;

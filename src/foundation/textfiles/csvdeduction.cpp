@@ -19,15 +19,94 @@ int Vote(qsizetype inFavour, qsizetype against)
     return (inFavour > against) - (inFavour < against);
 }
 
+bool MayBeOtherSeparator(QChar character)
+{
+    return !character.isLetterOrNumber() && !character.isSpace() && character != u'"' && character != u'\'' &&
+           character != u',';
+}
+
+/// The characters of the first record that could separate its fields.
+QList<QChar> OtherSeparatorCandidates(const CCmnCSVFormat& format, const QStringList& lines)
+{
+    const auto first = std::ranges::find_if(lines, [&](const QString& line) { return !format.IsComment(line); });
+    QList<QChar> candidates;
+    for (const QChar character : first == lines.end() ? QString() : *first) {
+        if (MayBeOtherSeparator(character) && !candidates.contains(character))
+            candidates << character;
+    }
+    return candidates;
+}
+
+/// The separator stands between two digits everywhere, as in dates and decimal numbers.
+bool JoinsDigits(const QStringList& fields)
+{
+    for (qsizetype i = 1; i < fields.size(); ++i) {
+        const QString& before = fields[i - 1];
+        const QString& after = fields[i];
+        if (before.isEmpty() || after.isEmpty() || !before.back().isDigit() || !after.front().isDigit())
+            return false;
+    }
+    return true;
+}
+
+/// How many times the separator stands, outside the quotes, in the first record and in all but at most one in ten of
+/// the records, and at least once in each; 0 when the records do not show that.
+qsizetype ProvenSeparatorCount(CCmnCSVFormat format, QChar separator, QChar quote, const QStringList& lines)
+{
+    format.separator = separator;
+    format.quote = quote;
+    qsizetype records = 0;
+    qsizetype alike = 0;
+    qsizetype count = 0;
+    bool joinsOnlyDigits = true;
+    for (CCmnCSVRecordReader reader(format, lines); reader.HasMore();) {
+        const QStringList fields = reader.ReadRawRecord();
+        if (fields.size() == 1 && fields.first().isEmpty())
+            continue;
+        if (fields.size() < 2)
+            return 0;
+        if (records++ == 0)
+            count = fields.size() - 1;
+        alike += fields.size() - 1 == count;
+        joinsOnlyDigits = joinsOnlyDigits && JoinsDigits(fields);
+    }
+    constexpr qsizetype kOneIn = 10;
+    const bool proven = records >= 2 && alike * kOneIn >= records * (kOneIn - 1) && !joinsOnlyDigits;
+    return proven ? count : 0;
+}
+
+/// For lines that gave neither TAB nor comma a vote: the one character that they prove to be the separator, with
+/// either quote. Where two are proven, the one that stands more often; nothing on a tie.
+std::optional<QChar> OtherSeparator(const CCmnCSVFormat& format, const QStringList& lines)
+{
+    std::optional<QChar> best;
+    qsizetype bestCount = 0;
+    for (const QChar candidate : OtherSeparatorCandidates(format, lines)) {
+        const qsizetype count = std::max(ProvenSeparatorCount(format, candidate, u'"', lines),
+                                         ProvenSeparatorCount(format, candidate, u'\'', lines));
+        if (count > 0 && count == bestCount)
+            best.reset();
+        else if (count > bestCount)
+            best = candidate;
+        bestCount = std::max(bestCount, count);
+    }
+    return best;
+}
+
 QChar DeduceSeparator(const CCmnCSVFormat& format, const QStringList& lines)
 {
     int votesForTab = 0;
+    bool voted = false;
     for (const QString& line : lines) {
         const qsizetype tabs = line.count(u'\t');
         const qsizetype commas = line.count(u',');
-        if (!format.IsComment(line) && std::max(tabs, commas) + 1 >= kTellingFields)
+        if (!format.IsComment(line) && std::max(tabs, commas) + 1 >= kTellingFields) {
             votesForTab += Vote(tabs, commas);
+            voted = voted || tabs != commas;
+        }
     }
+    if (!voted)
+        return OtherSeparator(format, lines).value_or(u',');
     return votesForTab > 0 ? u'\t' : u',';
 }
 

@@ -53,5 +53,6 @@ QStringList CmnCSVSplitLine(const CCmnCSVFormat& format, const QString& line);
 /// One record without a line ending, by the rule above.
 QString CmnCSVJoinLine(const CCmnCSVFormat& format, const QStringList& fields);
 
-/// Works out the separator, quote, escapes and header from sample lines. What they do not show keeps its value.
+/// Works out the separator, quote, escapes and header from sample lines. What they do not show keeps its value. Where
+/// no line votes for TAB or comma, a separator that the records prove is taken, as docs/file-format.md says.
 void CmnCSVDeduceFormat(CCmnCSVFormat& format, const QStringList& lines, QChar comment);
