@@ -544,25 +544,33 @@ TEST_F(DocumentTableImport, OwnExportWithParentsOnlyBeyondTheSample_ImportsAsThe
     }
 }
 
-TEST_F(DocumentTableImport, OwnExportOfHardTexts_ImportsAsTheSameAnimals_InEveryDelimitedChoice)
+namespace {
+
+/// 400 animals, those of which the layout says so with names and notes that are hard to write as delimited text; the
+/// parents come only after the 350th.
+std::shared_ptr<CBioReg> RegisterOfHardTexts(const std::function<bool(int)>& isHard)
 {
-    const auto original = NewAnimalRegister();
-    const int notes = AddUserField(*original, "Notes", CCmnRegFieldConf(ECmnRegFieldType::MultilineText));
-    const int litter = AddUserField(*original, "Litter", CCmnRegFieldConf(ECmnRegFieldType::Integer));
+    const auto reg = NewAnimalRegister();
+    const int notes = AddUserField(*reg, "Notes", CCmnRegFieldConf(ECmnRegFieldType::MultilineText));
+    const int litter = AddUserField(*reg, "Litter", CCmnRegFieldConf(ECmnRegFieldType::Integer));
     const QString hard[] = {"Rex, of Šumava", "Say \"hi\"", "O'Brien's", "C:\\dogs\\", "Tab\there",
                             "Two\nlines",     "#1 Pup",     "Лайка",     "犬 Hachi",   "Mixed Case"};
     for (int i = 1; i <= 400; ++i) {
-        // The first 50 and those after the 300th carry the hard texts; the parents come only at the end.
-        const bool isHard = i <= 50 || i > 300;
-        const QString name = isHard ? CmnFill("%1 %2", hard[i % 10], i) : CmnFill("Dog %1", i);
+        const QString name = isHard(i) ? CmnFill("%1 %2", hard[i % 10], i) : CmnFill("Dog %1", i);
         // Sires are the odd ones, which are male, and dams the even ones.
         const int sire = i > 350 ? 2 * (i - 350) - 1 : 0;
-        const int recNo =
-            AddAnimal(*original, name, i % 2 ? EBioSex::Male : EBioSex::Female, sire, sire ? sire + 1 : 0);
-        SetAnimalValue(*original, recNo, kBioBirthField, DateValue(1 + i % 28, 1 + i % 12, 2000 + i % 20));
-        SetAnimalValue(*original, recNo, notes, isHard ? hard[(i + 3) % 10] + "\n" + hard[(i + 5) % 10] : "plain");
-        SetAnimalValue(*original, recNo, litter, i % 7);
+        const int recNo = AddAnimal(*reg, name, i % 2 ? EBioSex::Male : EBioSex::Female, sire, sire ? sire + 1 : 0);
+        SetAnimalValue(*reg, recNo, kBioBirthField, DateValue(1 + i % 28, 1 + i % 12, 2000 + i % 20));
+        SetAnimalValue(*reg, recNo, notes, isHard(i) ? hard[(i + 3) % 10] + "\n" + hard[(i + 5) % 10] : "plain");
+        SetAnimalValue(*reg, recNo, litter, i % 7);
     }
+    return reg;
+}
+
+} // namespace
+
+TEST_F(DocumentTableImport, OwnExportOfHardTexts_ImportsAsTheSameAnimals_InEveryDelimitedChoice)
+{
     CCmnCSVFormat doubled;
     doubled.PresetCommaQuoted().backslashEscapes = false;
     CCmnCSVFormat apostrophes = doubled;
@@ -576,6 +584,12 @@ TEST_F(DocumentTableImport, OwnExportOfHardTexts_ImportsAsTheSameAnimals_InEvery
     noHeader.PresetCommaQuoted().header = false;
     CCmnCSVFormat tabsNoHeader;
     tabsNoHeader.header = false;
+    CCmnCSVFormat semicolons;
+    semicolons.PresetCommaQuoted().separator = u';';
+    CCmnCSVFormat pipes;
+    pipes.separator = u'|';
+    CCmnCSVFormat pipesNoHeader = pipes;
+    pipesNoHeader.header = false;
     const std::pair<QString, std::optional<CCmnCSVFormat>> exports[] = {
         {"dogs.txt", {}},
         {"dogs.csv", {}},
@@ -585,13 +599,27 @@ TEST_F(DocumentTableImport, OwnExportOfHardTexts_ImportsAsTheSameAnimals_InEvery
         {"tabs-apostrophes.txt", tabsApostrophes},
         {"no-header.csv", noHeader},
         {"tabs-no-header.txt", tabsNoHeader},
+        {"semicolons.csv", semicolons},
+        {"pipes.txt", pipes},
+        {"pipes-no-header.txt", pipesNoHeader},
     };
-    for (const auto& [name, format] : exports) {
-        SCOPED_TRACE(name.toStdString());
-        Export(*original, folder.filePath(name), format);
-        // Without a header, the columns of title, suffix, date of death and inbreeding come before these two.
-        ExpectRoundTrip(*original, folder.filePath(name), {"Notes", "Litter"},
-                        format && !format->header ? QStringList{"User5", "User6"} : QStringList());
+    const std::pair<QString, std::function<bool(int)>> layouts[] = {
+        {"hard-at-both-ends-", [](int i) { return i <= 50 || i > 300; }},
+        {"hard-beyond-the-sample-", [](int i) { return i > 300; }},
+    };
+    for (const auto& [layout, isHard] : layouts) {
+        const auto original = RegisterOfHardTexts(isHard);
+        for (const auto& [name, format] : exports) {
+            SCOPED_TRACE((layout + name).toStdString());
+            const QString table = folder.filePath(layout + name);
+            Export(*original, table, format);
+            if (!isHard(1)) {
+                ASSERT_GT(ReadFile(table).indexOf("Dog 300"), 10000);
+            }
+            // Without a header, the columns of title, suffix, date of death and inbreeding come before these two.
+            ExpectRoundTrip(*original, table, {"Notes", "Litter"},
+                            format && !format->header ? QStringList{"User5", "User6"} : QStringList());
+        }
     }
 }
 

@@ -84,9 +84,12 @@ TEST(Csv, WithoutAQuoteCharacter_DoubleQuotesAreReadWhereTheyWereNeeded)
 
 TEST(Csv, SpreadsheetQuoting_IsReadWhateverTheSampleShowed)
 {
-    const QStringList hardLines = {R"(7,"Smith, J","Say ""hi""")", R"(8,"two)", R"(lines","""Spot""")",
-                                   R"(9,"a ""b"", c",)"};
-    const CRows hardRows = {{"7", "Smith, J", "Say \"hi\""}, {"8", "two\nlines", "\"Spot\""}, {"9", "a \"b\", c", ""}};
+    // Backslashes are text here, also just before a closing quote.
+    const QStringList hardLines = {
+        R"(7,"Smith, J","Say ""hi""")", R"(8,"two)",  R"(lines","""Spot""")", R"(9,"a ""b"", c",)",
+        R"(10,"Kennel, C:\dogs\",x)",   R"(11,"two)", R"(lines\",x)",         R"(12,x,"a, b\")"};
+    const CRows hardRows = {{"7", "Smith, J", "Say \"hi\""},   {"8", "two\nlines", "\"Spot\""}, {"9", "a \"b\", c", ""},
+                            {"10", "Kennel, C:\\dogs\\", "x"}, {"11", "two\nlines\\", "x"},     {"12", "x", "a, b\\"}};
     const QStringList samples[] = {{"ID,Name,Notes", "1,Rex,", "2,Bella,tan"}, {"ID,Name,Notes", "1,\"Rex, JW\","}};
     for (const QStringList& sample : samples) {
         CCmnCSVFormat format;

@@ -13,7 +13,9 @@
 /// - On reading, a field that begins with the quote (the double quote when the format has none) runs to the quote that
 ///   closes it, past separators and line breaks. Inside, two quotes stand for one whatever the escape setting, so a
 ///   spreadsheet's file reads right even where the sample that chose the setting held no inner quote; with backslash
-///   escapes a backslash before the quote stands for it too. A quote that never closes is an ordinary character.
+///   escapes a backslash before the quote stands for it too. Where no later quote closes the field, the first backslash
+///   and quote that could close it do, and the backslash is text: a file that doubles its quotes may end a field with
+///   a backslash. A quote that never closes is an ordinary character.
 /// - Without a quote character, a field in double quotes loses them only when it needed them as said above: "Spot" in
 ///   quotes keeps them, as files that the program wrote earlier hold it.
 class CCmnCSVFormat

@@ -17,6 +17,9 @@ struct SQuoteStop
     };
     EKind kind;
     qsizetype position;
+    /// The first backslash and quote before it that could close the field, or -1. It closes the field when nothing
+    /// else does, as where a file that doubles its quotes ends a field with a backslash.
+    qsizetype escapedClosing = -1;
 };
 
 bool EndsField(const CCmnCSVFormat& format, QStringView rest)
@@ -33,19 +36,25 @@ bool EndsField(const CCmnCSVFormat& format, QStringView rest)
 /// Two quotes in a row are passed in either style: they can never close a field.
 SQuoteStop FindUnescapedQuote(const CCmnCSVFormat& format, QStringView line, qsizetype from)
 {
+    qsizetype escapedClosing = -1;
     for (qsizetype i = from; i < line.size(); ++i) {
         if (line[i] == format.quote) {
             if (EndsField(format, line.mid(i + 1)))
                 return {SQuoteStop::Closing, i};
-            if (line[i + 1] != format.quote)
-                return {i > 0 && line[i - 1] == format.separator ? SQuoteStop::Opening : SQuoteStop::Stray, i};
+            if (line[i + 1] != format.quote) {
+                const bool opens = i > 0 && line[i - 1] == format.separator;
+                return {opens ? SQuoteStop::Opening : SQuoteStop::Stray, i, escapedClosing};
+            }
             ++i;
         } else if (format.backslashEscapes && line[i] == u'\\' && i + 1 < line.size()) {
-            if (line[i + 1] == format.quote || line[i + 1] == u'\\')
+            const bool escapesQuote = line[i + 1] == format.quote;
+            if (escapesQuote && escapedClosing < 0 && EndsField(format, line.mid(i + 2)))
+                escapedClosing = i + 1;
+            if (escapesQuote || line[i + 1] == u'\\')
                 ++i;
         }
     }
-    return {SQuoteStop::None, line.size()};
+    return {SQuoteStop::None, line.size(), escapedClosing};
 }
 
 /// Two quotes in a row stand for one in either style, so that a file that doubles its quotes is read right even where
@@ -94,9 +103,10 @@ void UnquoteWhereNeeded(const CCmnCSVFormat& format, QString& field)
     if (!field.startsWith(format.quote))
         return;
     const SQuoteStop stop = FindUnescapedQuote(format, field, 1);
-    if (stop.kind != SQuoteStop::Closing)
+    const qsizetype closing = stop.kind == SQuoteStop::Closing ? stop.position : stop.escapedClosing;
+    if (closing < 0)
         return;
-    const QStringView inner = QStringView(field).sliced(1, stop.position - 1);
+    const QStringView inner = QStringView(field).sliced(1, closing - 1);
     const bool needed = inner.contains(format.separator) || inner.contains(u'\n') || inner.contains(format.quote) ||
                         (!format.comment.isNull() && inner.startsWith(format.comment));
     if (needed)
@@ -173,11 +183,13 @@ QString CCmnCSVRecordReader::TakeField()
         return TakeUpToSeparator(m_position);
 
     const SQuoteStop stop = FindUnescapedQuote(m_format, m_line, m_position + 1);
-    if (stop.kind == SQuoteStop::Closing || (stop.kind == SQuoteStop::Stray && !m_quotesWhereNeeded))
+    const bool careless = stop.kind == SQuoteStop::Stray && !m_quotesWhereNeeded && stop.escapedClosing < 0;
+    if (stop.kind == SQuoteStop::Closing || careless)
         return TakeUpToSeparator(stop.position + 1);
-    if (const auto field = stop.kind == SQuoteStop::None ? TakeMultilineField() : std::nullopt)
+    // A backslash and quote that could close the field on this line come before any on later lines.
+    if (const auto field = stop.kind == SQuoteStop::None ? TakeMultilineField(stop.escapedClosing < 0) : std::nullopt)
         return *field;
-    return TakeUpToSeparator(m_position);
+    return TakeUpToSeparator(stop.escapedClosing >= 0 ? stop.escapedClosing + 1 : m_position);
 }
 
 QString CCmnCSVRecordReader::TakeUpToSeparator(qsizetype searchFrom)
@@ -188,15 +200,20 @@ QString CCmnCSVRecordReader::TakeUpToSeparator(qsizetype searchFrom)
     return m_line.mid(start, end - start);
 }
 
-/// Takes nothing unless the next quote in the lines ahead closes the field.
-std::optional<QString> CCmnCSVRecordReader::TakeMultilineField()
+std::optional<QString> CCmnCSVRecordReader::TakeMultilineField(bool escapedClosingAhead)
 {
     SQuoteStop stop{SQuoteStop::None, 0};
     qsizetype lineCount = 0;
-    while (stop.kind == SQuoteStop::None && HasLineAhead(lineCount))
+    std::optional<std::pair<qsizetype, qsizetype>> escapedClosing; // the count of lines and the position
+    while (stop.kind == SQuoteStop::None && HasLineAhead(lineCount)) {
         stop = FindUnescapedQuote(m_format, m_linesAhead.at(lineCount++), 0);
-    if (stop.kind != SQuoteStop::Closing)
+        if (escapedClosingAhead && stop.kind != SQuoteStop::Closing && stop.escapedClosing >= 0 && !escapedClosing)
+            escapedClosing.emplace(lineCount, stop.escapedClosing);
+    }
+    if (stop.kind != SQuoteStop::Closing && !escapedClosing)
         return {};
+    if (stop.kind != SQuoteStop::Closing)
+        std::tie(lineCount, stop.position) = *escapedClosing;
 
     QString field;
     for (; lineCount > 0; --lineCount) {

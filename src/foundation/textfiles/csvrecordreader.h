@@ -34,7 +34,9 @@ private:
     void TakeLine();
     QString TakeField();
     QString TakeUpToSeparator(qsizetype searchFrom);
-    std::optional<QString> TakeMultilineField();
+    /// Nothing unless the next quote in the lines ahead closes the field, or else, when they may, a backslash and
+    /// quote before it.
+    std::optional<QString> TakeMultilineField(bool escapedClosingAhead);
 
     CCmnCSVFormat m_format; ///< with the double quote when it has no quote character
     bool m_quotesWhereNeeded;
