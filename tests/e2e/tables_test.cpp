@@ -1,6 +1,7 @@
 // Data comes in and goes out through the commands of the File menu.
 
 #include "output/preview/previewdialog.h"
+#include "support/captions.h"
 #include "support/files.h"
 #include "support/legacy/filewriter.h"
 #include "support/program.h"
@@ -8,6 +9,7 @@
 #include "support/snapshot.h"
 #include "widgets/messages/progressdialog.h"
 
+#include <QCheckBox>
 #include <QTimer>
 #include <QWindow>
 #include <QWizard>
@@ -68,13 +70,30 @@ protected:
     void DeclineViewing() { driver.ExpectMessage("view the file", QMessageBox::No); }
 };
 
+/// On the page of the column formatting: semicolons, and no header line.
+void WriteSemicolonsWithoutHeader(QWizard& wizard)
+{
+    wizard.next();
+    ClickButton(wizard, "Customize");
+    TypeInto(Labelled(wizard, "Separator:"), ";");
+    for (QCheckBox* box : wizard.currentPage()->findChildren<QCheckBox*>()) {
+        if (PlainCaption(box->text()).startsWith("Write header line"))
+            QTest::mouseClick(box, Qt::LeftButton, {}, box->rect().center());
+    }
+    QCoreApplication::processEvents();
+    Snapshot(wizard, "export-format-semicolons-without-header");
+    Finish(wizard);
+}
+
 TEST_F(Tables, AnExportedSampleImportsAsTheSamePedigree)
 {
     OpenSample("Dog Pedigree");
     const QStringList original = Pedigree(true);
-    for (const QString name : {"dogs.csv", "dogs.txt"}) {
+    const std::pair<QString, std::function<void(QWizard&)>> exports[] = {
+        {"dogs.csv", Finish}, {"dogs.txt", Finish}, {"dogs-semicolons.txt", WriteSemicolonsWithoutHeader}};
+    for (const auto& [name, exportStep] : exports) {
         SCOPED_TRACE(qPrintable(name));
-        driver.ExpectFileDialog(folder.filePath(name)).Expect<QWizard>(Finish);
+        driver.ExpectFileDialog(folder.filePath(name)).Expect<QWizard>(exportStep);
         DeclineViewing();
         Choose("File", "Export Data...");
 
