@@ -151,6 +151,9 @@ TEST(ImportCols, WholeTableWithoutHeader_LinksByName_WhereItsColumnsProveIt)
             .arg(sire)
             .arg(dam);
     };
+    const QString kUntold = "No header names the columns. Col 4 and Col 5 hold only names that Col 2 holds, one in "
+                            "each row, but the sexes do not show which holds the sire and which the dam: to link the "
+                            "animals by these names, choose the fields with Customize.";
     const QString kNumbered = " Col 1 holds the numbers that the animals receive in any case, and is not imported.";
     const std::tuple<QString, QString, QString> cases[] = {
         // As the program exports a register without its header line: ID, name, sex, sire, dam, litter.
@@ -162,12 +165,13 @@ TEST(ImportCols, WholeTableWithoutHeader_LinksByName_WhereItsColumnsProveIt)
         {"1,Rex,M,,,3\n2,Bella,F,,,4\n3,Pup,F,Bella,Rex,0",
          "Ignore/Text | Dog ID/Text | Sex/Text | Dam ID/Text | Sire ID/Text | <User1>/Integer",
          proven(2, 5, 4) + kNumbered},
-        // Nothing is proven: no sexes, a parent that is not in the table, a name twice, a column of both sexes.
-        {"1,Rex,,,,3\n2,Bella,,,,4\n3,Pup,,Rex,Bella,0",
-         "Dog ID/Integer | Name/Text | <User1>/Integer | <User2>/Text | <User3>/Text | Sire ID/Integer", ""},
+        // Nothing is proven: a parent that is not in the table, a name twice, no sexes, a column of both sexes. Only
+        // where columns of names are found is the user told.
         {"1,Rex,M,,,3\n2,Bella,F,,,4\n3,Pup,F,Rex,Tess,0", kAsDeduced, ""},
         {"1,Rex,M,,,3\n2,Rex,F,,,4\n3,Pup,F,Rex,Rex,0", kAsDeduced, ""},
-        {"1,Rex,M,,,3\n2,Bella,F,,,4\n3,Pup,F,Rex,Bella,0\n4,Max,M,Bella,Rex,1", kAsDeduced, ""},
+        {"1,Rex,,,,3\n2,Bella,,,,4\n3,Pup,,Rex,Bella,0",
+         "Dog ID/Integer | Name/Text | <User1>/Integer | <User2>/Text | <User3>/Text | Sire ID/Integer", kUntold},
+        {"1,Rex,M,,,3\n2,Bella,F,,,4\n3,Pup,F,Rex,Bella,0\n4,Max,M,Bella,Rex,1", kAsDeduced, kUntold},
         // Without the ID column the names are the IDs, and where the sample shows the parents nothing changes.
         {"Rex,M,,\nBella,F,,\nPup,F,Rex,Bella", "Dog ID/Text | Sex/Text | Sire ID/Text | Dam ID/Text", proven(1, 3, 4)},
         {"Pup,F,Rex,Bella\nRex,M,,\nBella,F,,", "Dog ID/Text | Sex/Text | Sire ID/Text | Dam ID/Text", ""},

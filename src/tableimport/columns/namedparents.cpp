@@ -22,7 +22,7 @@ CBioImportNamedParents::CBioImportNamedParents(const CBioImportCols& deduced)
     if (m_namePosition < 0)
         m_namePosition = deduced.Position(AnimalId);
     m_sexPosition = deduced.Position(Sex);
-    if (m_namePosition < 0 || m_sexPosition < 0)
+    if (m_namePosition < 0)
         return;
     for (qsizetype i = 0; i < columns.size(); ++i) {
         if (i != m_namePosition && MayHoldParents(columns[i].kind))
@@ -46,27 +46,39 @@ void CBioImportNamedParents::Add(const QStringList& row)
     }
 }
 
-/// The one sex of all the animals that the column names; nothing when it names other cells, both sexes or neither.
+bool CBioImportNamedParents::HoldsOnlyNames(const SCandidate& candidate) const
+{
+    return m_namesAreUnique && !candidate.names.isEmpty() &&
+           std::ranges::all_of(candidate.names, [this](const QString& name) { return m_sexOfName.contains(name); });
+}
+
+/// The one sex of all the animals that the column names; nothing when it names both sexes or neither.
 std::optional<EBioSex> CBioImportNamedParents::SexNamed(const SCandidate& candidate) const
 {
     QSet<EBioSex> sexes;
-    for (const QString& name : candidate.names) {
-        const auto found = m_sexOfName.constFind(name);
-        if (found == m_sexOfName.cend())
-            return {};
-        sexes.insert(*found);
-    }
+    for (const QString& name : candidate.names)
+        sexes.insert(m_sexOfName.value(name));
     sexes.remove(EBioSex::Unknown);
     return sexes.size() == 1 ? std::optional(*sexes.begin()) : std::nullopt;
 }
 
+QList<qsizetype> CBioImportNamedParents::ColumnsOfNames() const
+{
+    QList<qsizetype> positions;
+    for (const SCandidate& candidate : m_candidates) {
+        if (HoldsOnlyNames(candidate))
+            positions << candidate.position;
+    }
+    return positions;
+}
+
 std::optional<CBioImportNamedParents::SLinks> CBioImportNamedParents::Links() const
 {
-    if (!m_namesAreUnique || m_sexOfName.isEmpty())
+    if (m_sexPosition < 0)
         return {};
     SLinks links{m_namePosition};
     for (const SCandidate& candidate : m_candidates) {
-        const std::optional<EBioSex> sex = SexNamed(candidate);
+        const std::optional<EBioSex> sex = HoldsOnlyNames(candidate) ? SexNamed(candidate) : std::nullopt;
         if (!sex)
             continue;
         qsizetype& side = *sex == EBioSex::Male ? links.sire : links.dam;

@@ -26,6 +26,9 @@ public:
     void Add(const QStringList& row);
     /// The positions of the columns; nothing unless the whole table proves them.
     std::optional<SLinks> Links() const;
+    /// The columns, other than that of the names, that hold nothing but those names, whatever their sexes.
+    QList<qsizetype> ColumnsOfNames() const;
+    qsizetype NamePosition() const { return m_namePosition; }
 
 private:
     /// A column that may hold parents, with its cells in upper case.
@@ -35,6 +38,7 @@ private:
         QSet<QString> names;
     };
 
+    bool HoldsOnlyNames(const SCandidate& candidate) const;
     std::optional<EBioSex> SexNamed(const SCandidate& candidate) const;
 
     qsizetype m_namePosition = -1;

@@ -31,6 +31,12 @@ bool FitsIntegerField(const QString& cell)
     return fits && (cell.size() == 1 || !cell.startsWith('0'));
 }
 
+/// As the Columns page heads the column.
+QString ColumnText(qsizetype position)
+{
+    return CmnFill("Col %1", position + 1);
+}
+
 } // namespace
 
 CBioImportCellTypes::CBioImportCellTypes(const QList<CBioImportCols::CElt>& columns) : m_cells(columns.size())
@@ -208,17 +214,42 @@ QString CBioImportColsSurvey::Note() const
                        m_deduced.columns[m_namePosition].label) +
                IdColumnNote(CmnFill("The column '%1'", m_deduced.columns[m_idPosition].label));
     }
-    const std::optional<SLinks> links = ProvenLinks();
-    if (!links)
-        return {};
-    const auto column = [](qsizetype position) { return CmnFill("Col %1", position + 1); };
+    if (const std::optional<SLinks> links = ProvenLinks())
+        return ProvenLinksNote(*links);
+    return UnprovenLinksNote();
+}
+
+QString CBioImportColsSurvey::ProvenLinksNote(const SLinks& links) const
+{
     const EBioTermFlags plural = EBioTermFlag::Plural | EBioTermFlag::LowerCase;
     const QString linked =
         CmnFill("No header names the columns, but %1 holds a different name in each row, %2 only names of %3 among "
                 "them and %4 only names of %5: so the animals are linked by name, with the %6 in %2 and the %7 in %4.",
-                column(links->name), column(links->sire), BioSexTerm(EBioSex::Male, plural), column(links->dam),
-                BioSexTerm(EBioSex::Female, plural), BioTerm(EBioTerm::Sire, EBioTermFlag::LowerCase),
-                BioTerm(EBioTerm::Dam, EBioTermFlag::LowerCase));
-    const bool idsBesideNames = m_animalIdPosition >= 0 && m_animalIdPosition != links->name;
-    return idsBesideNames ? linked + ' ' + IdColumnNote(column(m_animalIdPosition)) : linked;
+                ColumnText(links.name), ColumnText(links.sire), BioSexTerm(EBioSex::Male, plural),
+                ColumnText(links.dam), BioSexTerm(EBioSex::Female, plural),
+                BioTerm(EBioTerm::Sire, EBioTermFlag::LowerCase), BioTerm(EBioTerm::Dam, EBioTermFlag::LowerCase));
+    const bool idsBesideNames = m_animalIdPosition >= 0 && m_animalIdPosition != links.name;
+    return idsBesideNames ? linked + ' ' + IdColumnNote(ColumnText(m_animalIdPosition)) : linked;
+}
+
+/// Where columns hold nothing but the names, and the sexes do not show which of them are the parents.
+QString CBioImportColsSurvey::UnprovenLinksNote() const
+{
+    if (!m_namedParents || m_namedParents->Links())
+        return {};
+    const QList<qsizetype> columns = m_namedParents->ColumnsOfNames();
+    const bool deducedAmongThem = columns.contains(m_deduced.Position(SireId)) &&
+                                  columns.contains(m_deduced.Position(DamId)) &&
+                                  m_animalIdPosition == m_namedParents->NamePosition();
+    if (columns.size() < 2 || deducedAmongThem)
+        return {};
+    QStringList texts;
+    for (const qsizetype position : columns)
+        texts << ColumnText(position);
+    const QString last = texts.takeLast();
+    return CmnFill("No header names the columns. %1 and %2 hold only names that %3 holds, one in each row, but the "
+                   "sexes do not show which holds the %4 and which the %5: to link the animals by these names, "
+                   "choose the fields with Customize.",
+                   texts.join(", "), last, ColumnText(m_namedParents->NamePosition()),
+                   BioTerm(EBioTerm::Sire, EBioTermFlag::LowerCase), BioTerm(EBioTerm::Dam, EBioTermFlag::LowerCase));
 }

@@ -45,7 +45,8 @@ public:
 
     void Add(const QStringList& row);
     CBioImportCols Result() const;
-    /// One line for the user when the result links the animals otherwise than the deduction did; else empty.
+    /// One line for the user when the result links the animals otherwise than the deduction did, or when columns of
+    /// names are found that the sexes do not tell apart; else empty.
     QString Note() const;
 
 private:
@@ -59,6 +60,8 @@ private:
     /// What becomes of the ID column when another column links the animals by name.
     CBioImportCols::CElt IdColumnBesideNames(qsizetype position) const;
     QString IdColumnNote(const QString& column) const;
+    QString ProvenLinksNote(const SLinks& links) const;
+    QString UnprovenLinksNote() const;
 
     const CBioImportCols m_deduced;
     const QStringList m_headers;
