@@ -159,7 +159,7 @@ TEST(ImportCols, WholeTableWithoutHeader_LinksByName_WhereItsColumnsProveIt)
         // As the program exports a register without its header line: ID, name, sex, sire, dam, litter.
         {"1,Rex,M,,,3\n2,Bella,F,,,4\n3,Pup,F,Rex,bella,0", kExported, proven(2, 4, 5) + kNumbered},
         {"7,Rex,M,,,3\n9,Bella,F,,,4\n12,Pup,F,Rex,Bella,0",
-         "<User1>/Integer | Dog ID/Text | Sex/Text | Sire ID/Text | Dam ID/Text | <User2>/Integer",
+         "<ID>/Integer | Dog ID/Text | Sex/Text | Sire ID/Text | Dam ID/Text | <User1>/Integer",
          proven(2, 4, 5) + " Col 1 is kept as a user field."},
         // The sexes tell the sire from the dam, not the order of the columns.
         {"1,Rex,M,,,3\n2,Bella,F,,,4\n3,Pup,F,Bella,Rex,0",

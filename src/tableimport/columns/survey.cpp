@@ -87,7 +87,7 @@ void BioImportLabelUserFieldsByPosition(QList<CBioImportCols::CElt>& columns, co
 {
     int unlabelled = 0;
     for (qsizetype i = 0; i < columns.size(); ++i) {
-        if (columns[i].kind == UserField)
+        if (columns[i].kind == UserField && columns[i].label.isEmpty())
             columns[i].label = i < headers.size() ? headers[i].trimmed() : CmnFill("User%1", ++unlabelled);
     }
 }
@@ -181,7 +181,10 @@ void CBioImportColsSurvey::LinkByProvenColumns(CBioImportCols& cols, const SLink
             column = IdColumnBesideNames(i);
         else if (IsIdKind(column.kind))
             column = {UserField, m_types.UserFieldType(i, Text), {}};
+        else if (column.kind == UserField)
+            column.label.clear();
     }
+    // Numbered again, now that columns taken for parents are user fields.
     BioImportLabelUserFieldsByPosition(cols.columns, m_headers);
 }
 

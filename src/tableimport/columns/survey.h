@@ -31,8 +31,8 @@ private:
     bool m_idsAreIntegers = true;
 };
 
-/// Labels the user fields of columns deduced from the cells: by the header at that position, trimmed, or else User1,
-/// User2, ... in order.
+/// Labels the user fields without a label, of columns deduced from the cells: by the header at that position, trimmed,
+/// or else User1, User2, ... in order.
 void BioImportLabelUserFieldsByPosition(QList<CBioImportCols::CElt>& columns, const QStringList& headers);
 
 /// Reads the whole of a table whose columns were deduced from its start, and corrects the deduction where the rest
