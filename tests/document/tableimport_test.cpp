@@ -4,6 +4,7 @@
 #include "foundation/settings/rememberedvalues.h"
 #include "foundation/text/fill.h"
 #include "foundation/textfiles/csvformat.h"
+#include "foundation/textfiles/textencoding.h"
 #include "output/tables/exportcols.h"
 #include "output/tables/regexport.h"
 #include "support/animals.h"
@@ -619,6 +620,28 @@ TEST_F(DocumentTableImport, OwnExportOfHardTexts_ImportsAsTheSameAnimals_InEvery
             // Without a header, the columns of title, suffix, date of death and inbreeding come before these two.
             ExpectRoundTrip(*original, table, {"Notes", "Litter"},
                             format && !format->header ? QStringList{"User5", "User6"} : QStringList());
+        }
+    }
+}
+
+TEST_F(DocumentTableImport, OwnExportInUnicodeWithoutAMark_ImportsAsTheSameAnimals)
+{
+    const auto original = RegisterOfHardTexts([](int i) { return i <= 50 || i > 300; });
+    // The first bytes are those of the quote that opens the first header field, "ID".
+    const std::pair<QString, const char*> charsets[] = {{"UTF-16LE", "22004900"},
+                                                        {"UTF-16BE", "00220049"},
+                                                        {"UTF-32LE", "2200000049000000"},
+                                                        {"UTF-32BE", "0000002200000049"}};
+    for (const auto& [charset, firstBytes] : charsets) {
+        for (const QString ending : {"CRLF", "LF"}) {
+            SCOPED_TRACE((charset + ending).toStdString());
+            const QString table = folder.filePath(charset + ending + ".csv");
+            const CCmnTextEncoding encoding{.charset = charset, .lineEnding = ending, .byteOrderMark = false};
+            CmnSetRememberedValue(*CmnRememberedValues(), table, "textencoding", encoding.ToString());
+            Export(*original, table);
+            const QByteArray start = QByteArray::fromHex(firstBytes);
+            ASSERT_EQ(ReadFile(table).left(start.size()), start);
+            ExpectRoundTrip(*original, table, {"Notes", "Litter"});
         }
     }
 }

@@ -33,10 +33,15 @@ TEST(TextEncoding, IsDeducedFromMarkAndLineEndings)
         {"efbbbf 61 0d0a 62 0d0a", "UTF-8,CRLF,1"},
         {"fffe 6100 0d00 6200", "UTF-16,CR,1"},
         {"feff 0061 000a", "UTF-16BE,LF,1"},
+        {"6100 0d00 0a00 6200 0d00 0a00", "UTF-16LE,CRLF,0"},
+        {"0061 000a 0062 000a", "UTF-16BE,LF,0"},
+        {"61 00 62 0a 63 0a 64 0a", "LOCALE,LF,0"},
         {"61 0a 62 0d0a 63 0a", "LOCALE,LF,0"},
         {"61 0d0a 62 0a", "LOCALE,LOCALE,0"},
         {"61 0d0a 62 0d", "LOCALE,CRLF,0"},
         {"", "LOCALE,LOCALE,0"},
+        {"61000000 0a000000 2c4e0000 0a000000", "UTF-32LE,LF,0"},
+        {"00000061 0000000d 0000000a", "UTF-32BE,CRLF,0"},
     };
     for (const auto& [hex, expected] : cases) {
         CCmnTextEncoding encoding;

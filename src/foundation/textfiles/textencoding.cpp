@@ -23,6 +23,31 @@ constexpr SMark kMarks[] = {
     {"UTF-8", "\xEF\xBB\xBF"},
 };
 
+/// UTF-32 or UTF-16 of the byte order that the bytes show without a mark, or null. Text of other character sets holds
+/// no zero bytes, while these hold some in each character of the Latin letters, digits, separators and line endings,
+/// always at the same places of the character: UTF-32 in its two high bytes of every character, and UTF-16 in the high
+/// byte of at least half of the characters, and never in a low byte.
+const char* UnmarkedUnicode(const QByteArray& bytes)
+{
+    qsizetype zeros[4] = {0, 0, 0, 0};
+    for (qsizetype index = 0; index < bytes.size(); ++index)
+        zeros[index % 4] += bytes[index] == '\0' ? 1 : 0;
+    const auto all = [&bytes](int place) { return (bytes.size() + 3 - place) / 4; }; // bytes at that place
+    const auto most = [&](int place) { return 2 * zeros[place] >= all(place); };
+    if (bytes.size() >= 4 && zeros[3] == all(3) && most(2) && !most(0))
+        return "UTF-32LE";
+    if (bytes.size() >= 4 && zeros[0] == all(0) && most(1) && !most(3))
+        return "UTF-32BE";
+    const qsizetype even = zeros[0] + zeros[2];
+    const qsizetype odd = zeros[1] + zeros[3];
+    const qsizetype pairs = bytes.size() / 2;
+    if (even == 0 && odd > 0 && 2 * odd >= pairs)
+        return "UTF-16LE";
+    if (odd == 0 && even > 0 && 2 * even >= pairs)
+        return "UTF-16BE";
+    return nullptr;
+}
+
 /// A final CR is not counted: the sample may have been cut before its LF.
 QString CommonestLineEnding(const QString& text)
 {
@@ -56,7 +81,8 @@ void CCmnTextEncoding::FromByteArray(const QByteArray& bytes)
 {
     const SMark* mark = std::ranges::find_if(kMarks, [&](const SMark& m) { return bytes.startsWith(m.bytes); });
     byteOrderMark = mark != std::end(kMarks);
-    charset = byteOrderMark ? mark->charset : kLocale;
+    const char* unmarked = byteOrderMark ? nullptr : UnmarkedUnicode(bytes);
+    charset = byteOrderMark ? mark->charset : (unmarked ? unmarked : kLocale);
     const QTextCodec* codec = CmnTextCodecForEncodingName(charset);
     lineEnding = codec ? CommonestLineEnding(codec->toUnicode(bytes)) : kLocale;
 }

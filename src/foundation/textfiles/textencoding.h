@@ -18,8 +18,8 @@ public:
     QString ToString() const;
     bool FromString(const QString& text);
 
-    /// Deduces all three members from a file's first bytes: the character set from its mark (else the locale's),
-    /// the line ending from the one that is commonest.
+    /// Deduces all three members from a file's first bytes: the character set from its mark, else UTF-32 or UTF-16
+    /// where the zero bytes show it, else the locale's; the line ending from the one that is commonest.
     void FromByteArray(const QByteArray& bytes);
 
     /// "Charset: UTF-16 (with BOM), line endings: CR+LF".
