@@ -180,7 +180,7 @@ bool CTableImporter::DropRowsWithDuplicateId()
         if (seen.insert(*row.animal.id).second)
             return;
         m_messages << CmnFill("Line %1, %2 with duplicate ID (%3), ignored", row.lineNumber, m_animalWord,
-                              BioImportIdText(*row.animal.id));
+                              row.animal.writtenId);
         row.record.reset();
     });
     std::erase_if(m_rows, [](const SBioImportRow& row) { return !row.record; });

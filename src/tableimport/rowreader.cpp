@@ -7,12 +7,6 @@
 using enum EBioImportColKind;
 using enum EBioImportColDataType;
 
-QString BioImportIdText(const CBioImportId& id)
-{
-    const qint64* number = std::get_if<qint64>(&id);
-    return number ? QString::number(*number) : std::get<QString>(id);
-}
-
 CBioImportRowReader::CBioImportRowReader(const CBioImportCols& cols, const SBioImportFieldIds& fieldIds)
     : m_cols(cols), m_fieldIds(fieldIds), m_idType(cols.Find(AnimalId)->dataType),
       m_nullId(IdFromText(cols.nullid).value_or(qint64(0))), m_datePattern(cols.dateformat),

@@ -10,8 +10,6 @@
 /// How a table identifies an animal: by number or by text, the same throughout the table.
 using CBioImportId = std::variant<qint64, QString>;
 
-QString BioImportIdText(const CBioImportId& id);
-
 /// An animal as one row speaks of it.
 struct SBioImportMention
 {

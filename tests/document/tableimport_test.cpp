@@ -210,6 +210,15 @@ TEST_F(DocumentTableImport, OnAutomatic_GivesAModifiedDocumentWithItsFields)
     EXPECT_TRUE(opened.document->IsModified());
 }
 
+TEST_F(DocumentTableImport, DuplicateIds_AreReportedAsTheFileWritesThem)
+{
+    Import("Name,Sire,Dam\nRex,,\nBella,,\nPup,rex,Bella\nrex,,\n");
+    EXPECT_EQ(Pedigree(), QStringList({"Rex", "Bella", "Pup < Rex x Bella"}));
+    EXPECT_EQ(opened.messages, QStringList("Line 5, dog with duplicate ID (rex), ignored"));
+    Import("ID,Name,Sire,Dam\n7,Rex,,\n8,Bella,,\n007,Pup,,\n");
+    EXPECT_EQ(opened.messages, QStringList("Line 4, dog with duplicate ID (007), ignored"));
+}
+
 TEST_F(DocumentTableImport, UnicodeFiles_KeepTheirAccentsAndLongNumbers)
 {
     const QString text = "ID\tName\tSire\tDam\tChip\r\n956000012345678\tŠárka\t\t\t276098106512345\r\n"

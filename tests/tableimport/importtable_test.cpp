@@ -177,7 +177,7 @@ TEST_F(TableImport, Cells_AreStoredByType_AndThoseThatDoNotConvertAreCounted)
         EXPECT_EQ(Value(2, label), QVariant());
     }
     EXPECT_EQ(Value(1, "Input ID"), "ab");
-    EXPECT_EQ(messages, QStringList({"Line 5, dog with duplicate ID (E), ignored",
+    EXPECT_EQ(messages, QStringList({"Line 5, dog with duplicate ID (e), ignored",
                                      "Line 1 has more cells than the 10 columns, and the cells beyond them were "
                                      "ignored. A cell that holds the separator must be in quotes.",
                                      "Column 4 (Sex), 1 value could not be converted, ignored (line 4)",
