@@ -655,6 +655,23 @@ TEST_F(DocumentTableImport, OwnExportInUnicodeWithoutAMark_ImportsAsTheSameAnima
     }
 }
 
+TEST_F(DocumentTableImport, OwnExportInAnotherDateFormat_ImportsWithTheSameDates)
+{
+    // The first day after the 12th lies beyond the first screenful, and Dog 400 writes the last one.
+    const auto original = RegisterOfHardTexts([](int i) { return i > 300; });
+    const QStringList patterns = {"[[dd/]mm/]yyyy", "[mm-[dd-]]yyyy", "[[d/]mmm/]yyyy", "[mmmm [d ]]yyyy"};
+    for (const QString& pattern : patterns) {
+        SCOPED_TRACE(pattern.toStdString());
+        CCmnRegExportCols cols;
+        cols.Load("exportdatacolumns", *original);
+        cols.datePattern = pattern;
+        cols.Save("exportdatacolumns");
+        const QString table = folder.filePath(CmnFill("dates-%1.csv", patterns.indexOf(pattern)));
+        Export(*original, table);
+        ExpectRoundTrip(*original, table, {"Notes", "Litter"});
+    }
+}
+
 TEST_F(DocumentTableImport, FirstAnimalOfAnExportWithoutHeader_IsNotTakenForAHeader)
 {
     const auto original = NewAnimalRegister();
