@@ -695,3 +695,22 @@ TEST_F(DocumentTableImport, FirstAnimalOfAnExportWithoutHeader_IsNotTakenForAHea
         ExpectRoundTrip(*original, folder.filePath(name), {});
     }
 }
+
+TEST_F(DocumentTableImport, ExportWithoutHeader_KeepsDatesOfBirthGivenAsYearOrMonth)
+{
+    const auto original = NewAnimalRegister();
+    for (int i = 1; i <= 30; ++i) {
+        const int sire = i > 10 ? 2 * (i - 10) - 1 : 0;
+        const int recNo = AddAnimal(*original, CmnFill("Dog %1", i), i % 2 ? EBioSex::Male : EBioSex::Female, sire,
+                                    sire ? sire + 1 : 0);
+        // A year alone, a month and year, or a whole date.
+        const int day = i % 3 == 2 ? 13 : 0;
+        SetAnimalValue(*original, recNo, kBioBirthField, DateValue(day, i % 3 ? 1 + i % 12 : 0, 2000 + i));
+    }
+    CCmnRegExportCols{{kCmnRegIdField, kBioNameField, kBioSexField, kBioBirthField, kBioSireField, kBioDamField}, {}}
+        .Save("exportdatacolumns");
+    CCmnCSVFormat tabs;
+    tabs.header = false;
+    Export(*original, folder.filePath("herd.txt"), tabs);
+    ExpectRoundTrip(*original, folder.filePath("herd.txt"), {});
+}

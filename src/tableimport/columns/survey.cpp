@@ -39,8 +39,11 @@ QString ColumnText(qsizetype position)
 
 } // namespace
 
-CBioImportCellTypes::CBioImportCellTypes(const QList<CBioImportCols::CElt>& columns) : m_cells(columns.size())
+CBioImportCellTypes::CBioImportCellTypes(const QList<CBioImportCols::CElt>& columns, const QString& dateFormat)
+    : m_cells(columns.size())
 {
+    if (!dateFormat.isEmpty())
+        m_dates.emplace(dateFormat);
     for (const CElt& column : columns)
         m_isId << IsIdKind(column.kind);
 }
@@ -54,12 +57,27 @@ void CBioImportCellTypes::Add(const QStringList& row)
         if (m_isId[i])
             m_idsAreIntegers = m_idsAreIntegers && FitsIntegerId(cell);
         SCells& cells = m_cells[i];
+        AddDate(cells, cell);
         if (!cells.allDecimal)
             continue;
         cells.allDecimal = CmnIsDecimalText(cell);
         cells.allInteger = cells.allInteger && CmnIsIntegerText(cell);
         cells.allFitField = cells.allFitField && FitsIntegerField(cell);
     }
+}
+
+void CBioImportCellTypes::AddDate(SCells& cells, const QString& cell) const
+{
+    if (!cells.allDates)
+        return;
+    cells.allDates = m_dates && !m_dates->Read(cell).IsEmpty();
+    cells.someDateNotWhole = cells.someDateNotWhole || !CmnIsIntegerText(cell);
+}
+
+bool CBioImportCellTypes::HoldsDates(qsizetype position) const
+{
+    const SCells& cells = m_cells[position];
+    return cells.allDates && cells.someDateNotWhole;
 }
 
 EBioImportColDataType CBioImportCellTypes::UserFieldType(qsizetype position, EBioImportColDataType fallback) const
@@ -93,7 +111,7 @@ void BioImportLabelUserFieldsByPosition(QList<CBioImportCols::CElt>& columns, co
 }
 
 CBioImportColsSurvey::CBioImportColsSurvey(const CBioImportCols& deduced, const QStringList& headers)
-    : m_deduced(deduced), m_headers(headers), m_types(deduced.columns)
+    : m_deduced(deduced), m_headers(headers), m_types(deduced.columns, deduced.dateformat)
 {
     m_animalIdPosition = deduced.Position(AnimalId);
     if (!BioImportHeadersNameTheColumns(headers)) {
@@ -167,6 +185,14 @@ void CBioImportColsSurvey::LinkByNameColumn(CBioImportCols& cols) const
         cols.columns[position].dataType = Text;
 }
 
+/// A column that its cells made a parent's, as they would have made it without the parents' columns.
+CElt CBioImportColsSurvey::FormerParentColumn(const CBioImportCols& cols, qsizetype position) const
+{
+    if (m_types.HoldsDates(position) && !cols.Find(DateOfBirth))
+        return {DateOfBirth, Date, BioTerm(EBioTerm::DateOfBirth, EBioTermFlag::UpperCase)};
+    return {UserField, m_types.UserFieldType(position, Text), {}};
+}
+
 void CBioImportColsSurvey::LinkByProvenColumns(CBioImportCols& cols, const SLinks& links) const
 {
     for (qsizetype i = 0; i < cols.columns.size(); ++i) {
@@ -180,7 +206,7 @@ void CBioImportColsSurvey::LinkByProvenColumns(CBioImportCols& cols, const SLink
         else if (column.kind == AnimalId)
             column = IdColumnBesideNames(i);
         else if (IsIdKind(column.kind))
-            column = {UserField, m_types.UserFieldType(i, Text), {}};
+            column = FormerParentColumn(cols, i);
         else if (column.kind == UserField)
             column.label.clear();
     }

@@ -1,15 +1,19 @@
 #pragma once
 
+#include "foundation/dates/datetext.h"
 #include "tableimport/columns/importcols.h"
 #include "tableimport/columns/namedparents.h"
 
 #include <QSet>
 
+#include <optional>
+
 /// What the cells of each column, as far as they were seen, allow for its data type.
 class CBioImportCellTypes
 {
 public:
-    explicit CBioImportCellTypes(const QList<CBioImportCols::CElt>& columns);
+    /// Dates are looked for only where a `dateFormat` is given.
+    explicit CBioImportCellTypes(const QList<CBioImportCols::CElt>& columns, const QString& dateFormat = {});
 
     void Add(const QStringList& row);
     /// The ID columns become Integer when every ID is a whole number, and Text otherwise. A user field gets the
@@ -17,6 +21,8 @@ public:
     void Apply(QList<CBioImportCols::CElt>& columns, const QList<EBioImportColDataType>& fallbacks) const;
     /// The type of a user field in that column.
     EBioImportColDataType UserFieldType(qsizetype position, EBioImportColDataType fallback) const;
+    /// Every cell of the column is a date, and some are more than a whole number, which could be a year or a count.
+    bool HoldsDates(qsizetype position) const;
 
 private:
     struct SCells
@@ -24,8 +30,13 @@ private:
         bool allDecimal = true;
         bool allInteger = true;
         bool allFitField = true; ///< Into an Integer field, without losing a leading zero.
+        bool allDates = true;
+        bool someDateNotWhole = false;
     };
 
+    void AddDate(SCells& cells, const QString& cell) const;
+
+    std::optional<CCmnDatePattern> m_dates;
     QList<bool> m_isId;
     QList<SCells> m_cells;
     bool m_idsAreIntegers = true;
@@ -59,6 +70,7 @@ private:
     void LinkByProvenColumns(CBioImportCols& cols, const SLinks& links) const;
     /// What becomes of the ID column when another column links the animals by name.
     CBioImportCols::CElt IdColumnBesideNames(qsizetype position) const;
+    CBioImportCols::CElt FormerParentColumn(const CBioImportCols& cols, qsizetype position) const;
     QString IdColumnNote(const QString& column) const;
     QString ProvenLinksNote(const SLinks& links) const;
     QString UnprovenLinksNote() const;
