@@ -714,3 +714,16 @@ TEST_F(DocumentTableImport, ExportWithoutHeader_KeepsDatesOfBirthGivenAsYearOrMo
     Export(*original, folder.filePath("herd.txt"), tabs);
     ExpectRoundTrip(*original, folder.filePath("herd.txt"), {});
 }
+
+TEST_F(DocumentTableImport, OwnExportOfNamesThatDifferOnlyInCase_ImportsAsTheSameAnimals)
+{
+    const auto original = NewAnimalRegister();
+    const int sire = AddAnimal(*original, "Rex", EBioSex::Male);
+    AddAnimal(*original, "Bella", EBioSex::Female);
+    const int dam = AddAnimal(*original, "BELLA", EBioSex::Female);
+    AddAnimal(*original, "Pup", EBioSex::Female, sire, dam);
+    CCmnRegExportCols{{kCmnRegIdField, kBioNameField, kBioSexField, kBioSireField, kBioDamField}, {}}.Save(
+        "exportdatacolumns");
+    Export(*original, folder.filePath("herd.csv"));
+    ExpectRoundTrip(*original, folder.filePath("herd.csv"), {});
+}

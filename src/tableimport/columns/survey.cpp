@@ -146,6 +146,8 @@ void CBioImportColsSurvey::Add(const QStringList& row)
     };
     insert(m_ids, row.value(m_idPosition));
     insert(m_names, row.value(m_namePosition));
+    if (const QString name = row.value(m_namePosition).trimmed(); !name.isEmpty())
+        m_writtenNames.insert(name);
     for (const qsizetype position : std::as_const(m_parentPositions))
         insert(m_parents, row.value(position));
 }
@@ -181,6 +183,8 @@ void CBioImportColsSurvey::LinkByNameColumn(CBioImportCols& cols) const
 {
     cols.columns[m_idPosition] = IdColumnBesideNames(m_idPosition);
     cols.columns[m_namePosition].kind = AnimalId;
+    // The parents are written as the names are, and only their case tells such animals apart.
+    cols.cs = cols.cs || NamesDifferOnlyInCase();
     for (const qsizetype position : {m_namePosition, m_parentPositions[0], m_parentPositions[1]})
         cols.columns[position].dataType = Text;
 }
@@ -241,7 +245,10 @@ QString CBioImportColsSurvey::Note() const
     if (ParentsAreNames()) {
         return CmnFill("The parents are given by the names in the column '%1', so the animals are linked by name. ",
                        m_deduced.columns[m_namePosition].label) +
-               IdColumnNote(CmnFill("The column '%1'", m_deduced.columns[m_idPosition].label));
+               IdColumnNote(CmnFill("The column '%1'", m_deduced.columns[m_idPosition].label)) +
+               (NamesDifferOnlyInCase() ? " Some names differ only in case, so 'Case Sensitive IDs' is ticked to "
+                                          "tell those animals apart."
+                                        : QString());
     }
     if (const std::optional<SLinks> links = ProvenLinks())
         return ProvenLinksNote(*links);

@@ -67,6 +67,8 @@ private:
     /// Those that a table without header words proves, where they differ from the deduced ones.
     std::optional<SLinks> ProvenLinks() const;
     void LinkByNameColumn(CBioImportCols& cols) const;
+    /// Some names are one another's but for their case, such as "Bella" and "BELLA".
+    bool NamesDifferOnlyInCase() const { return m_writtenNames.size() > m_names.size(); }
     void LinkByProvenColumns(CBioImportCols& cols, const SLinks& links) const;
     /// What becomes of the ID column when another column links the animals by name.
     CBioImportCols::CElt IdColumnBesideNames(qsizetype position) const;
@@ -87,6 +89,7 @@ private:
     // In upper case.
     QSet<QString> m_ids;
     QSet<QString> m_names;
+    QSet<QString> m_writtenNames; ///< In their own case.
     QSet<QString> m_parents;
     qint64 m_rows = 0;
     qsizetype m_animalIdPosition = -1;
