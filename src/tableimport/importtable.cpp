@@ -6,8 +6,6 @@
 #include "tableimport/importfields.h"
 #include "widgets/messages/progressdialog.h"
 
-#include <QCoreApplication>
-
 #include <unordered_map>
 #include <unordered_set>
 
@@ -43,7 +41,7 @@ public:
             return;
         m_window->StartPhase(label);
         m_window->SetMaximumAndReset(int(steps));
-        ProcessEvents();
+        m_window->ProcessEvents();
     }
 
     /// False when the user has cancelled.
@@ -52,18 +50,11 @@ public:
         if (!m_window)
             return true;
         m_window->SetProgress(int(step));
-        ProcessEvents();
+        m_window->ProcessEvents();
         return !m_window->WasCancelled();
     }
 
 private:
-    /// Until the window shows, nothing would keep input from the program's other windows.
-    void ProcessEvents() const
-    {
-        QCoreApplication::processEvents(m_window->isVisible() ? QEventLoop::AllEvents
-                                                              : QEventLoop::ExcludeUserInputEvents);
-    }
-
     CCmnProgressDialog* m_window;
 };
 
@@ -150,8 +141,7 @@ bool CTableImporter::ReadRows(CCmnTextFileReader& reader, const CCmnCSVFormat& f
     bool headerAhead = format.header;
     for (int count = 1; records.HasMore(); ++count) {
         const QStringList cells = records.ReadRecord();
-        const bool blank = cells.size() <= 1 && cells.value(0).isEmpty();
-        if (!blank && !std::exchange(headerAhead, false)) {
+        if (!CmnCSVIsBlankRecord(cells) && !std::exchange(headerAhead, false)) {
             m_rows.push_back(rowReader.Read(records.LineNumber(), cells));
             if (cells.size() > m_cols.columns.size())
                 m_linesWithCellsBeyondTheColumns << records.LineNumber();

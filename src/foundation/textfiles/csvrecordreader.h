@@ -47,3 +47,9 @@ private:
     int m_linesTaken = 0;
     int m_recordLine = 0;
 };
+
+/// An empty line, or a comment: a record that holds no table row.
+inline bool CmnCSVIsBlankRecord(const QStringList& record)
+{
+    return record.size() <= 1 && record.value(0).isEmpty();
+}

@@ -33,12 +33,6 @@ QStringList DecodeLines(const SCmnImportSample& sample, const CCmnTextEncoding& 
     return lines;
 }
 
-/// An empty line, or a comment.
-bool IsBlank(const QStringList& record)
-{
-    return record.size() <= 1 && record.value(0).isEmpty();
-}
-
 /// A first record that begins with 1, followed by records that go on with 2, 3, ..., is the first of numbered
 /// records, as a table written without its header line has them, however much it looks like a header.
 bool HeaderIsFirstRecord(const CCmnCSVFormat& format, const QStringList& lines)
@@ -46,7 +40,7 @@ bool HeaderIsFirstRecord(const CCmnCSVFormat& format, const QStringList& lines)
     qint64 records = 0;
     for (CCmnCSVRecordReader reader(format, lines); reader.HasMore();) {
         const QStringList cells = reader.ReadRecord();
-        if (!IsBlank(cells) && cells.first() != QString::number(++records))
+        if (!CmnCSVIsBlankRecord(cells) && cells.first() != QString::number(++records))
             return false;
     }
     return records > 1;
@@ -166,7 +160,7 @@ void CCmnImportCSVWizard::ForEachRow(const std::function<void(const QStringList&
         bool headerAhead = format.header;
         while (records.HasMore()) {
             const QStringList cells = records.ReadRecord();
-            if (!IsBlank(cells) && !std::exchange(headerAhead, false))
+            if (!CmnCSVIsBlankRecord(cells) && !std::exchange(headerAhead, false))
                 visit(cells);
         }
     }
