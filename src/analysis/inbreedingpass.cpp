@@ -7,6 +7,7 @@
 #include <array>
 #include <climits>
 #include <numeric>
+#include <optional>
 
 namespace {
 
@@ -81,17 +82,18 @@ public:
             m_parents[recNo] = population.Parents(recNo);
     }
 
-    double Coefficient(int sire, int dam, int generations)
+    /// Nothing when the memory for the common ancestors' own coefficients could not be had.
+    std::optional<double> Coefficient(int sire, int dam, int generations)
     {
         FindAncestors(sire, dam, generations < 0 ? INT_MAX : generations);
         SortOffspringFirst();
         const std::vector<int> common = ShareGenes(sire, dam);
-        const double relationship = SumOverCommonAncestors(common);
+        const std::optional<double> relationship = SumOverCommonAncestors(common);
         for (const int recNo : m_ancestors) {
             m_marks[recNo] = 0;
             m_shares[recNo] = {};
         }
-        return relationship / 2;
+        return relationship ? std::optional(*relationship / 2) : std::nullopt;
     }
 
 private:
@@ -170,21 +172,30 @@ private:
         return common;
     }
 
-    double SumOverCommonAncestors(const std::vector<int>& common)
+    std::optional<double> SumOverCommonAncestors(const std::vector<int>& common)
     {
         const std::vector<double> coefficients = CoefficientsOf(common);
+        std::optional<double> sum;
+        if (!coefficients.empty())
+            sum = Relationship(common, coefficients);
+        for (const int recNo : common)
+            m_rows[recNo] = 0;
+        return sum;
+    }
+
+    double Relationship(const std::vector<int>& common, const std::vector<double>& coefficients) const
+    {
         double sum = 0;
         for (const int recNo : common) {
             const auto [sire, dam] = m_parents[recNo];
             const double variance = 0.5 - 0.25 * (CoefficientOf(sire, coefficients) + CoefficientOf(dam, coefficients));
             sum += m_shares[recNo][0] * m_shares[recNo][1] * variance;
         }
-        for (const int recNo : common)
-            m_rows[recNo] = 0;
         return sum;
     }
 
     /// Of the common ancestors, parents first. Their own ancestors within the limit are common ancestors too.
+    /// Empty when the memory for them could not be had.
     std::vector<double> CoefficientsOf(const std::vector<int>& common)
     {
         QVector<CBioParents> table{{0, 0}};
@@ -262,8 +273,10 @@ double CBioInbreedingPass::Coefficient(int sire, int dam)
     if (const auto found = m_byPair.constFind(key); found != m_byPair.cend())
         return *found;
     const bool withoutLoop = m_commonAncestry && !m_tainted[sire] && !m_tainted[dam];
-    const double coefficient = withoutLoop ? m_commonAncestry->Coefficient(sire, dam, m_generations)
-                                           : m_population.Pop_ComputeInbreeding(sire, dam, m_generations);
+    const std::optional<double> fromCommonAncestors =
+        withoutLoop ? m_commonAncestry->Coefficient(sire, dam, m_generations) : std::nullopt;
+    const double coefficient =
+        fromCommonAncestors ? *fromCommonAncestors : m_population.Pop_ComputeInbreeding(sire, dam, m_generations);
     m_byPair.insert(key, coefficient);
     return coefficient;
 }
