@@ -88,6 +88,7 @@ private:
     void ReportLinesWithCellsBeyondTheColumns();
     void ReportUnconvertedCells();
     void ReportUndecodedLines();
+    void ReportCommentLines(QChar comment);
     bool CollectIds();
     void SortIds();
     void AddAnimals();
@@ -107,6 +108,7 @@ private:
     const QString m_animalWord = BioTerm(EBioTerm::Animal, EBioTermFlag::LowerCase);
     std::vector<SBioImportRow> m_rows;
     QList<int> m_undecodedLines;
+    QList<int> m_commentLines;
     QList<int> m_linesWithCellsBeyondTheColumns;
     CAnimals m_animals;
     std::vector<CAnimals::value_type*> m_animalsInIdOrder;
@@ -125,6 +127,7 @@ QString CTableImporter::Run(CCmnTextFileReader& reader, const CCmnCSVFormat& for
     ReportLinesWithCellsBeyondTheColumns();
     ReportUnconvertedCells();
     ReportUndecodedLines();
+    ReportCommentLines(format.comment);
     SortIds();
     AddAnimals();
     LinkParents();
@@ -146,6 +149,8 @@ bool CTableImporter::ReadRows(CCmnTextFileReader& reader, const CCmnCSVFormat& f
             if (cells.size() > m_cols.columns.size())
                 m_linesWithCellsBeyondTheColumns << records.LineNumber();
         }
+        if (cells.isEmpty())
+            m_commentLines << records.LineNumber();
         if (std::ranges::any_of(cells, HasUndecodedBytes))
             m_undecodedLines << records.LineNumber();
         if (count % kLinesPerReport == 0 && !m_progress.Report(device.pos() / kBytesPerStep))
@@ -214,6 +219,16 @@ void CTableImporter::ReportUndecodedLines()
         "To keep them, import the file again with another character set, such as windows-1252");
 }
 
+/// Such a line may have been meant as a row, as a first cell "#3" would be.
+void CTableImporter::ReportCommentLines(QChar comment)
+{
+    if (m_commentLines.isEmpty())
+        return;
+    m_messages << CountedLinesMessage(m_commentLines, "Line %2 begins with \"%3\" and was skipped as a comment.",
+                                      "%1 lines begin with \"%3\" and were skipped as comments (first on line %2).",
+                                      comment);
+}
+
 bool CTableImporter::CollectIds()
 {
     m_animals.reserve(m_rows.size());
@@ -239,6 +254,8 @@ void CTableImporter::AddAnimals()
         SAnimal& animal = m_animals[*row.animal.id];
         animal.recNo = m_reg.AddRecord(row.record, false);
         animal.name = row.animal.name;
+        // An animal named from its ID takes the spelling of its own row, not that of its first mention as a parent.
+        animal.writtenId = row.animal.writtenId;
     }
 }
 

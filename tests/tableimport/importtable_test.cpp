@@ -92,8 +92,8 @@ TEST_F(TableImport, DroppedRows_AreReportedByPhysicalLine_AndLeaveNoTrace)
     ASSERT_EQ(Import(kTextIds + "4:12,1,Note;addlinenumberfield:1",
                      "# herd\n\nID,Sire,Dam,Note\na%2,,,\"one,\ntwo\"\nA%2,s,\n,t,\nb,,\n"),
               "");
-    EXPECT_EQ(messages,
-              QStringList({"Line 7, dog with no ID, ignored", "Line 6, dog with duplicate ID (A%2), ignored"}));
+    EXPECT_EQ(messages, QStringList({"Line 7, dog with no ID, ignored", "Line 6, dog with duplicate ID (A%2), ignored",
+                                     "Line 1 begins with \"#\" and was skipped as a comment."}));
     EXPECT_EQ(Animals(), QStringList({"a%2 ? 0 0", "b ? 0 0"}));
     EXPECT_EQ(Value(1, "Note"), "one,\ntwo");
     EXPECT_EQ(Value(2, "Input Line Number"), 8);
@@ -118,24 +118,25 @@ TEST_F(TableImport, BlankNullAndUnreadableIds_NeverBecomeACommonParent)
 TEST_F(TableImport, HugeIds_LinkExactly_AndReachTheIdFieldAsWritten)
 {
     ASSERT_EQ(Import(kIntegerIds + "addidfield:1", "9000000000000000000,-9000000000000000000,0042\n42,,\n"), "");
-    EXPECT_EQ(Animals(), QStringList({"9000000000000000000 ? 3 2", "0042 ? 0 0", "-9000000000000000000 M 0 0"}));
+    EXPECT_EQ(Animals(), QStringList({"9000000000000000000 ? 3 2", "42 ? 0 0", "-9000000000000000000 M 0 0"}));
     EXPECT_EQ(Value(1, "Input ID"), "9000000000000000000");
     EXPECT_EQ(Value(2, "Input ID"), "42");
     EXPECT_EQ(Value(3, "Input ID"), "-9000000000000000000");
     EXPECT_EQ(messages, QStringList());
 }
 
-TEST_F(TableImport, AnimalsNamedFromTheirIds_GetTheIdAsTheFileFirstWritesIt)
+TEST_F(TableImport, AnimalsNamedFromTheirIds_GetTheIdAsTheirOwnRowWritesIt)
 {
-    // Matching ignores case; the first spelling of each ID names its animal, be it in a row of its own or a parent's.
+    // Matching ignores case; an animal's own row spells its name, and only a parent without a row takes the spelling
+    // of its first mention.
     ASSERT_EQ(Import(kTextIds + "addidfield:1", "Pup,rex,Bella\nRex,Max,\nbella,,\n"), "");
-    EXPECT_EQ(Animals(), QStringList({"Pup ? 2 3", "rex ? 4 0", "Bella ? 0 0", "Max M 0 0"}));
+    EXPECT_EQ(Animals(), QStringList({"Pup ? 2 3", "Rex ? 4 0", "bella ? 0 0", "Max M 0 0"}));
     EXPECT_EQ(Value(2, "Input ID"), "Rex");
     EXPECT_EQ(Value(3, "Input ID"), "bella");
     EXPECT_EQ(Value(4, "Input ID"), "Max");
 
     ASSERT_EQ(Import(kIntegerIds + "addidfield:1", "956000012345678,+0042,\n0042,,\n"), "");
-    EXPECT_EQ(Animals(), QStringList({"956000012345678 ? 2 0", "+0042 ? 0 0"}));
+    EXPECT_EQ(Animals(), QStringList({"956000012345678 ? 2 0", "0042 ? 0 0"}));
     EXPECT_EQ(Value(1, "Input ID"), "956000012345678");
     EXPECT_EQ(Value(2, "Input ID"), "0042");
 }
