@@ -8,9 +8,8 @@ using enum EBioImportColKind;
 using enum EBioImportColDataType;
 
 CBioImportRowReader::CBioImportRowReader(const CBioImportCols& cols, const SBioImportFieldIds& fieldIds)
-    : m_cols(cols), m_fieldIds(fieldIds), m_idType(cols.Find(AnimalId)->dataType),
-      m_nullId(IdFromText(cols.nullid).value_or(qint64(0))), m_datePattern(cols.dateformat),
-      m_maleWords(cols.MaleWords()),
+    : m_cols(cols), m_fieldIds(fieldIds), m_idType(cols.Find(AnimalId)->dataType), m_nullIds(NullIds()),
+      m_datePattern(cols.dateformat), m_maleWords(cols.MaleWords()),
       m_femaleWords(cols.FemaleWords()), m_unknownSexWords{BioSexTerm(EBioSex::Unknown, EBioTermFlag::UpperCase),
                                                            BioSexTerm(EBioSex::Unknown, EBioTermFlag::UpperCase |
                                                                                             EBioTermFlag::FirstLetter)}
@@ -55,12 +54,12 @@ bool CBioImportRowReader::ReadCell(SBioImportRow& row, int position, const QStri
 bool CBioImportRowReader::ReadId(SBioImportMention& mention, const QString& text) const
 {
     const std::optional<CBioImportId> id = IdFromText(text);
-    if (id != m_nullId) {
+    if (!id || !m_nullIds.contains(*id)) {
         mention.id = id;
         mention.writtenId = text;
     }
     // A null ID such as "NA" is no loss among numbers.
-    return id || text.compare(m_cols.nullid, Qt::CaseInsensitive) == 0;
+    return id || m_cols.NullIds().contains(text, Qt::CaseInsensitive);
 }
 
 bool CBioImportRowReader::ReadSex(CBioRegRecord& record, const QString& text) const
@@ -95,6 +94,19 @@ std::optional<CBioImportId> CBioImportRowReader::IdFromText(const QString& text)
     bool isNumber = false;
     const qint64 number = text.toLongLong(&isNumber);
     return isNumber ? std::optional<CBioImportId>(number) : std::nullopt;
+}
+
+/// Among numbers, one that is no number stands for 0.
+QList<CBioImportId> CBioImportRowReader::NullIds() const
+{
+    QList<CBioImportId> ids;
+    for (const QString& text : m_cols.NullIds()) {
+        if (const std::optional<CBioImportId> id = IdFromText(text))
+            ids << *id;
+    }
+    if (ids.isEmpty() && m_idType != Text)
+        ids << qint64(0);
+    return ids;
 }
 
 CCmnValue CBioImportRowReader::Convert(EBioImportColDataType type, const QString& text) const

@@ -55,12 +55,13 @@ private:
     bool StoreInputId(SBioImportRow& row) const;
 
     std::optional<CBioImportId> IdFromText(const QString& text) const;
+    QList<CBioImportId> NullIds() const;
     CCmnValue Convert(EBioImportColDataType type, const QString& text) const;
 
     const CBioImportCols m_cols;
     const SBioImportFieldIds m_fieldIds;
     const EBioImportColDataType m_idType;
-    const CBioImportId m_nullId;
+    const QList<CBioImportId> m_nullIds;
     const CCmnDatePattern m_datePattern;
     const QStringList m_maleWords;
     const QStringList m_femaleWords;

@@ -54,6 +54,12 @@ void GoToLastPage(QWizard& wizard)
     }
 }
 
+void Finish(QWizard& wizard)
+{
+    GoToLastPage(wizard);
+    ClickButton(wizard, "Finish");
+}
+
 class TableColumns : public testing::Test
 {
 protected:
@@ -143,6 +149,130 @@ protected:
 };
 
 } // namespace
+
+TEST_F(TableColumns, WordsForUnknownParents_NameNoAnimal)
+{
+    for (const QString word : {"\\N", "NA", "UNK", "?"}) {
+        SCOPED_TRACE(word.toStdString());
+        Import(Founders(word + ',' + word) + "901,Pup,1,2,F\n902,Late,901,999,M\n",
+               word == "\\N" ? "import-columns-unknown-word" : QString());
+        EXPECT_EQ(Reg().RecordCount(), kFounders + 3);
+        EXPECT_EQ(FoundersWithParents(), 0);
+        EXPECT_EQ(Animals(kFounders + 1),
+                  QStringList({"Pup < Founder 1 x Founder 2", "Late < Pup x Unknown-1", "Unknown-1"}));
+        EXPECT_EQ(page.nullId, word);
+        EXPECT_TRUE(page.note.contains(CmnFill("'%1'", word))) << qPrintable(page.note);
+        // A word that stands for no animal does not make the numbers text.
+        EXPECT_EQ(page.types.first(), "Integer");
+    }
+}
+
+TEST_F(TableColumns, ZeroForUnknown_HoldsOnceAnIdIsNotANumber)
+{
+    Import(Founders("0,0") + "KC123,Late Import,1,2,M\n");
+    EXPECT_EQ(Reg().RecordCount(), kFounders + 1);
+    EXPECT_EQ(FoundersWithParents(), 0);
+    EXPECT_EQ(Animal(kFounders + 1), "Late Import < Founder 1 x Founder 2");
+    EXPECT_EQ(page.nullId, "0");
+
+    // Where a row has the ID 0, it is an animal.
+    Import(Founders(",") + "0,Zero,,,M\nKC123,Late Import,0,2,M\n");
+    EXPECT_EQ(Animal(kFounders + 2), "Late Import < Zero x Founder 2");
+    EXPECT_EQ(page.nullId, "");
+}
+
+TEST_F(TableColumns, IdsThatDifferOnlyInCaseOrLeadingZeros_StayApart)
+{
+    Import(Founders(",", "ab") + "AB7,Big Seven,,,F\nécl,Small,,,M\nÉCL,Large,,,F\n"
+                                 "pup1,Pup One,ab7,AB7,F\npup2,Pup Two,écl,ÉCL,M\n",
+           "import-columns-case-ids");
+    EXPECT_EQ(opened.messages.filter("duplicate"), QStringList());
+    EXPECT_EQ(Animals(kFounders + 1), QStringList({"Big Seven", "Small", "Large", "Pup One < Founder 7 x Big Seven",
+                                                   "Pup Two < Small x Large"}));
+    EXPECT_TRUE(page.caseSensitive);
+    EXPECT_TRUE(page.note.contains("Case Sensitive IDs")) << qPrintable(page.note);
+
+    Import(Founders(",") + "007,Bond,,,M\n901,Pup,007,8,F\n902,Other,7,8,F\n");
+    EXPECT_EQ(opened.messages.filter("duplicate"), QStringList());
+    EXPECT_EQ(Animals(kFounders + 1), QStringList({"Bond", "Pup < Bond x Founder 8", "Other < Founder 7 x Founder 8"}));
+    EXPECT_EQ(page.types.first(), "Text");
+    EXPECT_TRUE(page.note.contains("007")) << qPrintable(page.note);
+}
+
+TEST_F(TableColumns, NamesThatProveNothing_LinkByTheIdColumn)
+{
+    // The first late row names its parents as the names are written, so that the names seem to link the table.
+    const QByteArray byName = "K901,Pup of names,Founder 1,Founder 2,F\n";
+    struct SCase
+    {
+        const char* what;
+        QByteArray lateRows;
+        QStringList lateAnimals;
+    };
+    const SCase cases[] = {
+        {"a name written twice",
+         byName + "K902,Max,,,M\nK903,Max,,,M\nK904,Pup,Max,Founder 2,F\n",
+         {"Pup of names < Unknown-1 x Unknown-2", "Max", "Max", "Pup < Unknown-3 x Unknown-2", "Unknown-1", "Unknown-2",
+          "Unknown-3"}},
+        {"a name missing",
+         byName + "K902,,,,M\n",
+         {"Pup of names < Unknown-1 x Unknown-2", "Unknown-3", "Unknown-1", "Unknown-2"}},
+        {"names that are also IDs",
+         "K901,K902,,,M\nK902,K901,,,F\nK903,33,K901,K902,M\n",
+         {"K902", "K901", "33 < K902 x K901"}},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        Import(Founders(",", "K") + c.lateRows);
+        EXPECT_EQ(opened.messages.filter("ignored"), QStringList());
+        EXPECT_EQ(Animals(kFounders + 1), c.lateAnimals);
+        EXPECT_FALSE(page.note.contains("linked by name")) << qPrintable(page.note);
+        EXPECT_FALSE(page.note.contains("in any case")) << qPrintable(page.note);
+    }
+}
+
+TEST_F(TableColumns, RegistrationNumbers_ReachTheInputIdField)
+{
+    QByteArray table = "ID,Name,Sire,Dam,Sex\n";
+    const auto number = [](int i) {
+        return CmnFill("DE-%1/%2", 10000 + i, QString::number(i % 100).rightJustified(2, '0'));
+    };
+    for (int i = 1; i <= 400; ++i) {
+        const int pair = (i - 201) % 100;
+        const QString parents = i > 200 ? number(2 * pair + 1) + ',' + number(2 * pair + 2) : ",";
+        table += Latin(CmnFill("%1,Dog %2,%3,%4\n", number(i), i, parents, i % 2 ? "M" : "F"));
+    }
+    Import(table, "import-columns-registration-numbers");
+    EXPECT_TRUE(page.idField);
+    EXPECT_TRUE(page.note.contains("Create ID field")) << qPrintable(page.note);
+    ASSERT_EQ(Reg().RecordCount(), 400);
+    for (int i = 1; i <= 400; ++i)
+        ASSERT_EQ(Text(i, "Input ID"), number(i));
+    EXPECT_EQ(Animal(400), "Dog 400 < Dog 199 x Dog 200");
+
+    // Record numbers are kept in any case.
+    Import(Founders(","));
+    EXPECT_FALSE(page.idField);
+}
+
+TEST_F(TableColumns, OwnInbreedingColumn_IsLeftOut)
+{
+    const auto original = NewAnimalRegister();
+    const int sire = AddAnimal(*original, "Rex", EBioSex::Male);
+    const int dam = AddAnimal(*original, "Bella", EBioSex::Female, sire);
+    AddAnimal(*original, "Pup", EBioSex::Female, sire, dam);
+    for (int i = 4; i <= kFounders; ++i)
+        AddAnimal(*original, CmnFill("Dog %1", i), EBioSex::Male);
+    driver.ExpectFileDialog(path).Expect<QWizard>(Finish).ExpectMessage("view the file", QMessageBox::No);
+    CmnRegExportData(*original, {}, nullptr);
+    ASSERT_TRUE(ReadFile(path).contains("Coefficient of Inbreeding"));
+
+    Open("import-columns-inbreeding");
+    for (const QString name : {"Coefficient of Inbreeding", "Coefficient of Inbreeding B"})
+        EXPECT_LT(Reg().FieldsSettings().UserFields().NameToIndex(name, Qt::CaseInsensitive), 0) << qPrintable(name);
+    EXPECT_TRUE(page.note.contains("'Coefficient of Inbreeding'")) << qPrintable(page.note);
+    EXPECT_EQ(Animal(3), "Pup < Rex x Bella");
+}
 
 TEST_F(TableColumns, CommentLines_AreCounted_NamingTheFirst)
 {

@@ -200,9 +200,9 @@ TEST_F(DocumentTableImport, OnAutomatic_GivesAModifiedDocumentWithItsFields)
     });
     ASSERT_EQ(Pedigree(), QStringList({"Rex", "Bella", "Pup < Rex x Unknown-1", "Unknown-1"}));
     EXPECT_EQ(opened.messages,
-              QStringList({"Line 6, dog with no ID, ignored", "Line 5, dog with duplicate ID (3), ignored",
-                           "1 dog had no name and was named Unknown-1, which does not keep its ID. To keep it, import "
-                           "again with \"Create ID field\" ticked."}));
+              QStringList({"Line 6, dog with no ID, ignored", "Line 5, dog with duplicate ID (3), ignored"}));
+    // The IDs are not the numbers 1, 2, 3, ... of the rows, so the field that keeps them is made.
+    EXPECT_EQ(Text(4, "Input ID"), "9");
     EXPECT_EQ(Reg().FindRecord(1)->DateOfBirth(), DateValue(14, 5, 2018).value<CCmnDate>());
     EXPECT_EQ(Reg().FindRecord(2)->sex, EBioSex::Female);
     EXPECT_EQ(Text(2, "Colour"), "Tan");
@@ -212,10 +212,10 @@ TEST_F(DocumentTableImport, OnAutomatic_GivesAModifiedDocumentWithItsFields)
 
 TEST_F(DocumentTableImport, DuplicateIds_AreReportedAsTheFileWritesThem)
 {
-    Import("Name,Sire,Dam\nRex,,\nBella,,\nPup,rex,Bella\nrex,,\n");
-    EXPECT_EQ(Pedigree(), QStringList({"Rex", "Bella", "Pup < Rex x Bella"}));
+    Import("Name,Sire,Dam\nrex,,\nBella,,\nPup,Rex,Bella\nrex,,\n");
+    EXPECT_EQ(Pedigree(), QStringList({"rex", "Bella", "Pup < rex x Bella"}));
     EXPECT_EQ(opened.messages, QStringList("Line 5, dog with duplicate ID (rex), ignored"));
-    Import("ID,Name,Sire,Dam\n7,Rex,,\n8,Bella,,\n007,Pup,,\n");
+    Import("ID,Name,Sire,Dam\n007,Rex,,\n8,Bella,,\n007,Pup,,\n");
     EXPECT_EQ(opened.messages, QStringList("Line 4, dog with duplicate ID (007), ignored"));
 }
 
@@ -495,9 +495,9 @@ TEST_F(DocumentTableImport, ExportsWithAByteOrderMark_ImportAsTheSamePedigree)
 
 TEST_F(DocumentTableImport, AColumnHeadedLikeAnInbuiltField_GetsANameOfItsOwn)
 {
-    Import("ID,Name,Sire,Dam,Coefficient of Inbreeding\n1,Rex,,,low\n");
+    Import("ID,Name,Sire,Dam,Sex,Sex\n1,Rex,,,M,low\n");
     ASSERT_EQ(Pedigree(), QStringList{"Rex"});
-    EXPECT_EQ(Text(1, "Coefficient of Inbreeding B"), "low");
+    EXPECT_EQ(Text(1, "Sex B"), "low");
 }
 
 TEST_F(DocumentTableImport, StudbookWithWordsForUnknownParents_LinksByItsIdsAndKeepsTheNames)
@@ -511,19 +511,22 @@ TEST_F(DocumentTableImport, StudbookWithWordsForUnknownParents_LinksByItsIdsAndK
                      .toLatin1();
     }
     QString note = "not read";
+    QString nullId;
     ASSERT_GT(table.size(), 10000);
-    Import(table + "401,Calf 401,1,2,F\n", [&note](QWizard& wizard) {
+    Import(table + "401,Calf 401,1,2,F\n", [&note, &nullId](QWizard& wizard) {
         GoToLastPage(wizard);
         note = ColumnsNote(wizard);
+        nullId = Labelled<QLineEdit>(*wizard.currentPage(), "Null ID:").text();
         QCoreApplication::processEvents();
         Snapshot(wizard, "import-columns-studbook");
         Finish(wizard);
     });
     EXPECT_EQ(note, "");
     const QStringList pedigree = Pedigree();
-    ASSERT_EQ(pedigree.size(), 404);
-    // The words for unknown parents name no animal, and stand for three animals of their own.
-    EXPECT_EQ(pedigree[0], "Founder 1 of the Atlas herd < Unknown-2 x Unknown-1");
+    // The words for unknown parents name no row and stand both for sires and for dams: they mean no animal.
+    EXPECT_EQ(nullId, "MULT,UNK,WILD");
+    ASSERT_EQ(pedigree.size(), 401);
+    EXPECT_EQ(pedigree[0], "Founder 1 of the Atlas herd");
     EXPECT_EQ(pedigree[400], "Calf 401 < Founder 1 of the Atlas herd x Founder 2 of the Atlas herd");
     EXPECT_EQ(Reg().FindRecord(401)->sex, EBioSex::Female);
 }

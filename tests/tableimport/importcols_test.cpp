@@ -113,6 +113,9 @@ TEST(ImportCols, Deduce_FromHeaderWords)
               "Sire Name/Text | Sire ID/Integer | Name/Text | Dog ID/Integer | Dam ID/Integer | Dam Name/Text");
     EXPECT_EQ(Deduced("ID,Sire Name,ID,Void,Sire Title,Suffix", "1,Rex,a"),
               "Dog ID/Text | Sire ID/Text | <ID>/Text | Ignore/Text | Title/Text | Name Suffix/Text");
+    // The figure that the program works out itself is not kept twice.
+    EXPECT_EQ(Deduced("ID,Coefficient of Inbreeding,Inbreeding", "1,12.5%,low"),
+              "Dog ID/Integer | Ignore/Text | <Inbreeding>/Text");
 }
 
 TEST(ImportCols, WholeTable_LinksByName_OnlyWhereItsParentsAreItsNames)
@@ -121,11 +124,14 @@ TEST(ImportCols, WholeTable_LinksByName_OnlyWhereItsParentsAreItsNames)
     const QString kIgnored = "The parents are given by the names in the column 'Name', so the animals are linked by "
                              "name. The column 'ID' holds the numbers that the animals receive in any case, and is "
                              "not imported.";
+    const QString kIdField = "The IDs in 'ID' are not the numbers 1, 2, 3, ... that the animals receive, so 'Create ID "
+                             "field' is ticked to keep them in the field 'Input ID'.";
     const std::tuple<QString, QString, QString> cases[] = {
         // A studbook: words for unknown parents, then numbers that are its IDs.
-        {"1,Bull 1,WILD,UNK\n2,Cow 2,MULT,WILD\n3,Calf 3,1,2", kByIds, ""},
-        {"a,Rex,,\nb,Pup,Rex,a", kByIds, ""},
-        {"a,Rex,x,y", kByIds, ""},
+        {"1,Bull 1,WILD,UNK\n2,Cow 2,MULT,WILD\n3,Calf 3,1,2", kByIds,
+         "'WILD' names no dog of the table but stands for parents, so it is taken for an unknown parent (Null ID)."},
+        {"a,Rex,,\nb,Pup,Rex,a", kByIds, kIdField},
+        {"a,Rex,x,y", kByIds, kIdField},
         // As the program exports a register, with the parents after the start.
         {"1,Rex,,\n2,Bella,,\n3,Pup,rex,Bella", "Ignore/Text | Dog ID/Text | Sire ID/Text | Dam ID/Text", kIgnored},
         {"7,Rex,,\n9,Pup,Rex,Bella", "<ID>/Integer | Dog ID/Text | Sire ID/Text | Dam ID/Text",

@@ -113,6 +113,13 @@ TEST_F(TableImport, BlankNullAndUnreadableIds_NeverBecomeACommonParent)
     ASSERT_EQ(Import(kIntegerIds + "nullid:NA", "1,NA,0\n"), "");
     EXPECT_EQ(Animals(), QStringList({"1 ? 0 0"}));
     EXPECT_EQ(messages, QStringList());
+
+    // Several words, separated by commas, each in any case.
+    ASSERT_EQ(Import(kIntegerIds + "nullid:WILD, UNK", "1,WILD,unk\n2,Unk,0\n3,1,x\n"), "");
+    EXPECT_EQ(Animals(), QStringList({"1 ? 0 0", "2 ? 0 0", "3 ? 1 0"}));
+    EXPECT_EQ(messages, QStringList("Column 3 (Dam ID), 1 value could not be converted, ignored (line 3)"));
+    ASSERT_EQ(Import(kTextIds + "nullid:\\N,?", "a,\\N,?\nb,?,\\n\n"), "");
+    EXPECT_EQ(Animals(), QStringList({"a ? 0 0", "b ? 0 0"}));
 }
 
 TEST_F(TableImport, HugeIds_LinkExactly_AndReachTheIdFieldAsWritten)

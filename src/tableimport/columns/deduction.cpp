@@ -50,6 +50,12 @@ std::optional<EBioImportColKind> KindOfHeader(const CBioImportCols& cols, const 
     return {};
 }
 
+/// Such a column, or one that the program works out itself and would hold twice.
+bool LeftOut(const QString& header)
+{
+    return BioImportHeaderIsIgnore(header) || BioImportHeaderIsInbreeding(header);
+}
+
 /// In two visits, so that names which stand before their IDs are still recognised.
 void AddColumnsFromHeaders(CBioImportCols& cols, const QStringList& headers, bool separateNames)
 {
@@ -62,7 +68,7 @@ void AddColumnsFromHeaders(CBioImportCols& cols, const QStringList& headers, boo
             if (const auto kind = KindOfHeader(cols, label.toUpper(), separateNames))
                 cols.columns[i] = {*kind, BioImportColDataTypesForKind(*kind).first(), label};
             else if (lastVisit)
-                cols.columns[i] = {BioImportHeaderIsIgnore(label.toUpper()) ? Ignore : UserField, Text, label};
+                cols.columns[i] = {LeftOut(label.toUpper()) ? Ignore : UserField, Text, label};
         }
     }
 }

@@ -100,6 +100,11 @@ bool BioImportHeaderIsNameSuffix(const QString& header)
     return IsOneOf(header, {"SUFFIX", "NAME SUFFIX", Term(EBioTerm::NameSuffix)});
 }
 
+bool BioImportHeaderIsInbreeding(const QString& header)
+{
+    return header == Term(EBioTerm::Inbreeding);
+}
+
 bool BioImportAnyHeaderIs(const QStringList& headers, bool (*test)(const QString&))
 {
     return std::ranges::any_of(headers, [&](const QString& header) { return test(header.trimmed().toUpper()); });

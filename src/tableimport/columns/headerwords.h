@@ -17,6 +17,8 @@ bool BioImportHeaderIsDeathDate(const QString& header);
 bool BioImportHeaderIsIgnore(const QString& header);
 bool BioImportHeaderIsTitle(const QString& header);
 bool BioImportHeaderIsNameSuffix(const QString& header);
+/// The figure that the program works out itself, as its export heads it.
+bool BioImportHeaderIsInbreeding(const QString& header);
 
 /// Some header, as the file writes it, passes the test.
 bool BioImportAnyHeaderIs(const QStringList& headers, bool (*test)(const QString&));

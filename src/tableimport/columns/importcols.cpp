@@ -273,3 +273,13 @@ QStringList CBioImportCols::FemaleWords() const
 {
     return SplitWords(female);
 }
+
+QStringList CBioImportCols::NullIds() const
+{
+    QStringList ids;
+    for (const QString& part : nullid.split(',')) {
+        if (const QString id = part.trimmed(); !id.isEmpty())
+            ids << id;
+    }
+    return ids;
+}

@@ -67,6 +67,8 @@ public:
     /// In upper case and trimmed, without empty ones.
     QStringList MaleWords() const;
     QStringList FemaleWords() const;
+    /// Trimmed, in their own case, without empty ones.
+    QStringList NullIds() const;
 
     bool operator==(const CBioImportCols&) const = default;
 
@@ -74,7 +76,7 @@ public:
     bool cs;                 ///< IDs are case-sensitive; otherwise they are taken in upper case.
     bool addidfield;         ///< Each animal keeps its ID in the user field "Input ID".
     bool addlinenumberfield; ///< The same for "Input Line Number".
-    QString nullid;          ///< The ID that, like an empty one, stands for no animal.
+    QString nullid;          ///< The IDs that, like an empty one, stand for no animal, separated by commas.
     QString male;            ///< Words for the Sex column, separated by commas.
     QString female;
     QString dateformat;

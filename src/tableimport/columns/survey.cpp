@@ -1,6 +1,7 @@
 #include "tableimport/columns/survey.h"
 
 #include "breeding/terminology.h"
+#include "foundation/application/appinfo.h"
 #include "foundation/text/fill.h"
 #include "foundation/text/numbertext.h"
 #include "tableimport/columns/headerwords.h"
@@ -35,6 +36,16 @@ bool FitsIntegerField(const QString& cell)
 QString ColumnText(qsizetype position)
 {
     return CmnFill("Col %1", position + 1);
+}
+
+/// A quoted list: 'a', 'b' and 'c'.
+QString Quoted(const QStringList& texts)
+{
+    QStringList quoted;
+    for (const QString& text : texts)
+        quoted << '\'' + text + '\'';
+    const QString last = quoted.takeLast();
+    return quoted.isEmpty() ? last : quoted.join(", ") + " and " + last;
 }
 
 } // namespace
@@ -111,7 +122,7 @@ void BioImportLabelUserFieldsByPosition(QList<CBioImportCols::CElt>& columns, co
 }
 
 CBioImportColsSurvey::CBioImportColsSurvey(const CBioImportCols& deduced, const QStringList& headers)
-    : m_deduced(deduced), m_headers(headers), m_types(deduced.columns, deduced.dateformat)
+    : m_deduced(deduced), m_headers(headers), m_types(deduced.columns, deduced.dateformat), m_idCells(deduced)
 {
     m_animalIdPosition = deduced.Position(AnimalId);
     if (!BioImportHeadersNameTheColumns(headers)) {
@@ -133,6 +144,7 @@ CBioImportColsSurvey::CBioImportColsSurvey(const CBioImportCols& deduced, const 
 void CBioImportColsSurvey::Add(const QStringList& row)
 {
     m_types.Add(row);
+    m_idCells.Add(row);
     ++m_rows;
     if (m_animalIdPosition >= 0)
         m_idsAreRowNumbers = m_idsAreRowNumbers && row.value(m_animalIdPosition).trimmed() == QString::number(m_rows);
@@ -152,17 +164,21 @@ void CBioImportColsSurvey::Add(const QStringList& row)
         insert(m_parents, row.value(position));
 }
 
-/// Some parent is found among the names, and none is found among the IDs that is not also a name.
+/// Every row has a name of its own, some parent is found among the names and not among the IDs, and none among the
+/// IDs that is not also a name. Otherwise the parents are IDs, as the header says.
 bool CBioImportColsSurvey::ParentsAreNames() const
 {
-    bool named = false;
+    if (m_idPosition < 0 || !NamesAreWhole())
+        return false;
+    bool onlyNamed = false;
     for (const QString& parent : m_parents) {
         const bool isName = m_names.contains(parent);
-        if (!isName && m_ids.contains(parent))
+        const bool isId = m_ids.contains(parent);
+        if (!isName && isId)
             return false;
-        named = named || isName;
+        onlyNamed = onlyNamed || (isName && !isId);
     }
-    return named;
+    return onlyNamed;
 }
 
 std::optional<CBioImportColsSurvey::SLinks> CBioImportColsSurvey::ProvenLinks() const
@@ -225,11 +241,58 @@ CBioImportCols CBioImportColsSurvey::Result() const
     for (const CElt& column : std::as_const(cols.columns))
         fallbacks << (column.dataType == Date ? Date : Text);
     m_types.Apply(cols.columns, fallbacks);
-    if (ParentsAreNames())
+    if (ParentsAreNames()) {
+        QStringList words = WordsForUnknown();
+        words.removeIf([this](const QString& word) { return m_names.contains(word.toUpper()); });
+        cols.nullid = words.join(',');
         LinkByNameColumn(cols);
-    else if (const std::optional<SLinks> links = ProvenLinks())
+    } else if (const std::optional<SLinks> links = ProvenLinks()) {
         LinkByProvenColumns(cols, *links);
+        return cols;
+    } else {
+        ChooseIdOptions(cols);
+    }
+    cols.addidfield = cols.addidfield || NeedsIdField(cols);
     return cols;
+}
+
+QStringList CBioImportColsSurvey::WordsForUnknown() const
+{
+    return m_deduced.Find(SireId) && m_deduced.Find(DamId) ? m_idCells.WordsForUnknown() : QStringList();
+}
+
+/// IDs that would be one number, such as 7 and 007, are kept apart as text.
+bool CBioImportColsSurvey::KeepsIdsApartAsText() const
+{
+    return !m_idCells.NumberTwins().isEmpty();
+}
+
+bool CBioImportColsSurvey::KeepsIdsApartByCase(const CBioImportCols& cols) const
+{
+    const CElt* ids = cols.Find(AnimalId);
+    return ids && ids->dataType == Text && !m_idCells.CaseTwins().isEmpty();
+}
+
+/// The words for unknown parents, and the ID type and case under which no two IDs of rows are one.
+void CBioImportColsSurvey::ChooseIdOptions(CBioImportCols& cols) const
+{
+    if (m_animalIdPosition < 0)
+        return;
+    const QStringList words = WordsForUnknown();
+    cols.nullid = words.join(',');
+    const EBioImportColDataType type = !KeepsIdsApartAsText() && m_idCells.AreIntegersBesides(words) ? Integer : Text;
+    for (CElt& column : cols.columns) {
+        if (IsIdKind(column.kind))
+            column.dataType = type;
+    }
+    cols.cs = cols.cs || KeepsIdsApartByCase(cols);
+}
+
+/// The animals are named, and their IDs are not the record numbers, which keep themselves.
+bool CBioImportColsSurvey::NeedsIdField(const CBioImportCols& cols) const
+{
+    return cols.Find(Name) && cols.Position(AnimalId) == m_animalIdPosition && m_animalIdPosition >= 0 &&
+           !m_idsAreRowNumbers;
 }
 
 QString CBioImportColsSurvey::IdColumnNote(const QString& column) const
@@ -241,6 +304,58 @@ QString CBioImportColsSurvey::IdColumnNote(const QString& column) const
 }
 
 QString CBioImportColsSurvey::Note() const
+{
+    const CBioImportCols cols = Result();
+    QStringList lines = {LinksNote(), NullIdNote(cols)};
+    if (!ParentsAreNames() && !ProvenLinks())
+        lines << IdKeepingNotes(cols);
+    lines << LeftOutColumnsNote(cols);
+    lines.removeAll(QString());
+    return lines.join('\n');
+}
+
+QString CBioImportColsSurvey::NullIdNote(const CBioImportCols& cols) const
+{
+    const QStringList words = cols.NullIds();
+    if (words.isEmpty())
+        return {};
+    return CmnFill(words.size() == 1 ? "%1 names no %2 of the table but stands for parents, so it is taken for "
+                                       "an unknown parent (Null ID)."
+                                     : "%1 name no %2 of the table but stand for parents, so they are taken for "
+                                       "unknown parents (Null ID).",
+                   Quoted(words), BioTerm(EBioTerm::Animal, EBioTermFlag::LowerCase));
+}
+
+QStringList CBioImportColsSurvey::IdKeepingNotes(const CBioImportCols& cols) const
+{
+    QStringList notes;
+    if (KeepsIdsApartAsText())
+        notes << CmnFill("The IDs %1 are one number written in two ways, so the IDs are read as text to tell those "
+                         "animals apart.",
+                         Quoted(m_idCells.NumberTwins()));
+    if (KeepsIdsApartByCase(cols))
+        notes << CmnFill("The IDs %1 differ only in case, so 'Case Sensitive IDs' is ticked to tell those animals "
+                         "apart.",
+                         Quoted(m_idCells.CaseTwins()));
+    if (NeedsIdField(cols))
+        notes << CmnFill("The IDs in '%1' are not the numbers 1, 2, 3, ... that the animals receive, so 'Create ID "
+                         "field' is ticked to keep them in the field 'Input ID'.",
+                         cols.columns[m_animalIdPosition].label);
+    return notes;
+}
+
+QString CBioImportColsSurvey::LeftOutColumnsNote(const CBioImportCols& cols) const
+{
+    for (qsizetype i = 0; i < std::min(m_headers.size(), cols.columns.size()); ++i) {
+        const QString header = m_headers[i].trimmed();
+        if (cols.columns[i].kind == Ignore && BioImportHeaderIsInbreeding(header.toUpper()))
+            return CmnFill("The column '%1' holds figures that %2 works out itself, so it is not imported.", header,
+                           CmnGetAppInfo().applicationTitle);
+    }
+    return {};
+}
+
+QString CBioImportColsSurvey::LinksNote() const
 {
     if (ParentsAreNames()) {
         return CmnFill("The parents are given by the names in the column '%1', so the animals are linked by name. ",

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "foundation/dates/datetext.h"
+#include "tableimport/columns/idcells.h"
 #include "tableimport/columns/importcols.h"
 #include "tableimport/columns/namedparents.h"
 
@@ -47,7 +48,8 @@ private:
 void BioImportLabelUserFieldsByPosition(QList<CBioImportCols::CElt>& columns, const QStringList& headers);
 
 /// Reads the whole of a table whose columns were deduced from its start, and corrects the deduction where the rest
-/// proves it wrong: data types that a later cell does not fit, and IDs in a table whose parents are given by name.
+/// proves it wrong: data types that a later cell does not fit, words for unknown parents, IDs that differ only in
+/// case or zeros, IDs that only an "Input ID" field keeps, and IDs in a table whose parents are given by name.
 class CBioImportColsSurvey
 {
 public:
@@ -56,14 +58,17 @@ public:
 
     void Add(const QStringList& row);
     CBioImportCols Result() const;
-    /// One line for the user when the result links the animals otherwise than the deduction did, or when columns of
-    /// names are found that the sexes do not tell apart; else empty.
+    /// For the user, a line on each choice that the whole table made: how the result links the animals where not as
+    /// the deduction did, columns of names that the sexes do not tell apart, the words taken for unknown parents, the
+    /// options that keep the IDs apart or kept, and the columns left out; else empty.
     QString Note() const;
 
 private:
     using SLinks = CBioImportNamedParents::SLinks;
 
     bool ParentsAreNames() const;
+    /// Every row has a name, and no name is written twice.
+    bool NamesAreWhole() const { return m_writtenNames.size() == m_rows; }
     /// Those that a table without header words proves, where they differ from the deduced ones.
     std::optional<SLinks> ProvenLinks() const;
     void LinkByNameColumn(CBioImportCols& cols) const;
@@ -75,13 +80,25 @@ private:
     CBioImportCols::CElt FormerParentColumn(const CBioImportCols& cols, qsizetype position) const;
     QString IdColumnNote(const QString& column) const;
     QString ProvenLinksNote(const SLinks& links) const;
+    QString LinksNote() const;
     QString UnprovenLinksNote() const;
+
+    // The choices that hold for the IDs of the whole table, and what the page says of them.
+    void ChooseIdOptions(CBioImportCols& cols) const;
+    QStringList WordsForUnknown() const;
+    bool KeepsIdsApartAsText() const;
+    bool KeepsIdsApartByCase(const CBioImportCols& cols) const;
+    bool NeedsIdField(const CBioImportCols& cols) const;
+    QString NullIdNote(const CBioImportCols& cols) const;
+    QStringList IdKeepingNotes(const CBioImportCols& cols) const;
+    QString LeftOutColumnsNote(const CBioImportCols& cols) const;
 
     const CBioImportCols m_deduced;
     const QStringList m_headers;
     CBioImportCellTypes m_types;
     /// For columns deduced from the cells, which no header words named.
     std::optional<CBioImportNamedParents> m_namedParents;
+    CBioImportIdCells m_idCells;
     /// The positions of the columns that tell whether parents are named; none unless the set has all four.
     qsizetype m_idPosition = -1;
     qsizetype m_namePosition = -1;

@@ -19,7 +19,7 @@
 namespace {
 
 constexpr int kSexWordsChars = 18;
-constexpr int kNullIdChars = 8;
+constexpr int kNullIdChars = 16;
 constexpr int kDateFormatChars = 24;
 
 /// Each of the date formats, ready to read cells.
@@ -115,6 +115,8 @@ CBioAutomaticOrCustomImportColsPanel::CBioAutomaticOrCustomImportColsPanel(
     connect(m_table, &QTableWidget::itemSelectionChanged, this, &CBioAutomaticOrCustomImportColsPanel::UpdateButtons);
     m_noteLabel = new CCmnLabel;
     m_noteLabel->setWordWrap(true);
+    // It quotes cells of the file, which may look like markup.
+    m_noteLabel->setTextFormat(Qt::PlainText);
     m_noteLabel->hide();
     CreateWidgets(CmnBoxLayout(ECmnLayoutFlag::Vertical, m_noteLabel, SCmnLayoutHint{1}, m_table, CreateCommandRow(),
                                CreateOptionsRow()));

@@ -52,7 +52,7 @@ private:
     const QList<QStringList>* m_sampleRows;
     const CBioImportTableRows m_tableRows;
 
-    QLabel* m_noteLabel = nullptr; ///< Says how the deduced columns link the animals, when not by their IDs.
+    QLabel* m_noteLabel = nullptr; ///< Says what the whole table made of the deduced columns.
     CBioImportColsTable* m_table = nullptr;
     QPushButton* m_deleteButton = nullptr;
     QPushButton* m_leftButton = nullptr;
