@@ -74,24 +74,29 @@ private:
         }
     }
 
+    /// A partial date may be any of its days: only what holds for all of them is reported.
     void CheckDates(int recNo)
     {
         const CBioRegRecord& record = *m_reg.FindRecord(recNo);
         const CCmnDate birth = record.DateOfBirth();
         if (birth.IsEmpty())
             return;
-        if (const CCmnDate death = record.DateOfDeath(); !death.IsEmpty() && death < birth)
+        if (const CCmnDate death = record.DateOfDeath(); !death.IsEmpty() && death.LastDay() < birth.FirstDay())
             Report("%1 was born (%2) after its death (%3).", Named(recNo), Text(birth), Text(death));
         for (const EBioSex side : kSides) {
             const int parentRecNo = record.Parent(side);
             const CBioRegRecord* parent = m_reg.FindRecord(parentRecNo);
             const bool toldAlready = parentRecNo == recNo || (side == EBioSex::Female && record.dam == record.sire);
-            // An empty date comes before every other, and a date equal to the parent's, such as the same year,
-            // is not before it.
-            if (!parent || toldAlready || !(birth < parent->DateOfBirth()))
+            if (!parent || toldAlready)
                 continue;
-            Report("%1 was born (%2) before its %3 %4 (%5).", Named(recNo), Text(birth),
-                   BioParentTerm(side, EBioTermFlag::LowerCase), Named(parentRecNo), Text(parent->DateOfBirth()));
+            const CCmnDate parentBirth = parent->DateOfBirth();
+            if (parentBirth.IsEmpty() || parentBirth.FirstDay() < birth.LastDay())
+                continue;
+            // Where the days can meet, the two may have been born on the same day.
+            Report(parentBirth.FirstDay() == birth.LastDay() ? "%1 was born (%2) no later than its %3 %4 (%5)."
+                                                             : "%1 was born (%2) before its %3 %4 (%5).",
+                   Named(recNo), Text(birth), BioParentTerm(side, EBioTermFlag::LowerCase), Named(parentRecNo),
+                   Text(parentBirth));
         }
     }
 

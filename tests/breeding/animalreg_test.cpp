@@ -277,35 +277,62 @@ TEST_F(AnimalRegister, Check_TellsEachProblemOnce_WithinItsScope)
                            "Dog no. 4 was born (2010) after its death (2009)."}));
 }
 
-TEST_F(AnimalRegister, Check_ReportsOnlyDatesThatComeBefore_NotEqualPartialOnes)
+TEST_F(AnimalRegister, Check_ReportsDatesThatCannotBeInOrder_WhateverTheirParts)
 {
+    // A parent must have been born before its pup could be, and a death cannot come before the birth; a partial
+    // date may be any of its days.
     struct SCase
     {
-        QVariant earlier, later; // dates of the parent and of the pup; of the birth and of the death
-        bool reported;
+        QVariant first, second; // dates of the parent and of the pup; of the birth and of the death
+        bool parentReported, deathReported;
     };
     const SCase cases[] = {
-        {DateValue(0, 0, 2018), DateValue(0, 0, 2018), false},
-        {DateValue(0, 3, 2018), DateValue(0, 3, 2018), false},
-        {DateValue(5, 3, 2018), DateValue(5, 3, 2018), false},
-        {DateValue(0, 0, 2018), DateValue(5, 3, 2018), false},
-        {DateValue(5, 3, 2018), DateValue(6, 3, 2018), false},
-        {DateValue(6, 3, 2018), DateValue(5, 3, 2018), true},
-        {DateValue(0, 0, 2019), DateValue(0, 0, 2018), true},
-        {DateValue(5, 3, 2018), DateValue(0, 0, 2018), true}, // the year begins before the day
+        {DateValue(0, 0, 2018), DateValue(0, 0, 2018), false, false},
+        {DateValue(0, 3, 2018), DateValue(0, 3, 2018), false, false},
+        {DateValue(5, 3, 2018), DateValue(5, 3, 2018), true, false},
+        {DateValue(5, 3, 2018), DateValue(6, 3, 2018), false, false},
+        {DateValue(6, 3, 2018), DateValue(5, 3, 2018), true, true},
+        {DateValue(0, 0, 2018), DateValue(5, 3, 2018), false, false},
+        {DateValue(5, 3, 2018), DateValue(0, 0, 2018), false, false},
+        {DateValue(0, 0, 2018), DateValue(1, 1, 2018), true, false},
+        {DateValue(31, 12, 2018), DateValue(0, 0, 2018), true, false},
+        {DateValue(0, 0, 2019), DateValue(0, 0, 2018), true, true},
+        {DateValue(0, 0, 2018), DateValue(0, 0, 2019), false, false},
+        {DateValue(0, 3, 2018), DateValue(31, 3, 2018), false, false},
+        {DateValue(31, 3, 2018), DateValue(0, 3, 2018), true, false},
+        {DateValue(0, 4, 2018), DateValue(0, 3, 2018), true, true},
+        {DateValue(1, 4, 2018), DateValue(0, 3, 2018), true, true},
+        {QVariant(), DateValue(0, 0, 2018), false, false},
+        {DateValue(0, 0, 2018), QVariant(), false, false},
     };
     const int dam = AddAnimal(reg, "Dam", Female), pup = AddAnimal(reg, "Pup", Male, 0, dam);
     const int old = AddAnimal(reg, "Old", Male);
     for (const SCase& one : cases) {
-        const auto& [earlier, later, reported] = one;
-        SetAnimalValue(reg, dam, kBioBirthField, earlier);
-        SetAnimalValue(reg, pup, kBioBirthField, later);
-        SetAnimalValue(reg, old, kBioBirthField, earlier);
-        SetAnimalValue(reg, old, kBioDeathField, later);
+        const auto& [first, second, parentReported, deathReported] = one;
+        SetAnimalValue(reg, dam, kBioBirthField, first);
+        SetAnimalValue(reg, pup, kBioBirthField, second);
+        SetAnimalValue(reg, old, kBioBirthField, first);
+        SetAnimalValue(reg, old, kBioDeathField, second);
         const QStringList problems = reg.PedigreeProblemsForRecord({.allAnimals = true}, pup);
-        EXPECT_EQ(problems.filter("its dam").size(), reported) << "case " << &one - cases;
-        EXPECT_EQ(problems.filter("after its death").size(), reported) << "case " << &one - cases;
+        EXPECT_EQ(problems.filter("its dam").size(), parentReported) << "case " << &one - cases;
+        EXPECT_EQ(problems.filter("after its death").size(), deathReported) << "case " << &one - cases;
     }
+}
+
+TEST_F(AnimalRegister, Check_TellsADamThatMayShareThePupsBirthday_AsNotBornBeforeIt)
+{
+    const int dam = AddAnimal(reg, "Dam", Female), pup = AddAnimal(reg, "Pup", Male, 0, dam);
+    const auto problem = [&](const QVariant& damBirth, const QVariant& pupBirth) {
+        SetAnimalValue(reg, dam, kBioBirthField, damBirth);
+        SetAnimalValue(reg, pup, kBioBirthField, pupBirth);
+        return reg.PedigreeProblemsForRecord({}, pup).value(0);
+    };
+    EXPECT_EQ(problem(DateValue(5, 3, 2018), DateValue(5, 3, 2018)),
+              "'Pup' was born (03/05/2018) no later than its dam 'Dam' (03/05/2018).");
+    EXPECT_EQ(problem(DateValue(31, 12, 2018), DateValue(0, 0, 2018)),
+              "'Pup' was born (2018) no later than its dam 'Dam' (12/31/2018).");
+    EXPECT_EQ(problem(DateValue(1, 1, 2019), DateValue(0, 0, 2018)),
+              "'Pup' was born (2018) before its dam 'Dam' (01/01/2019).");
 }
 
 TEST_F(AnimalRegister, Terminology_IsStored_AndWarnsOfClashes)
