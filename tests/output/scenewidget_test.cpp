@@ -2,10 +2,14 @@
 #include "output/scene/saveimagedialog.h"
 #include "output/scene/scenewidget.h"
 #include "pages.h"
+#include "support/files.h"
 #include "support/snapshot.h"
 
+#include <QFileDialog>
 #include <QGraphicsSceneMouseEvent>
 #include <QGraphicsView>
+#include <QLineEdit>
+#include <QRegularExpression>
 #include <QScrollBar>
 
 namespace {
@@ -151,6 +155,41 @@ TEST_F(SceneWidget, Images_HaveTheSizeAskedForOnWhite)
         EXPECT_TRUE(name == QString("a.jpg") ? outside == Qt::white : outside.alpha() == 0) << name;
         EXPECT_LT(image.pixelColor(512, 171).lightness() + image.pixelColor(512, 852).lightness(), 250) << name;
     }
+}
+
+TEST_F(SceneWidget, ImageType_ChosenForANameWithoutExtension_GivesTheExtensionAndTheFormat)
+{
+    Create();
+    struct SCase
+    {
+        const char* type;
+        const char* extension;
+        QByteArrayList signatures; // the first bytes of such a file
+    };
+    const SCase cases[] = {
+        {"JPEG files", "jpg", {"\xFF\xD8\xFF"}},
+        {"Tagged Image files", "tif", {QByteArray("II*\0", 4), QByteArray("MM\0*", 4)}},
+        {"Portable Network Graphics files", "png", {"\x89PNG\r\n\x1A\n"}},
+        {"Other image files", "bmp", {"BM"}},
+    };
+    for (const auto& [type, extension, signatures] : cases) {
+        const QString name = folder.filePath(QString("chart-%1").arg(extension));
+        driver.Expect<QFileDialog>([&](QFileDialog& dialog) {
+            const QStringList types = dialog.nameFilters().filter(QRegularExpression('^' + QString(type) + " \\("));
+            ASSERT_EQ(types.size(), 1) << type;
+            dialog.selectNameFilter(types[0]);
+            dialog.findChild<QLineEdit*>("fileNameEdit")->setText(name);
+            static_cast<QDialog&>(dialog).accept();
+        });
+        driver.Expect<CCmnSaveImageParamsDialog>([](QDialog& dialog) { dialog.accept(); });
+        DeclineViewing(driver);
+        ExportImage();
+
+        const QByteArray bytes = ReadFile(name + '.' + extension);
+        EXPECT_TRUE(std::ranges::any_of(signatures, [&](const QByteArray& start) { return bytes.startsWith(start); }))
+            << type << ": " << bytes.left(8).toHex().toStdString();
+    }
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files).size(), std::size(cases));
 }
 
 TEST_F(SceneWidget, HugeImage_IsRefusedWithAMessage)

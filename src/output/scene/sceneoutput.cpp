@@ -90,17 +90,17 @@ void CCmnSceneWidget::Export(const QList<CCmnSaveFormat>& formats)
         CmnViewCreatedFile(this, path);
 }
 
-/// Empty when the user cancels, or gives the extension of none of the formats.
+/// Empty when the user cancels, or gives the extension of none of the formats. A name without an extension gets that
+/// of the chosen type, which then gives the format.
 QString CCmnSceneWidget::AskExportFileName(const QList<CCmnSaveFormat>& formats)
 {
     QStringList filters;
     for (const CCmnSaveFormat& format : formats)
         filters << format.first;
     const QString filter = filters.join(";;");
-    const QString extension = formats.first().third;
     const QString path =
         CmnAskSaveFileName(this, CmnFill("Export %1", m_subjectName),
-                           CmnGetAppInfo().ApplicationTitleWithoutSpaces() + '.' + extension, filter, extension);
+                           CmnGetAppInfo().ApplicationTitleWithoutSpaces() + '.' + formats.first().third, filter);
     return !path.isEmpty() && CmnValidateFileNameExtension(QFileInfo(path).suffix(), filter, this) ? path : QString();
 }
 
