@@ -397,7 +397,7 @@ TEST_F(DocumentTableImport, AFirstCellThatLooksLikeAComment_SurvivesATabSeparate
 {
     const auto original = NewAnimalRegister();
     AddAnimal(*original, "PUP", EBioSex::Male, AddAnimal(*original, "#1 REX", EBioSex::Male));
-    CCmnRegExportCols{{kBioNameField, kBioSireField, kBioDamField}, {}}.Save("exportdatacolumns");
+    CCmnRegExportCols::Of(*original, {kBioNameField, kBioSireField, kBioDamField}).Save("exportdatacolumns");
     const QString table = folder.filePath("herd.txt");
     driver.ExpectFileDialog(table).Expect<QWizard>(Finish).ExpectMessage("view the file", QMessageBox::No);
     CmnRegExportData(*original, {}, nullptr);
@@ -441,7 +441,8 @@ TEST_F(DocumentTableImport, TabSeparatedExport_ReadsBackWholeBeyondTheSample)
                                                      {"MAX", "tab\tand\nline"}};
     for (const auto& [name, note] : hardCases)
         SetAnimalValue(*original, AddAnimal(*original, name, EBioSex::Male, original->RecordCount(), 2), notes, note);
-    CCmnRegExportCols{{kBioNameField, kBioSireField, kBioDamField, kBioSexField, notes}, {}}.Save("exportdatacolumns");
+    CCmnRegExportCols::Of(*original, {kBioNameField, kBioSireField, kBioDamField, kBioSexField, notes})
+        .Save("exportdatacolumns");
     const QString table = folder.filePath("herd.txt");
     driver.ExpectFileDialog(table).Expect<QWizard>(Finish).ExpectMessage("view the file", QMessageBox::No);
     CmnRegExportData(*original, {}, nullptr);
@@ -471,7 +472,7 @@ TEST_F(DocumentTableImport, ExportsWithAByteOrderMark_ImportAsTheSamePedigree)
 {
     const auto original = NewAnimalRegister();
     AddAnimal(*original, "ZOË", EBioSex::Female, AddAnimal(*original, "ŠÁRKA", EBioSex::Male));
-    CCmnRegExportCols{{kBioNameField, kBioSireField, kBioDamField}, {}}.Save("exportdatacolumns");
+    CCmnRegExportCols::Of(*original, {kBioNameField, kBioSireField, kBioDamField}).Save("exportdatacolumns");
     const std::pair<QString, QByteArray> marks[] = {
         {"UTF-8", "\xEF\xBB\xBF"}, {"UTF-16LE", "\xFF\xFE"}, {"UTF-16BE", "\xFE\xFF"}};
     for (const auto& [charset, mark] : marks) {
@@ -686,8 +687,8 @@ TEST_F(DocumentTableImport, FirstAnimalOfAnExportWithoutHeader_IsNotTakenForAHea
         record.dam = dam;
     });
     // Every field of the first row is filled, and most are single words, as a header's are.
-    CCmnRegExportCols{{kCmnRegIdField, kBioNameField, kBioSexField, kBioSireField, kBioDamField}, {}}.Save(
-        "exportdatacolumns");
+    CCmnRegExportCols::Of(*original, {kCmnRegIdField, kBioNameField, kBioSexField, kBioSireField, kBioDamField})
+        .Save("exportdatacolumns");
     CCmnCSVFormat tabs;
     tabs.header = false;
     CCmnCSVFormat commas = tabs;
@@ -710,7 +711,8 @@ TEST_F(DocumentTableImport, ExportWithoutHeader_KeepsDatesOfBirthGivenAsYearOrMo
         const int day = i % 3 == 2 ? 13 : 0;
         SetAnimalValue(*original, recNo, kBioBirthField, DateValue(day, i % 3 ? 1 + i % 12 : 0, 2000 + i));
     }
-    CCmnRegExportCols{{kCmnRegIdField, kBioNameField, kBioSexField, kBioBirthField, kBioSireField, kBioDamField}, {}}
+    CCmnRegExportCols::Of(*original,
+                          {kCmnRegIdField, kBioNameField, kBioSexField, kBioBirthField, kBioSireField, kBioDamField})
         .Save("exportdatacolumns");
     CCmnCSVFormat tabs;
     tabs.header = false;
@@ -725,8 +727,8 @@ TEST_F(DocumentTableImport, OwnExportOfNamesThatDifferOnlyInCase_ImportsAsTheSam
     AddAnimal(*original, "Bella", EBioSex::Female);
     const int dam = AddAnimal(*original, "BELLA", EBioSex::Female);
     AddAnimal(*original, "Pup", EBioSex::Female, sire, dam);
-    CCmnRegExportCols{{kCmnRegIdField, kBioNameField, kBioSexField, kBioSireField, kBioDamField}, {}}.Save(
-        "exportdatacolumns");
+    CCmnRegExportCols::Of(*original, {kCmnRegIdField, kBioNameField, kBioSexField, kBioSireField, kBioDamField})
+        .Save("exportdatacolumns");
     Export(*original, folder.filePath("herd.csv"));
     ExpectRoundTrip(*original, folder.filePath("herd.csv"), {});
 }

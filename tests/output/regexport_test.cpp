@@ -1,3 +1,7 @@
+#include "foundation/settings/hiddenpreferences.h"
+#include "foundation/settings/persistexchange.h"
+#include "foundation/text/fill.h"
+#include "foundation/text/numbertext.h"
 #include "output/preview/previewdialog.h"
 #include "output/tables/documentwriter.h"
 #include "output/tables/exportcols.h"
@@ -11,6 +15,7 @@
 #include "widgets/messages/progressdialog.h"
 
 #include <QComboBox>
+#include <QListWidget>
 #include <QPrintDialog>
 #include <QTextTable>
 #include <QTimer>
@@ -75,7 +80,8 @@ protected:
     void Choose(const QString& datePattern) const
     {
         for (const char* key : {"exportdatacolumns", "printdatacolumns"})
-            CCmnRegExportCols{{kCmnRegIdField, kBioNameField, kBioSireField, shown, wins}, datePattern}.Save(key);
+            CCmnRegExportCols::Of(*reg, {kCmnRegIdField, kBioNameField, kBioSireField, shown, wins}, datePattern)
+                .Save(key);
     }
 
     void Export() { CmnRegExportData(*reg, ECmnRegExportFormat::All, &window); }
@@ -303,7 +309,7 @@ TEST_F(RegisterExport, InbreedingColumn_HoldsEachAnimalsOwnFigure)
 {
     Tangle(*reg, AddKennel(*reg, 300));
     const QList<int> ids{kBioInbreedingField};
-    CCmnRegExportCols{{kCmnRegIdField, kBioInbreedingField}, {}}.Save("exportdatacolumns");
+    CCmnRegExportCols::Of(*reg, {kCmnRegIdField, kBioInbreedingField}).Save("exportdatacolumns");
     for (const int generations : {3, 24}) {
         reg->SetInbreedingSettings({generations, 8});
         const QStringList lines = QString::fromUtf8(ReadFile(ExportAs(QString::number(generations) + ".csv")))
@@ -329,7 +335,7 @@ TEST_F(RegisterExport, InbreedingColumn_CanBeCancelledWhileTheFiguresAreWorkedOu
     // The run over the register counts the numbers that deleted animals left free; the rows do not.
     for (int recNo = 1; recNo <= 3; ++recNo)
         ASSERT_TRUE(reg->RemoveRecord(recNo));
-    CCmnRegExportCols{{kCmnRegIdField, kBioInbreedingField}, {}}.Save("exportdatacolumns");
+    CCmnRegExportCols::Of(*reg, {kCmnRegIdField, kBioInbreedingField}).Save("exportdatacolumns");
     int maximum = 0, value = 0;
     QTimer canceller;
     canceller.callOnTimeout([&] {
@@ -346,7 +352,7 @@ TEST_F(RegisterExport, InbreedingColumn_CanBeCancelledWhileTheFiguresAreWorkedOu
     EXPECT_GT(value, 0);
 
     driver.Expect<QDialog>(Accept).ExpectMessage("Cancelled");
-    CCmnRegExportCols{{kBioNameField, kBioInbreedingField}, {}}.Save("printdatacolumns");
+    CCmnRegExportCols::Of(*reg, {kBioNameField, kBioInbreedingField}).Save("printdatacolumns");
     CmnRegPrintData(*reg, {}, &window, true);
 }
 
@@ -370,7 +376,7 @@ TEST_F(RegisterExport, CharactersThatTheCharacterSetLacks_AreWarnedOf)
 
 TEST_F(RegisterExport, ColumnChoice_DropsLostFields_AndFallsBackToThoseInUse)
 {
-    CCmnRegExportCols cols{{wins, 999, kBioNameField}};
+    CCmnRegExportCols cols = CCmnRegExportCols::Of(*reg, {wins, 999, kBioNameField});
     cols.Save("key");
     cols.Load("key", *reg);
     EXPECT_EQ(cols.fields, (QList<int>{wins, kBioNameField}));
@@ -386,6 +392,65 @@ TEST_F(RegisterExport, ColumnChoice_DropsLostFields_AndFallsBackToThoseInUse)
     cols.Load("printdatacolumns", *reg);
     EXPECT_EQ(cols.fields.first(reg->KeyFieldIds().size()), reg->KeyFieldIds());
     EXPECT_TRUE(cols.fields.contains(shown));
+}
+
+TEST_F(RegisterExport, ColumnsLeftOutOfOneFile_LeaveOutNoFieldOfAnotherThatIsNumberedOtherwise)
+{
+    // Here the user fields are Shown (1) and Wins (2); there Wins is 32, after thirty notes and Coat Length.
+    const auto other = NewAnimalRegister();
+    for (int note = 1; note <= 30; ++note)
+        AddUserField(*other, CmnFill("Note %1", note));
+    const int coat = AddUserField(*other, "Coat Length"), otherWins = AddUserField(*other, "Wins");
+    const int fly = AddAnimal(*other, "Fly", EBioSex::Female);
+    SetAnimalValue(*other, fly, 2, "second note");
+    SetAnimalValue(*other, fly, coat, "Long");
+    SetAnimalValue(*other, fly, otherWins, "7");
+
+    const auto untick = [](QStringList labels) {
+        return [labels](QWizard& wizard) mutable {
+            while (wizard.currentPage()->title() != "Columns")
+                wizard.next();
+            const QListWidget& list = *wizard.currentPage()->findChild<QListWidget*>();
+            for (int row = 0; row < list.count(); ++row) {
+                if (labels.removeAll(list.item(row)->text()))
+                    list.item(row)->setCheckState(Qt::Unchecked);
+            }
+            EXPECT_TRUE(labels.isEmpty()) << labels.join(", ");
+            Finish(wizard);
+        };
+    };
+    const auto header = [&](const CCmnReg& reg, const QString& name, const QStringList& labels) {
+        DeclineViewing(driver.ExpectFileDialog(folder.filePath(name)).Expect<QWizard>(untick(labels)));
+        CmnRegExportData(reg, ECmnRegExportFormat::All, &window);
+        return QString::fromUtf8(ReadFile(folder.filePath(name))).section('\n', 0, 0).split('\t');
+    };
+    const int best = AddUserField(*reg, "Best, in show");
+    const QStringList here = header(*reg, "here.txt", {"Wins", "Sire", "Best, in show"});
+    EXPECT_TRUE(here.contains("Shown") && !here.contains("Wins") && !here.contains("Sire")) << here.join(", ");
+    // Through the settings store, as the program's exit and next start take it.
+    CCmnHiddenPreferenceSettings::Exchange(CCmnPersistExchange(true, "hidden"));
+    CmnSetHiddenPreferenceSettings({});
+    CCmnHiddenPreferenceSettings::Exchange(CCmnPersistExchange(false, "hidden"));
+    CCmnRegExportCols stored;
+    stored.Load("exportdatacolumns", *reg);
+    EXPECT_FALSE(stored.fields.contains(best) || stored.fields.contains(wins) || stored.fields.contains(kBioSireField));
+
+    const QStringList there = header(*other, "there.txt", {});
+    for (const char* label : {"Note 1", "Note 2", "Note 30", "Coat Length", "Wins"})
+        EXPECT_TRUE(there.contains(label)) << label << " missing from: " << there.join(", ");
+    EXPECT_FALSE(there.contains("Sire"));
+    const QString row = QString::fromUtf8(ReadFile(folder.filePath("there.txt"))).section('\n', 1, 1);
+    EXPECT_TRUE(row.contains("second note") && row.contains("Long") && row.contains("\t7")) << row;
+
+    // A choice stored as ticked numbers alone, as earlier versions stored it, still reads.
+    CCmnHiddenPreferenceSettings& store = *CCmnHiddenPreferenceSettings::Instance();
+    store.remove("printdatacolumns_unticked");
+    store.insert("printdatacolumns_fields", CmnJoinIntList({kBioNameField, coat}, ","));
+    CCmnRegExportCols cols;
+    cols.Load("printdatacolumns", *other);
+    EXPECT_EQ(cols.fields.first(2), (QList<int>{kBioNameField, coat}));
+    EXPECT_TRUE(cols.fields.contains(kCmnRegIdField) && cols.fields.contains(otherWins));
+    EXPECT_EQ(cols.datePattern, "[[dd/]mm/]yyyy");
 }
 
 TEST_F(RegisterExport, Print_AsksFirstAboveAThousandRecords)

@@ -8,8 +8,8 @@
 
 CCmnRegExportColsPanel::CCmnRegExportColsPanel(const CCmnReg& reg, const QString& helpPage, CCmnRegExportCols* cols,
                                                QBoxLayout* hostLayout)
-    : CCmnPanel(hostLayout), m_cols(cols), m_candidates(CCmnRegExportCols::Candidates(reg)), m_list(new CCmnListWidget),
-      m_dateBox(CmnFillDateFormatComboBox(CCmnDate::InputFormats()))
+    : CCmnPanel(hostLayout), m_reg(reg), m_cols(cols), m_candidates(CCmnRegExportCols::Candidates(reg)),
+      m_list(new CCmnListWidget), m_dateBox(CmnFillDateFormatComboBox(CCmnDate::InputFormats()))
 {
     SetHelpPage(helpPage);
     ApplyWhatsThis(m_list, "ExportCols");
@@ -56,12 +56,12 @@ void CCmnRegExportColsPanel::LoadControls()
 
 void CCmnRegExportColsPanel::SaveControls()
 {
-    m_cols->fields.clear();
+    QList<int> ticked;
     for (int row = 0; row < m_list->count(); ++row) {
         if (m_list->item(row)->checkState() == Qt::Checked)
-            m_cols->fields << m_candidates[row];
+            ticked << m_candidates[row];
     }
-    m_cols->datePattern = m_dateBox->currentData().toString();
+    *m_cols = CCmnRegExportCols::Of(m_reg, ticked, m_dateBox->currentData().toString());
 }
 
 CCmnRegExportColsPage::CCmnRegExportColsPage(const CCmnReg& reg, CCmnRegExportCols* cols, QWidget* parent)

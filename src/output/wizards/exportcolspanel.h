@@ -17,6 +17,7 @@ private:
     void LoadControls();
     void SaveControls();
 
+    const CCmnReg& m_reg;
     CCmnRegExportCols* m_cols;
     QList<int> m_candidates;
     QListWidget* m_list;
