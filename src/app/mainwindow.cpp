@@ -17,9 +17,9 @@
 #include "legacy/filekinds.h"
 #include "widgets/controls/accelerators.h"
 #include "widgets/controls/buttons.h"
+#include "widgets/messages/fileprompts.h"
 #include "widgets/messages/messagebox.h"
 
-#include <QFileDialog>
 #include <QMenuBar>
 
 namespace {
@@ -222,7 +222,7 @@ void CMainWindow::Import(const QString& caption, const QString& filter)
 {
     if (!CanCloseFile())
         return;
-    if (const QString path = QFileDialog::getOpenFileName(this, caption, {}, filter); !path.isEmpty())
+    if (const QString path = CmnAskOpenFileName(this, caption, {}, filter); !path.isEmpty())
         DoFileOpen(path, ECmnOpenFlag::CloseConfirmed);
 }
 

@@ -8,9 +8,13 @@
 #include "widgets/messages/progressdialog.h"
 
 #include <QClipboard>
+#include <QFileDialog>
+#include <QHeaderView>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QTreeView>
 #include <gtest/gtest-spi.h>
 
 namespace {
@@ -153,6 +157,33 @@ TEST(SaveFileName, ConfirmsACompletedNameThatExists)
     EXPECT_EQ(ask(), folder.filePath("herd.csv"));
     driver.ExpectFileDialog(folder.filePath("herd.doc"));
     EXPECT_EQ(ask(), folder.filePath("herd.doc"));
+}
+
+TEST(FileDialogs, OpenWideEnoughForTheirColumns)
+{
+    const QTemporaryDir folder;
+    WriteFile(folder.filePath("Bella and her litter of nine, chart.pdf"), QByteArray(93'700, 'x')); // 91.5 KiB
+    const auto expectColumnsShown = [](QFileDialog& dialog) {
+        const auto* view = dialog.findChild<QTreeView*>();
+        ASSERT_TRUE(view);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return view->model()->rowCount(view->rootIndex()) > 0; }));
+        Snapshot(dialog, "file-dialog");
+        const QModelIndex file = view->model()->index(0, 0, view->rootIndex());
+        for (int column = 0; column < view->header()->count(); ++column) {
+            const QString text = file.siblingAtColumn(column).data().toString();
+            const int shown = view->header()->sectionSize(column);
+            EXPECT_GE(shown, view->sizeHintForIndex(file.siblingAtColumn(column)).width())
+                << "'" << text << "' in " << dialog.width() << " x " << dialog.height();
+            EXPECT_GE(shown, view->header()->sectionSizeHint(column)) << column;
+            EXPECT_LE(view->header()->sectionViewportPosition(column) + shown, view->viewport()->width()) << column;
+        }
+        EXPECT_LE(dialog.width(), dialog.screen()->availableGeometry().width());
+        dialog.reject();
+    };
+    CModalDriver driver;
+    driver.Expect<QFileDialog>(expectColumnsShown).Expect<QFileDialog>(expectColumnsShown);
+    EXPECT_EQ(CmnAskSaveFileName(nullptr, "Export", folder.filePath("chart.pdf"), "PDF files (*.pdf)"), "");
+    EXPECT_EQ(CmnAskOpenFileName(nullptr, "Open", folder.path(), "PDF files (*.pdf)"), "");
 }
 
 TEST(FileExtension, MustBeOneOfTheFilters)

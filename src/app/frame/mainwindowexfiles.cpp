@@ -8,8 +8,6 @@
 #include "widgets/messages/fileprompts.h"
 #include "widgets/messages/messagebox.h"
 
-#include <QFileDialog>
-
 namespace {
 
 /// The file dialog asks only about the name that it was given, which a folder mapping may lead to another file.
@@ -34,7 +32,7 @@ void CCmnMainWindowEx::DoFileOpenUI()
 
 void CCmnMainWindowEx::Action_App_FileOpen_Triggered()
 {
-    const QString path = QFileDialog::getOpenFileName(this, m_openDialog.caption, {}, m_openDialog.filter);
+    const QString path = CmnAskOpenFileName(this, m_openDialog.caption, {}, m_openDialog.filter);
     if (!path.isEmpty())
         DoFileOpen(path, {});
 }

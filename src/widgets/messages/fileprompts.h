@@ -5,6 +5,11 @@
 
 class QWidget;
 
+/// The one way to ask for a file to open; empty when the user cancels.
+QString CmnAskOpenFileName(QWidget* parent, const QString& caption, const QString& folder, const QString& filter);
+/// The same for a folder.
+QString CmnAskFolder(QWidget* parent, const QString& caption, const QString& folder);
+
 /// The one way to ask for a file name to save under; empty when the user cancels. A name without an extension gets
 /// the first one of the chosen filter entry (or `defaultExtension`, without its dot, when that is given), and the user
 /// confirms before a name completed in this way replaces a file.

@@ -11,11 +11,11 @@
 #include "widgets/controls/label.h"
 #include "widgets/dialogs/pagemixin.h"
 #include "widgets/layouts/boxlayout.h"
+#include "widgets/messages/fileprompts.h"
 #include "widgets/messages/messagebox.h"
 #include "widgets/pictures/image.h"
 #include "widgets/pictures/pixmapwidget.h"
 
-#include <QFileDialog>
 #include <QGridLayout>
 
 namespace {
@@ -159,7 +159,7 @@ void CCmnPicCtrl::SetWhatsThisCtrl(CCmnTabOrDialogOrPanelOrPageMixin* page, cons
 
 void CCmnPicCtrl::Slot_clicked_Select()
 {
-    const QString chosen = QFileDialog::getOpenFileName(Owner(), m_dialogTitle, StartingFolder(), CmnImageFileFilter());
+    const QString chosen = CmnAskOpenFileName(Owner(), m_dialogTitle, StartingFolder(), CmnImageFileFilter());
     const CCmnResolvedPath path(chosen);
     const QFileInfo file(path.mappedPath);
     if (chosen.isEmpty() || !file.isFile())
