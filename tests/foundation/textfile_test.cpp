@@ -63,10 +63,23 @@ TEST(TextEncoding, HasAStoredFormAndADescription)
 TEST(TextFileReader, SplitsAtTheChosenEndingOnly)
 {
     const QByteArray bytes = "a\rb\r\r\nc\n\nd\n";
-    EXPECT_EQ(ReadLines(bytes, {"UTF-8", "CRLF"}), QStringList({"ab", "c\n\nd\n"}));
+    EXPECT_EQ(ReadLines(bytes, {"UTF-8", "CRLF"}), QStringList({"a\rb\r", "c\n\nd\n"}));
     EXPECT_EQ(ReadLines(bytes, {"UTF-8", "LF"}), QStringList({"a\rb\r\r", "c", "", "d"}));
     EXPECT_EQ(ReadLines(bytes, {"UTF-8", "CR"}), QStringList({"a", "b", "", "\nc\n\nd\n"}));
     EXPECT_EQ(ReadLines("\xEF\xBB\xBF", {"UTF-8"}), QStringList());
+}
+
+TEST(TextFileReader, CarriageReturnsWithinLines_ReadBackAsWritten)
+{
+    const QTemporaryDir folder;
+    const QString path = folder.filePath("cells.txt");
+    // The lone CRs stand at the end of the first block, at the end of a line and at the end of the file.
+    const QStringList lines = {QString(9999, 'x') + "\r", "a\rb\r", "\r\rc", "\r"};
+    for (const QString ending : {"CRLF", "LF"}) {
+        const CCmnTextEncoding encoding{"UTF-8", ending, false};
+        ASSERT_EQ(CmnWriteTextFileReplace(path, lines, encoding), "");
+        EXPECT_TRUE(ReadLines(ReadFile(path), encoding) == lines) << qPrintable(ending);
+    }
 }
 
 TEST(TextFileReader, BlockBoundaries_CutNothing)

@@ -200,14 +200,14 @@ QString CCmnCSVRecordReader::TakeUpToSeparator(qsizetype searchFrom)
     return m_line.mid(start, end - start);
 }
 
-std::optional<QString> CCmnCSVRecordReader::TakeMultilineField(bool escapedClosingAhead)
+std::optional<QString> CCmnCSVRecordReader::TakeMultilineField(bool escapedQuoteMayClose)
 {
     SQuoteStop stop{SQuoteStop::None, 0};
     qsizetype lineCount = 0;
     std::optional<std::pair<qsizetype, qsizetype>> escapedClosing; // the count of lines and the position
     while (stop.kind == SQuoteStop::None && HasLineAhead(lineCount)) {
         stop = FindUnescapedQuote(m_format, m_linesAhead.at(lineCount++), 0);
-        if (escapedClosingAhead && stop.kind != SQuoteStop::Closing && stop.escapedClosing >= 0 && !escapedClosing)
+        if (escapedQuoteMayClose && stop.kind != SQuoteStop::Closing && stop.escapedClosing >= 0 && !escapedClosing)
             escapedClosing.emplace(lineCount, stop.escapedClosing);
     }
     if (stop.kind != SQuoteStop::Closing && !escapedClosing)

@@ -34,9 +34,9 @@ private:
     void TakeLine();
     QString TakeField();
     QString TakeUpToSeparator(qsizetype searchFrom);
-    /// Nothing unless the next quote in the lines ahead closes the field, or else, when they may, a backslash and
-    /// quote before it.
-    std::optional<QString> TakeMultilineField(bool escapedClosingAhead);
+    /// Nothing unless the next quote in the lines ahead closes the field, or else, where a backslash and quote may
+    /// close it (none could on the field's first line), the first of them that could.
+    std::optional<QString> TakeMultilineField(bool escapedQuoteMayClose);
 
     CCmnCSVFormat m_format; ///< with the double quote when it has no quote character
     bool m_quotesWhereNeeded;

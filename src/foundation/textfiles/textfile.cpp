@@ -104,11 +104,13 @@ QString CCmnTextFileReader::ReadLine()
         AppendUpTo(m_lineEnding == ECmnLineEnding::CR ? u'\r' : u'\n', line);
         return line;
     }
-    while (AppendUpTo(u'\r', line) && HasMore()) {
-        if (m_buffer.at(m_position) == u'\n') {
+    // A CR that no LF follows is part of the line, as a cell that holds one was written.
+    while (AppendUpTo(u'\r', line)) {
+        if (HasMore() && m_buffer.at(m_position) == u'\n') {
             ++m_position;
             break;
         }
+        line += u'\r';
     }
     return line;
 }

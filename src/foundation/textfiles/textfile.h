@@ -22,7 +22,7 @@ public:
     void OpenText(ECmnLineEnding lineEnding, const QString& text);
 
     bool HasMore();
-    /// The next line without its ending. Under CRLF, a CR that no LF follows is dropped.
+    /// The next line without its ending. Under CRLF, a CR that no LF follows belongs to the line.
     QString ReadLine();
     QStringList ReadAllLines();
 
