@@ -233,7 +233,12 @@ TEST_F(DocumentTableImport, UnicodeFiles_KeepTheirAccentsAndLongNumbers)
 
 TEST_F(DocumentTableImport, BytesOfAnotherCharacterSet_AreReported)
 {
-    Import("ID,Name,Sire,Dam\n1,Rex,,\n2,Zo\xEB,,\n3,\x8Aona,,\n");
+    // On automatic such a file is read as Windows-1252; here it is read as UTF-8 by choice.
+    Import("ID,Name,Sire,Dam\n1,Rex,,\n2,Zo\xEB,,\n3,\x8Aona,,\n", [](QWizard& wizard) {
+        ClickButton(wizard, "Customize");
+        Choose(&Labelled(wizard, "Character set:"), "UTF-8");
+        Finish(wizard);
+    });
     EXPECT_EQ(Pedigree().size(), 3);
     EXPECT_TRUE(
         opened.messages.value(0).startsWith("2 lines have characters that could not be read (first on line 3)"));

@@ -42,12 +42,44 @@ TEST(TextEncoding, IsDeducedFromMarkAndLineEndings)
         {"", "LOCALE,LOCALE,0"},
         {"61000000 0a000000 2c4e0000 0a000000", "UTF-32LE,LF,0"},
         {"00000061 0000000d 0000000a", "UTF-32BE,CRLF,0"},
+        // A character whose low byte is zero, such as U+0100 and U+4E00, among the Latin ones.
+        {"0001 2c00 5200 6500 7800 0a00 4200 6500 6c00 6c00 6100 0a00", "UTF-16LE,LF,0"},
+        {"4e00 002c 0052 0065 0078 000a 0042 0065 006c 006c 0061 000a", "UTF-16BE,LF,0"},
+        // Bytes that are no UTF-8: Windows-1252, or Mac Roman where lines end with CR alone.
+        {"5a6f eb 0a 8a6f 0a", "windows-1252,LF,0"},
+        {"5a6f 8e 0d 61 0d", "macintosh,CR,0"},
+        {"c0af 0d0a", "windows-1252,CRLF,0"},
+        {"eda080 0a", "windows-1252,LF,0"},
+        // UTF-8, also where the bytes end within a character.
+        {"5a6f c3ab 0a e282ac 0a e282", "LOCALE,LF,0"},
+        {"efbbbf 5a6f eb 0a", "UTF-8,LF,1"},
     };
     for (const auto& [hex, expected] : cases) {
         CCmnTextEncoding encoding;
         encoding.FromByteArray(QByteArray::fromHex(hex));
         EXPECT_EQ(encoding.ToString(), expected) << hex;
     }
+}
+
+TEST(TextEncoding, WholeFile_DecidesWhatItsFirstBytesDoNot)
+{
+    const QByteArray first = QByteArray("ID,Name\r\n") + QByteArray(9990, 'x') + "\r\n";
+    const std::pair<QList<QByteArray>, const char*> cases[] = {
+        {{first, "1,Zo\xC3", "\xAB\r\n"}, "LOCALE,CRLF,0"},
+        {{first, "1,Rex\r\n2,Zo\xEB\r\n"}, "windows-1252,CRLF,0"},
+        {{"a\rb\r", "Zo\x8E\r\nc\r"}, "macintosh,CR,0"},
+        {{"a\nb\n", "c\r\nd\r\ne\r\n"}, "LOCALE,CRLF,0"},
+    };
+    for (const auto& [blocks, expected] : cases) {
+        CCmnTextEncodingScan scan;
+        for (const QByteArray& block : blocks)
+            scan.Add(block);
+        EXPECT_EQ(scan.Result().ToString(), expected) << blocks.last().toHex().toStdString();
+    }
+    CCmnTextEncodingScan scan;
+    scan.Add(first);
+    scan.Add("1,Rex\r\n2,Zo\xEB\r\n3,\x8A\r\n");
+    EXPECT_EQ(scan.FirstLineNotUtf8(), 4);
 }
 
 TEST(TextEncoding, HasAStoredFormAndADescription)

@@ -18,8 +18,7 @@ public:
     QString ToString() const;
     bool FromString(const QString& text);
 
-    /// Deduces all three members from a file's first bytes: the character set from its mark, else UTF-32 or UTF-16
-    /// where the zero bytes show it, else the locale's; the line ending from the one that is commonest.
+    /// Deduces all three members from a file's bytes, as CCmnTextEncodingScan does.
     void FromByteArray(const QByteArray& bytes);
 
     /// "Charset: UTF-16 (with BOM), line endings: CR+LF".
@@ -30,6 +29,44 @@ public:
     QString charset = kLocale;
     QString lineEnding = kLocale; ///< a name for CmnLineEndingFromName
     bool byteOrderMark = true;    ///< without effect for a character set that has no mark
+};
+
+/// Deduces a file's encoding from its bytes, given block by block from the start. The first block decides the character
+/// set where it shows one: by its mark, else UTF-32 or UTF-16 where its zero bytes show them. Any other file is read in
+/// the locale's character set, unless some byte of the whole file is no UTF-8: then in Windows-1252, or in Mac Roman
+/// where its lines end with CR alone. The line ending is the commonest of the whole file.
+class CCmnTextEncodingScan
+{
+public:
+    void Add(QByteArrayView bytes);
+    CCmnTextEncoding Result() const;
+    /// The line, counted from 1, on which the first byte that is no UTF-8 stands; 0 when there is none, and for a
+    /// character set that the bytes show by a mark or zero bytes.
+    qint64 FirstLineNotUtf8() const;
+
+private:
+    void Decide(QByteArrayView first);
+    void CountUnit(char32_t unit);
+    void CheckUtf8(uchar byte);
+
+    bool m_started = false;
+    QString m_charset = CCmnTextEncoding::kLocale;
+    bool m_byteOrderMark = false;
+    int m_unitSize = 1;
+    bool m_bigEndian = false;
+    QByteArray m_partialUnit;
+    // Line endings so far.
+    qint64 m_pairs = 0;
+    qint64 m_returns = 0;
+    qint64 m_feeds = 0;
+    bool m_afterReturn = false;
+    // UTF-8: the continuation bytes still due, and the range that the next one must lie in.
+    int m_due = 0;
+    uchar m_lowest = 0x80;
+    uchar m_highest = 0xBF;
+    bool m_notUtf8 = false;
+    qint64 m_returnsBeforeNotUtf8 = 0; ///< CRs, and LFs, before the first byte that is no UTF-8
+    qint64 m_feedsBeforeNotUtf8 = 0;
 };
 
 /// Null for an unknown name. Besides Qt's names there are "LOCALE", "ANSEL" and "ASCII"; "UTF-16" is little-endian.
