@@ -168,7 +168,7 @@ TEST(Csv, Format_IsDeducedFromASample)
     } cases[] = {
         {{}, "none,1,comma,#,1,1"},
         {{"#a,b,c,d", "Name\tSire\tDate of Birth"}, "none,1,tab,#,1,1"},
-        {{"1\t2", "3\t4"}, "none,1,comma,#,1,1"},
+        {{"1\t2", "3\t4"}, "none,1,tab,#,0,1"},
         {{"Name,,Dam"}, "none,1,comma,#,0,1"},
         {{R"(1,"Smith, ""J""",2)"}, "\",0,comma,#,0,1"},
         {{R"('a','b\'c','d')"}, "',1,comma,#,1,1"},
@@ -181,7 +181,17 @@ TEST(Csv, Format_IsDeducedFromASample)
         {{R"("ID"|"Name"|"Notes")", R"("1"|"Rex"|"two)", R"(lines|")", R"("2"|"Bella"|"a|b")"}, "\",1,|,#,1,1"},
         {oneInTenDiffers + QStringList("9|Rex|a dog"), "none,1,|,#,1,1"},
         {oneInTenDiffers + QStringList({"9|Rex|a dog", "10|Max|a dog"}), "none,1,comma,#,1,1"},
-        {{"ID;Name;Notes", "1;Rex;won, placed, shown", "2;Bella;"}, "none,1,comma,#,1,1"},
+        // The separator under which all lines give the same number of fields wins over the votes.
+        {{"ID;Name;Notes", "1;Rex;won, placed, shown", "2;Bella;"}, "none,1,;,#,1,1"},
+        {{"ID;Name;Sex;Sire;Dam;Colour", "3;Pup;Female;Rex;Bella;black, white, tan", "4;Max;Male;;;red"},
+         "none,1,;,#,1,1"},
+        {{"ID;Weight;Height", "1;12,5;40,5", "2;9,75;38,0"}, "none,1,;,#,1,1"},
+        {{"1;12,5;40,5", "2;9,75;38,0"}, "none,1,;,#,0,1"},
+        {{"a\tb,c\td", "e\tf,g\th"}, "none,1,tab,#,1,1"},
+        // A run of quotes is written only by doubling; a lone quote after a backslash only by escaping.
+        {{R"(1,"C:\""x y",2)", R"(2,"a",3)"}, "\",0,comma,#,0,1"},
+        {{R"(1,"quote "" and \""",2)", R"(2,"a",3)"}, "\",0,comma,#,0,1"},
+        {{R"(1,"say \"hi\", C:\\",2)", R"(2,"a",3)"}, "\",1,comma,#,0,1"},
         {{"a|b", "1|2", "3\t4\t5"}, "none,1,tab,#,1,1"},
         // Dates and numbers make no separator, nor does a count that varies.
         {{"1;Rex;02/02/2001;3.5", "2;Bella;03/03/2002;4.5"}, "none,1,;,#,0,1"},
@@ -193,6 +203,57 @@ TEST(Csv, Format_IsDeducedFromASample)
         CmnCSVDeduceFormat(format, c.lines, u'#');
         EXPECT_EQ(format.ToText(), c.format) << c.lines.join('|');
     }
+}
+
+TEST(Csv, Survey_LetsTheWholeFileCorrectTheSample)
+{
+    const QStringList plain = {"ID,Name,Notes", "1,Rex,plain", "2,Bella,plain"};
+    const struct
+    {
+        QStringList sample;
+        QStringList later;
+        const char* format;
+        bool trailing;
+        bool numbered;
+        int unevenLine;
+    } cases[] = {
+        {plain, {}, "none,1,comma,#,1,1", false, false, 0},
+        // Quotes doubled, only beyond the sample, also before a backslash.
+        {plain, {R"(3,"C:\""x",a)", R"(4,Max,"a\""b, c")"}, "none,0,comma,#,1,1", false, false, 0},
+        {plain, {R"(3,"quote "" and \""",a)"}, "none,0,comma,#,1,1", false, false, 0},
+        {{R"("1","Rex","a")"}, {R"("2","C:\"x","b")", R"("3","a\",b","c")"}, "\",1,comma,#,1,1", false, true, 0},
+        // The separator under which all the records give the same number of fields.
+        {{"a;b,c,d", "1;2,3,4"}, {"5;6,7"}, "none,1,;,#,1,1", false, false, 0},
+        {{"a;b;c", "1;2;3"}, {"4;5"}, "none,1,;,#,1,1", false, false, 3},
+        // A separator that ends every line, and records that are numbered.
+        {{"1,Rex,", "2,Bella,"}, {"7,Pup,", "", "8,Max,"}, "none,1,comma,#,0,1", true, true, 0},
+        {{"1,Rex,", "2,Bella,"}, {"7,Pup,x"}, "none,1,comma,#,0,1", false, true, 0},
+    };
+    for (const auto& c : cases) {
+        CCmnCSVFormat format;
+        CmnCSVDeduceFormat(format, c.sample, u'#');
+        CCmnTextFileReader lines;
+        lines.OpenText(ECmnLineEnding::LF, (c.sample + c.later).join('\n'));
+        const std::optional<SCmnCSVSurvey> survey = CmnCSVSurvey(format, c.sample, lines);
+        ASSERT_TRUE(survey);
+        EXPECT_EQ(survey->format.ToText(), c.format) << c.later.join('|');
+        EXPECT_EQ(survey->trailingSeparator, c.trailing) << c.later.join('|');
+        EXPECT_EQ(survey->numbered, c.numbered) << c.later.join('|');
+        EXPECT_EQ(survey->firstUnevenLine, c.unevenLine) << c.later.join('|');
+    }
+}
+
+TEST(Csv, Survey_StopsWhenAsked)
+{
+    QStringList lines = {"ID,Name"};
+    for (int id = 1; id < 5000; ++id)
+        lines << QString("%1,Dog %1").arg(id);
+    CCmnTextFileReader reader;
+    reader.OpenText(ECmnLineEnding::LF, lines.join('\n'));
+    int questions = 0;
+    EXPECT_FALSE(
+        CmnCSVSurvey(CCmnCSVFormat().PresetCommaQuoted(), lines.mid(0, 3), reader, [&] { return ++questions < 2; }));
+    EXPECT_EQ(questions, 2);
 }
 
 TEST(Csv, Format_HasAStoredFormAndASummary)

@@ -1,10 +1,15 @@
 #include "foundation/textfiles/csvformat.h"
 
 #include "foundation/textfiles/csvrecordreader.h"
+#include "foundation/textfiles/textfile.h"
 
 #include <QMap>
 
+#include <limits>
+
 #include <algorithm>
+#include <deque>
+#include <memory>
 
 namespace {
 
@@ -47,6 +52,68 @@ bool JoinsDigits(const QStringList& fields)
             return false;
     }
     return true;
+}
+
+/// What the records of a file show of a format.
+struct SRecordCounts
+{
+    void Add(const QStringList& rawFields)
+    {
+        if (CmnCSVIsBlankRecord(rawFields))
+            return;
+        if (records++ == 0)
+            fields = rawFields.size();
+        else if (rawFields.size() != fields)
+            even = false;
+        joinsOnlyDigits = joinsOnlyDigits && JoinsDigits(rawFields);
+    }
+
+    /// Every record gives the same number of fields, at least two, and not only by cutting numbers or dates.
+    bool Even(QChar separator) const
+    {
+        const bool cutsNumbers = joinsOnlyDigits && QStringView(u",./-:").contains(separator);
+        return records >= 2 && even && fields >= 2 && !cutsNumbers;
+    }
+
+    qint64 records = 0;
+    qsizetype fields = 0;
+    bool even = true;
+    bool joinsOnlyDigits = true;
+};
+
+SRecordCounts CountRecords(CCmnCSVFormat format, QChar separator, QChar quote, const QStringList& lines)
+{
+    format.separator = separator;
+    format.quote = quote;
+    SRecordCounts counts;
+    for (CCmnCSVRecordReader reader(format, lines); reader.HasMore();)
+        counts.Add(reader.ReadRawRecord());
+    return counts;
+}
+
+/// The candidate under which the records give the same number of fields, and the most of them; nothing where none
+/// or several do so alike. TAB and the comma are candidates as well as any other separator of the first record.
+std::optional<QChar> EvenSeparator(const CCmnCSVFormat& format, const QStringList& lines, QChar voted)
+{
+    QList<QChar> candidates = {u'\t', u','};
+    candidates += OtherSeparatorCandidates(format, lines);
+    QList<QChar> best;
+    qsizetype bestFields = 0;
+    for (const QChar candidate : candidates) {
+        for (const QChar quote : {QChar(u'"'), QChar(u'\'')}) {
+            const SRecordCounts counts = CountRecords(format, candidate, quote, lines);
+            if (!counts.Even(candidate) || counts.fields < bestFields)
+                continue;
+            if (counts.fields > bestFields)
+                best.clear();
+            bestFields = counts.fields;
+            if (!best.contains(candidate))
+                best << candidate;
+        }
+    }
+    if (best.size() == 1)
+        return best.first();
+    return best.contains(voted) ? std::optional(voted) : std::nullopt;
 }
 
 /// How many times the separator stands, outside the quotes, in the first record and in all but at most one in ten of
@@ -93,7 +160,7 @@ std::optional<QChar> OtherSeparator(const CCmnCSVFormat& format, const QStringLi
     return best;
 }
 
-QChar DeduceSeparator(const CCmnCSVFormat& format, const QStringList& lines)
+QChar VotedSeparator(const CCmnCSVFormat& format, const QStringList& lines)
 {
     int votesForTab = 0;
     bool voted = false;
@@ -108,6 +175,14 @@ QChar DeduceSeparator(const CCmnCSVFormat& format, const QStringList& lines)
     if (!voted)
         return OtherSeparator(format, lines).value_or(u',');
     return votesForTab > 0 ? u'\t' : u',';
+}
+
+/// The candidate under which the lines give one and the same number of fields wins; where none or several do, the
+/// votes decide.
+QChar DeduceSeparator(const CCmnCSVFormat& format, const QStringList& lines)
+{
+    const QChar voted = VotedSeparator(format, lines);
+    return EvenSeparator(format, lines, voted).value_or(voted);
 }
 
 CRawRecords TellingRecords(CCmnCSVFormat format, QChar quote, const QStringList& lines)
@@ -145,16 +220,10 @@ QChar DeduceQuote(const CCmnCSVFormat& format, const QStringList& lines)
 
 bool UsesBackslashEscapes(const CCmnCSVFormat& format, const QStringList& lines)
 {
-    const QString backslashed = u'\\' + QString(format.quote);
-    const QString doubled(2, format.quote);
-    qsizetype lead = 0;
-    for (const QStringList& fields : TellingRecords(format, format.quote, lines)) {
-        for (const QString& field : fields) {
-            const QString inner = field.mid(1, field.size() - 2);
-            lead += inner.count(backslashed) - inner.count(doubled);
-        }
-    }
-    return lead >= 0;
+    SCmnCSVEscapeEvidence evidence;
+    for (const QStringList& fields : TellingRecords(format, format.quote, lines))
+        evidence.Add(fields, format.quote);
+    return evidence.backslashed >= evidence.doubled;
 }
 
 bool LooksLikeHeader(const QStringList& fields)
@@ -173,7 +242,211 @@ void DeduceHeader(CCmnCSVFormat& format, const QStringList& lines)
     }
 }
 
+/// Hands the lines of one reader to several record readers, each at its own pace, and keeps those that one of them
+/// may still need.
+class CLineWindow
+{
+public:
+    explicit CLineWindow(CCmnTextFileReader& reader) : m_reader(reader) {}
+
+    bool Get(qint64 index, QString& line)
+    {
+        while (index >= m_first + qint64(m_lines.size()) && m_reader.HasMore())
+            m_lines.push_back(m_reader.ReadLine());
+        if (index >= m_first + qint64(m_lines.size()))
+            return false;
+        line = m_lines[index - m_first];
+        return true;
+    }
+
+    void ForgetBefore(qint64 index)
+    {
+        for (; m_first < index && !m_lines.empty(); ++m_first)
+            m_lines.pop_front();
+    }
+
+private:
+    CCmnTextFileReader& m_reader;
+    std::deque<QString> m_lines;
+    qint64 m_first = 0; ///< the index of the first line held
+};
+
+bool IsWholeNumber(QString cell, QChar quote)
+{
+    cell = cell.trimmed();
+    if (cell.size() >= 2 && cell.startsWith(quote) && cell.endsWith(quote))
+        cell = cell.sliced(1, cell.size() - 2).trimmed();
+    bool number = false;
+    cell.toLongLong(&number);
+    return number;
+}
+
+/// One format that the whole file is read under, and what its records show.
+class CCandidate
+{
+public:
+    CCandidate(const CCmnCSVFormat& format, CLineWindow& window)
+        : m_format(format), m_reader(format, [this, &window](QString& line) {
+              if (!window.Get(m_linesTaken, line))
+                  return false;
+              ++m_linesTaken;
+              return true;
+          })
+    {}
+
+    bool HasMore() { return m_reader.HasMore(); }
+
+    void ReadRecord()
+    {
+        const QStringList fields = m_reader.ReadRawRecord();
+        if (CmnCSVIsBlankRecord(fields))
+            return;
+        counts.Add(fields);
+        if (!counts.even && firstUnevenLine == 0)
+            firstUnevenLine = m_reader.LineNumber();
+        evidence.Add(fields, m_format.quote.isNull() ? QChar(u'"') : m_format.quote);
+        trailing = trailing && fields.size() >= 2 && fields.last().trimmed().isEmpty();
+        numbered = numbered && IsWholeNumber(fields.first(), m_format.quote.isNull() ? QChar(u'"') : m_format.quote);
+    }
+
+    qint64 LinesTaken() const { return m_linesTaken; }
+    const CCmnCSVFormat& Format() const { return m_format; }
+    bool Even() const { return counts.Even(m_format.separator); }
+
+    SRecordCounts counts;
+    SCmnCSVEscapeEvidence evidence;
+    int firstUnevenLine = 0;
+    bool trailing = true;
+    bool numbered = true;
+
+private:
+    CCmnCSVFormat m_format;
+    qint64 m_linesTaken = 0;
+    CCmnCSVRecordReader m_reader;
+};
+
+using CCandidates = std::vector<std::unique_ptr<CCandidate>>;
+
+/// The deduced format and its other escapes, then the deduced escapes under each other separator of the first line.
+CCandidates NewCandidates(const CCmnCSVFormat& deduced, const QStringList& sampleLines, CLineWindow& window)
+{
+    CCandidates candidates;
+    for (const bool backslashEscapes : {deduced.backslashEscapes, !deduced.backslashEscapes}) {
+        CCmnCSVFormat format = deduced;
+        format.backslashEscapes = backslashEscapes;
+        candidates.push_back(std::make_unique<CCandidate>(format, window));
+    }
+    const auto first = std::ranges::find_if(sampleLines, [&](const QString& line) { return !deduced.IsComment(line); });
+    const QString firstLine = first == sampleLines.end() ? QString() : *first;
+    QList<QChar> separators = {u'\t', u','};
+    separators += OtherSeparatorCandidates(deduced, sampleLines);
+    for (const QChar separator : separators) {
+        if (separator != deduced.separator && firstLine.contains(separator)) {
+            CCmnCSVFormat format = deduced;
+            format.separator = separator;
+            candidates.push_back(std::make_unique<CCandidate>(format, window));
+        }
+    }
+    return candidates;
+}
+
+/// Reads a record of the candidate that lags most, so that the window holds few lines; false when all are done.
+bool ReadOneRecord(CCandidates& candidates, CLineWindow& window)
+{
+    CCandidate* lagging = nullptr;
+    qint64 least = std::numeric_limits<qint64>::max();
+    for (const auto& candidate : candidates) {
+        if (candidate->HasMore() && candidate->LinesTaken() < least) {
+            lagging = candidate.get();
+            least = candidate->LinesTaken();
+        }
+    }
+    if (!lagging)
+        return false;
+    lagging->ReadRecord();
+    window.ForgetBefore(least);
+    return true;
+}
+
+/// Of the deduced separator: the escapes under which the records alone give the same number of fields, else those
+/// that the quotes within fields show, else the deduced ones.
+const CCandidate& ChooseEscapes(const CCandidates& candidates)
+{
+    const CCandidate& deduced = *candidates[0];
+    const CCandidate& other = *candidates[1];
+    if (deduced.Even() != other.Even())
+        return deduced.Even() ? deduced : other;
+    const SCmnCSVEscapeEvidence& evidence = deduced.evidence;
+    const bool backslashes = deduced.Format().backslashEscapes;
+    const qint64 lead = backslashes ? evidence.doubled - evidence.backslashed : evidence.backslashed - evidence.doubled;
+    return lead > 0 ? other : deduced;
+}
+
+/// Where the deduced separator gives records of different lengths, the separator under which they all give the same
+/// number of fields, the most of them.
+const CCandidate& ChooseSeparator(const CCandidates& candidates, const CCandidate& deduced)
+{
+    const CCandidate* best = &deduced;
+    if (deduced.Even())
+        return deduced;
+    for (auto it = candidates.begin() + 2; it != candidates.end(); ++it) {
+        const CCandidate& candidate = **it;
+        if (candidate.Even() && (!best->Even() || candidate.counts.fields > best->counts.fields))
+            best = &candidate;
+    }
+    return *best;
+}
+
 } // namespace
+
+void SCmnCSVEscapeEvidence::Add(const QStringList& rawFields, QChar quote)
+{
+    for (const QString& field : rawFields) {
+        if (field.size() < 3 || !field.startsWith(quote) || !field.endsWith(quote))
+            continue;
+        const QStringView inner = QStringView(field).sliced(1, field.size() - 2);
+        qsizetype backslashes = 0;
+        for (qsizetype i = 0; i < inner.size(); ++i) {
+            if (inner[i] != quote) {
+                backslashes = inner[i] == u'\\' ? backslashes + 1 : 0;
+                continue;
+            }
+            qsizetype run = 1;
+            while (i + run < inner.size() && inner[i + run] == quote)
+                ++run;
+            if (run >= 2)
+                ++doubled;
+            else if (backslashes % 2 == 1)
+                ++backslashed;
+            i += run - 1;
+            backslashes = 0;
+        }
+    }
+}
+
+bool CmnCSVLooksLikeHeader(const QStringList& fields)
+{
+    return LooksLikeHeader(fields);
+}
+
+std::optional<SCmnCSVSurvey> CmnCSVSurvey(const CCmnCSVFormat& deduced, const QStringList& sampleLines,
+                                          CCmnTextFileReader& lines, const std::function<bool()>& goOn)
+{
+    constexpr int kRecordsPerQuestion = 1000;
+    CLineWindow window(lines);
+    CCandidates candidates = NewCandidates(deduced, sampleLines, window);
+    for (int count = 1; ReadOneRecord(candidates, window); ++count) {
+        if (count % kRecordsPerQuestion == 0 && goOn && !goOn())
+            return {};
+    }
+
+    const CCandidate& chosen = ChooseSeparator(candidates, ChooseEscapes(candidates));
+    SCmnCSVSurvey survey{chosen.Format(), chosen.trailing && chosen.counts.records > 0,
+                         chosen.numbered && chosen.counts.records > 0, chosen.firstUnevenLine};
+    if (survey.format != deduced)
+        DeduceHeader(survey.format, sampleLines);
+    return survey;
+}
 
 void CmnCSVDeduceFormat(CCmnCSVFormat& format, const QStringList& lines, QChar comment)
 {

@@ -2,6 +2,11 @@
 
 #include <QStringList>
 
+#include <functional>
+#include <optional>
+
+class CCmnTextFileReader;
+
 /// How fields are laid out in delimited text.
 ///
 /// The rule that the writer and the reader share:
@@ -55,6 +60,41 @@ QStringList CmnCSVSplitLine(const CCmnCSVFormat& format, const QString& line);
 /// One record without a line ending, by the rule above.
 QString CmnCSVJoinLine(const CCmnCSVFormat& format, const QStringList& fields);
 
+/// Of quotes within quoted fields, written as they stand: a run of two quotes or more is written only where quotes are
+/// doubled, a lone quote after an odd run of backslashes only where they escape it.
+struct SCmnCSVEscapeEvidence
+{
+    void Add(const QStringList& rawFields, QChar quote);
+
+    qint64 doubled = 0;
+    qint64 backslashed = 0;
+};
+
+/// Half the fields, or more, are single words, and none is empty.
+bool CmnCSVLooksLikeHeader(const QStringList& fields);
+
 /// Works out the separator, quote, escapes and header from sample lines. What they do not show keeps its value. Where
-/// no line votes for TAB or comma, a separator that the records prove is taken, as docs/file-format.md says.
+/// the lines give the same number of fields under one separator alone, it is taken; otherwise the lines' votes for TAB
+/// or comma decide, or, where none votes, a separator that the records prove, as docs/file-format.md says.
 void CmnCSVDeduceFormat(CCmnCSVFormat& format, const QStringList& lines, QChar comment);
+
+/// What all the records of a file show of the format deduced from its sample.
+struct SCmnCSVSurvey
+{
+    /// The deduced one; where the records contradict its escapes or its separator, with those that read them evenly.
+    CCmnCSVFormat format;
+    /// Every record ends with an empty field, unquoted: the separator ends its lines.
+    bool trailingSeparator = false;
+    /// Every record begins with a whole number.
+    bool numbered = false;
+    /// The line of the first record whose number of fields differs from that of the first; 0 for none.
+    int firstUnevenLine = 0;
+};
+
+/// Reads every record of the lines once, under the deduced format and its variants at once: its other escapes, and
+/// the other separators of its first line. The escapes are those under which alone the records give the same number
+/// of fields, or else those that the quotes within fields show; where the deduced separator gives records of
+/// different lengths, another one that gives them evenly is taken. `goOn` is asked now and then: false stops the
+/// survey, which then gives nothing.
+std::optional<SCmnCSVSurvey> CmnCSVSurvey(const CCmnCSVFormat& deduced, const QStringList& sampleLines,
+                                          CCmnTextFileReader& lines, const std::function<bool()>& goOn = {});

@@ -116,9 +116,18 @@ void UnquoteWhereNeeded(const CCmnCSVFormat& format, QString& field)
 } // namespace
 
 CCmnCSVRecordReader::CCmnCSVRecordReader(const CCmnCSVFormat& format, CCmnTextFileReader& reader)
+    : CCmnCSVRecordReader(format, [&reader](QString& line) {
+          if (!reader.HasMore())
+              return false;
+          line = reader.ReadLine();
+          return true;
+      })
+{}
+
+CCmnCSVRecordReader::CCmnCSVRecordReader(const CCmnCSVFormat& format, std::function<bool(QString& line)> nextLine)
     : CCmnCSVRecordReader(format, QStringList())
 {
-    m_reader = &reader;
+    m_nextLine = std::move(nextLine);
 }
 
 CCmnCSVRecordReader::CCmnCSVRecordReader(const CCmnCSVFormat& format, const QStringList& lines)
@@ -165,8 +174,8 @@ QStringList CCmnCSVRecordReader::ReadRawRecord()
 
 bool CCmnCSVRecordReader::HasLineAhead(qsizetype index)
 {
-    while (index >= m_linesAhead.size() && m_reader && m_reader->HasMore())
-        m_linesAhead += m_reader->ReadLine();
+    for (QString line; index >= m_linesAhead.size() && m_nextLine && m_nextLine(line);)
+        m_linesAhead += std::move(line);
     return index < m_linesAhead.size();
 }
 

@@ -2,6 +2,7 @@
 
 #include "foundation/textfiles/csvformat.h"
 
+#include <functional>
 #include <optional>
 
 class CCmnTextFileReader;
@@ -19,6 +20,8 @@ public:
     /// The line reader must outlive this object.
     CCmnCSVRecordReader(const CCmnCSVFormat& format, CCmnTextFileReader& reader);
     CCmnCSVRecordReader(const CCmnCSVFormat& format, const QStringList& lines);
+    /// Takes each line from `nextLine`, which gives false when there are no more.
+    CCmnCSVRecordReader(const CCmnCSVFormat& format, std::function<bool(QString& line)> nextLine);
 
     bool HasMore();
     /// No fields for a comment line, one empty field for an empty line. The header is a record like any other.
@@ -40,7 +43,7 @@ private:
 
     CCmnCSVFormat m_format; ///< with the double quote when it has no quote character
     bool m_quotesWhereNeeded;
-    CCmnTextFileReader* m_reader = nullptr;
+    std::function<bool(QString& line)> m_nextLine;
     QStringList m_linesAhead;
     QString m_line;
     qsizetype m_position = 0; ///< where the next field starts; past the end when the record is complete
