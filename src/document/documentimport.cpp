@@ -47,8 +47,12 @@ QString ImportTableFile(CBioReg& reg, CCmnProgressDialog* progress, QStringList*
         BioRegFieldContextMask(EBioUsageGroup::Titles) | BioRegFieldContextMask(EBioUsageGroup::TrialMatingDetails);
     const QString limit =
         CmnFill("%1 has a maximum of %2 user fields.", CmnGetAppInfo().applicationTitle, kMaxImportedUserFields);
+    CBioImportCols cols = columns.Chosen();
+    // The empty cell after the separator that ends every line is no column of the table.
+    if (sample.trailingSeparator)
+        cols.columns.append({EBioImportColKind::Ignore, EBioImportColDataType::Text, {}});
     return reg.ImportTable(progress, messages, usage, wizard.encodingChoice.Chosen(), wizard.formatChoice.Chosen(),
-                           columns.Chosen(), &file, kMaxImportedUserFields, limit);
+                           cols, &file, kMaxImportedUserFields, limit);
 }
 
 } // namespace

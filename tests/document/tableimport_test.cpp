@@ -81,17 +81,6 @@ QString ColumnsNote(const QWizard& wizard)
     return {};
 }
 
-/// Everything that a table export carries of an animal, the names of its parents in place of their numbers.
-QString Described(const CBioReg& reg, int recNo, const QStringList& userFields)
-{
-    const CBioRegRecord& animal = *reg.FindRecord(recNo);
-    QStringList texts = {animal.name, QString(QString("?MF")[int(animal.sex)]), animal.DateOfBirth().ToSettingsText(),
-                         reg.RecordName(animal.sire), reg.RecordName(animal.dam)};
-    for (const QString& label : userFields)
-        texts << animal.Value(reg.FieldLabelToID(label), ECmnDataType::String).toString();
-    return texts.join(" | ");
-}
-
 class DocumentTableImport : public testing::Test
 {
 protected:

@@ -53,3 +53,14 @@ inline QVariant DateValue(int day, int month, int year)
 {
     return QVariant::fromValue(CmnDateFromCalendarDate(ECmnCalendar::Gregorian, day, month, year));
 }
+
+/// Everything that a table export carries of an animal, the names of its parents in place of their numbers.
+inline QString Described(const CBioReg& reg, int recNo, const QStringList& userFields)
+{
+    const CBioRegRecord& animal = *reg.FindRecord(recNo);
+    QStringList texts = {animal.name, QString(QString("?MF")[int(animal.sex)]), animal.DateOfBirth().ToSettingsText(),
+                         reg.RecordName(animal.sire), reg.RecordName(animal.dam)};
+    for (const QString& label : userFields)
+        texts << animal.Value(reg.FieldLabelToID(label), ECmnDataType::String).toString();
+    return texts.join(" | ");
+}

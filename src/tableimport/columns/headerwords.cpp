@@ -39,13 +39,14 @@ bool IsDam(const QString& header, const QStringList& qualifiers)
 
 bool BioImportHeaderIsAnimalId(const QString& header)
 {
-    return IsOneOf(header, kIdWords) || IsOneOf(header, {"IDSELF", "SELFID"});
+    const QString animal = Term(EBioTerm::Animal);
+    return IsOneOf(header, kIdWords) || IsOneOf(header, {"IDSELF", "SELFID", "ANIMAL ID", animal + " ID"});
 }
 
 bool BioImportHeaderIsAnimalName(const QString& header)
 {
     const QString animal = Term(EBioTerm::Animal);
-    return IsOneOf(header, {"NAME", "SELF", animal, "NAME OF " + animal, animal + " NAME"});
+    return IsOneOf(header, {"NAME", "SELF", animal, "NAME OF " + animal, animal + " NAME", "ANIMAL NAME", "CALL NAME"});
 }
 
 bool BioImportHeaderIsSireId(const QString& header)

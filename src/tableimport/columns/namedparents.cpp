@@ -26,38 +26,57 @@ CBioImportNamedParents::CBioImportNamedParents(const CBioImportCols& deduced)
         return;
     for (qsizetype i = 0; i < columns.size(); ++i) {
         if (i != m_namePosition && MayHoldParents(columns[i].kind))
-            m_candidates << SCandidate{i, {}};
+            m_candidates << SCandidate{i, m_candidates.size()};
+    }
+    m_byUpperCase.names.resize(m_candidates.size());
+    m_asWritten.names.resize(m_candidates.size());
+}
+
+void CBioImportNamedParents::SKeys::Add(const QString& name, EBioSex sex, const QStringList& cells)
+{
+    if (!namesAreUnique)
+        return;
+    namesAreUnique = !name.isEmpty() && !sexOfName.contains(name);
+    sexOfName.insert(name, sex);
+    for (qsizetype i = 0; i < cells.size(); ++i) {
+        if (!cells[i].isEmpty())
+            names[i].insert(cells[i]);
     }
 }
 
 void CBioImportNamedParents::Add(const QStringList& row)
 {
-    if (m_candidates.isEmpty() || !m_namesAreUnique)
+    if (m_candidates.isEmpty() || !m_asWritten.namesAreUnique)
         return;
-    const QString name = row.value(m_namePosition).trimmed().toUpper();
-    const QString sex = row.value(m_sexPosition).trimmed().toUpper();
-    m_namesAreUnique = !name.isEmpty() && !m_sexOfName.contains(name);
-    m_sexOfName.insert(name, m_maleWords.contains(sex)     ? EBioSex::Male
-                             : m_femaleWords.contains(sex) ? EBioSex::Female
-                                                           : EBioSex::Unknown);
-    for (SCandidate& candidate : m_candidates) {
-        if (const QString cell = row.value(candidate.position).trimmed(); !cell.isEmpty())
-            candidate.names.insert(cell.toUpper());
-    }
+    const QString name = row.value(m_namePosition).trimmed();
+    const QString sexWord = row.value(m_sexPosition).trimmed().toUpper();
+    const EBioSex sex = m_maleWords.contains(sexWord)     ? EBioSex::Male
+                        : m_femaleWords.contains(sexWord) ? EBioSex::Female
+                                                          : EBioSex::Unknown;
+    QStringList cells;
+    for (const SCandidate& candidate : m_candidates)
+        cells << row.value(candidate.position).trimmed();
+    m_asWritten.Add(name, sex, cells);
+    for (QString& cell : cells)
+        cell = cell.toUpper();
+    m_byUpperCase.Add(name.toUpper(), sex, cells);
 }
 
 bool CBioImportNamedParents::HoldsOnlyNames(const SCandidate& candidate) const
 {
-    return m_namesAreUnique && !candidate.names.isEmpty() &&
-           std::ranges::all_of(candidate.names, [this](const QString& name) { return m_sexOfName.contains(name); });
+    const SKeys& keys = Keys();
+    const QSet<QString>& names = keys.names[candidate.index];
+    return keys.namesAreUnique && !names.isEmpty() &&
+           std::ranges::all_of(names, [&keys](const QString& name) { return keys.sexOfName.contains(name); });
 }
 
 /// The one sex of all the animals that the column names; nothing when it names both sexes or neither.
 std::optional<EBioSex> CBioImportNamedParents::SexNamed(const SCandidate& candidate) const
 {
+    const SKeys& keys = Keys();
     QSet<EBioSex> sexes;
-    for (const QString& name : candidate.names)
-        sexes.insert(m_sexOfName.value(name));
+    for (const QString& name : keys.names[candidate.index])
+        sexes.insert(keys.sexOfName.value(name));
     sexes.remove(EBioSex::Unknown);
     return sexes.size() == 1 ? std::optional(*sexes.begin()) : std::nullopt;
 }

@@ -29,15 +29,29 @@ public:
     /// The columns, other than that of the names, that hold nothing but those names, whatever their sexes.
     QList<qsizetype> ColumnsOfNames() const;
     qsizetype NamePosition() const { return m_namePosition; }
+    /// Some names are told apart only by their case, which the parents' cells must then keep.
+    bool NamesDifferOnlyInCase() const { return !m_byUpperCase.namesAreUnique && m_asWritten.namesAreUnique; }
 
 private:
-    /// A column that may hold parents, with its cells in upper case.
+    /// The names and the cells of the candidates, in upper case or as written.
+    struct SKeys
+    {
+        QHash<QString, EBioSex> sexOfName;
+        QList<QSet<QString>> names; ///< by candidate
+        bool namesAreUnique = true;
+
+        void Add(const QString& name, EBioSex sex, const QStringList& cells);
+    };
+
+    /// A column that may hold parents.
     struct SCandidate
     {
         qsizetype position;
-        QSet<QString> names;
+        qsizetype index; ///< among the candidates
     };
 
+    /// Upper case, unless only the case tells some names apart.
+    const SKeys& Keys() const { return NamesDifferOnlyInCase() ? m_asWritten : m_byUpperCase; }
     bool HoldsOnlyNames(const SCandidate& candidate) const;
     std::optional<EBioSex> SexNamed(const SCandidate& candidate) const;
 
@@ -46,6 +60,6 @@ private:
     QList<SCandidate> m_candidates;
     QStringList m_maleWords;
     QStringList m_femaleWords;
-    QHash<QString, EBioSex> m_sexOfName; ///< By the name in upper case.
-    bool m_namesAreUnique = true;
+    SKeys m_byUpperCase;
+    SKeys m_asWritten;
 };

@@ -230,6 +230,7 @@ void CBioImportColsSurvey::LinkByProvenColumns(CBioImportCols& cols, const SLink
         else if (column.kind == UserField)
             column.label.clear();
     }
+    cols.cs = cols.cs || m_namedParents->NamesDifferOnlyInCase();
     // Numbered again, now that columns taken for parents are user fields.
     BioImportLabelUserFieldsByPosition(cols.columns, m_headers);
 }

@@ -2,17 +2,29 @@
 
 #include "foundation/application/appinfo.h"
 #include "foundation/text/fill.h"
+#include "foundation/text/numbertext.h"
 #include "foundation/textfiles/csvrecordreader.h"
 #include "foundation/textfiles/textfile.h"
+#include "tableimport/columns/headerwords.h"
+#include "widgets/controls/label.h"
+#include "widgets/messages/progressdialog.h"
 
 #include <QBuffer>
 #include <QScreen>
+
+#include <map>
+#include <optional>
 
 namespace {
 
 constexpr qint64 kSampleBytes = 10000;
 /// Room for a page that shows the sample as a table.
 constexpr QSize kWindowSize(1100, 640);
+/// A pass over the whole file that takes longer shows its progress.
+constexpr int kQuickPassMilliseconds = 1000;
+constexpr qint64 kBlockBytes = 1 << 20;
+/// Progress through the file counts in these, so that any size fits the bar.
+constexpr qint64 kBytesPerStep = 1024;
 
 QString Intro(const QString& paragraph)
 {
@@ -33,41 +45,246 @@ QStringList DecodeLines(const SCmnImportSample& sample, const CCmnTextEncoding& 
     return lines;
 }
 
-/// A first record that begins with 1, followed by records that go on with 2, 3, ..., is the first of numbered
-/// records, as a table written without its header line has them, however much it looks like a header.
-bool HeaderIsFirstRecord(const CCmnCSVFormat& format, const QStringList& lines)
+QString CharsetTitle(const QString& charset)
+{
+    return charset == "macintosh" ? QString("Mac Roman") : charset == "windows-1252" ? "Windows-1252" : charset;
+}
+
+QString SeparatorTitle(QChar separator)
+{
+    return separator == u'\t' ? QString("TAB") : CmnFill("\"%1\"", separator);
+}
+
+/// Shows the progress of a pass over the file, once it is seen to take longer than a moment, with Cancel.
+class CPassProgress
+{
+public:
+    CPassProgress(QWidget* parent, const QString& label, const QIODevice& file) : m_window(parent), m_file(file)
+    {
+        m_window.Initialize("Import CSV");
+        m_window.setLabelText(label);
+        m_window.setMinimumDuration(kQuickPassMilliseconds);
+        m_window.SetMaximumAndReset(int(file.size() / kBytesPerStep + 1));
+    }
+
+    /// False once the user has cancelled.
+    bool GoOn()
+    {
+        m_window.SetProgress(int(m_file.pos() / kBytesPerStep));
+        m_window.ProcessEvents();
+        return !m_window.WasCancelled();
+    }
+
+private:
+    CCmnProgressDialog m_window;
+    const QIODevice& m_file;
+};
+
+/// The position of a device, put back at the end of a scope.
+class CKeptPosition
+{
+public:
+    explicit CKeptPosition(QIODevice& file) : m_file(file), m_position(file.pos()) {}
+    ~CKeptPosition() { m_file.seek(m_position); }
+    CKeptPosition(const CKeptPosition&) = delete;
+    CKeptPosition& operator=(const CKeptPosition&) = delete;
+
+private:
+    QIODevice& m_file;
+    qint64 m_position;
+};
+
+} // namespace
+
+/// The input file read whole, once for each choice that is to be checked: for the encoding its bytes, for a format
+/// its records. A pass that the user cancels is not kept, so that it is tried again when the page is entered again.
+class CCmnImportWholeFile
+{
+public:
+    void SetFile(QIODevice* file) { m_file = file; }
+
+    struct SEncoding
+    {
+        CCmnTextEncoding encoding;
+        QString note;
+    };
+
+    SEncoding Encoding(const SCmnImportSample& sample, QWidget* parent)
+    {
+        if (!m_encoding) {
+            CCmnTextEncodingScan scan;
+            scan.Add(sample.rawSample);
+            if (sample.fileIsLonger && m_file && !ScanRest(scan, sample.rawSample.size(), parent))
+                return {DeducedFromTheSample(sample), kCancelledNote};
+            m_encoding = {scan.Result(), EncodingNote(scan)};
+        }
+        return *m_encoding;
+    }
+
+    /// Nothing when the user cancels.
+    std::optional<SCmnCSVSurvey> Survey(const CCmnTextEncoding& encoding, const CCmnCSVFormat& deduced,
+                                        const QStringList& sampleLines, QWidget* parent)
+    {
+        const QString key = encoding.ToString() + '|' + deduced.ToText();
+        if (const auto found = m_surveys.find(key); found != m_surveys.end())
+            return found->second;
+        std::optional<SCmnCSVSurvey> survey =
+            m_file ? SurveyFile(encoding, deduced, sampleLines, parent) : SurveyLines(deduced, sampleLines);
+        if (survey)
+            m_surveys.emplace(key, *survey);
+        return survey;
+    }
+
+    static constexpr char kCancelledNote[] =
+        "Reading the whole file was cancelled, so these choices rest on its first 10,000 bytes.";
+
+private:
+    static CCmnTextEncoding DeducedFromTheSample(const SCmnImportSample& sample)
+    {
+        CCmnTextEncoding encoding;
+        encoding.FromByteArray(sample.rawSample);
+        return encoding;
+    }
+
+    static QString EncodingNote(const CCmnTextEncodingScan& scan)
+    {
+        const qint64 line = scan.FirstLineNotUtf8();
+        if (line == 0)
+            return {};
+        return CmnFill("Line %1 holds characters that are not UTF-8, so the file is read as %2.",
+                       CmnThousandsText64(line), CharsetTitle(scan.Result().charset));
+    }
+
+    bool ScanRest(CCmnTextEncodingScan& scan, qint64 from, QWidget* parent)
+    {
+        const CKeptPosition kept(*m_file);
+        CPassProgress progress(parent, "Reading the character set of the whole file...", *m_file);
+        if (!m_file->seek(from))
+            return true;
+        for (QByteArray block; !(block = m_file->read(kBlockBytes)).isEmpty();) {
+            scan.Add(block);
+            if (!progress.GoOn())
+                return false;
+        }
+        return true;
+    }
+
+    std::optional<SCmnCSVSurvey> SurveyFile(const CCmnTextEncoding& encoding, const CCmnCSVFormat& deduced,
+                                            const QStringList& sampleLines, QWidget* parent)
+    {
+        const CKeptPosition kept(*m_file);
+        CCmnTextFileReader reader;
+        if (!m_file->seek(0) || !reader.Open(encoding, m_file).isEmpty())
+            return SurveyLines(deduced, sampleLines);
+        CPassProgress progress(parent, "Reading the columns of the whole file...", *m_file);
+        return CmnCSVSurvey(deduced, sampleLines, reader, [&progress] { return progress.GoOn(); });
+    }
+
+    static std::optional<SCmnCSVSurvey> SurveyLines(const CCmnCSVFormat& deduced, const QStringList& lines)
+    {
+        CCmnTextFileReader reader;
+        reader.OpenText(ECmnLineEnding::LF, lines.join(u'\n'));
+        return CmnCSVSurvey(deduced, lines, reader);
+    }
+
+    QIODevice* m_file = nullptr;
+    std::optional<SEncoding> m_encoding;
+    std::map<QString, SCmnCSVSurvey> m_surveys;
+};
+
+namespace {
+
+/// Every record of the lines begins with a whole number, as an export without its header line writes the record
+/// numbers; there are two records at least.
+bool SampleIsNumbered(const CCmnCSVFormat& format, const QStringList& lines)
 {
     qint64 records = 0;
     for (CCmnCSVRecordReader reader(format, lines); reader.HasMore();) {
         const QStringList cells = reader.ReadRecord();
-        if (!CmnCSVIsBlankRecord(cells) && cells.first() != QString::number(++records))
+        if (CmnCSVIsBlankRecord(cells))
+            continue;
+        bool number = false;
+        cells.first().toLongLong(&number);
+        if (!number)
             return false;
+        ++records;
     }
     return records > 1;
 }
 
-CCmnCSVFormat DeduceFormat(const QStringList& lines, QChar comment)
+QStringList FirstRecord(const CCmnCSVFormat& format, const QStringList& lines)
 {
-    CCmnCSVFormat format;
-    CmnCSVDeduceFormat(format, lines, comment);
-    format.header = format.header && !HeaderIsFirstRecord(format, lines);
-    return format;
+    for (CCmnCSVRecordReader reader(format, lines); reader.HasMore();) {
+        if (const QStringList cells = reader.ReadRecord(); !CmnCSVIsBlankRecord(cells))
+            return cells;
+    }
+    return {};
+}
+
+/// Records that all begin with a number have no header line, whatever the first looks like; a first line in which
+/// the column headings find the sire and the dam is one, whatever its cells look like.
+bool HasHeader(const CCmnCSVFormat& format, const QStringList& lines, bool numbered)
+{
+    if (numbered)
+        return false;
+    QStringList headings = FirstRecord(format, lines);
+    for (QString& heading : headings)
+        heading = heading.trimmed().toUpper();
+    const auto any = [&headings](bool (*test)(const QString&)) { return BioImportAnyHeaderIs(headings, test); };
+    const bool namesTheSire = any(BioImportHeaderIsSireId) || any(BioImportHeaderIsSireName);
+    const bool namesTheDam = any(BioImportHeaderIsDamId) || any(BioImportHeaderIsDamName);
+    return (namesTheSire && namesTheDam) || format.header;
+}
+
+/// What the whole file changed of the format that its sample gave, in plain words.
+QString FormatNote(const CCmnCSVFormat& sample, const CCmnCSVFormat& whole, const SCmnCSVSurvey& survey)
+{
+    QStringList notes;
+    if (whole.separator != sample.separator)
+        notes << CmnFill("The whole file gives each line the same number of cells with %1 between them, not %2.",
+                         SeparatorTitle(whole.separator), SeparatorTitle(sample.separator));
+    if (whole.backslashEscapes != sample.backslashEscapes)
+        notes << (whole.backslashEscapes ? "Quotes within cells are escaped with \\ further on in the file."
+                                         : "Quotes within cells are doubled further on in the file.");
+    if (whole.header != sample.header)
+        notes << (whole.header ? "The whole file shows that its first line holds the column labels."
+                               : "The whole file shows that its first line holds an animal, not column labels.");
+    if (survey.trailingSeparator)
+        notes << "Every line ends with the separator, which adds no column.";
+    return notes.join(' ');
+}
+
+/// A note below a page's controls, hidden while it is empty.
+CCmnLabel* NewNoteLabel(QBoxLayout* hostLayout)
+{
+    auto* label = new CCmnLabel;
+    label->setWordWrap(true);
+    label->hide();
+    hostLayout->addWidget(label);
+    return label;
+}
+
+void ShowNote(CCmnLabel* label, const QString& note)
+{
+    label->setText(note);
+    label->setVisible(!note.isEmpty());
 }
 
 class CCmnImportTextEncodingPanel : public CCmnImportExportTextEncodingBasePanel
 {
 public:
     CCmnImportTextEncodingPanel(const QString& intro, const QString& helpPage, CCmnImportExportTextEncodingBase* choice,
-                                SCmnImportSample& sample, QBoxLayout* hostLayout)
-        : CCmnImportExportTextEncodingBasePanel(intro, helpPage, choice, hostLayout), m_sample(sample)
+                                SCmnImportSample& sample, CCmnImportWholeFile& wholeFile, QBoxLayout* hostLayout)
+        : CCmnImportExportTextEncodingBasePanel(intro, helpPage, choice, hostLayout), m_sample(sample),
+          m_wholeFile(wholeFile), m_note(NewNoteLabel(hostLayout))
     {}
 
     bool DoDataExchange(CCmnDataExchange* dx) override
     {
         if (dx->IsLoading()) {
-            CCmnTextEncoding deduced;
-            deduced.FromByteArray(m_sample.rawSample);
-            Choice().SetDeduced(deduced);
+            const CCmnImportWholeFile::SEncoding deduced = m_wholeFile.Encoding(m_sample, Window());
+            Choice().SetDeduced(deduced.encoding);
+            ShowNote(m_note, deduced.note);
         }
         const bool accepted = CCmnImportExportTextEncodingBasePanel::DoDataExchange(dx);
         if (dx->IsSaving())
@@ -75,44 +292,99 @@ public:
         return accepted;
     }
 
+protected:
+    void EnableCustomCtrls(bool enable) override
+    {
+        CCmnImportExportTextEncodingBasePanel::EnableCustomCtrls(enable);
+        m_note->setEnabled(true);
+    }
+
 private:
     SCmnImportSample& m_sample;
+    CCmnImportWholeFile& m_wholeFile;
+    CCmnLabel* m_note;
 };
 
 class CCmnImportCSVFormatPanel : public CCmnImportExportCSVFormatBasePanel
 {
 public:
     CCmnImportCSVFormatPanel(const QString& intro, const QString& helpPage, ECmnCSVPanelFlags flags,
-                             CCmnImportExportCSVFormatBase* choice, SCmnImportSample& sample, QBoxLayout* hostLayout)
+                             CCmnImportExportCSVFormatBase* choice, const CCmnImportExportTextEncodingBase& encoding,
+                             SCmnImportSample& sample, CCmnImportWholeFile& wholeFile, QBoxLayout* hostLayout)
         : CCmnImportExportCSVFormatBasePanel(intro, helpPage, flags | ECmnCSVPanelFlag::Import, choice, hostLayout),
-          m_sample(sample)
+          m_encoding(encoding), m_sample(sample), m_wholeFile(wholeFile), m_note(NewNoteLabel(hostLayout))
     {}
 
     bool DoDataExchange(CCmnDataExchange* dx) override
     {
         if (dx->IsLoading())
-            Choice().SetDeduced(DeduceFormat(m_sample.sampleLines, Choice().deduced.comment));
+            Choice().SetDeduced(Deduce());
         const bool accepted = CCmnImportExportCSVFormatBasePanel::DoDataExchange(dx);
         if (dx->IsSaving()) {
-            m_sample.headerLabels = Choice().Chosen().HeaderFields(m_sample.sampleLines);
-            m_sample.sampleRows = Choice().Chosen().ReadRows(m_sample.sampleLines);
+            const CCmnCSVFormat& chosen = Choice().Chosen();
+            m_sample.trailingSeparator = m_trailingSeparator && chosen == Choice().deduced;
+            m_sample.headerLabels = chosen.HeaderFields(m_sample.sampleLines);
+            m_sample.sampleRows = chosen.ReadRows(m_sample.sampleLines);
+            if (m_sample.trailingSeparator)
+                DropTrailingCells();
         }
         return accepted;
     }
 
+protected:
+    void EnableCustomCtrls(bool enable) override
+    {
+        CCmnImportExportCSVFormatBasePanel::EnableCustomCtrls(enable);
+        m_note->setEnabled(true);
+    }
+
 private:
+    /// The sample's format, then the whole file's, each with its header line.
+    CCmnCSVFormat Deduce()
+    {
+        const QStringList& lines = m_sample.sampleLines;
+        CCmnCSVFormat sample;
+        CmnCSVDeduceFormat(sample, lines, Choice().deduced.comment);
+        const std::optional<SCmnCSVSurvey> survey = m_wholeFile.Survey(m_encoding.Chosen(), sample, lines, Window());
+        m_trailingSeparator = survey && survey->trailingSeparator;
+        sample.header = HasHeader(sample, lines, SampleIsNumbered(sample, lines));
+        if (!survey) {
+            ShowNote(m_note, CCmnImportWholeFile::kCancelledNote);
+            return sample;
+        }
+        CCmnCSVFormat whole = survey->format;
+        whole.header = HasHeader(whole, lines, survey->numbered);
+        ShowNote(m_note, FormatNote(sample, whole, *survey));
+        return whole;
+    }
+
+    void DropTrailingCells()
+    {
+        if (!m_sample.headerLabels.isEmpty() && m_sample.headerLabels.last().isEmpty())
+            m_sample.headerLabels.removeLast();
+        for (QStringList& row : m_sample.sampleRows) {
+            if (row.size() > 1 && row.last().isEmpty())
+                row.removeLast();
+        }
+    }
+
+    const CCmnImportExportTextEncodingBase& m_encoding;
     SCmnImportSample& m_sample;
+    CCmnImportWholeFile& m_wholeFile;
+    CCmnLabel* m_note;
+    bool m_trailingSeparator = false;
 };
 
 class CCmnImportTextEncodingPage : public TCmnValuePage<CCmnImportExportTextEncodingBase>
 {
 public:
-    CCmnImportTextEncodingPage(CCmnImportExportTextEncodingBase* choice, SCmnImportSample& sample)
+    CCmnImportTextEncodingPage(CCmnImportExportTextEncodingBase* choice, SCmnImportSample& sample,
+                               CCmnImportWholeFile& wholeFile)
         : TCmnValuePage("Character Encoding", "CCmnImportTextEncodingPage.html", choice)
     {
         const QString intro = Intro("<p>%1 has deduced the encoding of your input file as shown. If you need to alter "
                                     "these, click <b>Customize</b>.</p>");
-        SetPanel(new CCmnImportTextEncodingPanel(intro, HelpPage(), choice, sample, PageLayout()));
+        SetPanel(new CCmnImportTextEncodingPanel(intro, HelpPage(), choice, sample, wholeFile, PageLayout()));
         FinalizeLayout();
     }
 };
@@ -120,12 +392,15 @@ public:
 class CCmnImportCSVFormatPage : public TCmnValuePage<CCmnImportExportCSVFormatBase>
 {
 public:
-    CCmnImportCSVFormatPage(ECmnCSVPanelFlags flags, CCmnImportExportCSVFormatBase* choice, SCmnImportSample& sample)
+    CCmnImportCSVFormatPage(ECmnCSVPanelFlags flags, CCmnImportExportCSVFormatBase* choice,
+                            const CCmnImportExportTextEncodingBase& encoding, SCmnImportSample& sample,
+                            CCmnImportWholeFile& wholeFile)
         : TCmnValuePage("Column Formatting", "CCmnImportCSVFormatPage.html", choice)
     {
         const QString intro = Intro("<p>%1 has deduced the column formatting of the input data as shown below. To use "
                                     "custom settings instead, click <b>Customize</b> &amp; make changes.</p>");
-        SetPanel(new CCmnImportCSVFormatPanel(intro, HelpPage(), flags, choice, sample, PageLayout()));
+        SetPanel(
+            new CCmnImportCSVFormatPanel(intro, HelpPage(), flags, choice, encoding, sample, wholeFile, PageLayout()));
         FinalizeLayout();
     }
 };
@@ -134,13 +409,15 @@ public:
 
 CCmnImportCSVWizard::CCmnImportCSVWizard(const QString& fileName, ECmnCSVPanelFlags formatPageFlags, QWidget* parent,
                                          Qt::WindowFlags flags)
-    : CCmnImportExportCSVWizardBase(fileName, parent, flags)
+    : CCmnImportExportCSVWizardBase(fileName, parent, flags), m_wholeFile(std::make_unique<CCmnImportWholeFile>())
 {
-    AddPageEx(new CCmnImportTextEncodingPage(&encodingChoice, m_sample));
-    AddPageEx(new CCmnImportCSVFormatPage(formatPageFlags, &formatChoice, m_sample));
+    AddPageEx(new CCmnImportTextEncodingPage(&encodingChoice, m_sample, *m_wholeFile));
+    AddPageEx(new CCmnImportCSVFormatPage(formatPageFlags, &formatChoice, encodingChoice, m_sample, *m_wholeFile));
     setWindowTitle("Import CSV");
     resize(kWindowSize.boundedTo(screen()->availableSize()));
 }
+
+CCmnImportCSVWizard::~CCmnImportCSVWizard() = default;
 
 void CCmnImportCSVWizard::ReadSample(QIODevice& file)
 {
@@ -148,23 +425,26 @@ void CCmnImportCSVWizard::ReadSample(QIODevice& file)
     m_sample.rawSample = bytes.left(kSampleBytes);
     m_sample.fileIsLonger = bytes.size() > kSampleBytes;
     m_file = &file;
+    m_wholeFile->SetFile(&file);
 }
 
 void CCmnImportCSVWizard::ForEachRow(const std::function<void(const QStringList&)>& visit) const
 {
-    const qint64 start = m_file->pos();
+    const CKeptPosition kept(*m_file);
     CCmnTextFileReader reader;
-    if (m_file->seek(0) && reader.Open(encodingChoice.Chosen(), m_file).isEmpty()) {
-        const CCmnCSVFormat& format = formatChoice.Chosen();
-        CCmnCSVRecordReader records(format, reader);
-        bool headerAhead = format.header;
-        while (records.HasMore()) {
-            const QStringList cells = records.ReadRecord();
-            if (!CmnCSVIsBlankRecord(cells) && !std::exchange(headerAhead, false))
-                visit(cells);
-        }
+    if (!m_file->seek(0) || !reader.Open(encodingChoice.Chosen(), m_file).isEmpty())
+        return;
+    const CCmnCSVFormat& format = formatChoice.Chosen();
+    CCmnCSVRecordReader records(format, reader);
+    bool headerAhead = format.header;
+    while (records.HasMore()) {
+        QStringList cells = records.ReadRecord();
+        if (CmnCSVIsBlankRecord(cells) || std::exchange(headerAhead, false))
+            continue;
+        if (m_sample.trailingSeparator && cells.size() > 1 && cells.last().isEmpty())
+            cells.removeLast();
+        visit(cells);
     }
-    m_file->seek(start);
 }
 
 void CCmnImportCSVWizard::InitializeWizard()

@@ -4,7 +4,9 @@
 #include "output/wizards/wizardbase.h"
 
 #include <functional>
+#include <memory>
 
+class CCmnImportWholeFile;
 class QIODevice;
 
 /// The start of an input file, in the stages through which the wizard's pages take it.
@@ -17,15 +19,21 @@ struct SCmnImportSample
     // Under the chosen format.
     QStringList headerLabels;
     QList<QStringList> sampleRows;
+    /// Every line of the file ends with the separator, so the empty cell after it is left out.
+    bool trailingSeparator = false;
 };
 
 /// Deduces the encoding and the format of a file of delimited text, and lets the user override them. The caller adds
 /// pages of its own, then calls ReadSample, LoadPageStateLines and, if ShowWizard() is still true, Run.
+///
+/// The deduction begins with the sample, and then the whole file is read once for each encoding and format that it
+/// proposes, to change what the rest of the file contradicts; a page says what the whole file changed.
 class CCmnImportCSVWizard : public CCmnImportExportCSVWizardBase
 {
 public:
     CCmnImportCSVWizard(const QString& fileName, ECmnCSVPanelFlags formatPageFlags, QWidget* parent = nullptr,
                         Qt::WindowFlags flags = CmnDefaultDialogWindowFlags());
+    ~CCmnImportCSVWizard() override;
 
     /// Leaves the file's position where it is. The file must outlive the wizard.
     void ReadSample(QIODevice& file);
@@ -41,4 +49,5 @@ protected:
 private:
     SCmnImportSample m_sample;
     QIODevice* m_file = nullptr;
+    std::unique_ptr<CCmnImportWholeFile> m_wholeFile;
 };

@@ -1,0 +1,381 @@
+#include "document/file/documentfile.h"
+
+#include "foundation/settings/rememberedvalues.h"
+#include "foundation/text/fill.h"
+#include "foundation/textfiles/csvformat.h"
+#include "foundation/textfiles/textencoding.h"
+#include "output/tables/exportcols.h"
+#include "output/tables/regexport.h"
+#include "support/animals.h"
+#include "support/captions.h"
+#include "support/files.h"
+#include "support/snapshot.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressDialog>
+#include <QPushButton>
+#include <QStringEncoder>
+#include <QTemporaryDir>
+#include <QTextCodec>
+#include <QTimer>
+#include <QWizard>
+
+// The character set, separator, quotes and header line that the import chooses on automatic, tried on files whose
+// hard cells lie beyond the first screenful and beyond the first 10,000 bytes.
+
+namespace {
+
+constexpr int kPadding = 800; ///< plain rows before the hard ones: more than 10,000 bytes
+
+/// The visible labels of the page, but for its intro.
+QString PageNotes(const QWizard& wizard)
+{
+    QStringList texts;
+    for (const QLabel* label : wizard.currentPage()->findChildren<QLabel*>()) {
+        if (label->isVisible() && label->wordWrap() && !label->text().contains("Customize"))
+            texts << label->text();
+    }
+    return texts.join('\n');
+}
+
+QCheckBox& HeaderBox(const QWizard& wizard)
+{
+    for (QCheckBox* box : wizard.currentPage()->findChildren<QCheckBox*>()) {
+        if (PlainCaption(box->text()) == "Has header line (column labels)")
+            return *box;
+    }
+    qFatal("no header box");
+}
+
+/// What the pages show: the character set, the separator, the header box, and the notes of the two pages.
+struct SShown
+{
+    QString charset;
+    QString encodingNote;
+    QString separator;
+    bool header = false;
+    QString formatNote;
+};
+
+class TableFormat : public testing::Test
+{
+protected:
+    /// Imports on automatic, noting what the pages show.
+    void Import(const QByteArray& table, const QString& snapshot = {})
+    {
+        WriteFile(path, table);
+        ImportFile(path, snapshot);
+    }
+
+    void ImportFile(const QString& file, const QString& snapshot = {})
+    {
+        shown = {};
+        driver.Expect<QWizard>([this, snapshot](QWizard& wizard) {
+            shown.charset = Labelled<QComboBox>(wizard, "Character set:").currentText();
+            shown.encodingNote = PageNotes(wizard);
+            if (!snapshot.isEmpty())
+                Snapshot(wizard, snapshot + "-encoding");
+            wizard.next();
+            shown.separator = Labelled<QLineEdit>(wizard, "Separator:").text();
+            shown.header = HeaderBox(wizard).isChecked();
+            shown.formatNote = PageNotes(wizard);
+            if (!snapshot.isEmpty())
+                Snapshot(wizard, snapshot + "-format");
+            wizard.next();
+            ClickButton(wizard, "Finish");
+        });
+        opened = OpenDocumentFile(file);
+    }
+
+    /// "name < sire x dam" of each animal; or why there are none.
+    QStringList Pedigree() const
+    {
+        const auto lineage = [this](int recNo) {
+            const CBioRegRecord& animal = *Reg().FindRecord(recNo);
+            return animal.name + " < " + Reg().RecordName(animal.sire) + " x " + Reg().RecordName(animal.dam);
+        };
+        if (!opened.document)
+            return {opened.error};
+        QStringList texts;
+        std::ranges::transform(Reg().RecordIds(), std::back_inserter(texts), lineage);
+        return texts;
+    }
+
+    QString Text(int recNo, const QString& label) const
+    {
+        return Reg().FindRecord(recNo)->Value(Reg().FieldLabelToID(label), ECmnDataType::String).toString();
+    }
+
+    const CBioReg& Reg() const { return *opened.document->Reg(); }
+
+    /// Through the real wizard, in the format and encoding given for the file, or else in the preset ones.
+    void Export(const CBioReg& reg, const QString& table, const std::optional<CCmnCSVFormat>& format = {},
+                const std::optional<CCmnTextEncoding>& encoding = {})
+    {
+        if (format)
+            CmnSetRememberedValue(*CmnRememberedValues(), table, "csvformat", format->ToText());
+        if (encoding)
+            CmnSetRememberedValue(*CmnRememberedValues(), table, "textencoding", encoding->ToString());
+        driver.ExpectFileDialog(table)
+            .Expect<QWizard>([](QWizard& wizard) {
+                while (wizard.currentId() != wizard.pageIds().last())
+                    wizard.next();
+                ClickButton(wizard, "Finish");
+            })
+            .ExpectMessage("view the file", QMessageBox::No);
+        CmnRegExportData(reg, {}, nullptr);
+    }
+
+    /// The animals of the import are those of the register, in order, the user fields under their labels.
+    void ExpectSameAnimals(const CBioReg& original, const QStringList& userFields)
+    {
+        ASSERT_TRUE(opened.document) << qPrintable(opened.error);
+        EXPECT_EQ(opened.messages, QStringList());
+        QStringList imported;
+        QStringList expected;
+        for (const int recNo : Reg().RecordIds())
+            imported << Described(Reg(), recNo, userFields);
+        for (const int recNo : original.RecordIds())
+            expected << Described(original, recNo, userFields);
+        EXPECT_EQ(imported, expected);
+    }
+
+    const QTemporaryDir folder;
+    const QString path = folder.filePath("herd.csv");
+    CModalDriver driver;
+    SOpenedDocument opened;
+    SShown shown;
+};
+
+} // namespace
+
+TEST_F(TableFormat, OwnExportWithDefaultColumnsAndTwoWordFields_ComesBackAsTheSameAnimals)
+{
+    const auto original = NewAnimalRegister();
+    const QStringList fields = {"Hip Score", "Eye Test", "Breeder Name", "Owner Name", "Coat Colour"};
+    for (const QString& field : fields)
+        AddUserField(*original, field);
+    for (int i = 1; i <= 40; ++i) {
+        const int sire = i > 10 ? 2 * ((i - 10) % 5) + 1 : 0;
+        const int recNo = AddAnimal(*original, CmnFill("Dog %1", i), i % 2 ? EBioSex::Male : EBioSex::Female, sire,
+                                    sire ? sire + 1 : 0);
+        SetAnimalValue(*original, recNo, kBioBirthField, DateValue(1 + i % 28, 1 + i % 12, 2000 + i % 20));
+        for (const QString& field : fields)
+            SetAnimalValue(*original, recNo, original->FieldLabelToID(field), CmnFill("%1 %2", field, i % 3));
+    }
+    for (const QString name : {"herd.csv", "herd.txt"}) {
+        SCOPED_TRACE(name.toStdString());
+        Export(*original, folder.filePath(name));
+        ImportFile(folder.filePath(name), "default-columns");
+        EXPECT_TRUE(shown.header);
+        ExpectSameAnimals(*original, fields);
+    }
+}
+
+TEST_F(TableFormat, NaturalHeadingsAndATrailingSeparator_AreTakenForTheHeader)
+{
+    const struct
+    {
+        QByteArray header;
+        QByteArray ending; ///< of every row
+    } cases[] = {
+        {"Animal ID,Call Name,Sire ID,Dam ID,Sex,Birth Date\n", ",2001\n"},
+        {"ID,Name,Sire,Dam,Sex,\n", ",\n"},
+        {"ID,Name,Sire,Dam,Sex,Colour,\n", ",Black,\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.header.toStdString());
+        QByteArray table = c.header;
+        for (int id = 1; id <= kPadding + 2; ++id) {
+            const QByteArray parents = id > kPadding ? "1,2" : ",";
+            table += CmnFill("%1,Dog %1,%2,%3", id, parents, id % 2 ? "M" : "F").toLatin1() + c.ending;
+        }
+        ASSERT_GT(table.indexOf(CmnFill("%1,", kPadding + 1).toLatin1()), 10000);
+        Import(table, "headings-" + QString::number(&c - cases));
+        EXPECT_TRUE(shown.header);
+        ASSERT_EQ(Pedigree().size(), kPadding + 2) << qPrintable(Pedigree().first());
+        EXPECT_EQ(Pedigree().last(), CmnFill("Dog %1 < Dog 1 x Dog 2", kPadding + 2));
+        EXPECT_EQ(Reg().FindRecord(2)->sex, EBioSex::Female);
+        EXPECT_EQ(opened.messages, QStringList());
+        EXPECT_EQ(Reg().FieldLabelToID(""), 0) << "an empty column became a field";
+    }
+}
+
+TEST_F(TableFormat, SemicolonFilesWithCommasInCells_AreReadWithSemicolons)
+{
+    const QByteArray header = "ID;Name;Sire;Dam;Sex;Colour;Weight\n";
+    const struct
+    {
+        QByteArray first;  ///< the first row
+        QByteArray beyond; ///< a row after the sample
+        QString colour;    ///< of the row beyond
+    } cases[] = {
+        {"1;Rex;;;M;black;30,5\n", "9999;Pup;1;2;F;black, white, tan;12,5\n", "black, white, tan"},
+        {"1;Rex;;;M;black, white;30,5\n", "9999;Pup;1;2;F;tan;12,5\n", "tan"},
+        {"1;Rex;;;M;black;30,5\n", "9999;Pup;1;2;F;tan, white;12,25\n", "tan, white"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.first.toStdString());
+        QByteArray table = header + c.first + "2;Bella;;;F;tan, white, black;28,0\n";
+        for (int id = 3; id < kPadding; ++id)
+            table += CmnFill("%1;Dog %1;;;F;red;10,%2\n", id, id % 10).toLatin1();
+        Import(table + c.beyond);
+        EXPECT_EQ(shown.separator, ";");
+        ASSERT_EQ(Pedigree().size(), kPadding) << qPrintable(Pedigree().first());
+        EXPECT_EQ(Pedigree().last(), "Pup < Rex x Bella");
+        EXPECT_EQ(Text(kPadding, "Colour"), c.colour);
+        EXPECT_EQ(Text(kPadding, "Weight"), c.beyond.split(';').last().trimmed());
+        EXPECT_EQ(opened.messages, QStringList());
+    }
+}
+
+TEST_F(TableFormat, FilesInAnotherCharacterSet_AreReadInIt_AndThePageSaysSo)
+{
+    const std::pair<QString, QByteArray> cases[] = {
+        {"windows-1252", "\r\n"}, {"windows-1252", "\n"}, {"macintosh", "\r"}};
+    for (const auto& [charset, ending] : cases) {
+        SCOPED_TRACE((charset + ending.toHex()).toStdString());
+        QString table = "ID,Name,Sire,Dam" + ending;
+        for (int id = 1; id < kPadding; ++id)
+            table += CmnFill("%1,Dog %1,,", id) + ending;
+        ASSERT_GT(table.size(), 10000);
+        table += CmnFill("%1,Zoë,1,", kPadding) + ending + CmnFill("%1,Åsa Öhman,%2,", kPadding + 1, kPadding) + ending;
+        Import(QTextCodec::codecForName(charset.toLatin1())->fromUnicode(table), "charset-" + charset);
+        EXPECT_EQ(shown.charset, charset);
+        EXPECT_TRUE(shown.encodingNote.contains(CmnFill("Line %1 holds", kPadding + 1)))
+            << qPrintable(shown.encodingNote);
+        ASSERT_EQ(Pedigree().size(), kPadding + 1);
+        EXPECT_EQ(Pedigree().mid(kPadding - 1), QStringList({"Zoë < Dog 1 x ", "Åsa Öhman < Zoë x "}));
+        EXPECT_EQ(opened.messages, QStringList());
+    }
+}
+
+TEST_F(TableFormat, Utf16WithoutAMark_IsReadAlsoWithCharactersWhoseLowByteIsZero)
+{
+    const QString text = "ID,Name,Sire,Dam\r\n1,Ārons,,\r\n2,一郎,,\r\n3,Pup,1,2\r\n";
+    for (const auto encoding : {QStringEncoder::Utf16LE, QStringEncoder::Utf16BE}) {
+        Import(QStringEncoder(encoding)(text));
+        EXPECT_EQ(Pedigree(), QStringList({"Ārons <  x ", "一郎 <  x ", "Pup < Ārons x 一郎"}));
+    }
+}
+
+TEST_F(TableFormat, OwnExportsWithoutHeader_ComeBackAsTheSameAnimals)
+{
+    CCmnCSVFormat tabs;
+    tabs.header = false;
+    CCmnCSVFormat commas = tabs;
+    commas.PresetCommaQuoted();
+    CCmnRegExportCols{{kCmnRegIdField, kBioNameField, kBioSexField, kBioSireField, kBioDamField}, {}}.Save(
+        "exportdatacolumns");
+    const std::pair<QString, std::function<void(CBioReg&)>> registers[] = {
+        // One animal deleted, which leaves a gap in the record numbers.
+        {"gap",
+         [](CBioReg& reg) {
+             for (int i = 1; i <= 30; ++i)
+                 AddAnimal(reg, CmnFill("Dog %1", i), i % 2 ? EBioSex::Male : EBioSex::Female, i > 20 ? 1 : 0,
+                           i > 20 ? 2 : 0);
+             reg.RemoveRecord(5);
+         }},
+        {"case",
+         [](CBioReg& reg) {
+             const int sire = AddAnimal(reg, "Rex", EBioSex::Male);
+             AddAnimal(reg, "Bella", EBioSex::Female);
+             const int dam = AddAnimal(reg, "BELLA", EBioSex::Female);
+             AddAnimal(reg, "Pup", EBioSex::Female, sire, dam);
+         }},
+    };
+    for (const auto& [name, fill] : registers) {
+        const auto original = NewAnimalRegister();
+        fill(*original);
+        for (const auto& [extension, format] : {std::pair(".txt", tabs), std::pair(".csv", commas)}) {
+            SCOPED_TRACE((name + extension).toStdString());
+            const QString table = folder.filePath(name + extension);
+            Export(*original, table, format);
+            ImportFile(table);
+            EXPECT_FALSE(shown.header);
+            ExpectSameAnimals(*original, {});
+        }
+    }
+}
+
+TEST_F(TableFormat, BackslashesBeforeInnerQuotesOfASpreadsheet_AreReadAsWritten)
+{
+    // Quotes only where a cell needs them, doubled inside, and the first doubled quote beyond the sample.
+    const std::pair<QByteArray, QString> hardCells[] = {
+        {R"("C:\""x")", R"(C:\"x)"},
+        {R"("quote "" and \""")", R"(quote " and \")"},
+        {R"("a\""b, c")", R"(a\"b, c)"},
+    };
+    for (const QByteArray first : {"Number 1", "\"Number, 1\""}) {
+        QByteArray table = "ID,Name,Sire,Dam,Notes\n1," + first + ",,,plain\n";
+        for (int id = 2; id < kPadding; ++id)
+            table += CmnFill("%1,Number %1,,,plain\n", id).toLatin1();
+        ASSERT_GT(table.size(), 10000);
+        for (int i = 0; i < int(std::size(hardCells)); ++i)
+            table += CmnFill("%1,Hard %1,1,2,", kPadding + i).toLatin1() + hardCells[i].first + "\n";
+        Import(table, first.startsWith('"') ? "inner-quotes-quoted" : "inner-quotes");
+        SCOPED_TRACE(first.toStdString());
+        ASSERT_EQ(Pedigree().size(), kPadding - 1 + int(std::size(hardCells)));
+        for (int i = 0; i < int(std::size(hardCells)); ++i)
+            EXPECT_EQ(Text(kPadding + i, "Notes"), hardCells[i].second);
+        EXPECT_EQ(opened.messages, QStringList());
+    }
+}
+
+TEST_F(TableFormat, CarriageReturnInACell_ComesBackFromAnExportWithCrLf)
+{
+    const auto original = NewAnimalRegister();
+    const int notes = AddUserField(*original, "Notes", CCmnRegFieldConf(ECmnRegFieldType::MultilineText));
+    for (int i = 1; i <= kPadding; ++i)
+        SetAnimalValue(*original, AddAnimal(*original, CmnFill("Dog %1", i)), notes, "plain");
+    SetAnimalValue(*original, kPadding, notes, "one\rtwo\r\nthree");
+    CCmnRegExportCols{{kBioNameField, kBioSireField, kBioDamField, notes}, {}}.Save("exportdatacolumns");
+    const QString table = folder.filePath("herd.txt");
+    Export(*original, table, {}, CCmnTextEncoding{"UTF-8", "CRLF", false});
+    ImportFile(table);
+    ASSERT_EQ(Pedigree().size(), kPadding);
+    EXPECT_EQ(Text(kPadding, "Notes"), "one\rtwo\r\nthree");
+}
+
+TEST_F(TableFormat, PassesOverTheWholeFile_HaveProgressWindows_WhoseCancelLeavesTheWizardUsable)
+{
+    constexpr int kAnimals = 50000;
+    QByteArray table = "ID,Name,Sire,Dam,Sex\n";
+    for (int id = 1; id <= kAnimals; ++id)
+        table += CmnFill("%1,Dog %1,%2,,M\n", id, id > 2 ? "1" : "").toLatin1();
+    WriteFile(path, table);
+    // Cancels each pass the first time, whether its window shows yet or not: it shows once the pass is seen to take
+    // longer than a moment.
+    QStringList passes;
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&passes] {
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            auto* progress = qobject_cast<QProgressDialog*>(window);
+            if (progress && !progress->labelText().isEmpty() && !passes.contains(progress->labelText())) {
+                passes << progress->labelText() << PlainCaption(progress->findChild<QPushButton*>()->text());
+                progress->cancel();
+            }
+        }
+    });
+    watch.start(1);
+    const QString cancelled = "Reading the whole file was cancelled, so these choices rest on its first 10,000 bytes.";
+    QStringList notes;
+    driver.Expect<QWizard>([&](QWizard& wizard) {
+        notes << PageNotes(wizard);
+        wizard.next();
+        notes << PageNotes(wizard) << Labelled<QLineEdit>(wizard, "Separator:").text();
+        wizard.back();
+        wizard.next();
+        notes << PageNotes(wizard);
+        wizard.next();
+        ClickButton(wizard, "Finish");
+    });
+    opened = OpenDocumentFile(path);
+    EXPECT_EQ(passes, QStringList({"Reading the character set of the whole file...", "Cancel",
+                                   "Reading the columns of the whole file...", "Cancel"}));
+    EXPECT_EQ(notes, QStringList({cancelled, cancelled, ",", ""}));
+    EXPECT_EQ(Pedigree().size(), kAnimals);
+}
