@@ -202,6 +202,9 @@ TEST_F(TableFormat, NaturalHeadingsAndATrailingSeparator_AreTakenForTheHeader)
         EXPECT_EQ(opened.messages, QStringList());
         EXPECT_EQ(Reg().FieldLabelToID(""), 0) << "an empty column became a field";
     }
+    // Letters for the sexes are no headings, though "F" and "M" may stand for father and mother.
+    Import("Rex,M,,F\nBella,F,,M\n");
+    EXPECT_FALSE(shown.header);
 }
 
 TEST_F(TableFormat, SemicolonFilesWithCommasInCells_AreReadWithSemicolons)

@@ -222,14 +222,17 @@ QStringList FirstRecord(const CCmnCSVFormat& format, const QStringList& lines)
 }
 
 /// Records that all begin with a number have no header line, whatever the first looks like; a first line in which
-/// the column headings find the sire and the dam is one, whatever its cells look like.
+/// the column headings find the sire and the dam is one, whatever its cells look like. Single letters, which also
+/// stand for the sexes in the cells, do not count as headings here.
 bool HasHeader(const CCmnCSVFormat& format, const QStringList& lines, bool numbered)
 {
     if (numbered)
         return false;
-    QStringList headings = FirstRecord(format, lines);
-    for (QString& heading : headings)
-        heading = heading.trimmed().toUpper();
+    QStringList headings;
+    for (const QString& cell : FirstRecord(format, lines)) {
+        if (const QString heading = cell.trimmed().toUpper(); heading.size() > 1)
+            headings << heading;
+    }
     const auto any = [&headings](bool (*test)(const QString&)) { return BioImportAnyHeaderIs(headings, test); };
     const bool namesTheSire = any(BioImportHeaderIsSireId) || any(BioImportHeaderIsSireName);
     const bool namesTheDam = any(BioImportHeaderIsDamId) || any(BioImportHeaderIsDamName);
