@@ -7,10 +7,12 @@
 #include "foundation/settings/mappedfolders.h"
 #include "foundation/settings/rememberedvalues.h"
 #include "foundation/settings/systemsettings.h"
+#include "foundation/text/fill.h"
 #include "support/freshstate.h"
 #include "support/printers.h"
 #include "support/storedsections.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QRect>
 #include <QSettings>
@@ -133,6 +135,54 @@ TEST(PersistExchange, HugeStoredCounts_AreCappedByTheStore)
     Exchange(false).ByteArrayHashAsPairs("l", table);
     Exchange(false).ByteArrayHash("t", table);
     EXPECT_EQ(table.value("A"), "part");
+}
+
+TEST(PersistExchange, PartsOfALongValue_AreJoinedInTheirOrderUpToTheirCount)
+{
+    QSettings store;
+    store.clear();
+    const std::pair<const char*, QVariant> entries[] = {
+        {"A_mpv", 2},        {"A_mpv_1", "ab"},  {"A_mpv_2", "cd"},  {"A_mpv_3", "ef"},  // past the count
+        {"A_mpv_0", "no"},   {"A_mpv_-1", "no"},                                         // not numbered from 1
+        {"B_mpv", 3},        {"B_mpv_1", "x"},   {"B_mpv_3", "z"},                       // one part missing
+        {"C_mpv", "junk"},   {"C_mpv_1", "q"},                                           // no number of parts
+        {"D_mpv_1", "lost"},                                                             // no count at all
+        {"E_mpv", 1},        {"E_mpv_1", "yes"}, {"E_mpv_01", "no"}, {"E_mpv_+1", "no"}, // numbers as written
+        {"F_mpv", 12},                                                                   // parts 10 to 12 last
+        {"G", "plain"},
+    };
+    for (const auto& [key, value] : entries)
+        store.setValue(QString("t/") + key, value);
+    for (int part = 1; part <= 12; ++part)
+        store.setValue(CmnFill("t/F_mpv_%1", part), QByteArray(1, char('a' + part - 1)));
+
+    CmnByteArrayHash table;
+    Exchange(false).ByteArrayHash("t", table);
+    const CmnByteArrayHash expected = {{"A", "abcd"}, {"B", "xz"},           {"C", ""},
+                                       {"E", "yes"},  {"F", "abcdefghijkl"}, {"G", "plain"}};
+    EXPECT_EQ(table, expected);
+}
+
+// Each count claims as many parts as there are entries.
+TEST(PersistExchange, ManyCountsOfParts_LoadAsQuicklyAsAsManyPlainEntries)
+{
+    static constexpr int kEntries = 8'000;
+    constexpr qint64 kSlackMilliseconds = 200;
+    const auto millisecondsToLoad = [](const QString& suffix, const QVariant& value) {
+        QSettings store;
+        store.clear();
+        for (int entry = 0; entry < kEntries; ++entry)
+            store.setValue(CmnFill("t/%1%2", entry, suffix), value);
+        QElapsedTimer timer;
+        timer.start();
+        CmnByteArrayHash table;
+        Exchange(false).ByteArrayHash("t", table);
+        EXPECT_EQ(table.size(), kEntries);
+        return timer.elapsed();
+    };
+    const qint64 plain = millisecondsToLoad("", "x");
+    const qint64 counts = millisecondsToLoad("_mpv", kEntries);
+    EXPECT_LT(counts, 3 * plain + kSlackMilliseconds) << plain << " ms for plain entries";
 }
 
 TEST(PersistExchange, ObjectThatRefusesItsTable_BecomesTheDefault)

@@ -6,8 +6,11 @@
 #include "foundation/streams/value.h"
 #include "foundation/text/fill.h"
 
+#include <QMap>
 #include <QScopeGuard>
 #include <QSettings>
+
+#include <optional>
 
 namespace {
 
@@ -42,17 +45,45 @@ QVariantHash SplitIntoParts(const CmnByteArrayHash& table)
     return entries;
 }
 
+/// The key of the part count and the number of a part's key, such as "A_mpv" and 2 for "A_mpv_2"; none for others.
+std::optional<std::pair<QString, qsizetype>> PartOf(const QString& key)
+{
+    const qsizetype separator = key.lastIndexOf('_');
+    const QString countKey = key.left(separator);
+    bool isNumber = false;
+    const qsizetype number = key.mid(separator + 1).toLongLong(&isNumber);
+    if (separator < 0 || !isNumber || number < 1 || !countKey.endsWith(kPartCountSuffix) ||
+        NumberedKey(countKey, number) != key)
+        return {};
+    return std::pair(countKey, number);
+}
+
+/// Each value's parts in their order, so that joining them takes one pass over the entries whatever counts they claim.
+QHash<QString, QMap<qsizetype, QByteArray>> PartsByCountKey(const QVariantHash& entries)
+{
+    QHash<QString, QMap<qsizetype, QByteArray>> parts;
+    for (const auto& [key, entry] : entries.asKeyValueRange()) {
+        if (const auto part = PartOf(key))
+            parts[part->first].insert(part->second, entry.toByteArray());
+    }
+    return parts;
+}
+
 CmnByteArrayHash JoinParts(const QVariantHash& entries)
 {
     CmnByteArrayHash table;
+    const QHash<QString, QMap<qsizetype, QByteArray>> parts = PartsByCountKey(entries);
     for (const auto& [key, entry] : entries.asKeyValueRange()) {
         if (!key.contains(kPartCountSuffix)) {
             table.insert(key, entry.toByteArray());
         } else if (key.endsWith(kPartCountSuffix)) {
             QByteArray& bytes = table[key.chopped(kPartCountSuffix.size())];
-            const qsizetype count = std::min<qsizetype>(entry.toInt(), entries.size());
-            for (qsizetype part = 1; part <= count; ++part)
-                bytes += entries.value(NumberedKey(key, part)).toByteArray();
+            const int count = entry.toInt();
+            for (const auto& [number, part] : parts.value(key).asKeyValueRange()) {
+                if (number > count)
+                    break;
+                bytes += part;
+            }
         }
     }
     return table;
