@@ -8,6 +8,7 @@
 #include <QDockWidget>
 #include <QDropEvent>
 #include <QMimeData>
+#include <csignal>
 
 namespace {
 
@@ -44,6 +45,17 @@ protected:
         QDropEvent drop({}, Qt::CopyAction, &data, Qt::LeftButton, {});
         QApplication::sendEvent(window->DocumentWidget(), &enter);
         return enter.isAccepted() && QApplication::sendEvent(window->DocumentWidget(), &drop);
+    }
+};
+
+/// Starts as a program does that a shell started: with no signal ignored.
+class FileSizeLimit : public FileCommands
+{
+protected:
+    void SetUp() override
+    {
+        std::signal(SIGXFSZ, SIG_DFL);
+        FileCommands::SetUp();
     }
 };
 
@@ -223,6 +235,33 @@ TEST_F(FileCommands, MessagesAreShownCopiedSavedAndClearedWithTheDocument)
     EXPECT_EQ(ReadFile(folder.filePath("log.txt")).simplified(), "one two three");
     NewFile();
     EXPECT_TRUE(MenuText("View").endsWith("Messages|[Copy Messages]|[Save Messages...]"));
+}
+
+TEST_F(FileSizeLimit, FailsTheSaveWithAMessage_AndTheProgramGoesOn)
+{
+    const QString path = CreateFile("k.ped");
+    const QByteArray before = ReadFile(path);
+    const int bella = AddAnimal(Reg(), "Bella");
+    QPixmap message;
+    {
+        const CFileSizeLimit limit(before.size() / 2);
+        driver.Expect<QMessageBox>([&](QMessageBox& box) {
+            message = box.grab();
+            EXPECT_EQ(box.text(), "Write error: File too large");
+            box.accept();
+        });
+        Choose("File", "Save");
+    }
+    Snapshot(message, "file-size-limit");
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_TRUE(window->Document()->IsModified());
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList("k.ped"));
+    EXPECT_TRUE(ReadFile(path) == before);
+
+    Choose("File", "Save");
+    Choose("File", "Close");
+    Choose("File", "1 k.ped");
+    EXPECT_EQ(Reg().RecordName(bella), "Bella");
 }
 
 } // namespace

@@ -9,7 +9,6 @@
 
 #include <csignal>
 #include <random>
-#include <sys/resource.h>
 #include <zlib.h>
 
 namespace {
@@ -41,27 +40,6 @@ QByteArray ContentWithTable(const CmnByteArrayHash& table)
     stream << table << quint32(0x55329fde);
     return content;
 }
-
-/// While it lives, no file grows past the size, as on a full disk.
-class CFileSizeLimit
-{
-public:
-    explicit CFileSizeLimit(rlim_t size) : m_handler(std::signal(SIGXFSZ, SIG_IGN))
-    {
-        getrlimit(RLIMIT_FSIZE, &m_before);
-        const rlimit limit{size, m_before.rlim_max};
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~CFileSizeLimit()
-    {
-        setrlimit(RLIMIT_FSIZE, &m_before);
-        std::signal(SIGXFSZ, m_handler);
-    }
-
-private:
-    void (*m_handler)(int);
-    rlimit m_before{};
-};
 
 class DocumentFile : public testing::Test
 {
@@ -194,6 +172,8 @@ TEST_F(DocumentFile, MoreThan200UserFieldsAreRefusedWhateverElseIsWrong)
 
 TEST_F(DocumentFile, FullDiskKeepsTheOldFileAndTheDocumentUnsaved)
 {
+    // As the program does at its start, so that a write past the limit fails as on a full disk.
+    std::signal(SIGXFSZ, SIG_IGN);
     // A small file reaches the disk only when the compressor closes, a large one long before.
     for (const int photoSize : {0, 400'000}) {
         WriteFile(m_path, "old");

@@ -1,11 +1,14 @@
 #include "foundation/streams/compressor.h"
+#include "support/files.h"
 #include "support/printers.h"
 
 #include <QBuffer>
 #include <QFile>
 #include <QRandomGenerator>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <zlib.h>
 
 namespace {
@@ -138,6 +141,27 @@ TEST(Compressor, FullDisk_ShowsAlthoughTheFileBuffers)
     compressor.write("a");
     compressor.close();
     EXPECT_TRUE(compressor.HasError());
+}
+
+TEST(Compressor, FileSizeLimit_IsNamedAsTheReason)
+{
+    // As the program does at its start.
+    std::signal(SIGXFSZ, SIG_IGN);
+    const QTemporaryDir folder;
+    // Small enough to stay in the file's buffer until the end, or large enough to pass it by.
+    for (const int size : {300, 100'000}) {
+        QFile file(folder.filePath(QString::number(size)));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        CCmnIOCompressor compressor(&file);
+        ASSERT_TRUE(compressor.open(QIODevice::WriteOnly));
+        {
+            const CFileSizeLimit limit(100);
+            compressor.write(Letters(size));
+            compressor.close();
+        }
+        EXPECT_EQ(compressor.errorString(), "Error writing to underlying device: File too large") << size;
+        EXPECT_EQ(file.errorString(), "File too large") << size;
+    }
 }
 
 TEST(Compressor, StreamCutShort_GivesWhatItHoldsAndThenAnError)

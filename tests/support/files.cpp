@@ -22,3 +22,15 @@ void WriteFile(const QString& path, const QByteArray& bytes)
     ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << qPrintable(path);
     EXPECT_EQ(file.write(bytes), bytes.size());
 }
+
+CFileSizeLimit::CFileSizeLimit(rlim_t size)
+{
+    getrlimit(RLIMIT_FSIZE, &m_before);
+    const rlimit limit{size, m_before.rlim_max};
+    EXPECT_EQ(setrlimit(RLIMIT_FSIZE, &limit), 0);
+}
+
+CFileSizeLimit::~CFileSizeLimit()
+{
+    setrlimit(RLIMIT_FSIZE, &m_before);
+}

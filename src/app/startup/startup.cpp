@@ -16,6 +16,7 @@
 #include "widgets/messages/messagebox.h"
 
 #include <QApplication>
+#include <csignal>
 
 namespace {
 
@@ -54,6 +55,11 @@ bool IsOpenable(const QString& argument)
 
 void PrepareApplication()
 {
+#ifdef SIGXFSZ
+    // A file-size limit would otherwise end the program in the middle of a save; now the write fails, as on a full
+    // disk, and the save says so.
+    std::signal(SIGXFSZ, SIG_IGN);
+#endif
     QApplication::setStyle(new CCmnProxyStyleEx);
     QApplication::setWindowIcon(QIcon(CmnGetAppInfo().iconResource));
     LoadGlobalSettings();

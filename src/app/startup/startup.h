@@ -5,8 +5,9 @@
 class CCmnMainWindowEx;
 class QApplication;
 
-/// What comes between the application object and the main window: the style, the loading of the global settings and,
-/// on the first run, the question for the species.
+/// What comes between the application object and the main window: the style, a file-size limit that fails a write
+/// instead of ending the program, the loading of the global settings and, on the first run, the question for the
+/// species.
 void PrepareApplication();
 
 /// CmnBeginRun, the event loop, and CmnEndRun. Returns the exit code.

@@ -180,12 +180,13 @@ qint64 CCmnIOCompressor::writeData(const char* data, qint64 size)
     return HasError() ? -1 : size;
 }
 
-/// A file is flushed too, since a full disk shows only when the file's own buffer is written.
+/// A file is flushed too, since a full disk shows only when the file's own buffer is written. A write that the system
+/// cuts short gives no reason; the next one, for the rest, does.
 void CCmnIOCompressor::FlushToDevice(int flushMode)
 {
     m_state = EState::InStream;
     auto* file = qobject_cast<QFileDevice*>(m_device);
-    if (DeflateGathered(flushMode) && file && !file->flush())
+    if (DeflateGathered(flushMode) && file && !file->flush() && !file->flush())
         Fail(WriteErrorText(*file));
 }
 
