@@ -1,4 +1,5 @@
 #include "foundation/settings/mappedfolders.h"
+#include "foundation/text/fill.h"
 #include "support/animals.h"
 #include "support/files.h"
 #include "support/program.h"
@@ -183,6 +184,55 @@ TEST_F(FileCommands, AFileThatCannotBeReadLeavesTheOpenOneAsItWas)
         EXPECT_EQ(window->MostRecentFile(), path);
     }
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
+TEST_F(FileCommands, ASaveStoppedBetweenItsRenames_IsFoundOnOpening_AndBothVersionsAreKept)
+{
+    const QString path = CreateFile("k.ped");
+    const QByteArray before = ReadFile(path);
+    const int bella = AddAnimal(Reg(), "Bella");
+    Choose("File", "Save");
+    Choose("File", "Close");
+    // As the save leaves the two versions when it is stopped there.
+    ASSERT_TRUE(QFile::rename(path, path + "_1"));
+    WriteFile(path + "_2", before);
+    const auto files = [this] { return QDir(folder.path()).entryList(QDir::Files).join(", "); };
+
+    driver.Expect<QMessageBox>([&](QMessageBox& box) {
+        Snapshot(box, "interrupted-save");
+        EXPECT_EQ(box.text(), CmnFill("A save of '%1' was cut short, and left the file under two other names.\n\n"
+                                      "The newer copy, 'k.ped_1', is complete. It is open now, and is 'k.ped' "
+                                      "again.\n\nThe older copy, 'k.ped_2', is kept as 'k (older copy).ped'.",
+                                      path));
+        box.accept();
+    });
+    Choose("File", "1 k.ped");
+    EXPECT_EQ(Reg().RecordName(bella), "Bella");
+    EXPECT_EQ(window->windowHandle()->title(), "k.ped");
+    EXPECT_EQ(files(), "k (older copy).ped, k.ped");
+
+    const int star = AddAnimal(Reg(), "Star");
+    Choose("File", "Save");
+    EXPECT_EQ(files(), "k (older copy).ped, k.ped");
+
+    // A save whose older copy could not be removed.
+    WriteFile(path + "_2", before);
+    AddAnimal(Reg(), "Max");
+    driver.Expect<QMessageBox>([&](QMessageBox& box) {
+        Snapshot(box, "interrupted-save-kept");
+        EXPECT_EQ(box.text(), CmnFill("An earlier save of '%1' was cut short. What it left is kept under another "
+                                      "name: 'k.ped_2' as 'k (older copy 2).ped'.",
+                                      path));
+        box.accept();
+    });
+    Choose("File", "Save");
+    EXPECT_EQ(files(), "k (older copy 2).ped, k (older copy).ped, k.ped");
+    EXPECT_FALSE(window->Document()->IsModified());
+
+    OpenFile(folder.filePath("k (older copy).ped"));
+    EXPECT_EQ(Reg().RecordIds(), QList<int>{1});
+    Choose("File", "2 k.ped");
+    EXPECT_EQ(Reg().RecordName(star), "Star");
 }
 
 TEST_F(FileCommands, TheFiveNewestFilesAreListedOnceEach)

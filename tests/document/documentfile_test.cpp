@@ -8,6 +8,7 @@
 #include "support/printers.h"
 
 #include <csignal>
+#include <optional>
 #include <random>
 #include <zlib.h>
 
@@ -190,6 +191,74 @@ TEST_F(DocumentFile, FullDiskKeepsTheOldFileAndTheDocumentUnsaved)
         EXPECT_EQ(ReadFile(m_path), "old");
         EXPECT_TRUE(m_document.IsModified());
         EXPECT_EQ(m_document.Path(), "");
+    }
+}
+
+TEST_F(DocumentFile, MissingFile_OpensTheNewestCompleteCopyThatAnInterruptedSaveLeft)
+{
+    const auto fileWith = [this](const QString& name) {
+        CDocument document;
+        AddAnimal(*document.Reg(), name);
+        EXPECT_EQ(SaveDocumentFile(m_path, document, {}).error, "");
+        return ReadFile(m_path);
+    };
+    const QByteArray rex = fileWith("Rex");
+    const QByteArray bella = fileWith("Bella");
+    const QByteArray cut = bella.chopped(10);
+    struct SCase
+    {
+        std::optional<QByteArray> newer;
+        std::optional<QByteArray> older;
+        QString opened; ///< The animal, or nothing where the file is not opened.
+        QString message;
+        QStringList afterOpening;
+        QStringList afterSaving;
+    };
+    const SCase cases[] = {
+        {bella,
+         {},
+         "Bella",
+         "left the file as 'k.ped_1'.\n\nThat copy is complete. It is open now, and is 'k.ped' again.",
+         {"k.ped"},
+         {"k.ped"}},
+        {{}, rex, "Rex", "left the file as 'k.ped_2'.\n\nThat copy is complete.", {"k.ped"}, {"k.ped"}},
+        {cut,
+         rex,
+         "Rex",
+         "two other names.\n\nThe newer copy, 'k.ped_1', is not complete, and the next save replaces it.\n\nThe "
+         "older copy, 'k.ped_2', is complete. It is open now, and is 'k.ped' again.",
+         {"k.ped", "k.ped_1"},
+         {"k.ped"}},
+        {"", rex, "Rex", "The older copy, 'k.ped_2', is complete.", {"k.ped", "k.ped_1"}, {"k.ped"}},
+        {cut,
+         {},
+         "",
+         "Unable to open file (k.ped)\n\nA save of this file was cut short, and what it left is not "
+         "complete: 'k.ped_1'.",
+         {"k.ped_1"},
+         {}},
+        {cut, rex.chopped(1), "", "not complete: 'k.ped_1' and 'k.ped_2'.", {"k.ped_1", "k.ped_2"}, {}},
+    };
+    for (const SCase& expected : cases) {
+        for (const QString& name : Files())
+            QFile::remove(m_folder.filePath(name));
+        if (expected.newer)
+            WriteFile(m_path + "_1", *expected.newer);
+        if (expected.older)
+            WriteFile(m_path + "_2", *expected.older);
+
+        const SOpenedDocument opened = OpenDocumentFile(m_path);
+        const QString message = QString(opened.error + opened.notice).remove(m_folder.path() + "/");
+        EXPECT_TRUE(message.contains(expected.message)) << qPrintable(message);
+        EXPECT_EQ(Files(), expected.afterOpening) << qPrintable(expected.message);
+        if (!opened.document) {
+            EXPECT_EQ(expected.opened, "");
+            continue;
+        }
+        EXPECT_EQ(opened.document->Path(), m_path);
+        EXPECT_EQ(opened.document->Reg()->RecordName(1), expected.opened);
+        EXPECT_EQ(SaveDocumentFile(m_path, *opened.document, opened.settings).error, "");
+        EXPECT_EQ(Files(), expected.afterSaving);
     }
 }
 

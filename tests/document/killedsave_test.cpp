@@ -110,15 +110,33 @@ protected:
     /// -1 for a file that is not complete.
     qsizetype VersionIn(const QString& file) const { return versions.indexOf(ReadFile(file)); }
 
-    /// Each name that holds a file, with the version in it.
+    /// Each file of the folder, with the version in it.
     QString Contents() const
     {
         QStringList files;
-        for (const QString& name : {path, path + "_1", path + "_2"}) {
-            if (QFile::exists(name))
-                files << QFileInfo(name).fileName() + "=" + QString::number(VersionIn(name));
-        }
+        for (const QString& name : QDir(folder.path()).entryList(QDir::Files, QDir::Name))
+            files << name + "=" + QString::number(VersionIn(folder.filePath(name)));
         return files.join(' ');
+    }
+
+    /// -1 for a document that is neither version.
+    qsizetype VersionOf(CDocument& document) const
+    {
+        const CBioRegRecord* first = document.Reg()->FindRecord(1);
+        for (qsizetype version = 0; first && version < 2; ++version) {
+            if (documents[version].Reg()->FindRecord(1)->photo.m_bytes == first->photo.m_bytes)
+                return version;
+        }
+        return -1;
+    }
+
+    void KillReplacementAt(const QString& step)
+    {
+        WriteFile(path, versions[0]);
+        InKilledChild([&] {
+            (void)CDyingReplacer(step).Replace(
+                path, [this](QIODevice& device) { return WriteDocument(device, documents[1], settings); });
+        });
     }
 
     QTemporaryDir folder;
@@ -156,14 +174,56 @@ TEST_F(KilledSave, DeathBetweenTheStepsOfTheReplacementLeavesBothVersions)
         {"remove kennel.ped_2", "kennel.ped=1 kennel.ped_2=0"},
     };
     for (const auto& [step, contents] : cases) {
-        WriteFile(path, versions[0]);
-        ASSERT_NO_FATAL_FAILURE(InKilledChild([&] {
-            (void)CDyingReplacer(step).Replace(
-                path, [this](QIODevice& device) { return WriteDocument(device, documents[1], settings); });
-        }));
+        ASSERT_NO_FATAL_FAILURE(KillReplacementAt(step));
         EXPECT_EQ(Contents(), contents) << qPrintable(step);
         QFile::remove(path + "_1");
         QFile::remove(path + "_2");
+    }
+}
+
+// Opening the name and then saving the document that opens, as the user would.
+TEST_F(KilledSave, WhatASaveStoppedAtAnyStepLeaves_IsOpenedAndSavedAgain_WithoutLosingEitherVersion)
+{
+    struct SCase
+    {
+        QString step;
+        QString left;
+        qsizetype opened;
+        QString notice;
+        QString afterOpening;
+        QString warning;
+        QString afterSaving;
+    };
+    const SCase cases[] = {
+        {"kennel.ped_1>kennel.ped", "kennel.ped_1=1 kennel.ped_2=0", 1,
+         "The newer copy, 'kennel.ped_1', is complete. It is open now, and is 'kennel.ped' again.",
+         "kennel (older copy).ped=0 kennel.ped=1", "", "kennel (older copy).ped=0 kennel.ped=1"},
+        {"kennel.ped>kennel.ped_2", "kennel.ped=0 kennel.ped_1=1", 0, "", "kennel.ped=0 kennel.ped_1=1",
+         "What it left is kept under another name: 'kennel.ped_1' as 'kennel (interrupted save).ped'.",
+         "kennel (interrupted save).ped=1 kennel.ped=0"},
+        {"remove kennel.ped_2", "kennel.ped=1 kennel.ped_2=0", 1, "", "kennel.ped=1 kennel.ped_2=0",
+         "What it left is kept under another name: 'kennel.ped_2' as 'kennel (older copy).ped'.",
+         "kennel (older copy).ped=0 kennel.ped=1"},
+    };
+    for (const SCase& expected : cases) {
+        ASSERT_NO_FATAL_FAILURE(KillReplacementAt(expected.step));
+        EXPECT_EQ(Contents(), expected.left) << qPrintable(expected.step);
+
+        const SOpenedDocument opened = OpenDocumentFile(path);
+        ASSERT_EQ(opened.error, "") << qPrintable(expected.step);
+        EXPECT_EQ(VersionOf(*opened.document), expected.opened);
+        EXPECT_EQ(opened.notice.isEmpty(), expected.notice.isEmpty()) << qPrintable(opened.notice);
+        EXPECT_TRUE(opened.notice.contains(expected.notice)) << qPrintable(opened.notice);
+        EXPECT_EQ(Contents(), expected.afterOpening);
+
+        const SSaveResult saved = SaveDocumentFile(path, *opened.document, settings);
+        EXPECT_EQ(saved.error, "");
+        EXPECT_EQ(saved.warning.isEmpty(), expected.warning.isEmpty()) << qPrintable(saved.warning);
+        EXPECT_TRUE(saved.warning.contains(expected.warning)) << qPrintable(saved.warning);
+        EXPECT_EQ(Contents(), expected.afterSaving);
+
+        for (const QString& name : QDir(folder.path()).entryList(QDir::Files))
+            QFile::remove(folder.filePath(name));
     }
 }
 

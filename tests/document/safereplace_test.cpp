@@ -11,6 +11,8 @@ namespace {
 class CFailingReplacer : public CSafeFileReplacer
 {
 public:
+    using CSafeFileReplacer::CSafeFileReplacer;
+
     QStringList failing;
     QStringList steps;
 
@@ -46,7 +48,15 @@ protected:
             device.write("new");
             return writeError;
         });
-        return QString(result.error + "|" + result.warning).remove(m_folder.path() + "/");
+        return WithoutFolder(result.error + "|" + result.warning);
+    }
+
+    QString WithoutFolder(QString text) const { return text.remove(m_folder.path() + "/"); }
+
+    void WriteFiles(const QList<std::pair<QString, QByteArray>>& files) const
+    {
+        for (const auto& [name, bytes] : files)
+            WriteFile(m_folder.filePath(name), bytes);
     }
 
     QString Contents() const
@@ -66,7 +76,8 @@ protected:
 
     QTemporaryDir m_folder;
     QString m_path = m_folder.filePath("k");
-    CFailingReplacer m_replacer;
+    /// Where a write was cut short, the file holds "cut".
+    CFailingReplacer m_replacer{[](const QString& path) { return ReadFile(path) != "cut"; }};
 };
 
 } // namespace
@@ -121,13 +132,77 @@ TEST_F(SafeReplace, RefusedContentOrAnObstacleKeepsTheOldFile)
     EXPECT_EQ(Save("No good"), "No good|");
     EXPECT_EQ(Contents(), "k=old");
 
-    WriteFile(m_path + "_2", "older");
+    QDir().mkdir(m_path + "_2");
     EXPECT_EQ(Save(), "Failed to rename file 'k' as 'k_2'|");
-    EXPECT_EQ(Contents(), "k=old k_2=older");
+    EXPECT_EQ(Contents(), "k=old");
 
     QDir().mkdir(m_path + "_1");
     EXPECT_TRUE(Save().startsWith("Cannot open file for writing (k_1), "));
-    EXPECT_EQ(Contents(), "k=old k_2=older");
+    EXPECT_EQ(Contents(), "k=old");
+}
+
+TEST_F(SafeReplace, WhatAnInterruptedSaveLeft_IsKeptUnderNamesOfItsOwn_ButANewCopyCutShortIsReplaced)
+{
+    const QString kept = "An earlier save of 'k' was cut short. What it left is kept under ";
+    const std::tuple<QList<std::pair<QString, QByteArray>>, QStringList, QString, QString> cases[] = {
+        {{{"k_2", "older"}}, {}, "|" + kept + "another name: 'k_2' as 'k (older copy)'.", "k=new k (older copy)=older"},
+        {{{"k_1", "newer"}, {"k_2", "older"}},
+         {},
+         "|" + kept + "other names: 'k_1' as 'k (interrupted save)' and 'k_2' as 'k (older copy)'.",
+         "k=new k (interrupted save)=newer k (older copy)=older"},
+        {{{"k_1", "cut"}}, {}, "|", "k=new"},
+        {{{"k_2", "older"}, {"k (older copy)", "oldest"}},
+         {},
+         "|" + kept + "another name: 'k_2' as 'k (older copy 2)'.",
+         "k=new k (older copy 2)=older k (older copy)=oldest"},
+        {{{"k_1", "newer"}, {"k_2", "older"}},
+         {"k_2>k (older copy)"},
+         "Failed to rename file 'k_2' as 'k (older copy)'\n\n" + kept +
+             "another name: 'k_1' as 'k (interrupted save)'.|",
+         "k=old k (interrupted save)=newer k_2=older"},
+    };
+    for (const auto& [leftovers, failing, message, contents] : cases) {
+        for (const QString& name : QDir(m_folder.path()).entryList(QDir::Files))
+            QFile::remove(m_folder.filePath(name));
+        WriteFiles({{"k", "old"}});
+        WriteFiles(leftovers);
+        m_replacer.failing = failing;
+        EXPECT_EQ(Save(), message);
+        EXPECT_EQ(Contents(), contents) << message;
+    }
+}
+
+TEST_F(SafeReplace, InterruptedCopy_IsTheNewestComplete_AndIsPutBackUnderItsName)
+{
+    QFile::remove(m_path);
+    const QString found = "A save of 'k' was cut short, and left the file under two other names.\n\n";
+    const QString opened = "The newer copy, 'k_1', is complete. It is open now";
+    const std::tuple<QStringList, QString, QString> cases[] = {
+        {{},
+         found + opened + ", and is 'k' again.\n\nThe older copy, 'k_2', is kept as 'k (older copy)'.",
+         "k=new k (older copy)=older"},
+        {{"k_2>k (older copy)"},
+         found + opened +
+             ", and is 'k' again.\n\nThe older copy, 'k_2', stays as it is: Failed to rename file 'k_2' as "
+             "'k (older copy)'",
+         "k=new k_2=older"},
+        {{"k_1>k"},
+         found + opened +
+             ".\n\nThe older copy, 'k_2', stays as it is.\n\nFailed to rename file 'k_1' as 'k'\n\nSaving the "
+             "file gives it its own name again.",
+         "k_1=new k_2=older"},
+    };
+    for (const auto& [failing, message, contents] : cases) {
+        for (const QString& name : QDir(m_folder.path()).entryList(QDir::Files))
+            QFile::remove(m_folder.filePath(name));
+        WriteFiles({{"k_1", "new"}, {"k_2", "older"}});
+        const SInterruptedCopy copy = m_replacer.FindInterruptedCopy(m_path);
+        EXPECT_EQ(copy.path, m_path + "_1");
+        m_replacer.failing = failing;
+        EXPECT_EQ(WithoutFolder(m_replacer.PutBack(m_path, copy.path)), message);
+        EXPECT_EQ(Contents(), contents);
+        EXPECT_EQ(m_replacer.FindInterruptedCopy(m_path).path, contents.startsWith("k=") ? "" : copy.path);
+    }
 }
 
 TEST_F(SafeReplace, SymbolicLinkStaysAndItsFileIsReplaced)

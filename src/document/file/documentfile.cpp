@@ -7,6 +7,7 @@
 #include "foundation/streams/compressor.h"
 #include "foundation/streams/datastream.h"
 #include "foundation/text/fill.h"
+#include "foundation/text/lines.h"
 
 #include <QFile>
 
@@ -64,28 +65,46 @@ bool EndsSoundly(CCmnIOCompressor& compressor)
     return !compressor.HasError();
 }
 
-QString ReadContainer(QIODevice& device, SOpenedDocument& opened)
+/// What reading a container found: why it is refused, and whether it reads through to its end marker and checksum.
+struct SContainerRead
+{
+    QString error;
+    bool complete = false;
+};
+
+/// Too many user fields refuse the file whatever else is wrong with it.
+SContainerRead ReadContainer(QIODevice& device, SOpenedDocument& opened)
 {
     const bool beginsLikeOurs = device.peek(kZlibHeader.size()) == kZlibHeader;
     CCmnIOCompressor compressor(&device, kCompressionLevel, kBufferSize);
     if (!compressor.open(QIODevice::ReadOnly))
-        return compressor.errorString();
+        return {compressor.errorString()};
     CCmnDataStream stream(&compressor);
 
     if (CmnRead<qint32>(stream) != CCmnDocument::kStartMarker)
-        return beginsLikeOurs && compressor.HasError() ? kCorrupted : CmnInvalidFileFormatMessage();
-    QString error = opened.document->ExchangeStream(&stream, false);
-    if (error.isEmpty() && FileHasSettingsTable())
-        error = ReadSettings(stream, opened);
-    if (!error.isEmpty())
-        return error;
+        return {beginsLikeOurs && compressor.HasError() ? kCorrupted : CmnInvalidFileFormatMessage()};
+    if (QString error = opened.document->ExchangeStream(&stream, false); !error.isEmpty())
+        return {error};
+    const QString refusal = FileHasSettingsTable() ? ReadSettings(stream, opened) : QString();
     const bool ended = CmnRead<qint32>(stream) == CCmnDocument::kEndMarker && CmnIsOk(stream);
-    return ended && EndsSoundly(compressor) ? QString() : kCorrupted;
+    const bool complete = ended && EndsSoundly(compressor);
+    return {refusal.isEmpty() && !complete ? kCorrupted : refusal, complete};
+}
+
+/// Whether the file holds a whole data file, as a save writes it, whether or not it would be opened.
+bool IsCompleteDocumentFile(const QString& path)
+{
+    QFile file(path);
+    SOpenedDocument scratch{std::make_shared<CDocument>()};
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    return CmnGetAppInfo().compressedDocuments ? ReadContainer(file, scratch).complete
+                                               : scratch.document->ExchangeDevice(&file, false).isEmpty();
 }
 
 QString ReadDocument(QIODevice& device, SOpenedDocument& opened, CCmnProgressDialog* progress)
 {
-    const QString error = CmnGetAppInfo().compressedDocuments ? ReadContainer(device, opened)
+    const QString error = CmnGetAppInfo().compressedDocuments ? ReadContainer(device, opened).error
                                                               : opened.document->ExchangeDevice(&device, false);
     return error.isEmpty() ? opened.document->OnLoaded(progress, &opened.notice, &opened.messages) : error;
 }
@@ -123,12 +142,20 @@ SOpenedDocument OpenDocumentFile(const QString& path, int openFlags, const CDocu
 {
     SOpenedDocument opened{std::make_shared<CDocument>(openFlags), defaults};
     const CCmnResolvedPath resolved(path);
-    QFile file(resolved.mappedPath);
+    CSafeFileReplacer replacer(IsCompleteDocumentFile);
+    const SInterruptedCopy interrupted =
+        IsNativeDocumentFile(path) ? replacer.FindInterruptedCopy(path) : SInterruptedCopy();
+    QFile file(interrupted.path.isEmpty() ? resolved.mappedPath : interrupted.path);
     if (!file.open(QIODevice::ReadOnly)) {
-        opened.error = CmnResolvedPathMessageText(resolved, "Unable to open file");
+        opened.error = CmnJoinWithSeparator(
+            {CmnResolvedPathMessageText(resolved, "Unable to open file"), interrupted.note}, "\n\n", false);
     } else if (IsNativeDocumentFile(path)) {
         opened.document->SetPath(path);
         opened.error = ReadDocument(file, opened, progress);
+        file.close();
+        if (opened.error.isEmpty() && !interrupted.path.isEmpty())
+            opened.notice =
+                CmnJoinWithSeparator({replacer.PutBack(path, interrupted.path), opened.notice}, "\n\n", false);
     } else {
         opened.error = opened.document->ImportFile(progress, &opened.notice, &opened.messages, path, &file,
                                                    &opened.settings, parent);
@@ -141,8 +168,9 @@ SOpenedDocument OpenDocumentFile(const QString& path, int openFlags, const CDocu
 
 SSaveResult SaveDocumentFile(const QString& path, CCmnDocument& document, const CDocumentSettings& settings)
 {
-    const SSaveResult result =
-        CSafeFileReplacer().Replace(path, [&](QIODevice& device) { return WriteDocument(device, document, settings); });
+    const SSaveResult result = CSafeFileReplacer(IsCompleteDocumentFile).Replace(path, [&](QIODevice& device) {
+        return WriteDocument(device, document, settings);
+    });
     if (result.error.isEmpty()) {
         document.SetPath(path);
         document.SetModified(false);

@@ -2,20 +2,26 @@
 
 #include "foundation/files/resolvedpath.h"
 #include "foundation/text/fill.h"
+#include "foundation/text/lines.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
 #include <optional>
 #include <sys/stat.h>
+#include <tuple>
 #include <unistd.h>
 
 namespace {
 
 const QString kNewSuffix = "_1";
 const QString kOldSuffix = "_2";
+// What the copies that a replacement cut short left are kept as, beside the file.
+const QString kInterruptedLabel = "interrupted save";
+const QString kOlderLabel = "older copy";
 constexpr mode_t kModeBits = 07777;
 
 QString FollowLink(const QString& path)
@@ -48,6 +54,46 @@ QString RenameError(const QString& from, const QString& to)
     return CmnFill("Failed to rename file '%1' as '%2'", from, to);
 }
 
+QString Name(const QString& path)
+{
+    return QFileInfo(path).fileName();
+}
+
+QString Shown(const QString& path)
+{
+    return QDir::toNativeSeparators(path);
+}
+
+QString Paragraphs(const QStringList& texts)
+{
+    return CmnJoinWithSeparator(texts, "\n\n", false);
+}
+
+/// "kennel (older copy).ped" beside "kennel.ped", or "kennel (older copy 2).ped" if that is taken.
+QString FreeNameBeside(const QString& target, const QString& label)
+{
+    const QFileInfo info(target);
+    const QString extension = info.suffix().isEmpty() ? QString() : '.' + info.suffix();
+    for (int number = 1;; ++number) {
+        const QString numbered = number == 1 ? label : CmnFill("%1 %2", label, number);
+        const QFileInfo candidate(
+            info.dir().filePath(CmnFill("%1 (%2)%3", info.completeBaseName(), numbered, extension)));
+        if (!candidate.exists() && !candidate.isSymLink())
+            return candidate.filePath();
+    }
+}
+
+/// The two copies of the file that a replacement may leave, the newer first, where they are files.
+QStringList CopiesLeftOf(const QString& target)
+{
+    QStringList copies;
+    for (const QString& copy : {target + kNewSuffix, target + kOldSuffix}) {
+        if (QFileInfo(copy).isFile())
+            copies << copy;
+    }
+    return copies;
+}
+
 /// Makes the renames last. Not every file system can.
 void SyncFolderOf(const QString& path)
 {
@@ -65,12 +111,105 @@ bool IsReadOnlyFile(const QString& path)
     return OwnerMayNotWrite(ModeOf(TargetOf(path)));
 }
 
+CSafeFileReplacer::CSafeFileReplacer(CChecker isComplete) : m_isComplete(std::move(isComplete)) {}
+
 SSaveResult CSafeFileReplacer::Replace(const QString& path, const CWriter& write)
 {
     const QString target = TargetOf(path);
-    const std::optional<mode_t> mode = ModeOf(target);
-    if (OwnerMayNotWrite(mode))
-        return {CmnFill("The file '%1' is read-only, and so is not replaced.", QDir::toNativeSeparators(target))};
+    if (OwnerMayNotWrite(ModeOf(target)))
+        return {CmnFill("The file '%1' is read-only, and so is not replaced.", Shown(target))};
+    const SSaveResult kept = KeepWhatAnInterruptionLeft(target);
+    if (!kept.error.isEmpty())
+        return {Paragraphs({kept.error, kept.warning})};
+    const SSaveResult replaced = WriteInPlace(path, target, write);
+    if (!replaced.error.isEmpty())
+        return {Paragraphs({replaced.error, kept.warning})};
+    return {.warning = Paragraphs({kept.warning, replaced.warning})};
+}
+
+SInterruptedCopy CSafeFileReplacer::FindInterruptedCopy(const QString& path) const
+{
+    const QString target = TargetOf(path);
+    if (QFileInfo::exists(target))
+        return {};
+    const QStringList copies = CopiesLeftOf(target);
+    if (const auto complete = std::ranges::find_if(copies, [this](const QString& copy) { return IsComplete(copy); });
+        complete != copies.end())
+        return {*complete};
+    if (copies.isEmpty())
+        return {};
+    QStringList names;
+    for (const QString& copy : copies)
+        names << "'" + Name(copy) + "'";
+    return {.note = CmnFill("A save of this file was cut short, and what it left is not complete: %1.",
+                            names.join(" and "))};
+}
+
+QString CSafeFileReplacer::PutBack(const QString& path, const QString& copy)
+{
+    const QString target = TargetOf(path);
+    const QString newer = target + kNewSuffix;
+    const QString older = target + kOldSuffix;
+    const bool both = CopiesLeftOf(target).size() == 2;
+    const bool putBack = Rename(copy, target);
+    if (putBack)
+        SyncFolderOf(target);
+
+    const QString found =
+        both ? CmnFill("A save of '%1' was cut short, and left the file under two other names.", Shown(target))
+             : CmnFill("A save of '%1' was cut short, and left the file as '%2'.", Shown(target), Name(copy));
+    const QString which = !both           ? QString("That copy")
+                          : copy == newer ? CmnFill("The newer copy, '%1',", Name(newer))
+                                          : CmnFill("The older copy, '%1',", Name(older));
+    const QString opened = CmnFill("%1 is complete. It is open now", which) +
+                           (putBack ? CmnFill(", and is '%1' again.", Name(target)) : QString("."));
+    QString other;
+    if (both && copy == older) {
+        other = CmnFill("The newer copy, '%1', is not complete, and the next save replaces it.", Name(newer));
+    } else if (both && putBack) {
+        const QString aside = FreeNameBeside(target, kOlderLabel);
+        other = Rename(older, aside)
+                    ? CmnFill("The older copy, '%1', is kept as '%2'.", Name(older), Name(aside))
+                    : CmnFill("The older copy, '%1', stays as it is: ", Name(older)) + RenameError(older, aside);
+    } else if (both) {
+        other = CmnFill("The older copy, '%1', stays as it is.", Name(older));
+    }
+    const QString failure =
+        putBack ? QString() : RenameError(copy, target) + "\n\nSaving the file gives it its own name again.";
+    return Paragraphs({found, copy == newer ? opened : other, copy == newer ? other : opened, failure});
+}
+
+bool CSafeFileReplacer::IsComplete(const QString& path) const
+{
+    return !m_isComplete || m_isComplete(path);
+}
+
+/// A new copy that is not complete is what was being written when the replacement was cut short: this one replaces
+/// it. Any other copy may be the only one of somebody's work.
+SSaveResult CSafeFileReplacer::KeepWhatAnInterruptionLeft(const QString& target)
+{
+    QStringList kept;
+    const auto note = [&] {
+        if (kept.isEmpty())
+            return QString();
+        return CmnFill("An earlier save of '%1' was cut short. What it left is kept under %2: %3.", Shown(target),
+                       kept.size() == 1 ? "another name" : "other names", kept.join(" and "));
+    };
+    const std::tuple<QString, QString, bool> copies[] = {{target + kNewSuffix, kInterruptedLabel, true},
+                                                         {target + kOldSuffix, kOlderLabel, false}};
+    for (const auto& [copy, label, replacedWhenIncomplete] : copies) {
+        if (!QFileInfo(copy).isFile() || (replacedWhenIncomplete && !IsComplete(copy)))
+            continue;
+        const QString aside = FreeNameBeside(target, label);
+        if (!Rename(copy, aside))
+            return {RenameError(copy, aside), note()};
+        kept << CmnFill("'%1' as '%2'", Name(copy), Name(aside));
+    }
+    return {.warning = note()};
+}
+
+SSaveResult CSafeFileReplacer::WriteInPlace(const QString& path, const QString& target, const CWriter& write)
+{
     QFile file(target + kNewSuffix);
     if (!file.open(QIODevice::WriteOnly)) {
         CCmnResolvedPath shown(path + kNewSuffix);
@@ -78,7 +217,7 @@ SSaveResult CSafeFileReplacer::Replace(const QString& path, const CWriter& write
         return {CmnResolvedPathMessageText(shown, "Cannot open file for writing", file.errorString())};
     }
     // A file system without modes refuses this, and its files have none to keep.
-    if (mode)
+    if (const std::optional<mode_t> mode = ModeOf(target))
         ::fchmod(file.handle(), *mode);
 
     if (const QString error = WriteAndClose(file, write); !error.isEmpty()) {
@@ -117,8 +256,8 @@ SSaveResult CSafeFileReplacer::PutInPlace(const QString& temporary, const QStrin
     }
     SyncFolderOf(target);
     if (replacing && !Remove(old))
-        return {.warning = CmnFill("Failed to delete file '%1'\n\nYour changes have been saved. Please delete that "
-                                   "older copy yourself, as it will prevent the next save.",
+        return {.warning = CmnFill("Failed to delete file '%1'\n\nYour changes have been saved. The older copy "
+                                   "stays, and the next save keeps it under a name of its own.",
                                    old)};
     return {};
 }

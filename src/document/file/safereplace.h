@@ -13,24 +13,43 @@ struct SSaveResult
     QString warning;
 };
 
+/// What a replacement that was cut short left of a file that is missing.
+struct SInterruptedCopy
+{
+    QString path; ///< The newest complete copy; empty when there is none.
+    QString note; ///< For the user, where there are copies but none of them is complete.
+};
+
 /// Whether the file that a save to `path` would replace, after the folder mappings and a symbolic link, is one that
 /// its owner may not write.
 bool IsReadOnlyFile(const QString& path);
 
 /// Gives a file new content so that a complete file survives a failure, or a power cut, at any moment. The content
 /// goes to "<name>_1" and is synced to disk; the old file then stands aside as "<name>_2" until the new one has its
-/// name. A "<name>_2" that is there already may be somebody's only copy, and so refuses the save.
+/// name. What a replacement that was cut short left under those two names is put right, so that no copy is lost: the
+/// next replacement keeps it under a name of its own, and where the file itself is missing, its newest complete copy
+/// can be had and put back.
 class CSafeFileReplacer
 {
 public:
     /// Writes the whole content and returns an error text.
     using CWriter = std::function<QString(QIODevice& device)>;
+    /// Whether a file holds the whole of what was written to it.
+    using CChecker = std::function<bool(const QString& path)>;
 
+    /// Without `isComplete`, every file counts as complete.
+    explicit CSafeFileReplacer(CChecker isComplete = {});
     virtual ~CSafeFileReplacer() = default;
 
     /// Follows the folder mappings and a symbolic link. The new file takes over the old one's mode exactly. A file
     /// that its owner may not write is refused, as it is whoever saves.
     [[nodiscard]] SSaveResult Replace(const QString& path, const CWriter& write);
+
+    /// Nothing for a `path` that is there.
+    [[nodiscard]] SInterruptedCopy FindInterruptedCopy(const QString& path) const;
+    /// Gives that copy its name again and keeps the other one under a name of its own. Returns what was found and
+    /// done, for the user.
+    [[nodiscard]] QString PutBack(const QString& path, const QString& copy);
 
 protected:
     // What is asked of the file system. Rename() never overwrites.
@@ -39,6 +58,11 @@ protected:
     virtual bool Remove(const QString& path);
 
 private:
+    bool IsComplete(const QString& path) const;
+    SSaveResult KeepWhatAnInterruptionLeft(const QString& target);
+    SSaveResult WriteInPlace(const QString& path, const QString& target, const CWriter& write);
     QString WriteAndClose(QFile& file, const CWriter& write);
     SSaveResult PutInPlace(const QString& temporary, const QString& target);
+
+    CChecker m_isComplete;
 };
