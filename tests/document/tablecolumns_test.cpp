@@ -296,3 +296,92 @@ TEST_F(TableColumns, AnimalNamedFromItsId_TakesTheSpellingOfItsOwnRow)
     Import(table + "Pup,rex,BELLA\nRex,,\nBella,,\n");
     EXPECT_EQ(Animals(601), QStringList({"Pup < Rex x Bella", "Rex", "Bella"}));
 }
+
+namespace {
+
+/// A table without header, as a database or a spreadsheet writes it, and the animals that it means.
+struct SHeaderlessTable
+{
+    QByteArray table;
+    QStringList animals;
+};
+
+/// Founders whose parents are written as `unknown`, every tenth row a pup of the two founders above it, and a pup and a
+/// founder beyond the sample. Every third founder has `colourOfThird` as its colour, the others "black". Animals with
+/// IDs that are no numbers are named by them, as the table has no column that says which holds the names.
+SHeaderlessTable HeaderlessTable(const QString& layout, const QString& idPrefix, const QString& unknown,
+                                 const QString& colourOfThird)
+{
+    SHeaderlessTable made;
+    const auto add = [&](int i, const QString& name, int sire, int dam) {
+        const QString id = idPrefix + QString::number(i);
+        const QString sireId = sire ? idPrefix + QString::number(sire) : unknown;
+        const QString damId = dam ? idPrefix + QString::number(dam) : unknown;
+        made.table += Latin(
+            CmnFill(layout, id, name, sireId, damId, i % 2 ? "M" : "F", i % 3 ? QString("black") : colourOfThird));
+        const auto named = [&](const QString& id, const QString& name) { return idPrefix.isEmpty() ? name : id; };
+        made.animals << (sire ? CmnFill("%1 < %2 x %3", named(id, name), named(sireId, CmnFill("Founder %1", sire)),
+                                        named(damId, CmnFill("Founder %1", dam)))
+                              : named(id, name));
+    };
+    for (int i = 1; i <= kFounders; ++i) {
+        if (i % 10)
+            add(i, CmnFill("Founder %1", i), 0, 0);
+        else
+            add(i, CmnFill("Pup %1", i), i - 9, i - 8);
+    }
+    add(kFounders + 1, "Late Pup", 1, 2);
+    add(kFounders + 2, "Late Founder", 0, 0);
+    return made;
+}
+
+} // namespace
+
+TEST_F(TableColumns, WordsForUnknownParentsWithoutHeader_NameNoAnimal)
+{
+    const QString dump = "%1\t%2\t%3\t%4\t%5\n";
+    const QString sheet = "%1,%2,%3,%4,%5,%6\n";
+    struct SCase
+    {
+        const char* what;
+        QString layout;
+        QString idPrefix;
+        QString unknown;
+        QString colourOfThird; ///< In the last column of a spreadsheet, which is a user field.
+        QString idType;
+        QString colourField;
+    };
+    const SCase cases[] = {
+        {"a database dump", dump, "", "\\N", "", "Integer", ""},
+        {"a spreadsheet with numbers", sheet, "", "?", "?", "Integer", "User1"},
+        {"a spreadsheet with registration numbers", sheet, "DE-", "NA", "NA", "Text", "User2"},
+        {"registration numbers with UNK", sheet, "KC", "UNK", "white", "Text", "User2"},
+        {"numbers with 0", sheet, "", "0", "white", "Integer", "User1"},
+        {"registration numbers with 0", sheet, "KC", "0", "0", "Text", "User2"},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        const SHeaderlessTable table = HeaderlessTable(c.layout, c.idPrefix, c.unknown, c.colourOfThird);
+        const QString snapshot = c.layout == dump    ? "import-columns-unknown-word-without-header"
+                                 : c.unknown == "NA" ? "import-columns-unknown-word-registration-numbers"
+                                                     : "";
+        Import(table.table, snapshot);
+        if (!opened.document)
+            continue;
+        EXPECT_EQ(Animals(), table.animals);
+        EXPECT_EQ(page.nullId, c.unknown);
+        EXPECT_TRUE(page.note.contains(CmnFill("'%1'", c.unknown))) << qPrintable(page.note);
+        EXPECT_EQ(page.types.first(), c.idType);
+        if (!c.colourField.isEmpty()) {
+            EXPECT_EQ(Text(3, c.colourField), c.colourOfThird);
+        }
+    }
+
+    // Two columns of colours, with NA for none, hold no parents.
+    const SHeaderlessTable colours = HeaderlessTable("%1,%2,%3,%4,%5,%6,%6\n", "DE-", "", "NA");
+    Import(colours.table);
+    EXPECT_EQ(Animals(), colours.animals);
+    EXPECT_EQ(page.nullId, "");
+    EXPECT_EQ(Text(3, "User2"), "NA");
+    EXPECT_EQ(Text(3, "User3"), "NA");
+}

@@ -5,6 +5,7 @@
 #include "foundation/text/fill.h"
 #include "foundation/text/numbertext.h"
 #include "tableimport/columns/headerwords.h"
+#include "tableimport/columns/idcells.h"
 #include "tableimport/columns/survey.h"
 
 namespace {
@@ -140,10 +141,75 @@ CElt ColumnForCells(const CBioImportCols& cols, const SCellClasses& cells, bool 
     return {UserField, cells.date && !cells.text ? Date : Text, {}};
 }
 
+qsizetype IdPosition(const QList<SCellClasses>& positions)
+{
+    return std::ranges::find_if(positions, &SCellClasses::CanBeIds) - positions.begin();
+}
+
+/// The texts, in upper case, that name no row and stand in two columns or more that hold IDs besides them: numbers
+/// where the rows' IDs are numbers, else IDs of rows. Such a text stands for an unknown parent.
+QSet<QString> WordsForUnknown(const CBioImportCols& cols, const QList<QStringList>& rows)
+{
+    const QList<SCellClasses> positions = ClassifyPositions(cols, rows);
+    const qsizetype idPosition = IdPosition(positions);
+    if (idPosition == positions.size())
+        return {};
+    const bool textIds = positions[idPosition].text;
+    QSet<QString> ids;
+    for (const QStringList& row : rows)
+        ids.insert(row.value(idPosition).trimmed().toUpper());
+    const QStringList sexWords = cols.MaleWords() + cols.FemaleWords();
+    const CCmnDatePattern dates(cols.dateformat);
+    struct SColumn
+    {
+        QSet<QString> words;
+        bool holdsIds = false;
+        bool holdsOther = false;
+    };
+    QList<SColumn> columns(positions.size());
+    for (const QStringList& row : rows) {
+        for (qsizetype i = 0; i < row.size(); ++i) {
+            const QString cell = row[i].trimmed().toUpper();
+            if (i == idPosition || cell.isEmpty())
+                continue;
+            SColumn& column = columns[i];
+            if (textIds ? ids.contains(cell) : CmnIsIntegerText(cell))
+                column.holdsIds = true;
+            else if (CmnIsDecimalText(cell) || sexWords.contains(cell) || !dates.Read(cell).IsEmpty())
+                column.holdsOther = true;
+            else
+                column.words.insert(cell);
+        }
+    }
+    QList<QSet<QString>> wordsOfColumns;
+    for (const SColumn& column : std::as_const(columns)) {
+        if (column.holdsIds && !column.holdsOther)
+            wordsOfColumns << column.words;
+    }
+    return BioImportTextsOfTwoColumns(wordsOfColumns);
+}
+
+/// The rows with the cells that stand for an unknown parent emptied, so that their columns are taken for what the
+/// other cells are.
+QList<QStringList> WithoutWordsForUnknown(const CBioImportCols& cols, const QList<QStringList>& rows)
+{
+    const QSet<QString> words = WordsForUnknown(cols, rows);
+    if (words.isEmpty())
+        return rows;
+    QList<QStringList> known = rows;
+    for (QStringList& row : known) {
+        for (QString& cell : row) {
+            if (words.contains(cell.trimmed().toUpper()))
+                cell.clear();
+        }
+    }
+    return known;
+}
+
 void AddColumnsFromCells(CBioImportCols& cols, const QStringList& headers, const QList<QStringList>& rows)
 {
     const QList<SCellClasses> positions = ClassifyPositions(cols, rows);
-    const qsizetype idPosition = std::ranges::find_if(positions, &SCellClasses::CanBeIds) - positions.begin();
+    const qsizetype idPosition = IdPosition(positions);
     if (idPosition == positions.size())
         return;
     for (qsizetype i = 0; i < positions.size(); ++i) {
@@ -184,10 +250,13 @@ void CBioImportCols::Deduce(const QStringList& headers, const QList<QStringList>
         const bool separateNames = BioImportAnyHeaderIs(headers, BioImportHeaderIsAnimalId) &&
                                    BioImportAnyHeaderIs(headers, BioImportHeaderIsAnimalName);
         AddColumnsFromHeaders(deduced, headers, separateNames);
+        RefineDataTypes(deduced.columns, rows);
     } else {
-        AddColumnsFromCells(deduced, headers, rows);
+        // Which words stand for unknown parents is for the whole table to tell; here they only hide the parents.
+        const QList<QStringList> known = WithoutWordsForUnknown(deduced, rows);
+        AddColumnsFromCells(deduced, headers, known);
+        RefineDataTypes(deduced.columns, known);
     }
-    RefineDataTypes(deduced.columns, rows);
     if (deduced.columns.isEmpty())
         deduced.columns = UsualColumns();
     *this = deduced;

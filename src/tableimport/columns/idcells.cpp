@@ -97,3 +97,18 @@ bool CBioImportIdCells::AreIntegersBesides(const QStringList& words) const
     return std::ranges::all_of(m_nonIntegers,
                                [&words](const QString& cell) { return words.contains(cell, Qt::CaseInsensitive); });
 }
+
+QSet<QString> BioImportTextsOfTwoColumns(const QList<QSet<QString>>& columns)
+{
+    QHash<QString, int> columnsOfText;
+    for (const QSet<QString>& texts : columns) {
+        for (const QString& text : texts)
+            ++columnsOfText[text];
+    }
+    QSet<QString> inTwo;
+    for (auto text = columnsOfText.cbegin(); text != columnsOfText.cend(); ++text) {
+        if (*text > 1)
+            inTwo.insert(text.key());
+    }
+    return inTwo;
+}

@@ -49,3 +49,6 @@ private:
     QStringList m_caseTwins;
     QStringList m_numberTwins;
 };
+
+/// The texts that stand in two of the columns or more.
+QSet<QString> BioImportTextsOfTwoColumns(const QList<QSet<QString>>& columns);

@@ -1,5 +1,7 @@
 #include "tableimport/columns/namedparents.h"
 
+#include "tableimport/columns/idcells.h"
+
 namespace {
 
 using enum EBioImportColKind;
@@ -62,12 +64,45 @@ void CBioImportNamedParents::Add(const QStringList& row)
     m_byUpperCase.Add(name.toUpper(), sex, cells);
 }
 
-bool CBioImportNamedParents::HoldsOnlyNames(const SCandidate& candidate) const
+/// Some names, and besides them nothing but the words.
+bool CBioImportNamedParents::HoldsOnlyNames(const SCandidate& candidate, const QSet<QString>& words) const
 {
     const SKeys& keys = Keys();
     const QSet<QString>& names = keys.names[candidate.index];
-    return keys.namesAreUnique && !names.isEmpty() &&
-           std::ranges::all_of(names, [&keys](const QString& name) { return keys.sexOfName.contains(name); });
+    const auto isName = [&keys](const QString& name) { return keys.sexOfName.contains(name); };
+    return keys.namesAreUnique && std::ranges::any_of(names, isName) &&
+           std::ranges::all_of(names, [&](const QString& name) { return isName(name) || words.contains(name); });
+}
+
+/// The cells that name no row and stand in two columns or more that also hold names.
+QSet<QString> CBioImportNamedParents::Words() const
+{
+    const SKeys& keys = Keys();
+    QList<QSet<QString>> strangersOfColumns;
+    for (const QSet<QString>& names : keys.names) {
+        QSet<QString> strangers = names;
+        strangers.removeIf([&keys](const QString& name) { return keys.sexOfName.contains(name); });
+        if (strangers.size() < names.size())
+            strangersOfColumns << strangers;
+    }
+    return BioImportTextsOfTwoColumns(strangersOfColumns);
+}
+
+QStringList CBioImportNamedParents::WordsForUnknown(const SLinks& links) const
+{
+    const QSet<QString> words = Words();
+    QSet<QString> sires;
+    QSet<QString> dams;
+    for (const SCandidate& candidate : m_candidates) {
+        if (candidate.position == links.sire)
+            sires = Keys().names[candidate.index] & words;
+        else if (candidate.position == links.dam)
+            dams = Keys().names[candidate.index] & words;
+    }
+    QStringList both(QStringList(sires.cbegin(), sires.cend()));
+    both.removeIf([&dams](const QString& word) { return !dams.contains(word); });
+    both.sort();
+    return both;
 }
 
 /// The one sex of all the animals that the column names; nothing when it names both sexes or neither.
@@ -84,8 +119,9 @@ std::optional<EBioSex> CBioImportNamedParents::SexNamed(const SCandidate& candid
 QList<qsizetype> CBioImportNamedParents::ColumnsOfNames() const
 {
     QList<qsizetype> positions;
+    const QSet<QString> words = Words();
     for (const SCandidate& candidate : m_candidates) {
-        if (HoldsOnlyNames(candidate))
+        if (HoldsOnlyNames(candidate, words))
             positions << candidate.position;
     }
     return positions;
@@ -96,8 +132,9 @@ std::optional<CBioImportNamedParents::SLinks> CBioImportNamedParents::Links() co
     if (m_sexPosition < 0)
         return {};
     SLinks links{m_namePosition};
+    const QSet<QString> words = Words();
     for (const SCandidate& candidate : m_candidates) {
-        const std::optional<EBioSex> sex = HoldsOnlyNames(candidate) ? SexNamed(candidate) : std::nullopt;
+        const std::optional<EBioSex> sex = HoldsOnlyNames(candidate, words) ? SexNamed(candidate) : std::nullopt;
         if (!sex)
             continue;
         qsizetype& side = *sex == EBioSex::Male ? links.sire : links.dam;

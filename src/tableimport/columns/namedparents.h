@@ -8,7 +8,8 @@
 
 /// Reads a whole table whose columns were deduced from its cells, and looks for what proves that its parents are
 /// given by name: a column with a different name in each row, and columns that hold nothing but those names, one of
-/// them naming only males (the sires) and one only females (the dams), by the table's Sex column.
+/// them naming only males (the sires) and one only females (the dams), by the table's Sex column. Besides the names,
+/// such columns may hold words for unknown parents: cells that name no row and stand in two of them.
 class CBioImportNamedParents
 {
 public:
@@ -29,6 +30,8 @@ public:
     /// The columns, other than that of the names, that hold nothing but those names, whatever their sexes.
     QList<qsizetype> ColumnsOfNames() const;
     qsizetype NamePosition() const { return m_namePosition; }
+    /// The words for unknown parents that stand both in the sires' and in the dams' column. Sorted.
+    QStringList WordsForUnknown(const SLinks& links) const;
     /// Some names are told apart only by their case, which the parents' cells must then keep.
     bool NamesDifferOnlyInCase() const { return !m_byUpperCase.namesAreUnique && m_asWritten.namesAreUnique; }
 
@@ -52,7 +55,8 @@ private:
 
     /// Upper case, unless only the case tells some names apart.
     const SKeys& Keys() const { return NamesDifferOnlyInCase() ? m_asWritten : m_byUpperCase; }
-    bool HoldsOnlyNames(const SCandidate& candidate) const;
+    bool HoldsOnlyNames(const SCandidate& candidate, const QSet<QString>& words) const;
+    QSet<QString> Words() const;
     std::optional<EBioSex> SexNamed(const SCandidate& candidate) const;
 
     qsizetype m_namePosition = -1;

@@ -231,6 +231,7 @@ void CBioImportColsSurvey::LinkByProvenColumns(CBioImportCols& cols, const SLink
             column.label.clear();
     }
     cols.cs = cols.cs || m_namedParents->NamesDifferOnlyInCase();
+    cols.nullid = m_namedParents->WordsForUnknown(links).join(',');
     // Numbered again, now that columns taken for parents are user fields.
     BioImportLabelUserFieldsByPosition(cols.columns, m_headers);
 }

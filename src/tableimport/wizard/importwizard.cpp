@@ -221,6 +221,29 @@ QStringList FirstRecord(const CCmnCSVFormat& format, const QStringList& lines)
     return {};
 }
 
+/// Half the cells of the first record, or more, stand in the same columns further down, as words for the sexes, for
+/// unknown parents or for colours do; column headings are not repeated so.
+bool FirstRecordRecursBelow(const CCmnCSVFormat& format, const QStringList& lines)
+{
+    QStringList first;
+    QList<bool> recurs;
+    for (CCmnCSVRecordReader reader(format, lines); reader.HasMore();) {
+        const QStringList cells = reader.ReadRecord();
+        if (CmnCSVIsBlankRecord(cells))
+            continue;
+        if (first.isEmpty()) {
+            first = cells;
+            recurs.resize(first.size());
+            continue;
+        }
+        for (qsizetype i = 0; i < std::min(cells.size(), first.size()); ++i)
+            recurs[i] = recurs[i] || (!first[i].trimmed().isEmpty() && cells[i].trimmed() == first[i].trimmed());
+    }
+    const qsizetype filled =
+        std::ranges::count_if(first, [](const QString& cell) { return !cell.trimmed().isEmpty(); });
+    return filled > 0 && 2 * std::ranges::count(recurs, true) >= filled;
+}
+
 /// Records that all begin with a number have no header line, whatever the first looks like; a first line in which
 /// the column headings find the sire and the dam is one, whatever its cells look like. Single letters, which also
 /// stand for the sexes in the cells, do not count as headings here.
@@ -236,7 +259,7 @@ bool HasHeader(const CCmnCSVFormat& format, const QStringList& lines, bool numbe
     const auto any = [&headings](bool (*test)(const QString&)) { return BioImportAnyHeaderIs(headings, test); };
     const bool namesTheSire = any(BioImportHeaderIsSireId) || any(BioImportHeaderIsSireName);
     const bool namesTheDam = any(BioImportHeaderIsDamId) || any(BioImportHeaderIsDamName);
-    return (namesTheSire && namesTheDam) || format.header;
+    return (namesTheSire && namesTheDam) || (format.header && !FirstRecordRecursBelow(format, lines));
 }
 
 /// What the whole file changed of the format that its sample gave, in plain words.
