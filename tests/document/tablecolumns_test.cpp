@@ -306,11 +306,12 @@ struct SHeaderlessTable
     QStringList animals;
 };
 
-/// Founders whose parents are written as `unknown`, every tenth row a pup of the two founders above it, and a pup and a
-/// founder beyond the sample. Every third founder has `colourOfThird` as its colour, the others "black". Animals with
-/// IDs that are no numbers are named by them, as the table has no column that says which holds the names.
+/// Founders whose parents are written as `unknown`, every tenth row a pup of the two founders above it unless the pups
+/// come only later, and a pup and a founder beyond the sample. Every third founder has `colourOfThird` as its colour,
+/// the others "black". Animals with IDs that are no numbers are named by them, as the table has no column that says
+/// which holds the names.
 SHeaderlessTable HeaderlessTable(const QString& layout, const QString& idPrefix, const QString& unknown,
-                                 const QString& colourOfThird)
+                                 const QString& colourOfThird, bool pupsInTheSample = true)
 {
     SHeaderlessTable made;
     const auto add = [&](int i, const QString& name, int sire, int dam) {
@@ -325,7 +326,7 @@ SHeaderlessTable HeaderlessTable(const QString& layout, const QString& idPrefix,
                               : named(id, name));
     };
     for (int i = 1; i <= kFounders; ++i) {
-        if (i % 10)
+        if (i % 10 || !pupsInTheSample)
             add(i, CmnFill("Founder %1", i), 0, 0);
         else
             add(i, CmnFill("Pup %1", i), i - 9, i - 8);
@@ -350,6 +351,7 @@ TEST_F(TableColumns, WordsForUnknownParentsWithoutHeader_NameNoAnimal)
         QString colourOfThird; ///< In the last column of a spreadsheet, which is a user field.
         QString idType;
         QString colourField;
+        bool pupsInTheSample = true;
     };
     const SCase cases[] = {
         {"a database dump", dump, "", "\\N", "", "Integer", ""},
@@ -358,19 +360,24 @@ TEST_F(TableColumns, WordsForUnknownParentsWithoutHeader_NameNoAnimal)
         {"registration numbers with UNK", sheet, "KC", "UNK", "white", "Text", "User2"},
         {"numbers with 0", sheet, "", "0", "white", "Integer", "User1"},
         {"registration numbers with 0", sheet, "KC", "0", "0", "Text", "User2"},
+        {"a database dump with pups beyond the sample", dump, "", "\\N", "", "Integer", "", false},
+        {"numbers with ? and pups beyond the sample", sheet, "", "?", "?", "Integer", "User1", false},
+        {"numbers with pups beyond the sample", sheet, "", "", "", "Integer", "User1", false},
+        {"registration numbers with pups beyond the sample", sheet, "DE-", "NA", "NA", "Text", "User2", false},
     };
     for (const SCase& c : cases) {
         SCOPED_TRACE(c.what);
-        const SHeaderlessTable table = HeaderlessTable(c.layout, c.idPrefix, c.unknown, c.colourOfThird);
-        const QString snapshot = c.layout == dump    ? "import-columns-unknown-word-without-header"
-                                 : c.unknown == "NA" ? "import-columns-unknown-word-registration-numbers"
-                                                     : "";
+        const SHeaderlessTable table =
+            HeaderlessTable(c.layout, c.idPrefix, c.unknown, c.colourOfThird, c.pupsInTheSample);
+        const QString snapshot = c.layout != dump    ? ""
+                                 : c.pupsInTheSample ? "import-columns-unknown-word-without-header"
+                                                     : "import-columns-parents-beyond-the-sample";
         Import(table.table, snapshot);
         if (!opened.document)
             continue;
         EXPECT_EQ(Animals(), table.animals);
         EXPECT_EQ(page.nullId, c.unknown);
-        EXPECT_TRUE(page.note.contains(CmnFill("'%1'", c.unknown))) << qPrintable(page.note);
+        EXPECT_EQ(page.note.contains(CmnFill("'%1'", c.unknown)), !c.unknown.isEmpty()) << qPrintable(page.note);
         EXPECT_EQ(page.types.first(), c.idType);
         if (!c.colourField.isEmpty()) {
             EXPECT_EQ(Text(3, c.colourField), c.colourOfThird);

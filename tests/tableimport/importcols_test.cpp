@@ -186,6 +186,37 @@ TEST(ImportCols, WholeTableWithoutHeader_LinksByName_WhereItsColumnsProveIt)
         EXPECT_EQ(Surveyed("", rows), std::pair(columns, note)) << rows.toStdString();
 }
 
+TEST(ImportCols, WholeTableWithoutHeader_FindsParentsThatComeOnlyBeyondTheSample)
+{
+    const auto found = [](int sire, int dam) {
+        return QString("Col %1 and Col %2 hold IDs of males and of females only further on in the file, so they are "
+                       "taken for the sire and the dam.")
+            .arg(sire)
+            .arg(dam);
+    };
+    const QString kUnknown = "\n'\\N' names no dog of the table but stands for parents, so it is taken for an unknown "
+                             "parent (Null ID).";
+    const QString kUnfound = "Dog ID/Integer | Name/Text | Sex/Text | <User1>/Integer | <User2>/Integer";
+    const std::tuple<QString, QString, QString> cases[] = {
+        {"1,Rex,M,\\N,\\N\n2,Bella,F,\\N,\\N\n3,Pup,F,1,2",
+         "Dog ID/Integer | Name/Text | Sex/Text | Sire ID/Integer | Dam ID/Integer", found(4, 5) + kUnknown},
+        // The sexes tell the sire from the dam, not the order of the columns.
+        {"1,Rex,M,,\n2,Bella,F,,\n3,Pup,F,2,1",
+         "Dog ID/Integer | Name/Text | Sex/Text | Dam ID/Integer | Sire ID/Integer", found(5, 4)},
+        // Nothing is found: a column naming both sexes, a number that names no row, a word in one column only, a
+        // decimal, no sexes.
+        {"1,Rex,M,,\n2,Bella,F,,\n3,Pup,F,1,2\n4,Max,M,2,1", kUnfound, ""},
+        {"1,Rex,M,,\n2,Bella,F,,\n3,Pup,F,1,9", kUnfound, ""},
+        {"1,Rex,M,?,\n2,Bella,F,,\n3,Pup,F,1,2",
+         "Dog ID/Integer | Name/Text | Sex/Text | <User1>/Text | <User2>/Integer", ""},
+        {"1,Rex,M,,\n2,Bella,F,,\n3,Pup,F,1,2.5",
+         "Dog ID/Integer | Name/Text | Sex/Text | <User1>/Integer | <User2>/Number", ""},
+        {"1,Rex,,\n2,Bella,,\n3,Pup,1,2", "Dog ID/Integer | Name/Text | <User1>/Integer | <User2>/Integer", ""},
+    };
+    for (const auto& [rows, columns, note] : cases)
+        EXPECT_EQ(Surveyed("", rows), std::pair(columns, note)) << rows.toStdString();
+}
+
 TEST(ImportCols, WholeTable_GivesTypesThatKeepCellsBeyondTheSample)
 {
     const auto [columns, note] = Surveyed("ID,Sire,Dam,Notes,Pups,Born", "1,,,,2,2018\n2,1,A7,Won twice,2.5,1999");

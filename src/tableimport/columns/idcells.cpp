@@ -7,13 +7,6 @@ using enum EBioImportColKind;
 /// More words than this that are no number make the IDs text, whatever the words for unknown.
 constexpr qsizetype kMaxNonIntegerWords = 64;
 
-std::optional<qint64> Number(const QString& cell)
-{
-    bool isNumber = false;
-    const qint64 number = cell.toLongLong(&isNumber);
-    return isNumber ? std::optional(number) : std::nullopt;
-}
-
 /// The text under which the key was first met, which is this one when it was not.
 template<class Key>
 QString FirstWritten(QHash<Key, QString>& written, const Key& key, const QString& text)
@@ -38,7 +31,7 @@ void CBioImportIdCells::Add(const QStringList& row)
     const QString sire = cell(m_sirePosition);
     const QString dam = cell(m_damPosition);
     for (const QString& text : {id, sire, dam}) {
-        if (!text.isEmpty() && !m_manyNonIntegers && !Number(text)) {
+        if (!text.isEmpty() && !m_manyNonIntegers && !BioImportWholeNumber(text)) {
             m_nonIntegers.insert(text.toUpper());
             m_manyNonIntegers = m_nonIntegers.size() > kMaxNonIntegerWords;
         }
@@ -56,7 +49,7 @@ void CBioImportIdCells::AddRowId(const QString& id)
             twins = {first, id};
     };
     // A number has no case, and is not a parent cell that is no number.
-    if (const std::optional<qint64> number = Number(id))
+    if (const std::optional<qint64> number = BioImportWholeNumber(id))
         remember(m_numberTwins, FirstWritten(m_rowNumbers, *number, id));
     else
         remember(m_caseTwins, FirstWritten(m_rowIds, id.toUpper(), id));
@@ -66,7 +59,7 @@ void CBioImportIdCells::AddParent(const QString& cell, bool isSire)
 {
     if (cell.isEmpty())
         return;
-    const std::optional<qint64> number = Number(cell);
+    const std::optional<qint64> number = BioImportWholeNumber(cell);
     SParent& parent = number ? m_numberParents[*number] : m_parents[cell.toUpper()];
     if (parent.written.isEmpty())
         parent.written = cell;
@@ -111,4 +104,11 @@ QSet<QString> BioImportTextsOfTwoColumns(const QList<QSet<QString>>& columns)
             inTwo.insert(text.key());
     }
     return inTwo;
+}
+
+std::optional<qint64> BioImportWholeNumber(const QString& cell)
+{
+    bool isNumber = false;
+    const qint64 number = cell.toLongLong(&isNumber);
+    return isNumber ? std::optional(number) : std::nullopt;
 }

@@ -52,3 +52,6 @@ private:
 
 /// The texts that stand in two of the columns or more.
 QSet<QString> BioImportTextsOfTwoColumns(const QList<QSet<QString>>& columns);
+
+/// The number that an ID cell reads as, or nothing.
+std::optional<qint64> BioImportWholeNumber(const QString& cell);

@@ -127,6 +127,7 @@ CBioImportColsSurvey::CBioImportColsSurvey(const CBioImportCols& deduced, const 
     m_animalIdPosition = deduced.Position(AnimalId);
     if (!BioImportHeadersNameTheColumns(headers)) {
         m_namedParents.emplace(deduced);
+        m_lateParents.emplace(deduced);
         return;
     }
     const bool separateParentNames = deduced.Position(SireName) >= 0 || deduced.Position(DamName) >= 0;
@@ -148,8 +149,10 @@ void CBioImportColsSurvey::Add(const QStringList& row)
     ++m_rows;
     if (m_animalIdPosition >= 0)
         m_idsAreRowNumbers = m_idsAreRowNumbers && row.value(m_animalIdPosition).trimmed() == QString::number(m_rows);
-    if (m_namedParents)
+    if (m_namedParents) {
         m_namedParents->Add(row);
+        m_lateParents->Add(row);
+    }
     if (m_idPosition < 0)
         return;
     const auto insert = [](QSet<QString>& set, const QString& cell) {
@@ -252,6 +255,8 @@ CBioImportCols CBioImportColsSurvey::Result() const
         LinkByProvenColumns(cols, *links);
         return cols;
     } else {
+        if (m_lateParents)
+            m_lateParents->Apply(cols, m_headers);
         ChooseIdOptions(cols);
     }
     cols.addidfield = cols.addidfield || NeedsIdField(cols);
@@ -260,6 +265,8 @@ CBioImportCols CBioImportColsSurvey::Result() const
 
 QStringList CBioImportColsSurvey::WordsForUnknown() const
 {
+    if (const QStringList late = m_lateParents ? m_lateParents->WordsForUnknown() : QStringList(); !late.isEmpty())
+        return late;
     return m_deduced.Find(SireId) && m_deduced.Find(DamId) ? m_idCells.WordsForUnknown() : QStringList();
 }
 
@@ -308,7 +315,7 @@ QString CBioImportColsSurvey::IdColumnNote(const QString& column) const
 QString CBioImportColsSurvey::Note() const
 {
     const CBioImportCols cols = Result();
-    QStringList lines = {LinksNote(), NullIdNote(cols)};
+    QStringList lines = {LinksNote(), m_lateParents ? m_lateParents->Note() : QString(), NullIdNote(cols)};
     if (!ParentsAreNames() && !ProvenLinks())
         lines << IdKeepingNotes(cols);
     lines << LeftOutColumnsNote(cols);

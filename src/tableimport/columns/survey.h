@@ -3,6 +3,7 @@
 #include "foundation/dates/datetext.h"
 #include "tableimport/columns/idcells.h"
 #include "tableimport/columns/importcols.h"
+#include "tableimport/columns/lateparents.h"
 #include "tableimport/columns/namedparents.h"
 
 #include <QSet>
@@ -49,7 +50,8 @@ void BioImportLabelUserFieldsByPosition(QList<CBioImportCols::CElt>& columns, co
 
 /// Reads the whole of a table whose columns were deduced from its start, and corrects the deduction where the rest
 /// proves it wrong: data types that a later cell does not fit, words for unknown parents, IDs that differ only in
-/// case or zeros, IDs that only an "Input ID" field keeps, and IDs in a table whose parents are given by name.
+/// case or zeros, IDs that only an "Input ID" field keeps, IDs in a table whose parents are given by name, and the
+/// parents' columns of a table without header whose start shows none.
 class CBioImportColsSurvey
 {
 public:
@@ -98,6 +100,7 @@ private:
     CBioImportCellTypes m_types;
     /// For columns deduced from the cells, which no header words named.
     std::optional<CBioImportNamedParents> m_namedParents;
+    std::optional<CBioImportLateParents> m_lateParents;
     CBioImportIdCells m_idCells;
     /// The positions of the columns that tell whether parents are named; none unless the set has all four.
     qsizetype m_idPosition = -1;

@@ -1,0 +1,134 @@
+#include "tableimport/columns/lateparents.h"
+
+#include "breeding/terminology.h"
+#include "foundation/text/fill.h"
+#include "foundation/text/numbertext.h"
+#include "tableimport/columns/idcells.h"
+#include "tableimport/columns/survey.h"
+
+namespace {
+
+using enum EBioImportColKind;
+using enum EBioImportColDataType;
+
+/// More different texts than this are a column of texts, not of IDs and words for unknown parents.
+constexpr qsizetype kMaxWords = 8;
+
+} // namespace
+
+CBioImportLateParents::CBioImportLateParents(const CBioImportCols& deduced)
+    : m_idPosition(deduced.Position(AnimalId)), m_sexPosition(deduced.Position(Sex)), m_maleWords(deduced.MaleWords()),
+      m_femaleWords(deduced.FemaleWords())
+{
+    const CBioImportCols::CElt* ids = deduced.Find(AnimalId);
+    if (!ids || ids->dataType != Integer || m_sexPosition < 0 || deduced.Find(SireId) || deduced.Find(DamId))
+        return;
+    for (qsizetype i = 0; i < deduced.columns.size(); ++i) {
+        if (deduced.columns[i].kind == UserField)
+            m_candidates << SCandidate{i};
+    }
+}
+
+void CBioImportLateParents::Add(const QStringList& row)
+{
+    if (m_candidates.isEmpty())
+        return;
+    if (const std::optional<qint64> id = BioImportWholeNumber(row.value(m_idPosition).trimmed())) {
+        const QString sexWord = row.value(m_sexPosition).trimmed().toUpper();
+        m_sexOfId.insert(*id, m_maleWords.contains(sexWord)     ? EBioSex::Male
+                              : m_femaleWords.contains(sexWord) ? EBioSex::Female
+                                                                : EBioSex::Unknown);
+    }
+    for (SCandidate& candidate : m_candidates) {
+        const QString cell = row.value(candidate.position).trimmed();
+        if (cell.isEmpty() || candidate.holdsOther)
+            continue;
+        if (const std::optional<qint64> id = BioImportWholeNumber(cell))
+            candidate.ids.insert(*id);
+        else if (CmnIsDecimalText(cell))
+            candidate.holdsOther = true;
+        else
+            candidate.texts.insert(cell.toUpper(), candidate.texts.value(cell.toUpper(), cell));
+        candidate.holdsOther = candidate.holdsOther || candidate.texts.size() > kMaxWords;
+    }
+}
+
+/// The one sex of the rows whose IDs the column holds; nothing where it names both, none, or no row.
+std::optional<EBioSex> CBioImportLateParents::SexNamed(const SCandidate& candidate) const
+{
+    QSet<EBioSex> sexes;
+    for (const qint64 id : candidate.ids) {
+        const auto sex = m_sexOfId.constFind(id);
+        if (sex == m_sexOfId.cend() && id != 0)
+            return {};
+        if (sex != m_sexOfId.cend())
+            sexes.insert(*sex);
+    }
+    sexes.remove(EBioSex::Unknown);
+    if (candidate.holdsOther || sexes.size() != 1)
+        return {};
+    return *sexes.begin();
+}
+
+std::optional<CBioImportLateParents::SFound> CBioImportLateParents::Found() const
+{
+    SFound found;
+    for (const SCandidate& candidate : m_candidates) {
+        const std::optional<EBioSex> sex = SexNamed(candidate);
+        if (!sex)
+            continue;
+        const SCandidate*& side = *sex == EBioSex::Male ? found.sire : found.dam;
+        // A second column of the same sex leaves it open which one holds the parents.
+        if (side)
+            return {};
+        side = &candidate;
+    }
+    // The words for unknown parents stand in both columns.
+    const auto words = [](const SCandidate* column) {
+        const QList<QString> texts = column->texts.keys();
+        return QSet<QString>(texts.cbegin(), texts.cend());
+    };
+    if (!found.sire || !found.dam || words(found.sire) != words(found.dam))
+        return {};
+    return found;
+}
+
+void CBioImportLateParents::Apply(CBioImportCols& cols, const QStringList& headers) const
+{
+    const std::optional<SFound> found = Found();
+    if (!found)
+        return;
+    cols.columns[found->sire->position] = {SireId, Integer, BioTerm(EBioTerm::Sire, EBioTermFlag::UpperCase)};
+    cols.columns[found->dam->position] = {DamId, Integer, BioTerm(EBioTerm::Dam, EBioTermFlag::UpperCase)};
+    for (CBioImportCols::CElt& column : cols.columns) {
+        if (column.kind == UserField)
+            column.label.clear();
+    }
+    BioImportLabelUserFieldsByPosition(cols.columns, headers);
+}
+
+QStringList CBioImportLateParents::WordsForUnknown() const
+{
+    const std::optional<SFound> found = Found();
+    if (!found)
+        return {};
+    QStringList words = found->sire->texts.values();
+    const bool zeroNamesNoRow = !m_sexOfId.contains(0);
+    if (zeroNamesNoRow && (found->sire->ids.contains(0) || found->dam->ids.contains(0)))
+        words << "0";
+    words.sort();
+    return words;
+}
+
+QString CBioImportLateParents::Note() const
+{
+    const std::optional<SFound> found = Found();
+    if (!found)
+        return {};
+    return CmnFill("Col %1 and Col %2 hold IDs of %3 and of %4 only further on in the file, so they are taken for the "
+                   "%5 and the %6.",
+                   found->sire->position + 1, found->dam->position + 1,
+                   BioSexTerm(EBioSex::Male, EBioTermFlag::Plural | EBioTermFlag::LowerCase),
+                   BioSexTerm(EBioSex::Female, EBioTermFlag::Plural | EBioTermFlag::LowerCase),
+                   BioTerm(EBioTerm::Sire, EBioTermFlag::LowerCase), BioTerm(EBioTerm::Dam, EBioTermFlag::LowerCase));
+}

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "breeding/sex.h"
+#include "tableimport/columns/importcols.h"
+
+#include <QHash>
+#include <QSet>
+
+/// Reads the whole of a table whose columns were deduced from its cells, with whole numbers for IDs, where the first
+/// rows showed no column of parents, as when they are all founders; and finds those columns further on: two user
+/// fields that hold nothing but IDs of rows and words for unknown parents, one naming only males (the sires) and one
+/// only females (the dams), by the table's Sex column. The words are the texts that both columns hold, and 0 where
+/// no row has the ID 0.
+class CBioImportLateParents
+{
+public:
+    explicit CBioImportLateParents(const CBioImportCols& deduced);
+
+    void Add(const QStringList& row);
+    /// Makes the columns found the sire's and the dam's, and labels the other user fields again by position.
+    void Apply(CBioImportCols& cols, const QStringList& headers) const;
+    /// Sorted, as first written; empty unless the columns were found.
+    QStringList WordsForUnknown() const;
+    /// What was found, for the user; else empty.
+    QString Note() const;
+
+private:
+    struct SCandidate
+    {
+        qsizetype position = -1;
+        QSet<qint64> ids;
+        QHash<QString, QString> texts; ///< As first written, by their upper case.
+        bool holdsOther = false;       ///< Such as decimals, or more texts than words for unknown would be.
+    };
+    struct SFound
+    {
+        const SCandidate* sire = nullptr;
+        const SCandidate* dam = nullptr;
+    };
+
+    std::optional<SFound> Found() const;
+    std::optional<EBioSex> SexNamed(const SCandidate& candidate) const;
+
+    qsizetype m_idPosition = -1;
+    qsizetype m_sexPosition = -1;
+    QStringList m_maleWords;
+    QStringList m_femaleWords;
+    QList<SCandidate> m_candidates;
+    QHash<qint64, EBioSex> m_sexOfId;
+};
