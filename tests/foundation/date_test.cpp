@@ -191,10 +191,50 @@ TEST(DateText, Writing_LeavesOutWhatIsNotKnown)
     EXPECT_EQ(CmnDateOnOrInText(Date(0, 0, 2018), "yyyy"), "in 2018");
 }
 
-TEST(DateText, EveryOfferedPattern_ReadsWhatItWrites)
+TEST(DateText, YearFirstPattern_LeavesOutTheSeparatorsOfWhatIsNotKnown)
+{
+    const std::tuple<CCmnDate, const char*, const char*> cases[] = {
+        {Date(9, 1, 2000), "yyyy[-mm[-dd]]", "2000-01-09"}, {Date(0, 1, 2000), "yyyy[-mm[-dd]]", "2000-01"},
+        {Date(0, 0, 2000), "yyyy[-mm[-dd]]", "2000"},       {Date(0, 0, 2000), "yyyy[/m[/d]]", "2000"},
+        {Date(0, 3, 2000), "yyyy[/m[/d]]", "2000/3"},       {Date(0, 3, 2000), "yyyy[/[m]]", "2000/3"},
+    };
+    for (const auto& [date, pattern, text] : cases) {
+        EXPECT_EQ(date.ToText(pattern), text) << pattern;
+        EXPECT_EQ(CCmnDate::FromText(text, pattern), date) << pattern;
+    }
+}
+
+TEST(DateText, OfferedFormats_ReadDatabaseAndDottedDates_AfterTheEarlierOnes)
 {
     EXPECT_EQ(CmnDateInputPatterns().size(), 96);
-    EXPECT_EQ(CCmnDate::InputFormats().size(), 160);
+    const QStringList& formats = CCmnDate::InputFormats();
+    // The first and last of the 160 that came before, which remembered choices name.
+    ASSERT_GT(formats.size(), 160);
+    EXPECT_EQ(formats.mid(0, 4), QStringList({"[mm/[dd/]]yyyy", "[mm:[dd:]]yyyy", "[mm-[dd-]]yyyy", "[mm [dd ]]yyyy"}));
+    EXPECT_EQ(formats.mid(4, 2), QStringList({"[m/[d/]]yyyy", "[m:[d:]]yyyy"}));
+    EXPECT_EQ(formats.mid(8, 2), QStringList({"[mmm/[dd/]]yyyy", "[MMM/[dd/]]yyyy"}));
+    EXPECT_EQ(formats.mid(158, 2), QStringList({"[[dd ]mmmm ]yy", "[[dd ]MMMM ]yy"}));
+    EXPECT_EQ(formats.mid(0, 160).filter("."), QStringList());
+
+    const std::pair<const char*, CCmnDate> cells[] = {
+        {"2000-01-09", Date(9, 1, 2000)},   {"2000-01", Date(0, 1, 2000)},     {"2000/1/9", Date(9, 1, 2000)},
+        {"28.01.2000", Date(28, 1, 2000)},  {"1.2000", Date(0, 1, 2000)},      {"28.1.00", Date(28, 1, 2000)},
+        {"28.Jan.2000", Date(28, 1, 2000)}, {"2000.01.28", Date(28, 1, 2000)},
+    };
+    for (const auto& [text, date] : cells) {
+        const auto reads = [&](const QString& format) { return CCmnDate::FromText(text, format) == date; };
+        EXPECT_FALSE(std::ranges::any_of(formats.mid(0, 160), reads)) << text;
+        EXPECT_TRUE(std::ranges::any_of(formats.mid(160), reads)) << text;
+    }
+    const auto firstReading = [&](const char* text) {
+        return *std::ranges::find_if(formats, [&](const QString& f) { return !CCmnDate::FromText(text, f).IsEmpty(); });
+    };
+    EXPECT_EQ(firstReading("01.02.2000"), "[[dd.]mm.]yyyy") << "dots are written day first";
+    EXPECT_EQ(firstReading("2000-01-09"), "yyyy[-mm[-dd]]");
+}
+
+TEST(DateText, EveryOfferedPattern_ReadsWhatItWrites)
+{
     for (const QString& pattern : CCmnDate::InputFormats()) {
         for (const CCmnDate& date : {Date(3, 9, 2000), Date(31, 12, 1999), Date(0, 2, 2012), Date(0, 0, 2011)})
             EXPECT_EQ(CCmnDate::FromText(date.ToText(pattern), pattern), date) << pattern;

@@ -52,7 +52,8 @@ public:
     static CCmnDate FromText(const QString& text, const QString& pattern,
                              ECmnCalendar calendar = ECmnCalendar::Gregorian);
     QString ToText(const QString& pattern, ECmnCalendar calendar = ECmnCalendar::Gregorian) const;
-    /// The input patterns, each one with a month name followed by its form in capitals.
+    /// The input patterns, then those with the year first or with dots; each one with a month name is followed by its
+    /// form in capitals.
     static const QStringList& InputFormats();
 
     /// The fixed form "14 May 2018", which reads GEDCOM's calendar escapes and month codes (see datetokens.h).

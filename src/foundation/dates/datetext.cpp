@@ -2,6 +2,8 @@
 
 #include "foundation/dates/monthnames.h"
 
+#include <span>
+
 namespace {
 
 // clang-format off
@@ -11,6 +13,10 @@ constexpr const char* kBasePatterns[] = {
     "[[dd/]mm/]yyyy", "[[d/]m/]yyyy", "[[d/]mmm/]yyyy", "[[dd/]mmm/]yyyy", "[[d/]mmmm/]yyyy", "[[dd/]mmmm/]yyyy",
     "[[dd/]mm/]yy", "[[d/]m/]yy", "[[d/]mmm/]yy", "[[dd/]mmm/]yy", "[[d/]mmmm/]yy", "[[dd/]mmmm/]yy"};
 // clang-format on
+constexpr qsizetype kMonthFirstPatterns = 12;
+constexpr const char* kYearFirstPatterns[] = {"yyyy[/mm[/dd]]", "yyyy[/m[/d]]"};
+constexpr char kSeparators[] = {'/', ':', '-', ' '};
+constexpr char kDot = '.';
 
 /// Each optional group doubles the expansions, and a pattern can come from a file.
 constexpr qsizetype kMostExpansions = 1024;
@@ -133,6 +139,26 @@ QString ComponentText(qint64 number, qsizetype width)
     return number == 0 ? QString() : QString::number(number).rightJustified(width, '0');
 }
 
+QStringList WithSeparator(std::span<const char* const> bases, char separator)
+{
+    QStringList patterns;
+    for (const char* base : bases)
+        patterns << QString(base).replace('/', separator);
+    return patterns;
+}
+
+/// The patterns with the year first, as databases write dates, and with dots, which come before them with the day
+/// first, as they are mostly written, and after them with the month first.
+QStringList LaterInputPatterns()
+{
+    const std::span<const char* const> bases = kBasePatterns;
+    QStringList patterns = WithSeparator(bases.subspan(kMonthFirstPatterns), kDot);
+    for (const char separator : kSeparators)
+        patterns << WithSeparator(kYearFirstPatterns, separator);
+    patterns << WithSeparator(kYearFirstPatterns, kDot);
+    return patterns + WithSeparator(bases.first(kMonthFirstPatterns), kDot);
+}
+
 } // namespace
 
 const QStringList& CmnDateInputPatterns()
@@ -140,7 +166,7 @@ const QStringList& CmnDateInputPatterns()
     static const QStringList patterns = [] {
         QStringList list;
         for (const char* base : kBasePatterns) {
-            for (const char separator : {'/', ':', '-', ' '})
+            for (const char separator : kSeparators)
                 list << QString(base).replace('/', separator);
         }
         return list;
@@ -152,7 +178,8 @@ const QStringList& CCmnDate::InputFormats()
 {
     static const QStringList formats = [] {
         QStringList list;
-        for (const QString& pattern : CmnDateInputPatterns()) {
+        // Remembered choices find their item by its text, and those before keep their places.
+        for (const QString& pattern : CmnDateInputPatterns() + LaterInputPatterns()) {
             list << pattern;
             if (pattern.contains("mmm"))
                 list << QString(pattern).replace('m', 'M');
@@ -227,25 +254,35 @@ QString CmnFormatDatePattern(QStringView pattern, const SCmnCalendarDate& compon
     QString text;
     bool firstOptionalToken = optional;
     bool skipSeparators = false;
+    // Separators that open an optional group, as in "yyyy[-mm]", are shown only with what follows them.
+    QString leadingSeparators;
+    bool beforeFirstToken = optional;
+    const auto append = [&](const QString& shown) {
+        if (std::exchange(beforeFirstToken, false) && !shown.isEmpty())
+            text += leadingSeparators;
+        text += shown;
+    };
     while (!pattern.isEmpty()) {
         if (pattern.front() == '[') {
             const qsizetype close = ClosingBracket(pattern, 0);
             if (close < pattern.size())
-                text += CmnFormatDatePattern(pattern.sliced(1, close - 1), components, calendar, true);
+                append(CmnFormatDatePattern(pattern.sliced(1, close - 1), components, calendar, true));
             pattern = pattern.mid(close + 1);
         } else if (pattern.front().isLetter()) {
             const QStringView token = TakeWhile(pattern, [](QChar c) { return c.isLetter(); });
             const QString shown = CmnFormatDateToken(token, components, calendar);
-            text += shown;
+            append(shown);
             const bool beforeSeparator = !pattern.startsWith('[');
             skipSeparators = beforeSeparator && std::exchange(firstOptionalToken, false) && shown.isEmpty();
         } else {
-            if (!skipSeparators)
+            if (beforeFirstToken)
+                leadingSeparators += pattern.front();
+            else if (!skipSeparators)
                 text += pattern.front();
             pattern = pattern.sliced(1);
         }
     }
-    return text;
+    return beforeFirstToken ? text + leadingSeparators : text;
 }
 
 QString CmnFormatDateToken(QStringView token, const SCmnCalendarDate& components, ECmnCalendar calendar)
