@@ -1,9 +1,9 @@
 #include "tableimport/wizard/columnspage.h"
 
 #include "foundation/application/appinfo.h"
-#include "foundation/dates/datetext.h"
-#include "foundation/dates/monthnames.h"
+#include "foundation/dates/date.h"
 #include "foundation/text/fill.h"
+#include "tableimport/columns/dateformat.h"
 #include "tableimport/columns/survey.h"
 #include "tableimport/wizard/columnstable.h"
 #include "widgets/choosers/datecontrols.h"
@@ -13,69 +13,11 @@
 #include "widgets/layouts/boxlayout.h"
 #include "widgets/messages/busycursor.h"
 
-#include <QRegularExpression>
-#include <QSet>
-
 namespace {
 
 constexpr int kSexWordsChars = 18;
 constexpr int kNullIdChars = 16;
 constexpr int kDateFormatChars = 24;
-
-/// Each of the date formats, ready to read cells.
-QList<CCmnDatePattern> DatePatterns(const QStringList& texts)
-{
-    QList<CCmnDatePattern> patterns;
-    for (const QString& text : texts)
-        patterns.emplace_back(text);
-    return patterns;
-}
-
-/// Whether the cell is made of numbers and month names, two or more, between the separators of the offered date
-/// formats. A whole or decimal number is not: every format may read it as a year.
-bool MayBeDate(const QString& cell)
-{
-    static const QRegularExpression separators("[/:\\- ]");
-    const QStringList parts = cell.split(separators, Qt::SkipEmptyParts);
-    const auto isNumber = [](const QString& part) {
-        return std::ranges::all_of(part, [](QChar c) { return c.isDigit(); });
-    };
-    const auto isMonth = [](const QString& part) {
-        return CmnGregorianMonthFromName(part.toUpper(), false, false) > 0;
-    };
-    return parts.size() >= 2 && std::ranges::any_of(parts, isNumber) &&
-           std::ranges::all_of(parts, [&](const QString& part) { return isNumber(part) || isMonth(part); });
-}
-
-/// The cells that some pattern reads as a date.
-QSet<QString> DateLikeCells(const QList<QStringList>& rows, const QList<CCmnDatePattern>& patterns)
-{
-    QSet<QString> cells;
-    for (const QStringList& row : rows) {
-        for (const QString& cell : row) {
-            if (cells.contains(cell) || !MayBeDate(cell))
-                continue;
-            if (std::ranges::any_of(patterns, [&](const auto& p) { return !p.Read(cell).IsEmpty(); }))
-                cells.insert(cell);
-        }
-    }
-    return cells;
-}
-
-/// The date format in which the table writes its dates: the preferred one where it reads every cell that some format
-/// reads, else the first that does, else the preferred one. A table exported with another date format, such as day
-/// first or with hyphens, thus reads its dates as written.
-QString DateFormatOfCells(const QList<QStringList>& rows, const QString& preferred)
-{
-    const QStringList names = QStringList(preferred) + CCmnDate::InputFormats();
-    const QList<CCmnDatePattern> patterns = DatePatterns(names);
-    const QSet<QString> cells = DateLikeCells(rows, patterns);
-    for (qsizetype i = 0; i < patterns.size(); ++i) {
-        if (std::ranges::all_of(cells, [&](const QString& cell) { return !patterns[i].Read(cell).IsEmpty(); }))
-            return names[i];
-    }
-    return preferred;
-}
 
 } // namespace
 
@@ -178,19 +120,38 @@ bool CBioAutomaticOrCustomImportColsPanel::DoDataExchange(CCmnDataExchange* dx)
 
 CBioImportCols CBioAutomaticOrCustomImportColsPanel::Deduce()
 {
+    // The user's own date format where the table's dates allow it.
+    const QString preferredDateFormat = CBioImportCols().dateformat;
+    CBioImportDateCells sampleDates;
+    std::ranges::for_each(*m_sampleRows, [&sampleDates](const QStringList& row) { sampleDates.Add(row); });
     CBioImportCols deduced;
-    deduced.Deduce(*m_headerLabels, *m_sampleRows, DateFormatOfCells(*m_sampleRows, Choice().deduced.dateformat));
+    deduced.Deduce(*m_headerLabels, *m_sampleRows, sampleDates.Format(preferredDateFormat).pattern);
+
     CBioImportColsSurvey survey(deduced, *m_headerLabels);
-    const auto add = [&survey](const QStringList& row) { survey.Add(row); };
+    CBioImportDateCells dates(deduced.columns);
+    const auto add = [&survey, &dates](const QStringList& row) {
+        survey.Add(row);
+        dates.Add(row);
+    };
     if (m_tableRows) {
         const CCmnBusyCursor busy;
         m_tableRows(add);
     } else {
         std::ranges::for_each(*m_sampleRows, add);
     }
-    m_noteLabel->setText(survey.Note());
-    m_noteLabel->setVisible(!m_noteLabel->text().isEmpty());
-    return survey.Result();
+    CBioImportCols result = survey.Result();
+    const SBioImportDateFormat dateFormat = dates.Format(preferredDateFormat);
+    if (!dates.IsEmpty())
+        result.dateformat = dateFormat.pattern;
+    ShowNote(QStringList{survey.Note(), dateFormat.Note()});
+    return result;
+}
+
+void CBioAutomaticOrCustomImportColsPanel::ShowNote(QStringList lines)
+{
+    lines.removeAll(QString());
+    m_noteLabel->setText(lines.join('\n'));
+    m_noteLabel->setVisible(!lines.isEmpty());
 }
 
 bool CBioAutomaticOrCustomImportColsPanel::ExchangeValue(CCmnDataExchange* dx, CBioImportCols& cols)

@@ -47,6 +47,8 @@ private:
     bool ExchangeOptions(CCmnDataExchange* dx, CBioImportCols& cols);
     void UpdateButtons();
     CBioImportCols Deduce();
+    /// Above the table; hidden when there is none.
+    void ShowNote(QStringList lines);
 
     const QStringList* m_headerLabels;
     const QList<QStringList>* m_sampleRows;

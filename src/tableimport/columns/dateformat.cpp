@@ -1,0 +1,113 @@
+#include "tableimport/columns/dateformat.h"
+
+#include "foundation/dates/datetext.h"
+#include "foundation/dates/dateunits.h"
+#include "foundation/dates/monthnames.h"
+#include "foundation/text/fill.h"
+#include "foundation/text/numbertext.h"
+
+#include <limits>
+
+namespace {
+
+constexpr QStringView kDateSeparators = u"/:-. ";
+
+bool IsDigits(QStringView word)
+{
+    return std::ranges::all_of(word, [](QChar c) { return c.isDigit(); });
+}
+
+/// A whole or decimal number is not: every format may read it as a year, and "12.50" is a weight before it is
+/// December 1950.
+bool LooksLikeDate(const QString& cell)
+{
+    if (CmnIsDecimalText(cell))
+        return false;
+    qsizetype words = 0;
+    bool number = false;
+    for (QStringView rest = cell; !rest.isEmpty();) {
+        if (kDateSeparators.contains(rest.front())) {
+            rest = rest.sliced(1);
+            continue;
+        }
+        const auto end = std::find_if_not(rest.begin(), rest.end(), [](QChar c) { return c.isLetterOrNumber(); });
+        const QStringView word = rest.first(end - rest.begin());
+        if (word.isEmpty() ||
+            (!IsDigits(word) && CmnGregorianMonthFromName(word.toString().toUpper(), false, false) == 0))
+            return false;
+        number = number || IsDigits(word);
+        ++words;
+        rest = rest.sliced(word.size());
+    }
+    return words >= 2 && number;
+}
+
+} // namespace
+
+QString SBioImportDateFormat::Note() const
+{
+    if (unread == 0)
+        return {};
+    const QString which = unread == 1 ? CmnFill("1 of them, '%1',", firstUnread)
+                                      : CmnFill("%1 of them, the first '%2',", CmnThousandsText64(unread), firstUnread);
+    return CmnFill("No offered date format reads every date in the file: %1 cannot be read as %2 and will be left out.",
+                   which, CmnRemoveBrackets(pattern));
+}
+
+CBioImportDateCells::CBioImportDateCells(const QList<CBioImportCols::CElt>& columns) : m_positions(QList<qsizetype>())
+{
+    for (qsizetype i = 0; i < columns.size(); ++i) {
+        if (columns[i].dataType == EBioImportColDataType::Date)
+            m_positions->append(i);
+    }
+}
+
+void CBioImportDateCells::Add(const QStringList& row)
+{
+    const auto add = [this](const QString& text) {
+        const QString cell = text.trimmed();
+        if (const auto found = m_indexes.constFind(cell); found != m_indexes.cend()) {
+            ++m_cells[*found].count;
+        } else if (!cell.isEmpty() && LooksLikeDate(cell)) {
+            m_indexes.insert(cell, m_cells.size());
+            m_cells.append({cell, 1});
+        }
+    };
+    if (!m_positions) {
+        std::ranges::for_each(row, add);
+        return;
+    }
+    for (const qsizetype position : std::as_const(*m_positions)) {
+        if (position < row.size())
+            add(row[position]);
+    }
+}
+
+qint64 CBioImportDateCells::Unread(const QString& pattern, qint64 enough) const
+{
+    const CCmnDatePattern dates(pattern);
+    qint64 unread = 0;
+    for (auto cell = m_cells.cbegin(); cell != m_cells.cend() && unread < enough; ++cell) {
+        if (dates.Read(cell->text).IsEmpty())
+            unread += cell->count;
+    }
+    return unread;
+}
+
+SBioImportDateFormat CBioImportDateCells::Format(const QString& preferred) const
+{
+    SBioImportDateFormat best{preferred, Unread(preferred, std::numeric_limits<qint64>::max())};
+    for (const QString& pattern : CCmnDate::InputFormats()) {
+        if (best.unread == 0)
+            break;
+        // A format that leaves as many unread as the best so far comes after it.
+        if (const qint64 unread = Unread(pattern, best.unread); unread < best.unread)
+            best = {pattern, unread};
+    }
+    const CCmnDatePattern dates(best.pattern);
+    const auto unread =
+        std::ranges::find_if(m_cells, [&](const SCell& cell) { return dates.Read(cell.text).IsEmpty(); });
+    if (unread != m_cells.cend())
+        best.firstUnread = unread->text;
+    return best;
+}

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "tableimport/columns/importcols.h"
+
+#include <QHash>
+
+#include <optional>
+
+/// The date format in which a table is read, and the dates of the table that it does not read.
+struct SBioImportDateFormat
+{
+    /// One line for the Columns page when some dates are not read; else empty.
+    QString Note() const;
+
+    QString pattern;
+    qint64 unread = 0;   ///< Cells that look like dates and that the pattern does not read.
+    QString firstUnread; ///< The first of them in the table.
+};
+
+/// Gathers the cells of a table that look like dates: two or more numbers and month names between the separators of
+/// the offered date formats, a number among them. Of the preferred format and the offered ones, the table is read in
+/// the first that reads the most of them, each counted as often as the table holds it.
+class CBioImportDateCells
+{
+public:
+    /// Looks at every cell.
+    CBioImportDateCells() = default;
+    /// Looks only at the cells of the columns of dates.
+    explicit CBioImportDateCells(const QList<CBioImportCols::CElt>& columns);
+
+    void Add(const QStringList& row);
+    bool IsEmpty() const { return m_cells.isEmpty(); }
+    SBioImportDateFormat Format(const QString& preferred) const;
+
+private:
+    struct SCell
+    {
+        QString text;
+        qint64 count = 0;
+    };
+
+    /// Of the cells in the order in which the table first holds them, those that the pattern does not read, counted
+    /// until they reach `enough`.
+    qint64 Unread(const QString& pattern, qint64 enough) const;
+
+    std::optional<QList<qsizetype>> m_positions;
+    QHash<QString, qsizetype> m_indexes; ///< Into m_cells.
+    QList<SCell> m_cells;
+};

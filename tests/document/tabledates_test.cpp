@@ -1,0 +1,164 @@
+#include "document/file/documentfile.h"
+
+#include "breeding/animalreg.h"
+#include "foundation/dates/date.h"
+#include "foundation/text/fill.h"
+#include "support/captions.h"
+#include "support/files.h"
+#include "support/modaldriver.h"
+#include "support/snapshot.h"
+
+#include <QComboBox>
+#include <QDate>
+#include <QTemporaryDir>
+#include <QWizard>
+
+// The test program runs these a second time in a locale that puts the day first.
+
+namespace {
+
+constexpr int kAnimals = 220;
+/// The import's wizard sees this much of the file; the rest it reads only on the Columns page.
+constexpr qsizetype kSampleBytes = 10000;
+
+/// A date of birth as the table writes it, and as it is meant.
+struct SBirth
+{
+    QString text;
+    QDate day;         ///< The first day of a month or year that the text gives without its day.
+    int daysGiven = 3; ///< 1 for the year alone, 2 for month and year.
+};
+
+/// Writes each date with a Qt date format, and some as the year alone or as month and year.
+struct SWriter
+{
+    QString day;   ///< Such as "dd/MM/yyyy".
+    QString month; ///< Such as "MM/yyyy".
+
+    SBirth operator()(QDate date, int animal) const
+    {
+        if (animal % 25 == 0)
+            return {date.toString("yyyy"), QDate(date.year(), 1, 1), 1};
+        if (animal % 25 == 1)
+            return {date.toString(month), QDate(date.year(), date.month(), 1), 2};
+        return {date.toString(day), date};
+    }
+};
+
+/// Up to the 180th animal each day is 12 at most, and not the month; after it every day is above 12.
+QDate BirthDay(int animal)
+{
+    const bool late = animal > 180;
+    return {2000 + animal % 20, 1 + (late ? animal : animal + 5) % 12, late ? 13 + animal % 16 : 1 + animal % 12};
+}
+
+/// A studbook of `kAnimals` whose parents are earlier animals, with notes long enough that the late dates lie beyond
+/// the sample.
+QByteArray Studbook(const std::function<SBirth(int)>& birth)
+{
+    QByteArray table = "ID,Name,Sire,Dam,Sex,DOB,Notes\n";
+    for (int animal = 1; animal <= kAnimals; ++animal) {
+        const int sire = animal > 20 ? 2 * (animal / 4) - 1 : 0;
+        table += CmnFill("%1,Dog %1,%2,%3,%4,%5,Whelped at the Ashby kennel in Yorkshire\n", animal,
+                         sire ? QString::number(sire) : QString(), sire ? QString::number(sire + 1) : QString(),
+                         animal % 2 ? "M" : "F", birth(animal).text)
+                     .toUtf8();
+    }
+    return table;
+}
+
+/// Day, month and year of the date; 0 for those that it leaves open.
+QString Described(const CCmnDate& date)
+{
+    return CmnFill("%1.%2.%3", CmnDateDay(date), CmnDateMonth(date), CmnDateYear(date));
+}
+
+QString Described(const SBirth& birth)
+{
+    return CmnFill("%1.%2.%3", birth.daysGiven == 3 ? birth.day.day() : 0, birth.daysGiven >= 2 ? birth.day.month() : 0,
+                   birth.day.year());
+}
+
+QString DateNote(const QWizard& wizard)
+{
+    for (const QLabel* label : wizard.currentPage()->findChildren<QLabel*>()) {
+        if (label->isVisible() && label->text().contains("date format"))
+            return label->text();
+    }
+    return {};
+}
+
+class TableDates : public testing::Test
+{
+protected:
+    /// Imports on automatic, noting what the Columns page showed.
+    void Import(const QByteArray& table, const QString& snapshot)
+    {
+        WriteFile(path, table);
+        driver.Expect<QWizard>([&](QWizard& wizard) {
+            wizard.next();
+            wizard.next();
+            dateFormat = Labelled<QComboBox>(wizard, "Date format:").currentData().toString();
+            note = DateNote(wizard);
+            QCoreApplication::processEvents();
+            Snapshot(wizard, snapshot);
+            ClickButton(wizard, "Finish");
+        });
+        opened = OpenDocumentFile(path);
+        ASSERT_TRUE(opened.document) << qPrintable(opened.error);
+        ASSERT_EQ(opened.document->Reg()->RecordCount(), kAnimals);
+    }
+
+    QString DateOfBirth(int animal) const
+    {
+        return Described(opened.document->Reg()->FindRecord(animal)->DateOfBirth());
+    }
+
+    const QTemporaryDir folder;
+    const QString path = folder.filePath("studbook.csv");
+    CModalDriver driver;
+    SOpenedDocument opened;
+    QString dateFormat = "not shown";
+    QString note = "not shown";
+};
+
+} // namespace
+
+TEST_F(TableDates, DaysAbove12OnlyBeyondTheSample_DecideTheFormat_AndEveryDateArrives)
+{
+    const std::pair<SWriter, const char*> cases[] = {
+        {{"dd/MM/yyyy", "MM/yyyy"}, "[[dd/]mm/]yyyy"}, {{"MM/dd/yyyy", "MM/yyyy"}, "[mm/[dd/]]yyyy"},
+        {{"yyyy-MM-dd", "yyyy-MM"}, "yyyy[-mm[-dd]]"}, {{"dd.MM.yyyy", "MM.yyyy"}, "[[dd.]mm.]yyyy"},
+        {{"yyyy/M/d", "yyyy/M"}, "yyyy[/mm[/dd]]"},
+    };
+    for (const auto& [writer, format] : cases) {
+        SCOPED_TRACE(writer.day.toStdString());
+        const auto birth = [&writer](int animal) { return writer(BirthDay(animal), animal); };
+        const QByteArray table = Studbook(birth);
+        ASSERT_GT(table.indexOf(birth(181).text.toUtf8()), kSampleBytes);
+        Import(table, "import-columns-dates-" + QString(writer.day).remove('/'));
+        EXPECT_EQ(dateFormat, format);
+        EXPECT_EQ(note, "");
+        EXPECT_EQ(opened.messages, QStringList());
+        for (int animal = 1; animal <= kAnimals; ++animal)
+            ASSERT_EQ(DateOfBirth(animal), Described(birth(animal))) << animal;
+    }
+}
+
+TEST_F(TableDates, DatesThatNoOneFormatReads_AreCountedOnThePageAndInTheMessages)
+{
+    // The last ten, written month first by another hand, have a day above 12 in the place of the month.
+    const auto birth = [](int animal) {
+        const QDate day = animal > 210 ? QDate(2010, 1 + animal % 12, 13 + animal % 16) : BirthDay(animal);
+        return SBirth{day.toString(animal > 210 ? "MM/dd/yyyy" : "dd/MM/yyyy"), day};
+    };
+    Import(Studbook(birth), "import-columns-dates-mixed");
+    EXPECT_EQ(dateFormat, "[[dd/]mm/]yyyy");
+    EXPECT_EQ(note, CmnFill("No offered date format reads every date in the file: 10 of them, the first '%1', cannot "
+                            "be read as dd/mm/yyyy and will be left out.",
+                            birth(211).text));
+    EXPECT_EQ(opened.messages,
+              QStringList("Column 6 (Date of Birth), 10 values could not be converted, ignored (first on line 212)"));
+    for (int animal = 1; animal <= kAnimals; ++animal)
+        ASSERT_EQ(DateOfBirth(animal), animal > 210 ? "0.0.0" : Described(birth(animal))) << animal;
+}
