@@ -30,9 +30,12 @@ QString ImportTableFile(CBioReg& reg, CCmnProgressDialog* progress, QStringList*
     CBioAutomaticOrCustomImportCols columns;
     CCmnImportCSVWizard wizard(path, ECmnCSVPanelFlag::Comment | ECmnCSVPanelFlag::StripSpaces, parent);
     const SCmnImportSample& sample = wizard.Sample();
-    wizard.AddPageEx(new CBioAutomaticOrCustomImportColsPage(
-        &columns, &sample.headerLabels, &sample.sampleRows,
-        [&wizard](const std::function<void(const QStringList&)>& visit) { wizard.ForEachRow(visit); }));
+    const SBioImportTable table = {[&wizard](const std::function<void(const QStringList&)>& visit, QWidget* window) {
+                                       return wizard.ForEachRow(visit, window);
+                                   },
+                                   [&wizard] { return wizard.RowsKey(); }};
+    wizard.AddPageEx(
+        new CBioAutomaticOrCustomImportColsPage(&columns, &sample.headerLabels, &sample.sampleRows, table));
     wizard.ReadSample(file);
 
     PresetColumns(columns, CmnRememberedValue(*CmnRememberedValues(), path, kColumnsKey).toString());

@@ -378,7 +378,8 @@ TEST_F(TableFormat, PassesOverTheWholeFile_HaveProgressWindows_WhoseCancelLeaves
     });
     opened = OpenDocumentFile(path);
     EXPECT_EQ(passes, QStringList({"Reading the character set of the whole file...", "Cancel",
-                                   "Reading the columns of the whole file...", "Cancel"}));
+                                   "Reading the columns of the whole file...", "Cancel",
+                                   "Reading the cells of the whole file...", "Cancel"}));
     EXPECT_EQ(notes, QStringList({cancelled, cancelled, ",", ""}));
     EXPECT_EQ(Pedigree().size(), kAnimals);
 }

@@ -43,9 +43,12 @@ constexpr SHeaderRule kHeaderRules[] = {
 std::optional<EBioImportColKind> KindOfHeader(const CBioImportCols& cols, const QString& header, bool separateNames)
 {
     for (const SHeaderRule& rule : kHeaderRules) {
+        // The header first, since most suit no rule, and a table can have thousands of columns to look through.
+        if (!rule.test(header))
+            continue;
         const EBioImportColKind kind = separateNames ? rule.kind : rule.idKind.value_or(rule.kind);
         const bool awaitsIds = separateNames && rule.idKind && !cols.Find(*rule.idKind);
-        if (!awaitsIds && !cols.Find(kind) && rule.test(header))
+        if (!awaitsIds && !cols.Find(kind))
             return kind;
     }
     return {};

@@ -3,6 +3,7 @@
 #include "foundation/application/appinfo.h"
 #include "foundation/dates/date.h"
 #include "foundation/text/fill.h"
+#include "foundation/text/numbertext.h"
 #include "tableimport/columns/dateformat.h"
 #include "tableimport/columns/survey.h"
 #include "tableimport/wizard/columnstable.h"
@@ -24,7 +25,7 @@ constexpr int kDateFormatChars = 24;
 CBioAutomaticOrCustomImportColsPage::CBioAutomaticOrCustomImportColsPage(CBioAutomaticOrCustomImportCols* choice,
                                                                          const QStringList* headerLabels,
                                                                          const QList<QStringList>* sampleRows,
-                                                                         CBioImportTableRows tableRows, QWidget* parent)
+                                                                         SBioImportTable table, QWidget* parent)
     : TCmnValuePage("Columns", "CBioAutomaticOrCustomImportColsPage.html", choice, parent)
 {
     const QString intro =
@@ -32,7 +33,7 @@ CBioAutomaticOrCustomImportColsPage::CBioAutomaticOrCustomImportColsPage(CBioAut
                 "<b>Customize</b>. Note the input columns must match the structure of your import file.</p>",
                 CmnGetAppInfo().applicationTitle.toHtmlEscaped());
     SetPanel(new CBioAutomaticOrCustomImportColsPanel(intro, HelpPage(), choice, headerLabels, sampleRows,
-                                                      std::move(tableRows), PageLayout(), this));
+                                                      std::move(table), PageLayout(), this));
     FinalizeLayout();
 }
 
@@ -45,10 +46,10 @@ Control* CBioAutomaticOrCustomImportColsPanel::WithHelp(Control* control, const 
 
 CBioAutomaticOrCustomImportColsPanel::CBioAutomaticOrCustomImportColsPanel(
     const QString& intro, const QString& helpPage, CBioAutomaticOrCustomImportCols* choice,
-    const QStringList* headerLabels, const QList<QStringList>* sampleRows, CBioImportTableRows tableRows,
+    const QStringList* headerLabels, const QList<QStringList>* sampleRows, SBioImportTable table,
     QBoxLayout* hostLayout, QWidget* page)
     : TCmnChoicePanel(intro, helpPage, choice, hostLayout, page), m_headerLabels(headerLabels),
-      m_sampleRows(sampleRows), m_tableRows(std::move(tableRows))
+      m_sampleRows(sampleRows), m_wholeTable(std::move(table))
 {
     // Return is to end the editing of a label, not the wizard.
     auto* eater = new CCmnKeyEventEater(this);
@@ -120,6 +121,17 @@ bool CBioAutomaticOrCustomImportColsPanel::DoDataExchange(CCmnDataExchange* dx)
 
 CBioImportCols CBioAutomaticOrCustomImportColsPanel::Deduce()
 {
+    const QString key = m_wholeTable.key ? m_wholeTable.key() : QString();
+    const bool known = m_lastDeduction && m_lastDeduction->whole && m_wholeTable.key && m_lastDeduction->key == key;
+    if (!known)
+        m_lastDeduction = DeduceFromTable(key);
+    ShowNote(m_lastDeduction->notes);
+    return m_lastDeduction->cols;
+}
+
+CBioAutomaticOrCustomImportColsPanel::SDeduction
+CBioAutomaticOrCustomImportColsPanel::DeduceFromTable(const QString& key)
+{
     // The user's own date format where the table's dates allow it.
     const QString preferredDateFormat = CBioImportCols().dateformat;
     CBioImportDateCells sampleDates;
@@ -129,22 +141,34 @@ CBioImportCols CBioAutomaticOrCustomImportColsPanel::Deduce()
 
     CBioImportColsSurvey survey(deduced, *m_headerLabels);
     CBioImportDateCells dates(deduced.columns);
-    const auto add = [&survey, &dates](const QStringList& row) {
+    qint64 rows = 0;
+    SDeduction deduction{key};
+    deduction.whole = ReadRows([&](const QStringList& row) {
         survey.Add(row);
         dates.Add(row);
-    };
-    if (m_tableRows) {
-        const CCmnBusyCursor busy;
-        m_tableRows(add);
-    } else {
-        std::ranges::for_each(*m_sampleRows, add);
-    }
-    CBioImportCols result = survey.Result();
+        ++rows;
+    });
+    deduction.cols = survey.Result();
     const SBioImportDateFormat dateFormat = dates.Format(preferredDateFormat);
     if (!dates.IsEmpty())
-        result.dateformat = dateFormat.pattern;
-    ShowNote(QStringList{survey.Note(), dateFormat.Note()});
-    return result;
+        deduction.cols.dateformat = dateFormat.pattern;
+    deduction.notes = QStringList{survey.Note(), dateFormat.Note()};
+    if (!deduction.whole) {
+        deduction.notes.prepend(CmnFill("Reading the file was cancelled, so the columns are deduced from its first %1 "
+                                        "only.",
+                                        CmnCountText64(rows, "row", "rows")));
+    }
+    return deduction;
+}
+
+bool CBioAutomaticOrCustomImportColsPanel::ReadRows(const std::function<void(const QStringList&)>& visit)
+{
+    if (!m_wholeTable.rows) {
+        std::ranges::for_each(*m_sampleRows, visit);
+        return true;
+    }
+    const CCmnBusyCursor busy;
+    return m_wholeTable.rows(visit, Window());
 }
 
 void CBioAutomaticOrCustomImportColsPanel::ShowNote(QStringList lines)
@@ -181,6 +205,9 @@ void CBioAutomaticOrCustomImportColsPanel::EnableCustomCtrls(bool enable)
 {
     TCmnChoicePanel::EnableCustomCtrls(enable);
     m_noteLabel->setEnabled(true);
+    // The deduced columns are there to be checked, also those beyond the first screenful.
+    m_table->setEnabled(true);
+    m_table->SetReadOnly(!enable);
     UpdateButtons();
 }
 

@@ -8,17 +8,24 @@ class CBioImportColsTable;
 class CCmnLineEdit;
 
 using CBioAutomaticOrCustomImportCols = TCmnAutomaticOrCustom<CBioImportCols>;
-/// Hands each data row of the whole table to the visitor.
-using CBioImportTableRows = std::function<void(const std::function<void(const QStringList&)>&)>;
+
+/// The whole table, as the wizard's earlier pages read it.
+struct SBioImportTable
+{
+    /// Hands each data row to the visitor, showing the progress over the window; false when that was cancelled.
+    std::function<bool(const std::function<void(const QStringList&)>&, QWidget* window)> rows;
+    /// What the rows depend on, such as the encoding and the format chosen.
+    std::function<QString()> key;
+};
 
 /// The import wizard's page "Columns". Each time it is entered it deduces the columns from the header labels and the
 /// sample rows, which, like the choice, stay the caller's, and then corrects them by the whole table (by the sample
-/// when there are no table rows).
+/// when there is no table). The table is read again only when what its rows depend on has changed.
 class CBioAutomaticOrCustomImportColsPage : public TCmnValuePage<CBioAutomaticOrCustomImportCols>
 {
 public:
     CBioAutomaticOrCustomImportColsPage(CBioAutomaticOrCustomImportCols* choice, const QStringList* headerLabels,
-                                        const QList<QStringList>* sampleRows, CBioImportTableRows tableRows = {},
+                                        const QList<QStringList>* sampleRows, SBioImportTable table = {},
                                         QWidget* parent = nullptr);
 };
 
@@ -29,7 +36,7 @@ class CBioAutomaticOrCustomImportColsPanel : public TCmnChoicePanel<CBioImportCo
 public:
     CBioAutomaticOrCustomImportColsPanel(const QString& intro, const QString& helpPage,
                                          CBioAutomaticOrCustomImportCols* choice, const QStringList* headerLabels,
-                                         const QList<QStringList>* sampleRows, CBioImportTableRows tableRows,
+                                         const QList<QStringList>* sampleRows, SBioImportTable table,
                                          QBoxLayout* hostLayout, QWidget* page);
 
     bool DoDataExchange(CCmnDataExchange* dx) override;
@@ -46,13 +53,26 @@ private:
     QLayout* CreateOptionsRow();
     bool ExchangeOptions(CCmnDataExchange* dx, CBioImportCols& cols);
     void UpdateButtons();
+    /// The columns that the table's cells give, and the lines that the page shows about them.
+    struct SDeduction
+    {
+        QString key;       ///< That of the table's rows.
+        bool whole = true; ///< False when the reading of the table was cancelled, and only its first rows were seen.
+        CBioImportCols cols;
+        QStringList notes;
+    };
+
     CBioImportCols Deduce();
+    SDeduction DeduceFromTable(const QString& key);
+    /// Hands over the rows of the whole table, or of the sample when there is none; false when cancelled.
+    bool ReadRows(const std::function<void(const QStringList&)>& visit);
     /// Above the table; hidden when there is none.
     void ShowNote(QStringList lines);
 
     const QStringList* m_headerLabels;
     const QList<QStringList>* m_sampleRows;
-    const CBioImportTableRows m_tableRows;
+    const SBioImportTable m_wholeTable;
+    std::optional<SDeduction> m_lastDeduction;
 
     QLabel* m_noteLabel = nullptr; ///< Says what the whole table made of the deduced columns.
     CBioImportColsTable* m_table = nullptr;

@@ -41,6 +41,7 @@ CBioImportColsTable::CBioImportColsTable(CCmnKeyEventEater* eater, QWidget* pare
     setTabKeyNavigation(false);
     setWordWrap(false);
     setPalette(LegibleWhenDisabled(palette()));
+    m_editTriggers = editTriggers();
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     connect(this, &QTableWidget::itemChanged, this, &CBioImportColsTable::Slot_itemChanged);
 }
@@ -54,12 +55,27 @@ void CBioImportColsTable::Load(const QList<CElt>& columns, const QStringList& he
         m_previewCaptions.prepend("Input Header");
     }
 
+    const CCmnSlotBlocker blocker(this);
     setColumnCount(0);
     setRowCount(kFirstPreviewRow + int(m_previewCaptions.size()));
     setVerticalHeaderLabels(QStringList{"Field", "Type", "Label"} + m_previewCaptions);
-    for (const CElt& column : columns)
-        InsertColumn(columnCount(), column);
+    // Inserted one by one, each column would lay out the editors of all those before it again.
+    setColumnCount(int(columns.size()));
+    for (int position = 0; position < columns.size(); ++position)
+        FillColumn(position, columns[position]);
     FinishChange(0);
+}
+
+void CBioImportColsTable::SetReadOnly(bool readOnly)
+{
+    m_readOnly = readOnly;
+    setEditTriggers(readOnly ? NoEditTriggers : m_editTriggers);
+    for (int position = 0; position < columnCount(); ++position) {
+        for (const ERow row : {kKindRow, kTypeRow}) {
+            if (QWidget* editor = cellWidget(row, position))
+                editor->setEnabled(!readOnly);
+        }
+    }
 }
 
 QList<CElt> CBioImportColsTable::Columns() const
@@ -109,9 +125,20 @@ void CBioImportColsTable::InsertColumn(int position, const CElt& column)
 {
     const CCmnSlotBlocker blocker(this);
     insertColumn(position);
+    FillColumn(position, column);
+}
+
+void CBioImportColsTable::FillColumn(int position, const CElt& column)
+{
     setItem(kKindRow, position, NewItem(BioImportColKindText(column.kind), true, int(column.kind)));
-    openPersistentEditor(item(kKindRow, position));
+    OpenEditor(item(kKindRow, position));
     ShowTypeAndLabel(position, column);
+}
+
+void CBioImportColsTable::OpenEditor(QTableWidgetItem* cell)
+{
+    openPersistentEditor(cell);
+    cellWidget(cell->row(), cell->column())->setEnabled(!m_readOnly);
 }
 
 void CBioImportColsTable::ShowTypeAndLabel(int position, const CElt& column)
@@ -123,7 +150,7 @@ void CBioImportColsTable::ShowTypeAndLabel(int position, const CElt& column)
     closePersistentEditor(item(kTypeRow, position));
     setItem(kTypeRow, position, NewItem(BioImportColDataTypeText(type), hasChoice, int(type)));
     if (hasChoice)
-        openPersistentEditor(item(kTypeRow, position));
+        OpenEditor(item(kTypeRow, position));
 
     const bool hasLabel = column.kind == EBioImportColKind::UserField;
     setItem(kLabelRow, position, NewItem(hasLabel ? column.label : "N/A", hasLabel));

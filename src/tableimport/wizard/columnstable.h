@@ -22,6 +22,8 @@ public:
     QList<CBioImportCols::CElt> Columns() const;
     /// -1 for none.
     int SelectedColumn() const;
+    /// The columns can still be scrolled and selected, but not changed.
+    void SetReadOnly(bool readOnly);
 
     /// A user field, after the selected column or else at the end.
     void AddColumn();
@@ -32,6 +34,9 @@ public:
 private:
     CBioImportCols::CElt Column(int position) const;
     void InsertColumn(int position, const CBioImportCols::CElt& column);
+    void FillColumn(int position, const CBioImportCols::CElt& column);
+    /// A persistent one, which is disabled while the table is read-only.
+    void OpenEditor(QTableWidgetItem* cell);
     void ShowTypeAndLabel(int position, const CBioImportCols::CElt& column);
     void ShowPreview();
     void FinishChange(int selectedPosition);
@@ -39,6 +44,8 @@ private:
 
     QStringList m_previewCaptions;
     QList<QStringList> m_previewRows;
+    bool m_readOnly = false;
+    EditTriggers m_editTriggers;
 };
 
 /// The editors of that table: combo boxes for kind and type, a line edit for the label.

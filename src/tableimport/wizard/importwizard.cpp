@@ -25,6 +25,7 @@ constexpr int kQuickPassMilliseconds = 1000;
 constexpr qint64 kBlockBytes = 1 << 20;
 /// Progress through the file counts in these, so that any size fits the bar.
 constexpr qint64 kBytesPerStep = 1024;
+constexpr qint64 kRecordsBetweenReports = 500;
 
 QString Intro(const QString& paragraph)
 {
@@ -454,16 +455,22 @@ void CCmnImportCSVWizard::ReadSample(QIODevice& file)
     m_wholeFile->SetFile(&file);
 }
 
-void CCmnImportCSVWizard::ForEachRow(const std::function<void(const QStringList&)>& visit) const
+bool CCmnImportCSVWizard::ForEachRow(const std::function<void(const QStringList&)>& visit,
+                                     QWidget* progressParent) const
 {
     const CKeptPosition kept(*m_file);
     CCmnTextFileReader reader;
     if (!m_file->seek(0) || !reader.Open(encodingChoice.Chosen(), m_file).isEmpty())
-        return;
+        return true;
+    std::optional<CPassProgress> progress;
+    if (progressParent)
+        progress.emplace(progressParent, "Reading the cells of the whole file...", *m_file);
     const CCmnCSVFormat& format = formatChoice.Chosen();
     CCmnCSVRecordReader records(format, reader);
     bool headerAhead = format.header;
-    while (records.HasMore()) {
+    for (qint64 count = 1; records.HasMore(); ++count) {
+        if (progress && count % kRecordsBetweenReports == 0 && !progress->GoOn())
+            return false;
         QStringList cells = records.ReadRecord();
         if (CmnCSVIsBlankRecord(cells) || std::exchange(headerAhead, false))
             continue;
@@ -471,6 +478,12 @@ void CCmnImportCSVWizard::ForEachRow(const std::function<void(const QStringList&
             cells.removeLast();
         visit(cells);
     }
+    return true;
+}
+
+QString CCmnImportCSVWizard::RowsKey() const
+{
+    return encodingChoice.Chosen().ToString() + '|' + formatChoice.Chosen().ToText();
 }
 
 void CCmnImportCSVWizard::InitializeWizard()

@@ -8,6 +8,7 @@
 
 class CCmnImportWholeFile;
 class QIODevice;
+class QWidget;
 
 /// The start of an input file, in the stages through which the wizard's pages take it.
 struct SCmnImportSample
@@ -38,8 +39,11 @@ public:
     /// Leaves the file's position where it is. The file must outlive the wizard.
     void ReadSample(QIODevice& file);
     /// Reads the whole file under the chosen encoding and format, and hands over each record after the header but for
-    /// blank ones and comments. Leaves the file's position where it is.
-    void ForEachRow(const std::function<void(const QStringList&)>& visit) const;
+    /// blank ones and comments. Leaves the file's position where it is. With a parent for its progress window, a long
+    /// reading shows its progress, and stops with false when it is cancelled.
+    bool ForEachRow(const std::function<void(const QStringList&)>& visit, QWidget* progressParent = nullptr) const;
+    /// What the rows depend on besides the file: the chosen encoding and format.
+    QString RowsKey() const;
     /// Each stage is derived when the page that decides it is left forward.
     const SCmnImportSample& Sample() const { return m_sample; }
 

@@ -1,0 +1,202 @@
+#include "document/file/documentfile.h"
+
+#include "foundation/text/fill.h"
+#include "support/captions.h"
+#include "support/files.h"
+#include "support/modaldriver.h"
+#include "support/snapshot.h"
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QElapsedTimer>
+#include <QProgressDialog>
+#include <QScrollBar>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QWizard>
+
+namespace {
+
+/// The ID, the parents and then user fields F4, F5, ...; the data row is left out where the sample would not hold it.
+QByteArray WideTable(int columns, bool withRow = true)
+{
+    QStringList header = {"ID", "Sire", "Dam"};
+    QStringList row = {"1", "", ""};
+    for (int column = 4; column <= columns; ++column) {
+        header << (withRow ? CmnFill("F%1", column) : "F");
+        row << CmnFill("%1", column);
+    }
+    return (header.join(',') + '\n' + (withRow ? row.join(',') + '\n' : QString())).toLatin1();
+}
+
+QByteArray LongTable(int rows)
+{
+    QByteArray table = "ID,Sire,Dam,Sex\n";
+    for (int row = 1; row <= rows; ++row)
+        table += QByteArray::number(row) + (row % 2 ? ",,,M\n" : ",,,F\n");
+    return table;
+}
+
+QTableWidget& ColumnsTable(const QWizard& wizard)
+{
+    return *wizard.currentPage()->findChild<QTableWidget*>();
+}
+
+/// The editors of the table that can be used.
+int EnabledEditors(const QTableWidget& table)
+{
+    int enabled = 0;
+    for (int row = 0; row < table.rowCount(); ++row) {
+        for (int column = 0; column < table.columnCount(); ++column) {
+            const QWidget* editor = table.cellWidget(row, column);
+            enabled += editor && editor->isEnabled() ? 1 : 0;
+        }
+    }
+    return enabled;
+}
+
+/// Whether F2 on the cell opens an editor.
+bool OpensEditor(QTableWidget& table, int row, int column)
+{
+    const QModelIndex cell = table.model()->index(row, column);
+    table.setCurrentIndex(cell);
+    QTest::keyClick(&table, Qt::Key_F2);
+    QWidget* editor = table.indexWidget(cell);
+    if (editor)
+        QTest::keyClick(editor, Qt::Key_Escape);
+    return editor;
+}
+
+/// Counts the progress windows of the Columns page that show, and cancels each one once it shows if told so.
+class CProgressWatcher : public QObject
+{
+public:
+    CProgressWatcher() { qApp->installEventFilter(this); }
+
+    int shown = 0;
+    bool withCancel = false;
+    bool cancel = false;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        auto* progress = qobject_cast<QProgressDialog*>(watched);
+        // The earlier pages read the whole file too, for the encoding and the format.
+        if (progress && event->type() == QEvent::Show && progress->labelText().contains("cells")) {
+            ++shown;
+            const QList<QAbstractButton*> buttons = progress->findChildren<QAbstractButton*>();
+            withCancel = std::ranges::any_of(buttons, [](auto* b) { return PlainCaption(b->text()) == "Cancel"; });
+            Snapshot(*progress, "import-columns-progress");
+            if (cancel)
+                QMetaObject::invokeMethod(progress, &QProgressDialog::cancel, Qt::QueuedConnection);
+        }
+        return false;
+    }
+};
+
+class ColumnsPage : public testing::Test
+{
+protected:
+    void Run(const QByteArray& table, const std::function<void(QWizard&)>& step)
+    {
+        WriteFile(path, table);
+        driver.Expect<QWizard>([&step](QWizard& wizard) {
+            step(wizard);
+            wizard.reject();
+        });
+        EXPECT_EQ(OpenDocumentFile(path).error, kCmnCancelledError);
+    }
+
+    const QTemporaryDir folder;
+    const QString path = folder.filePath("herd.csv");
+    CModalDriver driver;
+};
+
+} // namespace
+
+TEST_F(ColumnsPage, OnAutomatic_TheTableScrollsToItsLastColumn_ButCannotBeEdited)
+{
+    static constexpr int kColumns = 40;
+    Run(WideTable(kColumns), [](QWizard& wizard) {
+        wizard.next();
+        wizard.next();
+        QTableWidget& table = ColumnsTable(wizard);
+        ASSERT_EQ(table.columnCount(), kColumns);
+        EXPECT_TRUE(table.isEnabled());
+        EXPECT_TRUE(table.horizontalScrollBar()->isEnabled());
+        QTest::keyClick(table.horizontalScrollBar(), Qt::Key_End);
+        const QRect last = table.visualRect(table.model()->index(0, kColumns - 1));
+        EXPECT_TRUE(table.viewport()->rect().contains(last)) << "the last column is in view";
+        QCoreApplication::processEvents();
+        Snapshot(wizard, "import-columns-automatic-scrolled");
+        EXPECT_EQ(EnabledEditors(table), 0);
+        EXPECT_FALSE(OpensEditor(table, 2, kColumns - 1)) << "the label of a user field";
+
+        ClickButton(wizard, "Customize");
+        EXPECT_EQ(EnabledEditors(table), 2 * kColumns);
+        EXPECT_TRUE(OpensEditor(table, 2, kColumns - 1));
+        ClickButton(wizard, "Customize");
+        EXPECT_EQ(EnabledEditors(table), 0) << "the deduced columns shown anew";
+        EXPECT_FALSE(OpensEditor(table, 2, kColumns - 1));
+    });
+}
+
+TEST_F(ColumnsPage, ThousandsOfColumns_FillInAboutASecond)
+{
+    // Before, each editor laid out the editors of all columns again: 4,000 columns took over a minute.
+    static constexpr int kColumns = 4000;
+    static constexpr qint64 kMostMilliseconds = 10'000;
+    Run(WideTable(kColumns, false), [](QWizard& wizard) {
+        wizard.next();
+        QElapsedTimer timer;
+        timer.start();
+        wizard.next();
+        EXPECT_LT(timer.elapsed(), kMostMilliseconds);
+        ASSERT_EQ(ColumnsTable(wizard).columnCount(), kColumns);
+        EXPECT_EQ(Labelled<QComboBox>(wizard, "Date format:").isEnabled(), false);
+    });
+}
+
+TEST_F(ColumnsPage, LongFile_IsReadOnceWithProgress_AndAgainOnlyForAnotherFormat)
+{
+    // Long enough for the progress window to show, after a second, in a build without optimisation.
+    constexpr int kRows = 600'000;
+    static constexpr qint64 kProgressDelayMilliseconds = 1000;
+    CProgressWatcher watcher;
+    Run(LongTable(kRows), [&watcher](QWizard& wizard) {
+        wizard.next();
+        QElapsedTimer timer;
+        timer.start();
+        wizard.next();
+        if (timer.elapsed() < 2 * kProgressDelayMilliseconds)
+            GTEST_SKIP() << "read too fast for the progress to show";
+        EXPECT_EQ(watcher.shown, 1);
+        EXPECT_TRUE(watcher.withCancel);
+        const QString sex = ColumnsTable(wizard).item(0, 3)->text();
+        wizard.back();
+        wizard.next();
+        EXPECT_EQ(watcher.shown, 1) << "read once";
+        EXPECT_EQ(ColumnsTable(wizard).item(0, 3)->text(), sex);
+
+        wizard.back();
+        ClickButton(wizard, "Customize");
+        TypeInto(Labelled(wizard, "Comment:"), "!");
+        watcher.cancel = true;
+        wizard.next();
+        EXPECT_EQ(watcher.shown, 2) << "read again for another format";
+        const QLabel* note = nullptr;
+        for (const QLabel* label : wizard.currentPage()->findChildren<QLabel*>()) {
+            if (label->isVisible() && label->text().startsWith("Reading the file was cancelled"))
+                note = label;
+        }
+        ASSERT_TRUE(note);
+        QCoreApplication::processEvents();
+        Snapshot(wizard, "import-columns-cancelled");
+
+        watcher.cancel = false;
+        wizard.back();
+        wizard.next();
+        EXPECT_EQ(watcher.shown, 3) << "a cancelled reading is done again";
+        EXPECT_FALSE(note->isVisible());
+    });
+}
