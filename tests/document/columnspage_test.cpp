@@ -55,6 +55,19 @@ int EnabledEditors(const QTableWidget& table)
     return enabled;
 }
 
+/// The combo boxes of the kinds and types show what their cells hold.
+bool EditorsShowTheirCells(const QTableWidget& table)
+{
+    for (int row = 0; row < 2; ++row) {
+        for (int column = 0; column < table.columnCount(); ++column) {
+            const auto* box = qobject_cast<const QComboBox*>(table.cellWidget(row, column));
+            if (box && box->currentData() != table.item(row, column)->data(Qt::UserRole))
+                return false;
+        }
+    }
+    return true;
+}
+
 /// Whether F2 on the cell opens an editor.
 bool OpensEditor(QTableWidget& table, int row, int column)
 {
@@ -135,9 +148,17 @@ TEST_F(ColumnsPage, OnAutomatic_TheTableScrollsToItsLastColumn_ButCannotBeEdited
         ClickButton(wizard, "Customize");
         EXPECT_EQ(EnabledEditors(table), 2 * kColumns);
         EXPECT_TRUE(OpensEditor(table, 2, kColumns - 1));
+        auto& kind = dynamic_cast<QComboBox&>(*table.cellWidget(0, kColumns - 1));
+        kind.setCurrentIndex(kind.findText("Ignore"));
+        emit kind.activated(kind.currentIndex());
         ClickButton(wizard, "Customize");
         EXPECT_EQ(EnabledEditors(table), 0) << "the deduced columns shown anew";
         EXPECT_FALSE(OpensEditor(table, 2, kColumns - 1));
+        EXPECT_EQ(table.item(0, kColumns - 1)->text(), "User Field");
+        EXPECT_TRUE(EditorsShowTheirCells(table));
+        ClickButton(wizard, "Customize");
+        EXPECT_EQ(table.item(0, kColumns - 1)->text(), "Ignore");
+        EXPECT_TRUE(EditorsShowTheirCells(table));
     });
 }
 
@@ -154,6 +175,20 @@ TEST_F(ColumnsPage, ThousandsOfColumns_FillInAboutASecond)
         EXPECT_LT(timer.elapsed(), kMostMilliseconds);
         ASSERT_EQ(ColumnsTable(wizard).columnCount(), kColumns);
         EXPECT_EQ(Labelled<QComboBox>(wizard, "Date format:").isEnabled(), false);
+        // Each of these fills the table again.
+        const std::pair<const char*, std::function<void()>> refills[] = {
+            {"Customize", [&wizard] { ClickButton(wizard, "Customize"); }},
+            {"Customize cleared", [&wizard] { ClickButton(wizard, "Customize"); }},
+            {"page entered again", [&wizard] {
+                 wizard.back();
+                 wizard.next();
+             }}};
+        for (const auto& [what, refill] : refills) {
+            timer.restart();
+            refill();
+            EXPECT_LT(timer.elapsed(), kMostMilliseconds) << what;
+        }
+        EXPECT_EQ(ColumnsTable(wizard).columnCount(), kColumns);
     });
 }
 

@@ -3,6 +3,7 @@
 #include "foundation/text/fill.h"
 #include "tableimport/wizard/columncombos.h"
 
+#include <QComboBox>
 #include <QHeaderView>
 
 namespace {
@@ -56,10 +57,10 @@ void CBioImportColsTable::Load(const QList<CElt>& columns, const QStringList& he
     }
 
     const CCmnSlotBlocker blocker(this);
-    setColumnCount(0);
     setRowCount(kFirstPreviewRow + int(m_previewCaptions.size()));
     setVerticalHeaderLabels(QStringList{"Field", "Type", "Label"} + m_previewCaptions);
-    // Inserted one by one, each column would lay out the editors of all those before it again.
+    // Each column inserted or removed on its own would lay out the editors of all the others again, and the columns
+    // that are there already keep their editors.
     setColumnCount(int(columns.size()));
     for (int position = 0; position < columns.size(); ++position)
         FillColumn(position, columns[position]);
@@ -131,8 +132,19 @@ void CBioImportColsTable::InsertColumn(int position, const CElt& column)
 void CBioImportColsTable::FillColumn(int position, const CElt& column)
 {
     setItem(kKindRow, position, NewItem(BioImportColKindText(column.kind), true, int(column.kind)));
-    OpenEditor(item(kKindRow, position));
+    if (!cellWidget(kKindRow, position))
+        OpenEditor(item(kKindRow, position));
     ShowTypeAndLabel(position, column);
+}
+
+QList<EBioImportColDataType> CBioImportColsTable::OfferedTypes(int position) const
+{
+    QList<EBioImportColDataType> types;
+    if (const auto* box = qobject_cast<const QComboBox*>(cellWidget(kTypeRow, position))) {
+        for (int i = 0; i < box->count(); ++i)
+            types << EBioImportColDataType(box->itemData(i).toInt());
+    }
+    return types;
 }
 
 void CBioImportColsTable::OpenEditor(QTableWidgetItem* cell)
@@ -147,9 +159,12 @@ void CBioImportColsTable::ShowTypeAndLabel(int position, const CElt& column)
     const EBioImportColDataType type =
         allowed.contains(column.dataType) ? column.dataType : allowed.value(0, column.dataType);
     const bool hasChoice = allowed.size() > 1;
-    closePersistentEditor(item(kTypeRow, position));
+    // Closing an editor takes as long as the table has editors, so one that offers the right types is kept.
+    const bool keepsEditor = hasChoice && OfferedTypes(position) == allowed;
+    if (!keepsEditor)
+        closePersistentEditor(item(kTypeRow, position));
     setItem(kTypeRow, position, NewItem(BioImportColDataTypeText(type), hasChoice, int(type)));
-    if (hasChoice)
+    if (hasChoice && !keepsEditor)
         OpenEditor(item(kTypeRow, position));
 
     const bool hasLabel = column.kind == EBioImportColKind::UserField;

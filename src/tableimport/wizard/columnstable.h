@@ -34,7 +34,10 @@ public:
 private:
     CBioImportCols::CElt Column(int position) const;
     void InsertColumn(int position, const CBioImportCols::CElt& column);
+    /// Keeps the editors that the column has, where they suit it.
     void FillColumn(int position, const CBioImportCols::CElt& column);
+    /// Those of its type editor; none without one.
+    QList<EBioImportColDataType> OfferedTypes(int position) const;
     /// A persistent one, which is disabled while the table is read-only.
     void OpenEditor(QTableWidgetItem* cell);
     void ShowTypeAndLabel(int position, const CBioImportCols::CElt& column);
