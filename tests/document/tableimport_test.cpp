@@ -11,6 +11,7 @@
 #include "support/captions.h"
 #include "support/files.h"
 #include "support/snapshot.h"
+#include "support/tableimports.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -22,28 +23,12 @@
 
 namespace {
 
-using CWizardStep = std::function<void(QWizard&)>;
-
 const QByteArray kKennel = "ID,Name,Sire,Dam,Sex,DOB,Colour\n"
                            "1,Rex,,,M,14/05/2018,Black\n"
                            "2,Bella,,,bitch,2017,Tan\n"
                            "3,Pup,1,9,F,,\n"
                            "3,Dup,1,2,M,,\n"
                            ",NoId,1,2,M,,\n";
-
-void GoToLastPage(QWizard& wizard)
-{
-    for (const int id : wizard.pageIds()) {
-        if (id > wizard.currentId())
-            wizard.next();
-    }
-}
-
-void Finish(QWizard& wizard)
-{
-    GoToLastPage(wizard);
-    ClickButton(wizard, "Finish");
-}
 
 void Choose(QWidget* control, const QString& textStart)
 {
@@ -71,106 +56,7 @@ QStringList EnabledColumnCommands(const QWizard& wizard)
     return captions;
 }
 
-/// The line that the Columns page shows over its table; empty when none shows.
-QString ColumnsNote(const QWizard& wizard)
-{
-    for (const QLabel* label : wizard.currentPage()->findChildren<QLabel*>()) {
-        if (label->isVisible() && label->text().contains("linked"))
-            return label->text();
-    }
-    return {};
-}
-
-class DocumentTableImport : public testing::Test
-{
-protected:
-    void Open(const CWizardStep& step = Finish)
-    {
-        if (step)
-            driver.Expect<QWizard>(step);
-        opened = OpenDocumentFile(path);
-    }
-
-    void Import(const QByteArray& table, const CWizardStep& step = Finish)
-    {
-        WriteFile(path, table);
-        Open(step);
-    }
-
-    /// "name < sire x dam" of each animal; or why there are none.
-    QStringList Pedigree() const
-    {
-        if (!opened.document)
-            return {opened.error};
-        QStringList texts;
-        for (const int recNo : Reg().RecordIds()) {
-            const CBioRegRecord& animal = *Reg().FindRecord(recNo);
-            const QString parents = " < " + Reg().RecordName(animal.sire) + " x " + Reg().RecordName(animal.dam);
-            texts << (animal.sire || animal.dam ? animal.name + parents : animal.name);
-        }
-        return texts;
-    }
-
-    /// "name < sire x dam: notes" of each animal, sorted.
-    static QStringList Animals(const CBioReg& reg)
-    {
-        const int notes = reg.FieldLabelToID("Notes");
-        QStringList texts;
-        for (const int recNo : reg.RecordIds()) {
-            const CBioRegRecord& animal = *reg.FindRecord(recNo);
-            texts << animal.name + " < " + reg.RecordName(animal.sire) + " x " + reg.RecordName(animal.dam) + ": " +
-                         animal.Value(notes, ECmnDataType::String).toString();
-        }
-        texts.sort();
-        return texts;
-    }
-
-    const CBioReg& Reg() const { return *opened.document->Reg(); }
-
-    /// Exports through the real wizard, in the format remembered for the file or, with none, in the preset one.
-    void Export(const CBioReg& reg, const QString& table, const std::optional<CCmnCSVFormat>& format = {})
-    {
-        if (format)
-            CmnSetRememberedValue(*CmnRememberedValues(), table, "csvformat", format->ToText());
-        driver.ExpectFileDialog(table).Expect<QWizard>(Finish).ExpectMessage("view the file", QMessageBox::No);
-        CmnRegExportData(reg, {}, nullptr);
-    }
-
-    /// Imports a copy of the table on automatic, and expects the animals to be those of the register, the user fields
-    /// under their labels or, for a table without a header line, under those that the import gives them.
-    void ExpectRoundTrip(const CBioReg& original, const QString& table, const QStringList& userFields,
-                         const QStringList& importedLabels = {})
-    {
-        const QString copy = folder.filePath("copy-" + QFileInfo(table).fileName());
-        QFile::remove(copy);
-        ASSERT_TRUE(QFile::copy(table, copy));
-        QString note;
-        driver.Expect<QWizard>([&note, &copy](QWizard& wizard) {
-            GoToLastPage(wizard);
-            note = ColumnsNote(wizard);
-            QCoreApplication::processEvents();
-            Snapshot(wizard, "import-columns-" + QFileInfo(copy).completeBaseName());
-            Finish(wizard);
-        });
-        opened = OpenDocumentFile(copy);
-        ASSERT_TRUE(opened.document) << qPrintable(opened.error);
-        EXPECT_TRUE(note.contains("linked by name")) << qPrintable(note);
-        EXPECT_EQ(opened.messages, QStringList());
-        ASSERT_EQ(Reg().RecordIds(), original.RecordIds());
-        const QStringList labels = importedLabels.isEmpty() ? userFields : importedLabels;
-        for (const int recNo : original.RecordIds())
-            ASSERT_EQ(Described(Reg(), recNo, labels), Described(original, recNo, userFields)) << recNo;
-    }
-    QVariant Text(int recNo, const QString& label) const
-    {
-        return Reg().FindRecord(recNo)->Value(Reg().FieldLabelToID(label), ECmnDataType::String);
-    }
-
-    const QTemporaryDir folder;
-    const QString path = folder.filePath("herd.csv");
-    CModalDriver driver;
-    SOpenedDocument opened;
-};
+using DocumentTableImport = CTableImportTest;
 
 } // namespace
 
@@ -579,38 +465,7 @@ std::shared_ptr<CBioReg> RegisterOfHardTexts(const std::function<bool(int)>& isH
 
 TEST_F(DocumentTableImport, OwnExportOfHardTexts_ImportsAsTheSameAnimals_InEveryDelimitedChoice)
 {
-    CCmnCSVFormat doubled;
-    doubled.PresetCommaQuoted().backslashEscapes = false;
-    CCmnCSVFormat apostrophes = doubled;
-    apostrophes.quote = u'\'';
-    CCmnCSVFormat tabsQuoted;
-    tabsQuoted.quote = u'"';
-    CCmnCSVFormat tabsApostrophes = tabsQuoted;
-    tabsApostrophes.quote = u'\'';
-    tabsApostrophes.backslashEscapes = false;
-    CCmnCSVFormat noHeader;
-    noHeader.PresetCommaQuoted().header = false;
-    CCmnCSVFormat tabsNoHeader;
-    tabsNoHeader.header = false;
-    CCmnCSVFormat semicolons;
-    semicolons.PresetCommaQuoted().separator = u';';
-    CCmnCSVFormat pipes;
-    pipes.separator = u'|';
-    CCmnCSVFormat pipesNoHeader = pipes;
-    pipesNoHeader.header = false;
-    const std::pair<QString, std::optional<CCmnCSVFormat>> exports[] = {
-        {"dogs.txt", {}},
-        {"dogs.csv", {}},
-        {"doubled.csv", doubled},
-        {"apostrophes.csv", apostrophes},
-        {"tabs-quoted.txt", tabsQuoted},
-        {"tabs-apostrophes.txt", tabsApostrophes},
-        {"no-header.csv", noHeader},
-        {"tabs-no-header.txt", tabsNoHeader},
-        {"semicolons.csv", semicolons},
-        {"pipes.txt", pipes},
-        {"pipes-no-header.txt", pipesNoHeader},
-    };
+    const QList<CExportChoice> exports = DelimitedExportChoices();
     const std::pair<QString, std::function<bool(int)>> layouts[] = {
         {"hard-at-both-ends-", [](int i) { return i <= 50 || i > 300; }},
         {"hard-beyond-the-sample-", [](int i) { return i > 300; }},

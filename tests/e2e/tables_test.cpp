@@ -7,6 +7,7 @@
 #include "support/program.h"
 #include "support/programs.h"
 #include "support/snapshot.h"
+#include "support/wizards.h"
 #include "widgets/messages/progressdialog.h"
 
 #include <QCheckBox>
@@ -15,13 +16,6 @@
 #include <QWizard>
 
 namespace {
-
-void Finish(QWizard& wizard)
-{
-    while (!wizard.currentPage()->isFinalPage())
-        wizard.next();
-    ClickButton(wizard, "Finish");
-}
 
 /// Counts the mouse movements that the window system delivers to a window.
 class CMouseWatcher : public QObject

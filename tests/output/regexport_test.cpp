@@ -12,6 +12,7 @@
 #include "support/captions.h"
 #include "support/files.h"
 #include "support/snapshot.h"
+#include "support/wizards.h"
 #include "widgets/messages/progressdialog.h"
 
 #include <QComboBox>
@@ -28,13 +29,6 @@ namespace {
 void Accept(QDialog& dialog)
 {
     dialog.accept();
-}
-
-void Finish(QWizard& wizard)
-{
-    while (!wizard.currentPage()->isFinalPage())
-        wizard.next();
-    wizard.button(QWizard::FinishButton)->click();
 }
 
 /// "type:text" for each cell, by row.

@@ -1,0 +1,242 @@
+// Tables as real tools write them, imported on automatic through the real wizard and compared, cell by cell, with what
+// the table means.
+
+#include "support/animals.h"
+#include "support/captions.h"
+#include "support/files.h"
+#include "support/tablecorpus.h"
+#include "support/tableimports.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QRegularExpression>
+
+namespace {
+
+constexpr int kMismatchesShown = 5;
+const QStringList kInputFields = {"Input ID", "Input Line Number"};
+
+/// What the wizard chose on automatic, for the failure message.
+struct SReading
+{
+    QString charset;
+    QString separator;
+    bool header = false;
+    QString note;
+};
+
+QString ShownName(const QString& name)
+{
+    static const QRegularExpression kPlaceholderName("^Unknown-\\d+$");
+    return name.isEmpty() || kPlaceholderName.match(name).hasMatch() ? "(unnamed)" : name;
+}
+
+const CCmnRegField* Field(const CBioReg& reg, const QString& label)
+{
+    return reg.FieldsSettings().FindField(reg.FieldLabelToID(label));
+}
+
+bool IsNumberField(const CBioReg& reg, const QString& label)
+{
+    const CCmnRegField* field = Field(reg, label);
+    return field && (field->conf.type == ECmnRegFieldType::Integer || field->conf.type == ECmnRegFieldType::Number);
+}
+
+QString ShownNumber(const QVariant& value)
+{
+    return QString::number(value.toDouble(), 'g', 12);
+}
+
+/// The value as the field's type stores it, numbers as ShownNumber shows them.
+QString FieldText(const CBioReg& reg, const CBioRegRecord& animal, const QString& label)
+{
+    const CCmnRegField* field = Field(reg, label);
+    if (!field)
+        return "(no field)";
+    const QVariant value = animal.Value(field->id, field->conf.ValueKind());
+    return IsNumberField(reg, label) && value.isValid() ? ShownNumber(value) : value.toString();
+}
+
+/// The field that keeps the IDs where the animals' numbers cannot: the import's own, or one made of the ID column.
+QString IdField(const SCorpusTable& table, const CBioReg& reg)
+{
+    if (!table.idsNeedAField)
+        return {};
+    const QStringList labels = reg.FieldsSettings().UserFields().Names();
+    if (labels.contains(kInputFields[0]))
+        return kInputFields[0];
+    QStringList others = labels;
+    others.removeIf([&](const QString& label) { return table.userFields.contains(label); });
+    return others.size() == 1 ? others.first() : QString();
+}
+
+/// The user fields that the import made of the table's columns, but for one that keeps the IDs.
+QStringList ImportedUserFields(const SCorpusTable& table, const CBioReg& reg)
+{
+    QStringList labels = reg.FieldsSettings().UserFields().Names();
+    const QString idField = IdField(table, reg);
+    labels.removeIf([&](const QString& label) { return kInputFields.contains(label) || label == idField; });
+    labels.sort();
+    return labels;
+}
+
+QString ShownDate(const QDate& date)
+{
+    return date.isValid() ? DateValue(date.day(), date.month(), date.year()).value<CCmnDate>().ToSettingsText()
+                          : CCmnDate().ToSettingsText();
+}
+
+/// The parts of a description, with line breaks shown.
+QString Visible(const QStringList& parts)
+{
+    return parts.join(" | ").replace("\r", "\\r").replace("\n", "\\n");
+}
+
+/// The parts in which the descriptions differ.
+QStringList DifferingParts(const QString& meant, const QString& imported)
+{
+    const QStringList names = {"name", "sex", "birth", "sire", "dam"};
+    const QStringList a = meant.split(" | "), b = imported.split(" | ");
+    QStringList parts;
+    for (qsizetype i = 0; i < std::max(a.size(), b.size()); ++i) {
+        if (a.value(i) != b.value(i))
+            parts << (i < names.size() ? names[i] : a.value(i).section('=', 0, 0).section(' ', 0, 0));
+    }
+    return parts;
+}
+
+/// An animal as the table means it, in the words of Imported.
+QString Meant(const SCorpusTable& table, const CBioReg& imported, int position)
+{
+    const SCorpusAnimal& animal = table.animals[position - 1];
+    QStringList texts = {ShownName(animal.name), QString(animal.sex), ShownDate(animal.born),
+                         QString("sire #%1").arg(animal.sire), QString("dam #%1").arg(animal.dam)};
+    for (qsizetype i = 0; i < table.userFields.size(); ++i) {
+        const SCorpusValue& value = animal.fields.value(i);
+        const bool number = IsNumberField(imported, table.userFields[i]) && value.meant.canConvert<double>() &&
+                            !value.written.isEmpty();
+        texts << table.userFields[i] + '=' + (number ? ShownNumber(value.meant) : value.written);
+    }
+    if (table.idsNeedAField)
+        texts << "ID " + animal.id;
+    return Visible(texts);
+}
+
+/// What the import made of an animal.
+QString Imported(const SCorpusTable& table, const CBioReg& reg, int recNo)
+{
+    const CBioRegRecord* animal = reg.FindRecord(recNo);
+    if (!animal)
+        return "(none)";
+    QStringList texts = {ShownName(animal->name), QString(QString("?MF")[int(animal->sex)]),
+                         animal->DateOfBirth().ToSettingsText(), QString("sire #%1").arg(animal->sire),
+                         QString("dam #%1").arg(animal->dam)};
+    for (const QString& label : table.userFields)
+        texts << label + '=' + FieldText(reg, *animal, label);
+    if (table.idsNeedAField) {
+        const QString idField = IdField(table, reg);
+        texts << "ID " + (idField.isEmpty() ? "(not kept)" : FieldText(reg, *animal, idField));
+    }
+    return Visible(texts);
+}
+
+/// Every message is one that the table is to give, and every one that it is to give is there.
+testing::AssertionResult MessagesAre(const QStringList& messages, const QStringList& patterns)
+{
+    const auto matches = [](const QString& message, const QString& pattern) {
+        return QRegularExpression(pattern).match(message).hasMatch();
+    };
+    for (const QString& message : messages) {
+        if (std::ranges::none_of(patterns, [&](const QString& p) { return matches(message, p); }))
+            return testing::AssertionFailure() << "unexpected message: " << message.toStdString();
+    }
+    for (const QString& pattern : patterns) {
+        if (std::ranges::none_of(messages, [&](const QString& m) { return matches(m, pattern); }))
+            return testing::AssertionFailure() << "no message matches " << pattern.toStdString();
+    }
+    return testing::AssertionSuccess();
+}
+
+class TableCorpus : public CTableImportTest, public testing::WithParamInterface<SCorpusLayout>
+{
+protected:
+    /// Next, Next, Finish, noting what each page chose.
+    SReading ImportOnAutomatic(const QString& table)
+    {
+        SReading reading;
+        driver.Expect<QWizard>([&reading](QWizard& wizard) {
+            reading.charset = Labelled<QComboBox>(wizard, "Character set:").currentText();
+            wizard.next();
+            reading.separator = Labelled<QLineEdit>(wizard, "Separator:").text();
+            for (const QCheckBox* box : wizard.currentPage()->findChildren<QCheckBox*>()) {
+                if (PlainCaption(box->text()).startsWith("Has header line"))
+                    reading.header = box->isChecked();
+            }
+            wizard.next();
+            reading.note = ColumnsNote(wizard);
+            Finish(wizard);
+        });
+        opened = OpenDocumentFile(table);
+        return reading;
+    }
+};
+
+std::string LayoutName(const testing::TestParamInfo<SCorpusLayout>& info)
+{
+    return QString(info.param.name).replace('-', '_').toStdString();
+}
+
+} // namespace
+
+TEST_P(TableCorpus, OnAutomatic_ComesInAsTheTableMeans)
+{
+    const SCorpusLayout& layout = GetParam();
+    // TARVIX_CORPUS_ALL runs the pending layouts too, to see which of them the import now reads.
+    if (*layout.pendingReason && !qEnvironmentVariableIsSet("TARVIX_CORPUS_ALL"))
+        GTEST_SKIP() << layout.pendingReason;
+    const SCorpusTable table = WriteCorpusTable(layout);
+    ASSERT_FALSE(table.hardLines.isEmpty());
+    EXPECT_GT(table.hardLines.first(), kCorpusScreenfulLines);
+    EXPECT_GT(layout.alsoInSample ? table.hardOffsets.last() : table.hardOffsets.first(), kCorpusSampleBytes);
+
+    const QString file = folder.filePath(QString(layout.name) + ".csv");
+    WriteFile(file, table.bytes);
+    // For a person to look at, or to try by hand.
+    if (const QString keep = qEnvironmentVariable("TARVIX_CORPUS_DIR"); !keep.isEmpty() && QDir().mkpath(keep))
+        WriteFile(QDir(keep).filePath(QFileInfo(file).fileName()), table.bytes);
+    const SReading reading = ImportOnAutomatic(file);
+    ASSERT_TRUE(opened.document) << qPrintable(opened.error);
+    SCOPED_TRACE(QString("read as %1, separator '%2', %3 header; %4")
+                     .arg(reading.charset, reading.separator, reading.header ? "with" : "without", reading.note)
+                     .toStdString());
+
+    QStringList wanted = table.userFields;
+    wanted.sort();
+    EXPECT_EQ(ImportedUserFields(table, Reg()), wanted);
+    EXPECT_TRUE(MessagesAre(opened.messages, table.messages)) << qPrintable(opened.messages.join('\n'));
+    // The first few that differ, and the first that differs in each part.
+    std::map<QString, int> differing;
+    QStringList shown;
+    int mismatches = 0;
+    const int count = std::max(int(table.animals.size()), Reg().RecordCount());
+    for (int recNo = 1; recNo <= count; ++recNo) {
+        const QString meant = recNo <= table.animals.size() ? Meant(table, Reg(), recNo) : "(none)";
+        const QString imported = Imported(table, Reg(), recNo);
+        if (imported == meant)
+            continue;
+        ++mismatches;
+        bool show = shown.size() < kMismatchesShown;
+        for (const QString& part : DifferingParts(meant, imported))
+            show = differing[part]++ == 0 || show;
+        if (show)
+            shown << QString("#%1 meant    %2\n    imported %3").arg(recNo).arg(meant, imported);
+    }
+    EXPECT_EQ(Reg().RecordCount(), table.animals.size());
+    QStringList counts;
+    for (const auto& [part, times] : differing)
+        counts << QString("%1 %2").arg(part).arg(times);
+    EXPECT_EQ(mismatches, 0) << "animals differ in " << qPrintable(counts.join(", ")) << ":\n"
+                             << qPrintable(shown.join('\n'));
+}
+
+INSTANTIATE_TEST_SUITE_P(Layouts, TableCorpus, testing::ValuesIn(CorpusLayouts()), LayoutName);

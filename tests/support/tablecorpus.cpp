@@ -1,0 +1,689 @@
+#include "support/tablecorpus.h"
+
+#include <QStringEncoder>
+#include <QStringList>
+
+#include <map>
+#include <optional>
+
+namespace {
+
+constexpr int kFounders = 30;
+constexpr int kFirstPlainRows = 300;
+constexpr int kMorePlainRows = 100;
+/// Each block of hard cells: ten animals and ten of their offspring.
+constexpr int kBlockRows = 20;
+constexpr int kTailRows = 20;
+/// Just after the first screenful, well within the sample.
+constexpr int kSampleBlockRow = kCorpusScreenfulLines + 5;
+
+/// Where Windows-1252 and Mac Roman put the letters that the hard names use; 0 where a character set has none.
+struct SEightBitLetter
+{
+    char16_t letter;
+    unsigned char windows1252;
+    unsigned char macRoman;
+};
+constexpr SEightBitLetter kEightBitLetters[] = {
+    {u'ë', 0xEB, 0x91}, {u'ü', 0xFC, 0x9F}, {u'É', 0xC9, 0x83}, {u'é', 0xE9, 0x8E}, {u'ç', 0xE7, 0x8D},
+    {u'ø', 0xF8, 0xBF}, {u'Š', 0x8A, 0x00}, {u'á', 0xE1, 0x87}, {u'Œ', 0x8C, 0xCE}, {u'ñ', 0xF1, 0x96},
+};
+
+const char16_t* const kAccentedNames[] = {u"Zoë", u"Šárka", u"Jürgen", u"Œillet", u"Françoise", u"Søren", u"Niño"};
+const char* const kColours[] = {"black", "tan", "brindle", "white"};
+const char* const kBreeders[] = {"Kennel Moor", "Kennel Vale", "Kennel Heath"};
+const char* const kCallNames[] = {"Rex", "Bella", "Max", "Tess", "Bruno", "Asta"};
+
+/// One row of the table, or an animal that was deleted before the table was written.
+struct SRow
+{
+    QString id;
+    QString name;
+    int sire = 0; ///< A row, counted from 1.
+    int dam = 0;
+    char sex = '?';
+    QDate born;
+    QString colour;
+    SCorpusValue weight;
+    SCorpusValue score;
+    QString breeder;
+    QString notes;
+    QString inbreeding;
+    // Where a parent's cell is not written as that parent's own row writes its ID.
+    QString sireCell;
+    QString damCell;
+    bool comment = false;
+    bool deleted = false;
+    bool hard = false;
+};
+
+class CRows
+{
+public:
+    SRow& operator[](int row) { return m_rows[row - 1]; }
+    const SRow& operator[](int row) const { return m_rows[row - 1]; }
+    int Count() const { return int(m_rows.size()); }
+    void Append(const SRow& row) { m_rows.push_back(row); }
+
+private:
+    std::vector<SRow> m_rows;
+};
+
+bool HasLetter(const SCorpusLayout& layout, QChar letter)
+{
+    const QString charset = layout.charset;
+    if (letter.unicode() < 0x80 || charset.startsWith("UTF"))
+        return true;
+    for (const SEightBitLetter& known : kEightBitLetters) {
+        if (known.letter == letter.unicode())
+            return (charset == "windows-1252" ? known.windows1252 : known.macRoman) != 0;
+    }
+    return false;
+}
+
+QByteArray EncodeEightBit(const QString& text, bool windows1252)
+{
+    QByteArray bytes;
+    for (const QChar c : text) {
+        if (c.unicode() < 0x80) {
+            bytes += char(c.unicode());
+            continue;
+        }
+        const auto known = std::ranges::find(kEightBitLetters, c.unicode(), &SEightBitLetter::letter);
+        const unsigned char byte = known == std::end(kEightBitLetters) ? 0
+                                   : windows1252                       ? known->windows1252
+                                                                       : known->macRoman;
+        if (byte == 0)
+            qFatal("the corpus has no byte for U+%04X", unsigned(c.unicode()));
+        bytes += char(byte);
+    }
+    return bytes;
+}
+
+QByteArray Encode(const SCorpusLayout& layout, const QString& text)
+{
+    const QString charset = layout.charset;
+    if (charset == "windows-1252" || charset == "macintosh")
+        return EncodeEightBit(text, charset == "windows-1252");
+    QStringEncoder encoder(charset == "UTF-16LE" ? QStringEncoder::Utf16LE : QStringEncoder::Utf8);
+    return encoder(text);
+}
+
+QByteArray ByteOrderMark(const SCorpusLayout& layout)
+{
+    if (!layout.byteOrderMark)
+        return {};
+    return QString(layout.charset) == "UTF-16LE" ? QByteArray("\xFF\xFE") : QByteArray("\xEF\xBB\xBF");
+}
+
+struct SColumn
+{
+    QString header;
+    QString content;
+};
+
+QList<SColumn> Columns(const SCorpusLayout& layout)
+{
+    QList<SColumn> columns;
+    for (const QString& part : QString(layout.columns).split('|'))
+        columns.append({part.section(':', 0, 0), part.section(':', 1)});
+    return columns;
+}
+
+bool IsUserField(const QString& content)
+{
+    return QStringList{"colour", "weight", "score", "breeder", "notes"}.contains(content);
+}
+
+QString CallName(int row)
+{
+    return QString("%1 %2").arg(kCallNames[row % std::size(kCallNames)]).arg(row);
+}
+
+QString RowId(const SCorpusLayout& layout, int row)
+{
+    switch (layout.ids) {
+    case ECorpusIds::Registration: return QString("DE-%1/%2").arg(10000 + row).arg(row % 100, 2, 10, QChar('0'));
+    case ECorpusIds::Names: return CallName(row);
+    default: return QString::number(row);
+    }
+}
+
+/// A pedigree without hard cells: founders, then animals by earlier ones, sires odd and dams even.
+SRow PlainRow(const SCorpusLayout& layout, int row, int firstLateRow)
+{
+    SRow plain;
+    plain.id = RowId(layout, row);
+    plain.name = CallName(row);
+    plain.sex = row % 2 ? 'M' : 'F';
+    if (row > kFounders) {
+        plain.sire = 1 + 2 * ((row * 7) % ((row - 1) / 2));
+        plain.dam = 2 + 2 * ((row * 11) % ((row - 2) / 2));
+    }
+    // Days beyond the 12th only from the late rows on, so that the first rows fit day first and month first alike.
+    const int day = row < firstLateRow ? 1 + row % 12 : 13 + row % 16;
+    plain.born = QDate(2000 + row % 20, 1 + (row * 5) % 12, day);
+    plain.colour = kColours[row % std::size(kColours)];
+    plain.weight = {QString::number(10 + row % 30), double(10 + row % 30)};
+    plain.score = {QString::number(1 + row % 5), 1 + row % 5};
+    plain.breeder = kBreeders[row % std::size(kBreeders)];
+    // Some in quotes from the start.
+    plain.notes = row % 7 == 0 ? "healthy, calm" : row % 3 ? QString() : "healthy";
+    plain.inbreeding = row > kFounders && row % 4 == 0 ? "0.0625" : "0.0000";
+    return plain;
+}
+
+// The hard cells, each written into a block of rows from `s` on.
+
+void CommaInCell(CRows& rows, int s, const SCorpusLayout&)
+{
+    for (const int row : {s, s + 5}) {
+        rows[row].colour = "black, white, tan";
+        rows[row].hard = true;
+    }
+}
+
+void DecimalComma(CRows& rows, int s, const SCorpusLayout&)
+{
+    rows[s + 1].weight = {"12,5", 12.5};
+    rows[s + 6].weight = {"9,75", 9.75};
+    rows[s + 1].hard = rows[s + 6].hard = true;
+}
+
+void Accents(CRows& rows, int s, const SCorpusLayout& layout)
+{
+    QStringList names;
+    for (const char16_t* name : kAccentedNames) {
+        const QString text = QString::fromUtf16(name);
+        if (std::ranges::all_of(text, [&](QChar c) { return HasLetter(layout, c); }))
+            names << text;
+    }
+    for (const int offset : {2, 7, 12}) {
+        rows[s + offset].name = QString("%1 %2").arg(names[(s + offset) % names.size()]).arg(s + offset);
+        rows[s + offset].hard = true;
+    }
+}
+
+void WideCharacters(CRows& rows, int s, const SCorpusLayout&)
+{
+    rows[s + 2].name = QString("%1da %2").arg(QChar(0x0100)).arg(s + 2);
+    rows[s + 7].name = QString("%1%2 %3").arg(QChar(0x4E00), QChar(0x90CE)).arg(s + 7);
+    rows[s + 2].hard = rows[s + 7].hard = true;
+}
+
+void InnerQuotes(CRows& rows, int s, const SCorpusLayout&)
+{
+    rows[s + 3].name = QString("Say \"hi\" %1").arg(s + 3);
+    rows[s + 8].name = QString("Smith, \"Ace\" %1").arg(s + 8);
+    rows[s + 13].name = QString("C:\\\"x %1").arg(s + 13);
+    rows[s + 3].hard = rows[s + 8].hard = rows[s + 13].hard = true;
+}
+
+void LateTextId(CRows& rows, int s, const SCorpusLayout&)
+{
+    SRow& late = rows[s + 4];
+    late.id = QString("KC%1").arg(100 + s);
+    late.name = "Late Import";
+    late.sex = 'M';
+    late.sire = 1;
+    late.dam = 2;
+    rows[s + 14].sire = s + 4;
+    late.hard = rows[s + 14].hard = true;
+}
+
+void IdsDifferingInCase(CRows& rows, int s, const SCorpusLayout&)
+{
+    const std::pair<QString, char> lookalikes[] = {{QString("ab%1").arg(s), 'M'},
+                                                   {QString("AB%1").arg(s), 'M'},
+                                                   {QString("écl%1").arg(s), 'F'},
+                                                   {QString("ÉCL%1").arg(s), 'F'},
+                                                   // The ID of an early row with leading zeros.
+                                                   {QString("00%1").arg(1 + s % kFounders * 2), 'M'}};
+    for (int offset = 0; offset < int(std::size(lookalikes)); ++offset) {
+        std::tie(rows[s + offset].id, rows[s + offset].sex) = lookalikes[offset];
+        rows[s + offset].hard = true;
+    }
+    for (const auto& [child, sire, dam] : {std::tuple(10, 1, 3), {11, 0, 2}, {12, 4, 2}}) {
+        rows[s + child].sire = s + sire;
+        rows[s + child].dam = s + dam;
+        rows[s + child].hard = true;
+    }
+}
+
+void RepeatedName(CRows& rows, int s, const SCorpusLayout&)
+{
+    rows[s].name = rows[s + 5].name = "Max";
+    rows[s].sex = rows[s + 5].sex = 'M';
+    rows[s + 8].name.clear();
+    rows[s + 8].sex = 'F';
+    rows[s + 10].sire = s + 5;
+    rows[s + 11].sire = s;
+    rows[s + 12].dam = s + 8;
+    for (const int offset : {0, 5, 8, 10, 11, 12})
+        rows[s + offset].hard = true;
+}
+
+/// Every name is the ID of another animal of the same sex, so that the parents' cells fit the names as well as the IDs.
+void NumberNames(CRows& rows, int s, const SCorpusLayout&)
+{
+    const int count = rows.Count() - rows.Count() % 2;
+    for (int row = 1; row <= count; ++row)
+        rows[row].name = QString::number(row + 2 <= count ? row + 2 : row + 2 - count);
+    for (int offset = 0; offset < kBlockRows; ++offset)
+        rows[s + offset].hard = true;
+}
+
+void CommentRow(CRows& rows, int s, const SCorpusLayout&)
+{
+    SRow& hashy = rows[s + 6];
+    hashy.id = QString("#%1").arg(s + 6);
+    hashy.name = "Hashy";
+    hashy.sex = 'M';
+    hashy.comment = true;
+    rows[s + 16].sire = s + 6;
+    hashy.hard = rows[s + 16].hard = true;
+}
+
+void CarriageReturnInCell(CRows& rows, int s, const SCorpusLayout&)
+{
+    rows[s + 2].notes = "first line\rsecond line";
+    rows[s + 9].notes = "ends with\r";
+    rows[s + 2].hard = rows[s + 9].hard = true;
+}
+
+/// The first animal's parents were entered after it, so that every cell of the first line is filled, as a header's are.
+void GapInIds(CRows& rows, int s, const SCorpusLayout&)
+{
+    rows[1].sire = 3;
+    rows[1].dam = 4;
+    // Names of a single word, as a header's are.
+    for (const auto& [row, name] : {std::pair(1, "Pup"), {3, "Rex"}, {4, "Bella"}})
+        rows[row].name = name;
+    rows[s + 9].deleted = true;
+    rows[s + 10].hard = true;
+}
+
+void NamesDifferingInCase(CRows& rows, int s, const SCorpusLayout&)
+{
+    rows[s].name = QString("Bella %1").arg(s);
+    rows[s + 1].name = QString("BELLA %1").arg(s);
+    rows[s].sex = rows[s + 1].sex = 'F';
+    rows[s + 10].dam = s + 1;
+    rows[s + 11].dam = s;
+    for (const int offset : {0, 1, 10, 11})
+        rows[s + offset].hard = true;
+}
+
+void ParentSpelledOtherwise(CRows& rows, int s, const SCorpusLayout&)
+{
+    rows[s + 5].sex = 'M';
+    rows[s + 6].sex = 'F';
+    rows[s].sire = s + 5;
+    rows[s].sireCell = rows[s + 5].id.toUpper();
+    rows[s + 1].dam = s + 6;
+    rows[s + 1].damCell = rows[s + 6].id.toLower();
+    for (const int offset : {0, 1, 5, 6})
+        rows[s + offset].hard = true;
+}
+
+struct STwist
+{
+    unsigned flag;
+    void (*write)(CRows& rows, int s, const SCorpusLayout& layout);
+};
+constexpr STwist kTwists[] = {
+    {kCommaInCell, CommaInCell},
+    {kDecimalComma, DecimalComma},
+    {kAccents, Accents},
+    {kWideCharacters, WideCharacters},
+    {kInnerQuotes, InnerQuotes},
+    {kLateTextId, LateTextId},
+    {kIdsDifferingInCase, IdsDifferingInCase},
+    {kRepeatedName, RepeatedName},
+    {kNumberNames, NumberNames},
+    {kCommentRow, CommentRow},
+    {kCarriageReturnInCell, CarriageReturnInCell},
+    {kGapInIds, GapInIds},
+    {kNamesDifferingInCase, NamesDifferingInCase},
+    {kParentSpelledOtherwise, ParentSpelledOtherwise},
+};
+
+/// The plain rows before the late block, which then stand beyond the sample.
+CRows Pedigree(const SCorpusLayout& layout, int plainRows)
+{
+    const int lateBlock = plainRows + 1;
+    CRows rows;
+    for (int row = 1; row < lateBlock + kBlockRows + kTailRows; ++row)
+        rows.Append(PlainRow(layout, row, lateBlock));
+    for (const int block : layout.alsoInSample ? QList{kSampleBlockRow, lateBlock} : QList{lateBlock}) {
+        for (const STwist& twist : kTwists) {
+            if (layout.twists & twist.flag)
+                twist.write(rows, block, layout);
+        }
+    }
+    // A deleted animal is nobody's parent any more.
+    for (int row = 1; row <= rows.Count(); ++row) {
+        for (int* parent : {&rows[row].sire, &rows[row].dam}) {
+            if (*parent && rows[*parent].deleted)
+                *parent = 0;
+        }
+    }
+    return rows;
+}
+
+QString Quoted(const SCorpusLayout& layout, const QString& cell)
+{
+    const bool backslash = layout.quoting == ECorpusQuoting::Backslash || layout.quoting == ECorpusQuoting::Always;
+    const bool needed = cell.contains(QChar(layout.separator)) || cell.contains('"') || cell.contains('\r') ||
+                        cell.contains('\n') || (backslash && cell.contains('\\'));
+    if (layout.quoting == ECorpusQuoting::None || (!needed && layout.quoting != ECorpusQuoting::Always))
+        return cell;
+    QString text = cell;
+    if (backslash)
+        text.replace("\\", "\\\\").replace("\"", "\\\"");
+    else
+        text.replace("\"", "\"\"");
+    return '"' + text + '"';
+}
+
+QString Cell(const SCorpusLayout& layout, const CRows& rows, const SRow& row, const QString& content)
+{
+    const auto parentId = [&](int parent, const QString& written) {
+        return !written.isEmpty() ? written : parent ? rows[parent].id : QString(layout.unknownParent);
+    };
+    if (content == "id")
+        return row.id;
+    if (content == "name")
+        return row.name;
+    if (content == "sire")
+        return parentId(row.sire, row.sireCell);
+    if (content == "dam")
+        return parentId(row.dam, row.damCell);
+    if (content == "sirename")
+        return row.sire ? rows[row.sire].name : QString();
+    if (content == "damname")
+        return row.dam ? rows[row.dam].name : QString();
+    if (content == "sex")
+        return row.sex == 'M' ? layout.male : row.sex == 'F' ? layout.female : "";
+    if (content == "born")
+        return row.born.toString(layout.datePattern);
+    const std::map<QString, QString> others = {{"colour", row.colour},       {"weight", row.weight.written},
+                                               {"score", row.score.written}, {"breeder", row.breeder},
+                                               {"notes", row.notes},         {"inbreeding", row.inbreeding}};
+    const auto found = others.find(content);
+    return found == others.end() ? QString() : found->second;
+}
+
+QString Line(const SCorpusLayout& layout, const QStringList& cells)
+{
+    QStringList quoted;
+    for (const QString& cell : cells)
+        quoted << Quoted(layout, cell);
+    return quoted.join(QChar(layout.separator)) + layout.lineEnd;
+}
+
+SCorpusValue FieldValue(const SRow& row, const QString& content)
+{
+    if (content == "weight")
+        return row.weight;
+    if (content == "score")
+        return row.score;
+    const QString text = content == "colour" ? row.colour : content == "breeder" ? row.breeder : row.notes;
+    return {text, text};
+}
+
+/// The table's animals in the order of their numbers, with the parents that only their offspring name.
+void DescribeAnimals(const SCorpusLayout& layout, const CRows& rows, SCorpusTable& table)
+{
+    const QList<SColumn> columns = Columns(layout);
+    std::map<int, int> positionOfRow;
+    for (int row = 1; row <= rows.Count(); ++row) {
+        const SRow& source = rows[row];
+        if (source.deleted || source.comment)
+            continue;
+        SCorpusAnimal animal{.id = source.id, .name = source.name, .sex = source.sex};
+        if (std::ranges::any_of(columns, [](const SColumn& c) { return c.content == "born"; }))
+            animal.born = source.born;
+        for (const SColumn& column : columns) {
+            if (IsUserField(column.content))
+                animal.fields << FieldValue(source, column.content);
+        }
+        table.animals << animal;
+        positionOfRow[row] = int(table.animals.size());
+    }
+    for (int row = 1; row <= rows.Count(); ++row) {
+        if (!positionOfRow.contains(row))
+            continue;
+        SCorpusAnimal& animal = table.animals[positionOfRow[row] - 1];
+        for (const auto& [parent, sex, position] :
+             {std::tuple(rows[row].sire, 'M', &animal.sire), std::tuple(rows[row].dam, 'F', &animal.dam)}) {
+            if (parent == 0)
+                continue;
+            if (!positionOfRow.contains(parent)) {
+                // Only a comment row holds this parent: it is known by its mention alone.
+                SCorpusAnimal placeholder{.id = rows[parent].id, .sex = sex};
+                placeholder.fields.resize(animal.fields.size());
+                table.animals << placeholder;
+                positionOfRow[parent] = int(table.animals.size());
+            }
+            *position = positionOfRow[parent];
+        }
+    }
+    for (SCorpusAnimal& animal : table.animals) {
+        if (!table.hasNames)
+            animal.name = animal.id;
+    }
+}
+
+void DescribeMessages(const SCorpusLayout& layout, const CRows& rows, SCorpusTable& table)
+{
+    const int headerLines = layout.header ? 1 : 0;
+    for (int row = 1; row <= rows.Count(); ++row) {
+        if (rows[row].comment) {
+            table.messages << QString("(?i)\\bline %1\\b").arg(row + headerLines);
+            break;
+        }
+    }
+    const bool someUnnamed = std::ranges::any_of(table.animals, [](const auto& a) { return a.name.isEmpty(); });
+    if (table.hasNames && !table.idsNeedAField && someUnnamed)
+        table.messages << "had no name";
+}
+
+/// Also gives the bytes before the first row of the late block.
+SCorpusTable Write(const SCorpusLayout& layout, const CRows& rows, int lateBlock, qsizetype& lateOffset)
+{
+    SCorpusTable table;
+    const QList<SColumn> columns = Columns(layout);
+    table.hasNames = std::ranges::any_of(columns, [](const SColumn& c) { return c.content == "name"; });
+    table.bytes = ByteOrderMark(layout);
+    QStringList headers;
+    for (const SColumn& column : columns) {
+        headers << column.header;
+        if (IsUserField(column.content))
+            table.userFields << (layout.header ? column.header : QString("User%1").arg(table.userFields.size() + 1));
+    }
+    int line = 0;
+    if (layout.header) {
+        table.bytes += Encode(layout, Line(layout, headers));
+        ++line;
+    }
+    for (int row = 1; row <= rows.Count(); ++row) {
+        if (rows[row].deleted)
+            continue;
+        ++line;
+        if (row == lateBlock)
+            lateOffset = table.bytes.size();
+        if (rows[row].hard) {
+            table.hardLines << line;
+            table.hardOffsets << table.bytes.size();
+        }
+        QStringList cells;
+        for (const SColumn& column : columns)
+            cells << Cell(layout, rows, rows[row], column.content);
+        table.bytes += Encode(layout, Line(layout, cells));
+    }
+    DescribeAnimals(layout, rows, table);
+    int expectedId = 0;
+    table.idsNeedAField = table.hasNames && !std::ranges::all_of(table.animals, [&](const SCorpusAnimal& animal) {
+                              return animal.id == QString::number(++expectedId);
+                          });
+    DescribeMessages(layout, rows, table);
+    return table;
+}
+
+} // namespace
+
+SCorpusTable WriteCorpusTable(const SCorpusLayout& layout)
+{
+    for (int plainRows = kFirstPlainRows;; plainRows += kMorePlainRows) {
+        qsizetype lateOffset = 0;
+        SCorpusTable table = Write(layout, Pedigree(layout, plainRows), plainRows + 1, lateOffset);
+        if (lateOffset > kCorpusSampleBytes)
+            return table;
+    }
+}
+
+std::span<const SCorpusLayout> CorpusLayouts()
+{
+    using enum ECorpusQuoting;
+    static const SCorpusLayout kLayouts[] = {
+        {.name = "european-spreadsheet",
+         .charset = "windows-1252",
+         .lineEnd = "\r\n",
+         .separator = ';',
+         .quoting = Needed,
+         .header = true,
+         .columns = "ID:id|Name:name|Sire:sire|Dam:dam|Sex:sex|Born:born|Coat Colour:colour|Weight Kg:weight",
+         .datePattern = "dd.MM.yyyy",
+         .twists = kCommaInCell | kDecimalComma | kAccents,
+         .alsoInSample = true,
+         .pendingReason = "a semicolon file with commas in its cells is read as comma-separated, and neither dotted "
+                          "dates nor Windows-1252 are read"},
+        {.name = "windows-1252-accents-beyond-the-sample",
+         .charset = "windows-1252",
+         .lineEnd = "\r\n",
+         .header = true,
+         .columns = "ID:id|Name:name|Sire:sire|Dam:dam|Sex:sex",
+         .twists = kAccents,
+         .pendingReason = "a file that is not UTF-8 is not read as Windows-1252"},
+        {.name = "spreadsheet-csv-utf8",
+         .charset = "UTF-8",
+         .byteOrderMark = true,
+         .lineEnd = "\r\n",
+         .separator = ',',
+         .quoting = Needed,
+         .header = true,
+         .columns = "ID:id|Name:name|Sire:sire|Dam:dam|Sex:sex|DOB:born|Coat Colour:colour",
+         .datePattern = "dd/MM/yyyy",
+         .twists = kInnerQuotes | kCommaInCell | kAccents,
+         .pendingReason = "day-first dates are read month first where the first days are all up to 12, and a doubled "
+                          "quote after a backslash beyond the sample is misread"},
+        {.name = "database-dump",
+         .separator = ',',
+         .quoting = Backslash,
+         .header = true,
+         .columns = "id:id|name:name|sire_id:sire|dam_id:dam|sex:sex|birth_date:born|weight:weight",
+         .datePattern = "yyyy-MM-dd",
+         .unknownParent = "\\N",
+         .twists = kInnerQuotes,
+         .pendingReason =
+             "the database word for no value becomes a parent of every founder, and ISO dates are not read"},
+        {.name = "registry-export",
+         .header = true,
+         .columns = "ID:id|Name:name|Sire:sire|Dam:dam|Sex:sex|Born:born",
+         .ids = ECorpusIds::Registration,
+         .twists = kAccents,
+         .pendingReason = "registration numbers beside a Name column are not kept"},
+        {.name = "zero-founders-with-late-text-id",
+         .header = true,
+         .columns = "ID:id|Name:name|Sire:sire|Dam:dam|Sex:sex",
+         .unknownParent = "0",
+         .twists = kLateTextId,
+         .pendingReason = "0 becomes a parent of every founder once one ID is text, and the IDs are not kept"},
+        {.name = "ids-differing-in-case-accents-or-zeros",
+         .header = true,
+         .columns = "ID:id|Sire:sire|Dam:dam|Sex:sex",
+         .twists = kIdsDifferingInCase,
+         .pendingReason = "IDs that differ only in case or accents are taken for duplicates"},
+        {.name = "repeated-and-missing-names",
+         .header = true,
+         .columns = "ID:id|Name:name|Sire:sire|Dam:dam|Sex:sex",
+         .twists = kRepeatedName},
+        {.name = "names-that-are-ids",
+         .header = true,
+         .columns = "ID:id|Name:name|Sire:sire|Dam:dam|Sex:sex",
+         .twists = kNumberNames,
+         .pendingReason = "names that are also IDs make the import link by name"},
+        {.name = "comment-row",
+         .header = true,
+         .columns = "ID:id|Name:name|Sire:sire|Dam:dam|Sex:sex",
+         .twists = kCommentRow,
+         .pendingReason = "a comment row is dropped without a message, and the IDs are not kept"},
+        {.name = "carriage-return-in-cell",
+         .lineEnd = "\r\n",
+         .header = true,
+         .columns = "ID:id|Name:name|Sire:sire|Dam:dam|Sex:sex|Notes:notes",
+         .twists = kCarriageReturnInCell,
+         .pendingReason = "a carriage return inside a cell of a file with CRLF line ends is lost"},
+        {.name = "mac-roman",
+         .charset = "macintosh",
+         .lineEnd = "\r",
+         .header = true,
+         .columns = "ID:id|Name:name|Sire:sire|Dam:dam|Sex:sex",
+         .twists = kAccents,
+         .pendingReason = "a Mac Roman file with CR line ends is not read as Mac Roman"},
+        {.name = "utf16-without-mark",
+         .charset = "UTF-16LE",
+         .lineEnd = "\r\n",
+         .separator = '\t',
+         .quoting = None,
+         .header = true,
+         .columns = "ID:id|Name:name|Sire:sire|Dam:dam|Sex:sex",
+         .twists = kWideCharacters,
+         .alsoInSample = true,
+         .pendingReason = "UTF-16 without a mark is missed where a character has a zero byte"},
+        {.name = "export-without-header-with-gap",
+         .separator = '\t',
+         .quoting = None,
+         .columns = "ID:id|Name:name|Sex:sex|Date of Birth:born|Sire:sirename|Dam:damname",
+         .male = "Male",
+         .female = "Female",
+         .twists = kGapInIds,
+         .alsoInSample = true,
+         .pendingReason = "the first line of an export without header is taken for a header where its IDs have a gap"},
+        {.name = "export-without-header-names-differing-in-case",
+         .quoting = Always,
+         .columns = "ID:id|Name:name|Sex:sex|Sire:sirename|Dam:damname",
+         .male = "Male",
+         .female = "Female",
+         .twists = kNamesDifferingInCase,
+         .alsoInSample = true,
+         .pendingReason = "an export without header whose names differ only in case is refused"},
+        {.name = "own-export-with-inbreeding",
+         .quoting = Always,
+         .header = true,
+         .columns = "ID:id|Name:name|Sex:sex|Date of Birth:born|Sire:sirename|Dam:damname|Hip Score:score|"
+                    "Breeder Name:breeder|Coat Colour:colour|Coefficient of Inbreeding:inbreeding",
+         .male = "Male",
+         .female = "Female",
+         .twists = kAccents,
+         .pendingReason = "the inbreeding column comes back as a user field"},
+        {.name = "natural-headings",
+         .header = true,
+         .columns = "Animal ID:id|Call Name:name|Sire ID:sire|Dam ID:dam|Sex:sex|Birth Date:born",
+         .twists = kAccents,
+         .pendingReason = "a header line of natural headings is taken for an animal"},
+        {.name = "trailing-separator",
+         .header = true,
+         .columns = "ID:id|Name:name|Sire:sire|Dam:dam|Sex:sex|:empty",
+         .twists = kAccents,
+         .pendingReason = "a header line with a trailing separator is taken for an animal"},
+        {.name = "parent-named-before-its-row",
+         .header = true,
+         .columns = "Name:id|Sire:sire|Dam:dam|Sex:sex",
+         .ids = ECorpusIds::Names,
+         .twists = kParentSpelledOtherwise,
+         .pendingReason = "an animal takes the spelling of its first mention as a parent, not of its own row"},
+    };
+    return kLayouts;
+}

@@ -1,0 +1,117 @@
+#pragma once
+
+#include <QByteArray>
+#include <QDate>
+#include <QList>
+#include <QString>
+#include <QVariant>
+
+#include <ostream>
+#include <span>
+
+/// A cell of a user field: as the table writes it, and what it means (a number where it is one).
+struct SCorpusValue
+{
+    QString written;
+    QVariant meant;
+};
+
+/// One animal as a table of the corpus means it.
+struct SCorpusAnimal
+{
+    QString id;   ///< As its own row writes it, or as its first mention does where it has no row.
+    QString name; ///< Empty where the table gives none.
+    int sire = 0; ///< The position in SCorpusTable::animals, counted from 1; 0 for unknown.
+    int dam = 0;
+    char sex = '?'; ///< 'M', 'F' or '?'.
+    QDate born;
+    QList<SCorpusValue> fields; ///< One for each of SCorpusTable::userFields.
+};
+
+/// A table of the corpus and what it means.
+struct SCorpusTable
+{
+    QByteArray bytes;
+    /// In the order of the numbers that the import gives them: the animals of the rows in the order of the file, then
+    /// those that only their offspring's rows name, in the order of their first mention.
+    QList<SCorpusAnimal> animals;
+    QStringList userFields; ///< The labels that the user fields get.
+    bool hasNames = false;  ///< Where it has none, each animal's name is its ID.
+    /// The IDs are not simply the numbers 1, 2, 3, ... of the animals, and so must be kept in a field of their own.
+    bool idsNeedAField = false;
+    /// Each is a regular expression that one message must match, and each message must match one.
+    QStringList messages;
+    // Where the cells that are hard to read stand.
+    QList<int> hardLines;         ///< Counted from 1.
+    QList<qsizetype> hardOffsets; ///< The bytes before each of those lines.
+};
+
+enum class ECorpusIds {
+    Numbers,
+    Registration, ///< Such as DE-10347/47.
+    Names,        ///< The call names, which the table has no other column for.
+};
+
+enum class ECorpusQuoting {
+    None,
+    Needed,    ///< Where a cell holds the separator, a quote or a line break; inner quotes doubled.
+    Backslash, ///< Likewise, inner quotes and backslashes escaped with a backslash.
+    Always,    ///< Every cell, escaped with a backslash, as the program's own export writes them.
+};
+
+/// How one kind of real tool writes a table, and the hard cells that it holds.
+struct SCorpusLayout
+{
+    const char* name;
+    const char* charset = "UTF-8"; ///< Or "UTF-16LE", "windows-1252", "macintosh".
+    bool byteOrderMark = false;
+    const char* lineEnd = "\n";
+    char separator = ',';
+    ECorpusQuoting quoting = ECorpusQuoting::Needed;
+    bool header = false;
+    /// "Header:content|...", the contents being id, name, sire, dam (their IDs), sirename, damname, sex, born,
+    /// colour, weight, score, breeder, notes, inbreeding, and empty for a trailing separator.
+    const char* columns = "";
+    const char* datePattern = "MM/dd/yyyy"; ///< As QDate::toString takes it.
+    const char* unknownParent = "";
+    const char* male = "M";
+    const char* female = "F";
+    ECorpusIds ids = ECorpusIds::Numbers;
+    unsigned twists = 0;       ///< ECorpusTwist flags: the hard cells.
+    bool alsoInSample = false; ///< The hard cells stand also just after the first screenful, within the sample.
+    /// Where the import cannot read the table yet: why, in plain words. Empty where it can.
+    const char* pendingReason = "";
+};
+
+enum ECorpusTwist : unsigned {
+    kCommaInCell = 1 << 0,
+    kDecimalComma = 1 << 1,
+    kAccents = 1 << 2,
+    kWideCharacters = 1 << 3, ///< Characters with a zero byte in UTF-16: U+0100 and U+4E00.
+    kInnerQuotes = 1 << 4,
+    kLateTextId = 1 << 5,
+    kIdsDifferingInCase = 1 << 6, ///< Also in accents' case and in leading zeros.
+    kRepeatedName = 1 << 7,
+    kNumberNames = 1 << 8, ///< Names that are numbers, and also the IDs of other animals.
+    kCommentRow = 1 << 9,
+    kCarriageReturnInCell = 1 << 10,
+    kGapInIds = 1 << 11, ///< Animals deleted from the register that the table was exported from.
+    kNamesDifferingInCase = 1 << 12,
+    kParentSpelledOtherwise = 1 << 13, ///< A parent named before its own row, in another case.
+};
+
+/// The layouts of real tools, one row each.
+std::span<const SCorpusLayout> CorpusLayouts();
+
+/// Writes a table of the layout, long enough that its hard cells lie beyond the first 10,000 bytes.
+SCorpusTable WriteCorpusTable(const SCorpusLayout& layout);
+
+/// The lines that fit on a screen, and the bytes that the import's first look takes.
+constexpr int kCorpusScreenfulLines = 40;
+constexpr qsizetype kCorpusSampleBytes = 10000;
+
+/// For the names of failing tests.
+inline void PrintTo(const SCorpusLayout& layout, std::ostream* stream)
+{
+    *stream << layout.name;
+}
