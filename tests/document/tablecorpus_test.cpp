@@ -1,6 +1,7 @@
 // Tables as real tools write them, imported on automatic through the real wizard and compared, cell by cell, with what
 // the table means.
 
+#include "output/tables/exportcols.h"
 #include "support/animals.h"
 #include "support/captions.h"
 #include "support/files.h"
@@ -14,6 +15,15 @@
 namespace {
 
 constexpr int kMismatchesShown = 5;
+/// Where the import cannot yet bring the program's own export back: why, in plain words. Empty where it can.
+constexpr char kOwnExportPendingReason[] = "the header line of the program's own export with every column is taken "
+                                           "for an animal, and its inbreeding column comes back as a user field";
+
+/// TARVIX_CORPUS_ALL runs the pending tables too, to see which of them the import now reads.
+bool IsPending(const char* reason)
+{
+    return *reason && !qEnvironmentVariableIsSet("TARVIX_CORPUS_ALL");
+}
 const QStringList kInputFields = {"Input ID", "Input Line Number"};
 
 /// What the wizard chose on automatic, for the failure message.
@@ -191,8 +201,7 @@ std::string LayoutName(const testing::TestParamInfo<SCorpusLayout>& info)
 TEST_P(TableCorpus, OnAutomatic_ComesInAsTheTableMeans)
 {
     const SCorpusLayout& layout = GetParam();
-    // TARVIX_CORPUS_ALL runs the pending layouts too, to see which of them the import now reads.
-    if (*layout.pendingReason && !qEnvironmentVariableIsSet("TARVIX_CORPUS_ALL"))
+    if (IsPending(layout.pendingReason))
         GTEST_SKIP() << layout.pendingReason;
     const SCorpusTable table = WriteCorpusTable(layout);
     ASSERT_FALSE(table.hardLines.isEmpty());
@@ -240,3 +249,145 @@ TEST_P(TableCorpus, OnAutomatic_ComesInAsTheTableMeans)
 }
 
 INSTANTIATE_TEST_SUITE_P(Layouts, TableCorpus, testing::ValuesIn(CorpusLayouts()), LayoutName);
+
+namespace {
+
+/// A register with user fields of every type, all with names of two words, and inbred animals after the first
+/// screenful: the litters of full siblings and of their offspring.
+std::shared_ptr<CBioReg> RegisterOfEveryFieldType()
+{
+    const auto reg = NewAnimalRegister();
+    const auto add = [&reg](const QString& name, ECmnRegFieldType type) {
+        CCmnRegFieldConf conf(type);
+        if (type == ECmnRegFieldType::Choice)
+            conf.choices = {"Smooth", "Rough, wire"};
+        return AddUserField(*reg, name, conf);
+    };
+    const int colour = add("Coat Colour", ECmnRegFieldType::Text);
+    const int score = add("Hip Score", ECmnRegFieldType::Integer);
+    const int weight = add("Weight Kg", ECmnRegFieldType::Number);
+    const int eyes = add("Eye Test", ECmnRegFieldType::Boolean);
+    const int coat = add("Coat Type", ECmnRegFieldType::Choice);
+    const int share = add("Breed Share", ECmnRegFieldType::Percentage);
+    const int shown = add("Show Date", ECmnRegFieldType::Date);
+    const int notes = add("Owner Notes", ECmnRegFieldType::MultilineText);
+    const int breeder = add("Breeder Name", ECmnRegFieldType::Text);
+    for (int i = 1; i <= 400; ++i) {
+        // Founders, then litters of full siblings: 301-320 by 1 x 2, 321-340 by 301 x 302, and so on.
+        const int litter = (i - 301) / 20;
+        const int sire = i <= 300 ? 0 : litter == 0 ? 1 : 301 + 20 * (litter - 1);
+        const int recNo = AddAnimal(*reg, QString("%1 %2").arg(i % 3 ? "Dog" : "Bitch of Moor").arg(i),
+                                    i % 2 ? EBioSex::Male : EBioSex::Female, sire, sire ? sire + 1 : 0);
+        SetAnimalValue(*reg, recNo, kBioBirthField, DateValue(1 + i % 28, 1 + i % 12, 2000 + i % 20));
+        if (i % 9 == 0)
+            SetAnimalValue(*reg, recNo, kBioDeathField, DateValue(1 + i % 27, 1 + i % 11, 2021));
+        if (i % 11 == 0)
+            SetAnimalValue(*reg, recNo, kBioTitleField, "CH");
+        if (i % 13 == 0)
+            SetAnimalValue(*reg, recNo, kBioNameSuffixField, "JW");
+        SetAnimalValue(*reg, recNo, colour, i > 300 ? "black, \"tan\"" : "black");
+        SetAnimalValue(*reg, recNo, score, i % 5);
+        SetAnimalValue(*reg, recNo, weight, i > 300 ? 12.5 + i % 3 : double(20 + i % 9));
+        SetAnimalValue(*reg, recNo, eyes, i % 2 == 0);
+        SetAnimalValue(*reg, recNo, coat, QString(i % 3 ? "Smooth" : "Rough, wire"));
+        SetAnimalValue(*reg, recNo, share, float(i % 4) / 4);
+        SetAnimalValue(*reg, recNo, shown, DateValue(1 + i % 28, 1 + i % 12, 2010 + i % 10));
+        SetAnimalValue(*reg, recNo, notes, i > 300 ? "two\nlines, \"quoted\"" : "calm");
+        SetAnimalValue(*reg, recNo, breeder, "Kennel Moor");
+    }
+    return reg;
+}
+
+void TickEveryColumnAndFinish(QWizard& wizard)
+{
+    GoToLastPage(wizard);
+    ClickButton(*wizard.currentPage(), "Set All");
+    Finish(wizard);
+}
+
+/// A column as a delimited table holds it: its label and the cells of every animal.
+using CExportedColumn = std::pair<QString, QStringList>;
+
+QList<CExportedColumn> ExportedColumns(const CBioReg& reg)
+{
+    const QList<int> ids = CCmnRegExportCols::Candidates(reg);
+    const QList<CCmnExportDataStyle> styles = reg.ExportDataStyles(ids);
+    QList<CExportedColumn> columns;
+    for (const int id : ids)
+        columns.append({reg.FieldLabel(id), {}});
+    for (const int recNo : reg.RecordIds()) {
+        const QList<CCmnExportDatum> row = reg.ExportDataRow(recNo, ids, styles);
+        for (qsizetype i = 0; i < columns.size(); ++i) {
+            const CCmnExportDatum& cell = row.value(i);
+            columns[i].second << (styles.value(i).IsNumeric() ? cell.value : cell.displayText);
+        }
+    }
+    return columns;
+}
+
+/// The first animal whose cell differs, or the whole column where there is none of that label.
+std::string FirstDifference(const CExportedColumn& meant, const QList<CExportedColumn>& imported)
+{
+    const auto same = std::ranges::find(imported, meant.first, &CExportedColumn::first);
+    if (same == imported.end())
+        return "no column " + meant.first.toStdString();
+    for (qsizetype i = 0; i < meant.second.size(); ++i) {
+        if (meant.second[i] != same->second.value(i))
+            return QString("%1, animal %2: '%3' came back as '%4'")
+                .arg(meant.first)
+                .arg(i + 1)
+                .arg(meant.second[i], same->second.value(i))
+                .toStdString();
+    }
+    return "same cells";
+}
+
+} // namespace
+
+TEST_F(TableCorpus, OwnExportWithEveryColumn_ImportsAsTheSamePedigree_InEveryDelimitedChoice)
+{
+    if (IsPending(kOwnExportPendingReason))
+        GTEST_SKIP() << kOwnExportPendingReason;
+    const auto original = RegisterOfEveryFieldType();
+    const QList<CExportedColumn> meant = ExportedColumns(*original);
+    for (const auto& [name, format] : DelimitedExportChoices()) {
+        SCOPED_TRACE(name.toStdString());
+        const QString table = folder.filePath("every-column-" + name);
+        Export(*original, table, format, TickEveryColumnAndFinish);
+        ASSERT_GT(ReadFile(table).indexOf("Dog 301"), kCorpusSampleBytes);
+
+        const QString copy = folder.filePath("copy-" + name);
+        ASSERT_TRUE(QFile::copy(table, copy));
+        const SReading reading = ImportOnAutomatic(copy);
+        ASSERT_TRUE(opened.document) << qPrintable(opened.error);
+        SCOPED_TRACE(QString("read with separator '%1', %2 header; %3")
+                         .arg(reading.separator, reading.header ? "with" : "without", reading.note)
+                         .toStdString());
+        EXPECT_EQ(opened.messages, QStringList());
+        if (Reg().RecordCount() != original->RecordCount()) {
+            ADD_FAILURE() << Reg().RecordCount() << " animals came back of " << original->RecordCount();
+            continue;
+        }
+        // Every column comes back with the same cells: under its label where the table has a header line, and as a
+        // field of its own where it has none, since a title or a date of death then cannot be told from a user field.
+        const QList<CExportedColumn> imported = ExportedColumns(Reg());
+        const bool header = !format || format->header;
+        std::vector<std::string> lost;
+        for (const CExportedColumn& column : meant) {
+            const bool found = std::ranges::any_of(imported, [&](const CExportedColumn& candidate) {
+                return candidate.second == column.second && (!header || candidate.first == column.first);
+            });
+            if (!found)
+                lost.push_back(FirstDifference(column, imported));
+        }
+        EXPECT_EQ(lost, std::vector<std::string>());
+        if (header) {
+            QStringList labels;
+            for (const auto& [label, cells] : imported) {
+                if (std::ranges::find(meant, label, &CExportedColumn::first) == meant.end())
+                    labels << label;
+            }
+            EXPECT_EQ(labels, QStringList()) << "columns that the table does not have";
+        }
+    }
+}

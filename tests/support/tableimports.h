@@ -103,11 +103,12 @@ protected:
     const CBioReg& Reg() const { return *opened.document->Reg(); }
 
     /// Exports through the real wizard, in the format remembered for the file or, with none, in the preset one.
-    void Export(const CBioReg& reg, const QString& table, const std::optional<CCmnCSVFormat>& format = {})
+    void Export(const CBioReg& reg, const QString& table, const std::optional<CCmnCSVFormat>& format = {},
+                const std::function<void(QWizard&)>& step = Finish)
     {
         if (format)
             CmnSetRememberedValue(*CmnRememberedValues(), table, "csvformat", format->ToText());
-        driver.ExpectFileDialog(table).Expect<QWizard>(Finish).ExpectMessage("view the file", QMessageBox::No);
+        driver.ExpectFileDialog(table).Expect<QWizard>(step).ExpectMessage("view the file", QMessageBox::No);
         CmnRegExportData(reg, {}, nullptr);
     }
 
