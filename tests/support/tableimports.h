@@ -1,10 +1,12 @@
 #pragma once
 
+#include "breeding/animalreg.h"
 #include "document/file/documentfile.h"
 #include "foundation/settings/rememberedvalues.h"
 #include "foundation/textfiles/csvformat.h"
 #include "output/tables/regexport.h"
 #include "support/animals.h"
+#include "support/files.h"
 #include "support/modaldriver.h"
 #include "support/snapshot.h"
 #include "support/wizards.h"
