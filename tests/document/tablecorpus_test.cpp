@@ -15,14 +15,10 @@
 namespace {
 
 constexpr int kMismatchesShown = 5;
-/// Where the import cannot yet bring the program's own export back: why, in plain words. Empty where it can.
-constexpr char kOwnExportPendingReason[] = "the header line of the program's own export with every column is taken "
-                                           "for an animal, and its inbreeding column comes back as a user field";
-
-/// TARVIX_CORPUS_ALL runs the pending tables too, to see which of them the import now reads.
-bool IsPending(const char* reason)
+/// TARVIX_CORPUS_ALL runs the pending layouts too, to see which of them the import now reads.
+bool IsPending(const SCorpusLayout& layout)
 {
-    return *reason && !qEnvironmentVariableIsSet("TARVIX_CORPUS_ALL");
+    return *layout.pendingReason && !qEnvironmentVariableIsSet("TARVIX_CORPUS_ALL");
 }
 const QStringList kInputFields = {"Input ID", "Input Line Number"};
 
@@ -201,7 +197,7 @@ std::string LayoutName(const testing::TestParamInfo<SCorpusLayout>& info)
 TEST_P(TableCorpus, OnAutomatic_ComesInAsTheTableMeans)
 {
     const SCorpusLayout& layout = GetParam();
-    if (IsPending(layout.pendingReason))
+    if (IsPending(layout))
         GTEST_SKIP() << layout.pendingReason;
     const SCorpusTable table = WriteCorpusTable(layout);
     ASSERT_FALSE(table.hardLines.isEmpty());
@@ -346,8 +342,6 @@ std::string FirstDifference(const CExportedColumn& meant, const QList<CExportedC
 
 TEST_F(TableCorpus, OwnExportWithEveryColumn_ImportsAsTheSamePedigree_InEveryDelimitedChoice)
 {
-    if (IsPending(kOwnExportPendingReason))
-        GTEST_SKIP() << kOwnExportPendingReason;
     const auto original = RegisterOfEveryFieldType();
     const QList<CExportedColumn> meant = ExportedColumns(*original);
     for (const auto& [name, format] : DelimitedExportChoices()) {
