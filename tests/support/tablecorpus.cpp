@@ -52,6 +52,7 @@ struct SRow
     // Where a parent's cell is not written as that parent's own row writes its ID.
     QString sireCell;
     QString damCell;
+    QString bornCell; ///< Where the date of birth cannot be read, and is not known.
     bool comment = false;
     bool deleted = false;
     bool hard = false;
@@ -326,6 +327,15 @@ void ParentSpelledOtherwise(CRows& rows, int s, const SCorpusLayout&)
         rows[s + offset].hard = true;
 }
 
+void UnreadableDates(CRows& rows, int s, const SCorpusLayout&)
+{
+    for (const auto& [offset, cell] : {std::pair(3, "13/45/2003"), {8, "unknown"}}) {
+        rows[s + offset].bornCell = cell;
+        rows[s + offset].born = {};
+        rows[s + offset].hard = true;
+    }
+}
+
 struct STwist
 {
     unsigned flag;
@@ -346,6 +356,7 @@ constexpr STwist kTwists[] = {
     {kGapInIds, GapInIds},
     {kNamesDifferingInCase, NamesDifferingInCase},
     {kParentSpelledOtherwise, ParentSpelledOtherwise},
+    {kUnreadableDates, UnreadableDates},
 };
 
 /// The plain rows before the late block, which then stand beyond the sample.
@@ -406,7 +417,7 @@ QString Cell(const SCorpusLayout& layout, const CRows& rows, const SRow& row, co
     if (content == "sex")
         return row.sex == 'M' ? layout.male : row.sex == 'F' ? layout.female : "";
     if (content == "born")
-        return row.born.toString(layout.datePattern);
+        return row.bornCell.isEmpty() ? row.born.toString(layout.datePattern) : row.bornCell;
     const std::map<QString, QString> others = {{"colour", row.colour},       {"weight", row.weight.written},
                                                {"score", row.score.written}, {"breeder", row.breeder},
                                                {"notes", row.notes},         {"inbreeding", row.inbreeding}};
@@ -478,11 +489,21 @@ void DescribeAnimals(const SCorpusLayout& layout, const CRows& rows, SCorpusTabl
 void DescribeMessages(const SCorpusLayout& layout, const CRows& rows, SCorpusTable& table)
 {
     const int headerLines = layout.header ? 1 : 0;
+    QList<int> commentLines;
+    QList<int> unreadableDateLines;
     for (int row = 1; row <= rows.Count(); ++row) {
-        if (rows[row].comment) {
-            table.messages << QString("(?i)\\bline %1\\b").arg(row + headerLines);
-            break;
-        }
+        if (rows[row].comment)
+            commentLines << row + headerLines;
+        if (!rows[row].bornCell.isEmpty())
+            unreadableDateLines << row + headerLines;
+    }
+    if (!commentLines.isEmpty())
+        table.messages << QString("(?i)\\bline %1\\b").arg(commentLines.first());
+    // Counted, naming the first.
+    if (!unreadableDateLines.isEmpty()) {
+        table.messages << QString("(?i)\\b%1 values?\\b.*\\bline %2\\b")
+                              .arg(unreadableDateLines.size())
+                              .arg(unreadableDateLines.first());
     }
     const bool someUnnamed = std::ranges::any_of(table.animals, [](const auto& a) { return a.name.isEmpty(); });
     if (table.hasNames && !table.idsNeedAField && someUnnamed)
@@ -661,6 +682,10 @@ std::span<const SCorpusLayout> CorpusLayouts()
          .header = true,
          .columns = "ID:id|Name:name|Sire:sire|Dam:dam|Sex:sex|:empty",
          .twists = kAccents},
+        {.name = "some-dates-unreadable",
+         .header = true,
+         .columns = "ID:id|Name:name|Sire:sire|Dam:dam|Sex:sex|DOB:born",
+         .twists = kUnreadableDates},
         {.name = "parent-named-before-its-row",
          .header = true,
          .columns = "Name:id|Sire:sire|Dam:dam|Sex:sex",

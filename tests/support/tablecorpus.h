@@ -98,6 +98,7 @@ enum ECorpusTwist : unsigned {
     kGapInIds = 1 << 11, ///< Animals deleted from the register that the table was exported from.
     kNamesDifferingInCase = 1 << 12,
     kParentSpelledOtherwise = 1 << 13, ///< A parent named before its own row, in another case.
+    kUnreadableDates = 1 << 14,        ///< Dates of birth that no date format reads, which are to be reported.
 };
 
 /// The layouts of real tools, one row each.
