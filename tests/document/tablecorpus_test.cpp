@@ -29,6 +29,7 @@ struct SReading
     QString separator;
     bool header = false;
     QString note;
+    QString nullId;
 };
 
 QString ShownName(const QString& name)
@@ -180,6 +181,7 @@ protected:
             }
             wizard.next();
             reading.note = ColumnsNote(wizard);
+            reading.nullId = Labelled<QLineEdit>(*wizard.currentPage(), "Null ID:").text();
             Finish(wizard);
         });
         opened = OpenDocumentFile(table);
@@ -215,6 +217,11 @@ TEST_P(TableCorpus, OnAutomatic_ComesInAsTheTableMeans)
                      .arg(reading.charset, reading.separator, reading.header ? "with" : "without", reading.note)
                      .toStdString());
 
+    // The pages show what was taken for the character set and for the word for an unknown parent.
+    if (!QString(layout.charset).startsWith("UTF")) {
+        EXPECT_TRUE(reading.charset.contains(layout.charset, Qt::CaseInsensitive)) << qPrintable(reading.charset);
+    }
+    EXPECT_EQ(reading.nullId, QString(layout.unknownParent));
     QStringList wanted = table.userFields;
     wanted.sort();
     EXPECT_EQ(ImportedUserFields(table, Reg()), wanted);

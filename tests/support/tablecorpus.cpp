@@ -382,8 +382,11 @@ CRows Pedigree(const SCorpusLayout& layout, int plainRows)
     return rows;
 }
 
+/// The word for an unknown parent stands bare, as a database writes it.
 QString Quoted(const SCorpusLayout& layout, const QString& cell)
 {
+    if (!cell.isEmpty() && cell == layout.unknownParent)
+        return cell;
     const bool backslash = layout.quoting == ECorpusQuoting::Backslash || layout.quoting == ECorpusQuoting::Always;
     const bool needed = cell.contains(QChar(layout.separator)) || cell.contains('"') || cell.contains('\r') ||
                         cell.contains('\n') || (backslash && cell.contains('\\'));
