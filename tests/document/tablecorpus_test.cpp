@@ -167,21 +167,28 @@ testing::AssertionResult MessagesAre(const QStringList& messages, const QStringL
 class TableCorpus : public CTableImportTest, public testing::WithParamInterface<SCorpusLayout>
 {
 protected:
-    /// Next, Next, Finish, noting what each page chose.
+    /// Next, Next, Finish, noting what each page chose. Each page is pictured as "corpus-<table>-<page>".
     SReading ImportOnAutomatic(const QString& table)
     {
         SReading reading;
-        driver.Expect<QWizard>([&reading](QWizard& wizard) {
+        driver.Expect<QWizard>([&reading, &table](QWizard& wizard) {
+            const auto picture = [&wizard, &table](const QString& page) {
+                QCoreApplication::processEvents();
+                Snapshot(wizard, QString("corpus-%1-%2").arg(QFileInfo(table).completeBaseName(), page));
+            };
             reading.charset = Labelled<QComboBox>(wizard, "Character set:").currentText();
+            picture("encoding");
             wizard.next();
             reading.separator = Labelled<QLineEdit>(wizard, "Separator:").text();
             for (const QCheckBox* box : wizard.currentPage()->findChildren<QCheckBox*>()) {
                 if (PlainCaption(box->text()).startsWith("Has header line"))
                     reading.header = box->isChecked();
             }
+            picture("format");
             wizard.next();
             reading.note = ColumnsNote(wizard);
             reading.nullId = Labelled<QLineEdit>(*wizard.currentPage(), "Null ID:").text();
+            picture("columns");
             Finish(wizard);
         });
         opened = OpenDocumentFile(table);
