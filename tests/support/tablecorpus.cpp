@@ -289,6 +289,8 @@ void CarriageReturnInCell(CRows& rows, int s, const SCorpusLayout&)
 {
     rows[s + 2].notes = "first line\rsecond line";
     rows[s + 9].notes = "two\r\rreturns";
+    rows[s + 12].notes = "a line feed\nalone";
+    rows[s + 12].hard = true;
     rows[s + 2].hard = rows[s + 9].hard = true;
 }
 
@@ -390,7 +392,11 @@ QString Quoted(const SCorpusLayout& layout, const QString& cell)
     const bool backslash = layout.quoting == ECorpusQuoting::Backslash || layout.quoting == ECorpusQuoting::Always;
     const bool needed = cell.contains(QChar(layout.separator)) || cell.contains('"') || cell.contains('\r') ||
                         cell.contains('\n') || (backslash && cell.contains('\\'));
-    if (layout.quoting == ECorpusQuoting::None || (!needed && layout.quoting != ECorpusQuoting::Always))
+    bool isNumber = false;
+    cell.toDouble(&isNumber);
+    const bool always =
+        layout.quoting == ECorpusQuoting::Always || (layout.quoting == ECorpusQuoting::Texts && !isNumber);
+    if (layout.quoting == ECorpusQuoting::None || (!needed && !always))
         return cell;
     QString text = cell;
     if (backslash)
@@ -630,6 +636,12 @@ std::span<const SCorpusLayout> CorpusLayouts()
          .header = true,
          .columns = "ID:id|Name:name|Sire:sire|Dam:dam|Sex:sex",
          .twists = kNumberNames},
+        {.name = "statistics-export-with-na",
+         .quoting = Texts,
+         .header = true,
+         .columns = "id:id|name:name|sire:sire|dam:dam|sex:sex|weight:weight",
+         .unknownParent = "NA",
+         .twists = kInnerQuotes},
         {.name = "comment-row",
          .header = true,
          .columns = "ID:id|Name:name|Sire:sire|Dam:dam|Sex:sex",

@@ -57,6 +57,7 @@ enum class ECorpusQuoting {
     Needed,    ///< Where a cell holds the separator, a quote or a line break; inner quotes doubled.
     Backslash, ///< Likewise, inner quotes and backslashes escaped with a backslash.
     Always,    ///< Every cell, escaped with a backslash, as the program's own export writes them.
+    Texts,     ///< Every cell but numbers, inner quotes doubled, as statistics programs write them.
 };
 
 /// How one kind of real tool writes a table, and the hard cells that it holds.
@@ -94,8 +95,8 @@ enum ECorpusTwist : unsigned {
     kRepeatedName = 1 << 7,
     kNumberNames = 1 << 8, ///< Names that are numbers, and also the IDs of other animals.
     kCommentRow = 1 << 9,
-    kCarriageReturnInCell = 1 << 10,
-    kGapInIds = 1 << 11, ///< Animals deleted from the register that the table was exported from.
+    kCarriageReturnInCell = 1 << 10, ///< Also a line feed alone, in a file whose lines end with both.
+    kGapInIds = 1 << 11,             ///< Animals deleted from the register that the table was exported from.
     kNamesDifferingInCase = 1 << 12,
     kParentSpelledOtherwise = 1 << 13, ///< A parent named before its own row, in another case.
     kUnreadableDates = 1 << 14,        ///< Dates of birth that no date format reads, which are to be reported.
