@@ -52,7 +52,8 @@ struct SRow
     // Where a parent's cell is not written as that parent's own row writes its ID.
     QString sireCell;
     QString damCell;
-    QString bornCell; ///< Where the date of birth cannot be read, and is not known.
+    QString bornCell;              ///< Where the date of birth cannot be read, and is not known.
+    const char* lineEnd = nullptr; ///< Where it is not the layout's.
     bool comment = false;
     bool deleted = false;
     bool hard = false;
@@ -338,6 +339,13 @@ void UnreadableDates(CRows& rows, int s, const SCorpusLayout&)
     }
 }
 
+void LateLineFeeds(CRows& rows, int s, const SCorpusLayout&)
+{
+    for (int row = s; row <= rows.Count(); ++row)
+        rows[row].lineEnd = "\n";
+    rows[s].hard = true;
+}
+
 struct STwist
 {
     unsigned flag;
@@ -359,6 +367,7 @@ constexpr STwist kTwists[] = {
     {kNamesDifferingInCase, NamesDifferingInCase},
     {kParentSpelledOtherwise, ParentSpelledOtherwise},
     {kUnreadableDates, UnreadableDates},
+    {kLateLineFeeds, LateLineFeeds},
 };
 
 /// The plain rows before the late block, which then stand beyond the sample.
@@ -434,12 +443,12 @@ QString Cell(const SCorpusLayout& layout, const CRows& rows, const SRow& row, co
     return found == others.end() ? QString() : found->second;
 }
 
-QString Line(const SCorpusLayout& layout, const QStringList& cells)
+QString Line(const SCorpusLayout& layout, const QStringList& cells, const char* lineEnd = nullptr)
 {
     QStringList quoted;
     for (const QString& cell : cells)
         quoted << Quoted(layout, cell);
-    return quoted.join(QChar(layout.separator)) + layout.lineEnd;
+    return quoted.join(QChar(layout.separator)) + (lineEnd ? lineEnd : layout.lineEnd);
 }
 
 SCorpusValue FieldValue(const SRow& row, const QString& content)
@@ -550,7 +559,7 @@ SCorpusTable Write(const SCorpusLayout& layout, const CRows& rows, int lateBlock
         QStringList cells;
         for (const SColumn& column : columns)
             cells << Cell(layout, rows, rows[row], column.content);
-        table.bytes += Encode(layout, Line(layout, cells));
+        table.bytes += Encode(layout, Line(layout, cells, rows[row].lineEnd));
     }
     DescribeAnimals(layout, rows, table);
     int expectedId = 0;
@@ -651,6 +660,13 @@ std::span<const SCorpusLayout> CorpusLayouts()
          .header = true,
          .columns = "ID:id|Name:name|Sire:sire|Dam:dam|Sex:sex|Notes:notes",
          .twists = kCarriageReturnInCell},
+        {.name = "lines-appended-with-line-feeds",
+         .lineEnd = "\r\n",
+         .header = true,
+         .columns = "ID:id|Name:name|Sire:sire|Dam:dam|Sex:sex|DOB:born",
+         .twists = kLateLineFeeds,
+         .pendingReason = "lines that end with a line feed alone, after a start whose lines end with CR and LF, run "
+                          "together"},
         {.name = "mac-roman",
          .charset = "macintosh",
          .lineEnd = "\r",

@@ -100,6 +100,7 @@ enum ECorpusTwist : unsigned {
     kNamesDifferingInCase = 1 << 12,
     kParentSpelledOtherwise = 1 << 13, ///< A parent named before its own row, in another case.
     kUnreadableDates = 1 << 14,        ///< Dates of birth that no date format reads, which are to be reported.
+    kLateLineFeeds = 1 << 15, ///< From the late rows on, lines end with a line feed alone, as if appended elsewhere.
 };
 
 /// The layouts of real tools, one row each.
