@@ -15,12 +15,13 @@
 namespace {
 
 constexpr int kMismatchesShown = 5;
+const QStringList kInputFields = {"Input ID", "Input Line Number"};
+
 /// TARVIX_CORPUS_ALL runs the pending layouts too, to see which of them the import now reads.
 bool IsPending(const SCorpusLayout& layout)
 {
     return *layout.pendingReason && !qEnvironmentVariableIsSet("TARVIX_CORPUS_ALL");
 }
-const QStringList kInputFields = {"Input ID", "Input Line Number"};
 
 /// What the wizard chose on automatic, for the failure message.
 struct SReading
