@@ -370,7 +370,8 @@ constexpr STwist kTwists[] = {
     {kLateLineFeeds, LateLineFeeds},
 };
 
-/// The plain rows before the late block, which then stand beyond the sample.
+/// `plainRows` rows without hard cells, then a block of hard cells and a tail of plain rows; where the layout says so,
+/// a block of hard cells stands also just after the first screenful.
 CRows Pedigree(const SCorpusLayout& layout, int plainRows)
 {
     const int lateBlock = plainRows + 1;
