@@ -2,6 +2,9 @@
 
 #include "measurements.h"
 
+#include <QThread>
+#include <QThreadPool>
+
 #include <cstdio>
 
 namespace {
@@ -9,13 +12,22 @@ namespace {
 constexpr char kMemoryAllowance[] = "memory allowance";
 constexpr double kAllowedMegabytes = 250;
 
+/// Processor time, unless the figure is about spreading work over the cores.
+enum class ETime { Processor, Real };
+
 struct SFigure
 {
     const char* name;
     const char* measured;
     const char* against;
     double limit;
+    ETime time = ETime::Processor;
+    /// A machine with fewer cores shows the ratio without holding it to the limit.
+    int leastCores = 1;
 };
+
+/// The cores from which all threads make the deep inbreeding figures a third of those of one thread.
+constexpr int kCoresForThreads = 8;
 
 constexpr SFigure kFigures[] = {
     {"open", "open/100000", "inflate/100000", 12},
@@ -27,6 +39,8 @@ constexpr SFigure kFigures[] = {
     {"growth of export", "export/100000", "export/10000", 14},
     {"inbreeding 24", "inbreeding24/100000", "export/100000", 1.5},
     {"inbreeding 8", "inbreeding8/100000", "export/100000", 4},
+    {"inbreeding 16 deep", "inbreeding16/deep", "inbreeding16single/deep", 0.35, ETime::Real, kCoresForThreads},
+    {"inbreeding 24 deep", "inbreeding24/deep", "inbreeding24single/deep", 0.35, ETime::Real, kCoresForThreads},
     {"chart", "chart/100000", "chart/alone", 1.5},
     {"edit: add", "add/100000", "open/100000", 0.02},
     {"edit: rename", "rename/100000", "open/100000", 0.02},
@@ -43,25 +57,34 @@ void CFigureReporter::ReportRuns(const std::vector<Run>& runs)
         if (run.aggregate_name != "median")
             continue;
         const auto megabytes = run.counters.find(kMegabytesCounter);
-        m_medians[run.run_name.function_name] =
-            megabytes != run.counters.end() ? megabytes->second.value : run.GetAdjustedCPUTime();
+        m_medians[run.run_name.function_name] = {megabytes != run.counters.end() ? megabytes->second.value
+                                                                                 : run.GetAdjustedCPUTime(),
+                                                 run.GetAdjustedRealTime()};
         ConsoleReporter::ReportRuns({run});
     }
 }
 
 bool CFigureReporter::PrintFigures() const
 {
-    std::map<std::string, double> values = m_medians;
-    values[kMemoryAllowance] = kAllowedMegabytes;
+    std::map<std::string, SMedian> values = m_medians;
+    values[kMemoryAllowance] = {kAllowedMegabytes, kAllowedMegabytes};
+    const int cores = QThread::idealThreadCount();
     bool allWithin = true;
     std::printf("\n%-18s %9s %9s\n", "figure", "ratio", "limit");
     for (const SFigure& figure : kFigures) {
         if (!values.contains(figure.measured) || !values.contains(figure.against))
             continue;
-        const double ratio = values[figure.measured] / values[figure.against];
-        const bool within = ratio <= figure.limit;
-        std::printf("%-18s %7.3f x %7g x%s\n", figure.name, ratio, figure.limit, within ? "" : "  EXCEEDED");
+        const auto time = [&](const char* name) {
+            return figure.time == ETime::Real ? values[name].realTime : values[name].processorTime;
+        };
+        const double ratio = time(figure.measured) / time(figure.against);
+        const bool held = cores >= figure.leastCores;
+        const bool within = ratio <= figure.limit || !held;
+        std::printf("%-18s %7.3f x %7g x%s%s\n", figure.name, ratio, figure.limit, within ? "" : "  EXCEEDED",
+                    held ? "" : "  (not held on so few cores)");
         allWithin = allWithin && within;
     }
+    std::printf("\nThe machine has %d cores, and the global thread pool runs %d threads.\n", cores,
+                QThreadPool::globalInstance()->maxThreadCount());
     return allWithin;
 }

@@ -16,5 +16,11 @@ public:
     bool PrintFigures() const;
 
 private:
-    std::map<std::string, double> m_medians; ///< Milliseconds of processor time, or megabytes.
+    struct SMedian
+    {
+        double processorTime; ///< Or megabytes.
+        double realTime;
+    };
+
+    std::map<std::string, SMedian> m_medians; ///< Milliseconds.
 };

@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QThreadPool>
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -19,6 +20,8 @@ using benchmark::State;
 
 constexpr int kSmall = 10'000;
 constexpr int kLarge = 100'000;
+/// Most real studbooks are deeper than the large one.
+constexpr int kDeepGenerations = 50;
 constexpr int kChartSubjects = 2;
 constexpr int kCompressionLevel = 6;
 constexpr int kRepetitions = 5;
@@ -160,6 +163,17 @@ void ExportInbreeding(State& state, CProgram& program, const SFiles& files)
     ExportCsv(state, program, files, generations);
 }
 
+/// The same on a single thread.
+template<int generations>
+void ExportInbreedingOnOneThread(State& state, CProgram& program, const SFiles& files)
+{
+    QThreadPool& pool = *QThreadPool::globalInstance();
+    const int threads = pool.maxThreadCount();
+    pool.setMaxThreadCount(1);
+    ExportCsv(state, program, files, generations);
+    pool.setMaxThreadCount(threads);
+}
+
 void OpenForWork(CProgram& program, const SFiles& files)
 {
     program.Open(files.Data());
@@ -253,6 +267,7 @@ void RegisterMeasurements(CProgram& program, const QDir& folder)
     const SFiles small = WriteFiles(program, GenerateStudbook(kSmall), folder.filePath(QString::number(kSmall)));
     const SFiles large = WriteFiles(program, studbook, folder.filePath(QString::number(kLarge)));
     const SFiles alone = WriteFiles(program, ancestry, folder.filePath("alone"));
+    const SFiles deep = WriteFiles(program, GenerateStudbook(kLarge, kDeepGenerations), folder.filePath("deep"));
 
     const SMeasurement measurements[] = {
         {"inflate", Inflate, {large}},
@@ -263,6 +278,10 @@ void RegisterMeasurements(CProgram& program, const QDir& folder)
         {"export", Export, {small, large}},
         {"inbreeding24", ExportInbreeding<24>, {large}},
         {"inbreeding8", ExportInbreeding<8>, {large}},
+        {"inbreeding16", ExportInbreeding<16>, {deep}},
+        {"inbreeding16single", ExportInbreedingOnOneThread<16>, {deep}},
+        {"inbreeding24", ExportInbreeding<24>, {deep}},
+        {"inbreeding24single", ExportInbreedingOnOneThread<24>, {deep}},
         {"chart", Chart, {alone, large}, kQuickIterations},
         {"add", Edit<AddLike>, {large}, kQuickIterations},
         {"rename", Edit<Rename>, {large}, kQuickIterations},

@@ -8,7 +8,6 @@
 
 namespace {
 
-constexpr int kGenerations = 20;
 constexpr int kChartGenerations = 6;
 constexpr int kFirstYear = 1960;
 constexpr int kYearsPerGeneration = 3;
@@ -115,12 +114,12 @@ CDocumentSettings StudbookSettings()
 
 } // namespace
 
-CStudbook GenerateStudbook(int animalCount)
+CStudbook GenerateStudbook(int animalCount, int generations)
 {
     CRandom random(animalCount);
-    const int pairs = animalCount / kGenerations / 2;
+    const int pairs = animalCount / generations / 2;
     CStudbook studbook;
-    for (int generation = 0; generation < kGenerations; ++generation) {
+    for (int generation = 0; generation < generations; ++generation) {
         // Males and females alternate.
         const int firstSire = (generation - 1) * 2 * pairs + 1;
         for (int i = 0; i < 2 * pairs; ++i) {

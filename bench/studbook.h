@@ -9,9 +9,9 @@ class CBioReg;
 /// The animal at position i has the record number i + 1. Parents stand before their offspring.
 using CStudbook = std::vector<CBioRegRecord>;
 
-/// Twenty generations of equal size, with a date of birth and eight filled user fields; the same on every run. The
-/// last animal is also the first by name, and so the one whose chart a newly opened file shows.
-CStudbook GenerateStudbook(int animalCount);
+/// Generations of equal size, with a date of birth and eight filled user fields; the same on every run. The last animal
+/// is also the first by name, and so the one whose chart a newly opened file shows.
+CStudbook GenerateStudbook(int animalCount, int generations = 20);
 
 /// The last `subjectCount` animals, which stay the last, and their ancestors of that many generations.
 CStudbook AncestryOfLast(const CStudbook& studbook, int subjectCount, int generations);

@@ -1,5 +1,6 @@
 #include "analysis/inbreedingpass.h"
 
+#include "analysis/everycore.h"
 #include "analysis/inbreeding.h"
 #include "widgets/messages/progressdialog.h"
 
@@ -8,6 +9,8 @@
 #include <climits>
 #include <numeric>
 #include <optional>
+
+#include <QSet>
 
 namespace {
 
@@ -64,7 +67,49 @@ struct SOrderedPopulation
     std::vector<int> depth;    ///< By row.
 };
 
+/// The pairs of parents of the animals that the run over those within the limit leaves out, each once.
+std::vector<CBioParents> PairsLeft(const CBioPop& population, const SOrderedPopulation& whole, const CBioSubPop& served)
+{
+    const auto parentsOf = [&](int recNo, bool wantServed) -> std::optional<CBioParents> {
+        const auto [sire, dam] = population.Parents(recNo);
+        const bool isServed = served.rows[whole.ordered.rows[recNo]] != 0;
+        return sire != 0 && dam != 0 && isServed == wantServed ? std::optional(CBioParents(sire, dam)) : std::nullopt;
+    };
+    QSet<CBioParents> seen;
+    for (int recNo = 1; recNo <= whole.ordered.Count(); ++recNo) {
+        if (const auto parents = parentsOf(recNo, true))
+            seen.insert(*parents);
+    }
+    std::vector<CBioParents> left;
+    for (int recNo = 1; recNo <= whole.ordered.Count(); ++recNo) {
+        if (const auto parents = parentsOf(recNo, false); parents && !seen.contains(*parents)) {
+            seen.insert(*parents);
+            left.push_back(*parents);
+        }
+    }
+    return left;
+}
+
 } // namespace
+
+/// What the threads that work out the figures read, copied so that nobody changes it meanwhile; by record number.
+struct CBioInbreedingPass::SFrozenPedigree
+{
+    SFrozenPedigree(const CBioPop& whole, const SOrderedPopulation& ordered)
+        : population(whole), parents(ordered.ordered.Count() + 1), depth(parents.size()), tainted(parents.size())
+    {
+        for (int recNo = 1; recNo < int(parents.size()); ++recNo) {
+            parents[recNo] = whole.Parents(recNo);
+            depth[recNo] = ordered.depth[ordered.ordered.rows[recNo]];
+            tainted[recNo] = ordered.tainted[ordered.ordered.rows[recNo]];
+        }
+    }
+
+    CBioPop population;
+    std::vector<CBioParents> parents;
+    std::vector<int> depth; ///< Greater for every animal than for its parents.
+    std::vector<bool> tainted;
+};
 
 /// The figure of an offspring of a pair whose ancestry holds no loop, over the ancestors within the limit. The
 /// relationship of sire and dam is the sum, over their common ancestors k, of T(sire, k) T(dam, k) d(k): the shares
@@ -73,27 +118,23 @@ struct SOrderedPopulation
 class CBioInbreedingPass::CCommonAncestry
 {
 public:
-    /// `depth`, by record number, is greater for every animal than for its parents.
-    CCommonAncestry(const CBioPop& population, std::vector<int> depth)
-        : m_parents(depth.size()), m_depth(std::move(depth)), m_marks(m_depth.size()), m_shares(m_depth.size()),
+    /// Reads the pedigree, which must not change while it lives, and keeps scratch space of its own.
+    explicit CCommonAncestry(const SFrozenPedigree& pedigree)
+        : m_parents(pedigree.parents), m_depth(pedigree.depth), m_marks(m_depth.size()), m_shares(m_depth.size()),
           m_rows(m_depth.size())
-    {
-        for (int recNo = 1; recNo < int(m_parents.size()); ++recNo)
-            m_parents[recNo] = population.Parents(recNo);
-    }
+    {}
 
-    /// Nothing when the memory for the common ancestors' own coefficients could not be had.
-    std::optional<double> Coefficient(int sire, int dam, int generations)
+    double Coefficient(int sire, int dam, int generations)
     {
         FindAncestors(sire, dam, generations < 0 ? INT_MAX : generations);
         SortOffspringFirst();
         const std::vector<int> common = ShareGenes(sire, dam);
-        const std::optional<double> relationship = SumOverCommonAncestors(common);
+        const double relationship = SumOverCommonAncestors(common);
         for (const int recNo : m_ancestors) {
             m_marks[recNo] = 0;
             m_shares[recNo] = {};
         }
-        return relationship ? std::optional(*relationship / 2) : std::nullopt;
+        return relationship / 2;
     }
 
 private:
@@ -172,12 +213,9 @@ private:
         return common;
     }
 
-    std::optional<double> SumOverCommonAncestors(const std::vector<int>& common)
+    double SumOverCommonAncestors(const std::vector<int>& common)
     {
-        const std::vector<double> coefficients = CoefficientsOf(common);
-        std::optional<double> sum;
-        if (!coefficients.empty())
-            sum = Relationship(common, coefficients);
+        const double sum = Relationship(common, CoefficientsOf(common));
         for (const int recNo : common)
             m_rows[recNo] = 0;
         return sum;
@@ -195,7 +233,6 @@ private:
     }
 
     /// Of the common ancestors, parents first. Their own ancestors within the limit are common ancestors too.
-    /// Empty when the memory for them could not be had.
     std::vector<double> CoefficientsOf(const std::vector<int>& common)
     {
         QVector<CBioParents> table{{0, 0}};
@@ -205,8 +242,10 @@ private:
             m_rows[recNo] = int(table.size()) - 1;
         }
         std::vector<double> coefficients(table.size());
-        if (!BioComputeInbreedingCoefficients(table.data(), int(common.size()), coefficients.data()))
-            return {};
+        // Nothing cancels it, and the table stands parents first, so it cannot fail.
+        [[maybe_unused]] const bool computed =
+            BioComputeInbreedingCoefficients(table.data(), int(common.size()), coefficients.data());
+        Q_ASSERT(computed);
         return coefficients;
     }
 
@@ -216,8 +255,8 @@ private:
         return IsAncestor(parent) ? coefficients[m_rows[parent]] : -1;
     }
 
-    std::vector<CBioParents> m_parents; ///< By record number, as all that follow.
-    std::vector<int> m_depth;
+    const std::vector<CBioParents>& m_parents; ///< By record number, as all that follow.
+    const std::vector<int>& m_depth;
     std::vector<quint8> m_marks;                 ///< EMark bits.
     std::vector<std::array<double, 2>> m_shares; ///< T(sire, k) and T(dam, k).
     std::vector<int> m_rows;                     ///< Of the common ancestors, in the table of their coefficients.
@@ -235,29 +274,45 @@ CBioInbreedingPass::~CBioInbreedingPass() = default;
 bool CBioInbreedingPass::ComputeAll(CCmnProgressDialog* progress)
 {
     const SOrderedPopulation whole(m_population);
-
     const CBioSubPop served = whole.WithinLimit(m_generations);
+    m_frozen = std::make_unique<SFrozenPedigree>(m_population, whole);
+    const std::vector<CBioParents> pairsLeft = PairsLeft(m_population, whole, served);
     if (progress)
-        progress->SetMaximumAndReset(served.Count());
+        progress->SetMaximumAndReset(served.Count() + int(pairsLeft.size()));
+
     std::vector<double> coefficients(served.Count() + 1);
     if (!BioComputeInbreedingCoefficients(served.parents.data(), served.Count(), coefficients.data(), nullptr, nullptr,
                                           progress))
         return false;
-    const int count = whole.ordered.Count();
-    m_byPair.reserve(served.Count());
-    for (int recNo = 1; recNo <= count; ++recNo) {
+    m_byPair.reserve(served.Count() + qsizetype(pairsLeft.size()));
+    for (int recNo = 1; recNo <= whole.ordered.Count(); ++recNo) {
         const auto [sire, dam] = m_population.Parents(recNo);
         if (const int row = served.rows[whole.ordered.rows[recNo]]; row != 0 && sire != 0 && dam != 0)
             m_byPair.insert(Key(sire, dam), coefficients[row]);
     }
-    m_tainted.resize(count + 1);
-    std::vector<int> depth(count + 1);
-    for (int recNo = 1; recNo <= count; ++recNo) {
-        m_tainted[recNo] = whole.tainted[whole.ordered.rows[recNo]];
-        depth[recNo] = whole.depth[whole.ordered.rows[recNo]];
-    }
-    m_commonAncestry = std::make_unique<CCommonAncestry>(m_population, std::move(depth));
+    return ComputeOnEveryCore(pairsLeft, progress, served.Count());
+}
+
+bool CBioInbreedingPass::ComputeOnEveryCore(const std::vector<CBioParents>& pairs, CCmnProgressDialog* progress,
+                                            int progressBase)
+{
+    std::vector<double> figures(pairs.size());
+    const auto makeWork = [&]() -> CBioItemWork {
+        auto ancestry = std::make_shared<CCommonAncestry>(*m_frozen);
+        return [&, ancestry](int item) { figures[item] = Figure(*ancestry, pairs[item].first, pairs[item].second); };
+    };
+    if (!BioRunOnEveryCore(int(pairs.size()), makeWork, progress, progressBase))
+        return false;
+    for (std::size_t item = 0; item < pairs.size(); ++item)
+        m_byPair.insert(Key(pairs[item].first, pairs[item].second), figures[item]);
     return true;
+}
+
+double CBioInbreedingPass::Figure(CCommonAncestry& ancestry, int sire, int dam) const
+{
+    if (m_frozen->tainted[sire] || m_frozen->tainted[dam])
+        return m_frozen->population.Pop_ComputeInbreeding(sire, dam, m_generations);
+    return ancestry.Coefficient(sire, dam, m_generations);
 }
 
 bool CBioInbreedingPass::Fits(const CBioPop& population, int generations) const
@@ -272,11 +327,10 @@ double CBioInbreedingPass::Coefficient(int sire, int dam)
     const quint64 key = Key(sire, dam);
     if (const auto found = m_byPair.constFind(key); found != m_byPair.cend())
         return *found;
-    const bool withoutLoop = m_commonAncestry && !m_tainted[sire] && !m_tainted[dam];
-    const std::optional<double> fromCommonAncestors =
-        withoutLoop ? m_commonAncestry->Coefficient(sire, dam, m_generations) : std::nullopt;
-    const double coefficient =
-        fromCommonAncestors ? *fromCommonAncestors : m_population.Pop_ComputeInbreeding(sire, dam, m_generations);
+    if (m_frozen && !m_commonAncestry)
+        m_commonAncestry = std::make_unique<CCommonAncestry>(*m_frozen);
+    const double coefficient = m_commonAncestry ? Figure(*m_commonAncestry, sire, dam)
+                                                : m_population.Pop_ComputeInbreeding(sire, dam, m_generations);
     m_byPair.insert(key, coefficient);
     return coefficient;
 }

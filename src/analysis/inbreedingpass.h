@@ -21,8 +21,9 @@ public:
     CBioInbreedingPass(const CBioPop& population, int generations);
     ~CBioInbreedingPass();
 
-    /// False when the user cancelled in `progress` (which may be null, and whose maximum this sets); the pass then
-    /// still computes each pair on its own.
+    /// Works out the figures of the pairs of parents of every animal, those of different pairs on every thread of the
+    /// global thread pool. False when the user cancelled in `progress` (which may be null, and whose maximum this
+    /// sets); the pass then still computes each pair on its own.
     [[nodiscard]] bool ComputeAll(CCmnProgressDialog* progress);
     /// Whether the figures still hold for that population and limit.
     bool Fits(const CBioPop& population, int generations) const;
@@ -30,14 +31,20 @@ public:
     double Coefficient(int sire, int dam);
 
 private:
+    struct SFrozenPedigree;
     class CCommonAncestry;
 
     static quint64 Key(int sire, int dam) { return quint64(quint32(sire)) << 32 | quint32(dam); }
+
+    [[nodiscard]] bool ComputeOnEveryCore(const std::vector<CBioParents>& pairs, CCmnProgressDialog* progress,
+                                          int progressBase);
+    /// Of a pair found in the frozen pedigree.
+    double Figure(CCommonAncestry& ancestry, int sire, int dam) const;
 
     const CBioPop& m_population;
     quint64 m_revision;
     int m_generations;
     QHash<quint64, double> m_byPair;
-    std::vector<bool> m_tainted; ///< By record number, after ComputeAll: whether its ancestry holds a loop.
-    std::unique_ptr<CCommonAncestry> m_commonAncestry;
+    std::unique_ptr<const SFrozenPedigree> m_frozen;   ///< After ComputeAll.
+    std::unique_ptr<CCommonAncestry> m_commonAncestry; ///< For the pairs asked for later, on the calling thread.
 };

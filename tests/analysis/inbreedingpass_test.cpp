@@ -1,6 +1,10 @@
 #include "analysis/inbreedingpass.h"
 #include "analysis/pedigrees.h"
+#include "widgets/messages/progressdialog.h"
 
+#include <QElapsedTimer>
+#include <QThreadPool>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 namespace {
@@ -37,7 +41,83 @@ CBioPop TangledPedigree(int count, unsigned seed, int tangles)
     return population;
 }
 
+/// Lets the global thread pool run that many threads while it lives.
+class CPoolThreads
+{
+public:
+    explicit CPoolThreads(int count) { QThreadPool::globalInstance()->setMaxThreadCount(count); }
+    ~CPoolThreads() { QThreadPool::globalInstance()->setMaxThreadCount(m_before); }
+    CPoolThreads(const CPoolThreads&) = delete;
+    CPoolThreads& operator=(const CPoolThreads&) = delete;
+
+private:
+    int m_before = QThreadPool::globalInstance()->maxThreadCount();
+};
+
+/// The figure of the pair of parents of each animal, by record number.
+std::vector<double> FiguresOfEveryAnimal(const CBioPop& population, int generations)
+{
+    CBioInbreedingPass pass(population, generations);
+    EXPECT_TRUE(pass.ComputeAll(nullptr));
+    std::vector<double> figures;
+    for (int recNo = 1; recNo <= population.HighestRecNo(); ++recNo)
+        figures.push_back(pass.Coefficient(population.Parents(recNo).first, population.Parents(recNo).second));
+    return figures;
+}
+
 } // namespace
+
+TEST(InbreedingPass, Figures_AreTheSameOnAnyNumberOfThreads)
+{
+    constexpr int kCount = 1500;
+    for (const int tangles : {0, 8}) {
+        const CBioPop population = TangledPedigree(kCount, unsigned(tangles) + 11, tangles);
+        for (const int generations : {3, 24}) {
+            std::vector<double> oneThread;
+            for (const int threads : {1, 2, std::max(3, QThread::idealThreadCount())}) {
+                const CPoolThreads pool(threads);
+                const std::vector<double> figures = FiguresOfEveryAnimal(population, generations);
+                if (threads > 1) {
+                    EXPECT_EQ(figures, oneThread) << threads << " threads, " << generations << " generations";
+                    continue;
+                }
+                oneThread = figures;
+                for (int recNo = 1; recNo <= kCount; ++recNo) {
+                    const auto [sire, dam] = population.Parents(recNo);
+                    ASSERT_NEAR(figures[recNo - 1], population.Pop_ComputeInbreeding(sire, dam, generations), 1e-12)
+                        << "animal " << recNo << ", " << generations << " generations, " << tangles << " tangles";
+                }
+            }
+        }
+    }
+}
+
+/// Animals below a loop have their figures worked out pair by pair, which here takes a while.
+TEST(InbreedingPass, Cancel_IsSeenAtOnceWhileSeveralThreadsWorkOutTheFigures)
+{
+    constexpr int kThreads = 4;
+    constexpr qint64 kLongestWaitMilliseconds = 500;
+    const CPoolThreads pool(kThreads);
+    const CBioPop population = TangledPedigree(20'000, 3, 8);
+    CCmnProgressDialog progress;
+    progress.Initialize({});
+    int mostThreads = 0;
+    QElapsedTimer sinceCancel;
+    QTimer canceller;
+    canceller.callOnTimeout([&] {
+        mostThreads = std::max(mostThreads, QThreadPool::globalInstance()->activeThreadCount());
+        if (mostThreads > 1 && !sinceCancel.isValid()) {
+            progress.cancel();
+            sinceCancel.start();
+        }
+    });
+    canceller.start(0);
+    CBioInbreedingPass pass(population, 24);
+    EXPECT_FALSE(pass.ComputeAll(&progress));
+    ASSERT_TRUE(sinceCancel.isValid());
+    EXPECT_LT(sinceCancel.elapsed(), kLongestWaitMilliseconds);
+    EXPECT_EQ(mostThreads, kThreads);
+}
 
 TEST(InbreedingPass, EveryAnimalAndPair_GetsItsOwnFigure)
 {
