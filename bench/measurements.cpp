@@ -163,15 +163,19 @@ void ExportInbreeding(State& state, CProgram& program, const SFiles& files)
     ExportCsv(state, program, files, generations);
 }
 
-/// The same on a single thread.
-template<int generations>
-void ExportInbreedingOnOneThread(State& state, CProgram& program, const SFiles& files)
+/// The export of the IDs and the coefficients alone, whose figures the global thread pool works out on that many
+/// threads (0 for as many as it has).
+template<int generations, int threads>
+void ExportInbreedingColumn(State& state, CProgram& program, const SFiles& files)
 {
     QThreadPool& pool = *QThreadPool::globalInstance();
-    const int threads = pool.maxThreadCount();
-    pool.setMaxThreadCount(1);
-    ExportCsv(state, program, files, generations);
-    pool.setMaxThreadCount(threads);
+    const int before = pool.maxThreadCount();
+    if (threads > 0)
+        pool.setMaxThreadCount(threads);
+    program.Open(files.Data());
+    for (auto _ : state)
+        program.ExportInbreedingColumn(files.ExportedTable(), generations);
+    pool.setMaxThreadCount(before);
 }
 
 void OpenForWork(CProgram& program, const SFiles& files)
@@ -278,10 +282,10 @@ void RegisterMeasurements(CProgram& program, const QDir& folder)
         {"export", Export, {small, large}},
         {"inbreeding24", ExportInbreeding<24>, {large}},
         {"inbreeding8", ExportInbreeding<8>, {large}},
-        {"inbreeding16", ExportInbreeding<16>, {deep}},
-        {"inbreeding16single", ExportInbreedingOnOneThread<16>, {deep}},
-        {"inbreeding24", ExportInbreeding<24>, {deep}},
-        {"inbreeding24single", ExportInbreedingOnOneThread<24>, {deep}},
+        {"inbreeding16", ExportInbreedingColumn<16, 0>, {deep}},
+        {"inbreeding16single", ExportInbreedingColumn<16, 1>, {deep}},
+        {"inbreeding24", ExportInbreedingColumn<24, 0>, {deep}},
+        {"inbreeding24single", ExportInbreedingColumn<24, 1>, {deep}},
         {"chart", Chart, {alone, large}, kQuickIterations},
         {"add", Edit<AddLike>, {large}, kQuickIterations},
         {"rename", Edit<Rename>, {large}, kQuickIterations},

@@ -104,6 +104,17 @@ void CProgram::ExportCsv(const QString& path, std::optional<int> inbreedingGener
     else
         cols.fields.removeAll(kBioInbreedingField);
     Require(cols.fields.contains(kBioInbreedingField) == inbreedingGenerations.has_value(), "choosing the columns");
+    WriteCsv(path, cols);
+}
+
+void CProgram::ExportInbreedingColumn(const QString& path, int generations)
+{
+    Reg().SetInbreedingSettings({generations, CBioInbreedingSettings().decimals});
+    WriteCsv(path, CCmnRegExportCols{{kCmnRegIdField, kBioInbreedingField}});
+}
+
+void CProgram::WriteCsv(const QString& path, const CCmnRegExportCols& cols)
+{
     CCmnImportExportCSVFormatBase format;
     format.deduced.PresetCommaQuoted();
     CCmnExportTableController_CSV controller(m_window.get());

@@ -11,6 +11,8 @@
 /// Ends the benchmark unless the condition holds: the time of work that failed would mislead.
 void Require(bool condition, const QString& what);
 
+struct CCmnRegExportCols;
+
 /// The program in its real main window, brought up by the steps of `main`. Each command returns once the window has
 /// been laid out and painted. A modal window that no command expects ends the benchmark.
 class CProgram : public QObject
@@ -29,6 +31,8 @@ public:
     void Save(const QString& path);
     /// Every column, the inbreeding only when its generations are given, without the wizard.
     void ExportCsv(const QString& path, std::optional<int> inbreedingGenerations = {});
+    /// The IDs and the coefficients of inbreeding over that many generations alone.
+    void ExportInbreedingColumn(const QString& path, int generations);
     /// Discards the changes.
     void Close();
     /// Forgets what the window remembers of each file that it has had open, such as the animal on the chart.
@@ -47,6 +51,7 @@ protected:
 
 private:
     void FinishWizard(QDialog* dialog);
+    void WriteCsv(const QString& path, const CCmnRegExportCols& cols);
 
     std::unique_ptr<CMainWindow> m_window;
     QVariantHash m_firstHiddenPreferences; ///< As they were before any file was opened.

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 #include <climits>
+#include <map>
 #include <numeric>
 #include <optional>
 
@@ -67,6 +68,17 @@ struct SOrderedPopulation
     std::vector<int> depth;    ///< By row.
 };
 
+/// Of a table that stands parents first, by row.
+std::vector<double> CoefficientsOfTable(const QVector<CBioParents>& table)
+{
+    std::vector<double> coefficients(table.size());
+    // Nothing cancels it, and the order is right, so it cannot fail.
+    [[maybe_unused]] const bool computed =
+        BioComputeInbreedingCoefficients(table.data(), int(table.size()) - 1, coefficients.data());
+    Q_ASSERT(computed);
+    return coefficients;
+}
+
 /// The pairs of parents of the animals that the run over those within the limit leaves out, each once.
 std::vector<CBioParents> PairsLeft(const CBioPop& population, const SOrderedPopulation& whole, const CBioSubPop& served)
 {
@@ -109,6 +121,144 @@ struct CBioInbreedingPass::SFrozenPedigree
     std::vector<CBioParents> parents;
     std::vector<int> depth; ///< Greater for every animal than for its parents.
     std::vector<bool> tainted;
+};
+
+/// Groups pairs whose ancestors within the limit are all the ancestors that they have among the animals of one band
+/// of depths: one run over the band then gives the figures of all its pairs at once. That holds for a pair whose
+/// shallowest ancestor within the limit is deeper than any animal just beyond the limit, the band starting at that
+/// ancestor's depth; so it does for most pairs of a studbook in generations.
+class CBioInbreedingPass::CDepthBands
+{
+public:
+    CDepthBands(const SFrozenPedigree& pedigree, int generations, const std::vector<CBioParents>& pairs)
+        : m_pedigree(pedigree)
+    {
+        if (generations < 1) {
+            m_alone.resize(pairs.size());
+            std::iota(m_alone.begin(), m_alone.end(), 0);
+            return;
+        }
+        const SReach reach = Reach(generations);
+        for (int item = 0; item < int(pairs.size()); ++item)
+            Place(item, pairs[item], reach);
+        SortByDepth();
+    }
+
+    int Count() const { return int(m_bands.size()); }
+    /// The pairs, by index, that no band serves.
+    const std::vector<int>& Alone() const { return m_alone; }
+
+    /// Into `figures`, by index of the pair. `rows`, zeros by record number, ends up as it was.
+    void Compute(int band, std::vector<double>& figures, std::vector<int>& rows) const
+    {
+        const SBand& members = m_bands[band];
+        QVector<CBioParents> table{{0, 0}};
+        const auto byDepth = m_byDepth.begin();
+        const auto first = byDepth + m_depthStarts[members.shallowest];
+        const auto end = byDepth + m_depthStarts[members.deepest + 1];
+        for (auto recNo = first; recNo != end; ++recNo) {
+            const auto [sire, dam] = m_pedigree.parents[*recNo];
+            table.append({rows[sire], rows[dam]});
+            rows[*recNo] = int(table.size()) - 1;
+        }
+        const int offspringRow = int(table.size());
+        for (const auto& [item, sire, dam] : members.pairs)
+            table.append({rows[sire], rows[dam]});
+        const std::vector<double> coefficients = CoefficientsOfTable(table);
+        for (int row = offspringRow; const SPair& pair : members.pairs)
+            figures[pair.item] = coefficients[row++];
+        for (auto recNo = first; recNo != end; ++recNo)
+            rows[*recNo] = 0;
+    }
+
+private:
+    struct SPair
+    {
+        int item;
+        int sire;
+        int dam;
+    };
+
+    struct SBand
+    {
+        int shallowest;
+        int deepest;
+        std::vector<SPair> pairs;
+    };
+
+    /// By record number.
+    struct SReach
+    {
+        std::vector<int> shallowestWithin; ///< Of the animal and its ancestors within generations - 1 steps.
+        std::vector<int> deepestBeyond;    ///< Of its ancestors exactly `generations` steps up; -1 for none.
+    };
+
+    SReach Reach(int generations) const
+    {
+        const std::vector<CBioParents>& parents = m_pedigree.parents;
+        SReach reach{m_pedigree.depth, m_pedigree.depth};
+        std::vector<int> before(parents.size());
+        for (int step = 1; step <= generations; ++step) {
+            before.swap(reach.deepestBeyond);
+            for (std::size_t recNo = 1; recNo < parents.size(); ++recNo) {
+                const auto [sire, dam] = parents[recNo];
+                reach.deepestBeyond[recNo] = std::max(sire != 0 ? before[sire] : -1, dam != 0 ? before[dam] : -1);
+            }
+            if (step == generations)
+                break;
+            before = reach.shallowestWithin;
+            for (std::size_t recNo = 1; recNo < parents.size(); ++recNo) {
+                for (const int parent : {parents[recNo].first, parents[recNo].second}) {
+                    if (parent != 0)
+                        reach.shallowestWithin[recNo] = std::min(reach.shallowestWithin[recNo], before[parent]);
+                }
+            }
+        }
+        return reach;
+    }
+
+    void Place(int item, CBioParents pair, const SReach& reach)
+    {
+        const auto [sire, dam] = pair;
+        const int shallowest = std::min(reach.shallowestWithin[sire], reach.shallowestWithin[dam]);
+        const int beyond = std::max(reach.deepestBeyond[sire], reach.deepestBeyond[dam]);
+        if (m_pedigree.tainted[sire] || m_pedigree.tainted[dam] || beyond >= shallowest) {
+            m_alone.push_back(item);
+            return;
+        }
+        const auto [found, isNew] = m_bandAt.try_emplace(shallowest, int(m_bands.size()));
+        if (isNew)
+            m_bands.push_back({shallowest, shallowest, {}});
+        SBand& band = m_bands[found->second];
+        band.deepest = std::max({band.deepest, m_pedigree.depth[sire], m_pedigree.depth[dam]});
+        band.pairs.push_back({item, sire, dam});
+    }
+
+    /// The animals without a loop above them, which are all that the bands hold.
+    void SortByDepth()
+    {
+        const std::vector<int>& depth = m_pedigree.depth;
+        const int deepest = *std::max_element(depth.begin(), depth.end());
+        m_depthStarts.assign(deepest + 2, 0);
+        for (std::size_t recNo = 1; recNo < depth.size(); ++recNo) {
+            if (!m_pedigree.tainted[recNo])
+                ++m_depthStarts[depth[recNo] + 1];
+        }
+        std::partial_sum(m_depthStarts.begin(), m_depthStarts.end(), m_depthStarts.begin());
+        m_byDepth.resize(m_depthStarts.back());
+        std::vector<int> next(m_depthStarts.begin(), m_depthStarts.end() - 1);
+        for (std::size_t recNo = 1; recNo < depth.size(); ++recNo) {
+            if (!m_pedigree.tainted[recNo])
+                m_byDepth[next[depth[recNo]]++] = int(recNo);
+        }
+    }
+
+    const SFrozenPedigree& m_pedigree;
+    std::vector<SBand> m_bands;
+    std::map<int, int> m_bandAt; ///< By shallowest depth.
+    std::vector<int> m_alone;
+    std::vector<int> m_byDepth;     ///< Record numbers.
+    std::vector<int> m_depthStarts; ///< Of each depth in m_byDepth.
 };
 
 /// The figure of an offspring of a pair whose ancestry holds no loop, over the ancestors within the limit. The
@@ -241,12 +391,7 @@ private:
             table.append({IsAncestor(sire) ? m_rows[sire] : 0, IsAncestor(dam) ? m_rows[dam] : 0});
             m_rows[recNo] = int(table.size()) - 1;
         }
-        std::vector<double> coefficients(table.size());
-        // Nothing cancels it, and the table stands parents first, so it cannot fail.
-        [[maybe_unused]] const bool computed =
-            BioComputeInbreedingCoefficients(table.data(), int(common.size()), coefficients.data());
-        Q_ASSERT(computed);
-        return coefficients;
+        return CoefficientsOfTable(table);
     }
 
     /// -1 for a parent outside the limit, as for an unknown one.
@@ -277,8 +422,9 @@ bool CBioInbreedingPass::ComputeAll(CCmnProgressDialog* progress)
     const CBioSubPop served = whole.WithinLimit(m_generations);
     m_frozen = std::make_unique<SFrozenPedigree>(m_population, whole);
     const std::vector<CBioParents> pairsLeft = PairsLeft(m_population, whole, served);
+    const CDepthBands bands(*m_frozen, m_generations, pairsLeft);
     if (progress)
-        progress->SetMaximumAndReset(served.Count() + int(pairsLeft.size()));
+        progress->SetMaximumAndReset(served.Count() + bands.Count() + int(bands.Alone().size()));
 
     std::vector<double> coefficients(served.Count() + 1);
     if (!BioComputeInbreedingCoefficients(served.parents.data(), served.Count(), coefficients.data(), nullptr, nullptr,
@@ -290,18 +436,32 @@ bool CBioInbreedingPass::ComputeAll(CCmnProgressDialog* progress)
         if (const int row = served.rows[whole.ordered.rows[recNo]]; row != 0 && sire != 0 && dam != 0)
             m_byPair.insert(Key(sire, dam), coefficients[row]);
     }
-    return ComputeOnEveryCore(pairsLeft, progress, served.Count());
+    return ComputeOnEveryCore(pairsLeft, bands, progress, served.Count());
 }
 
-bool CBioInbreedingPass::ComputeOnEveryCore(const std::vector<CBioParents>& pairs, CCmnProgressDialog* progress,
-                                            int progressBase)
+bool CBioInbreedingPass::ComputeOnEveryCore(const std::vector<CBioParents>& pairs, const CDepthBands& bands,
+                                            CCmnProgressDialog* progress, int progressBase)
 {
+    const std::vector<int>& alone = bands.Alone();
     std::vector<double> figures(pairs.size());
-    const auto makeWork = [&]() -> CBioItemWork {
-        auto ancestry = std::make_shared<CCommonAncestry>(*m_frozen);
-        return [&, ancestry](int item) { figures[item] = Figure(*ancestry, pairs[item].first, pairs[item].second); };
+    /// What each thread has of its own.
+    struct SScratch
+    {
+        explicit SScratch(const SFrozenPedigree& pedigree) : ancestry(pedigree), rows(pedigree.parents.size()) {}
+
+        CCommonAncestry ancestry;
+        std::vector<int> rows;
     };
-    if (!BioRunOnEveryCore(int(pairs.size()), makeWork, progress, progressBase))
+    const auto makeWork = [&]() -> CBioItemWork {
+        auto scratch = std::make_shared<SScratch>(*m_frozen);
+        return [&, scratch](int item) {
+            if (item < bands.Count())
+                return bands.Compute(item, figures, scratch->rows);
+            const auto [sire, dam] = pairs[alone[item - bands.Count()]];
+            figures[alone[item - bands.Count()]] = Figure(scratch->ancestry, sire, dam);
+        };
+    };
+    if (!BioRunOnEveryCore(bands.Count() + int(alone.size()), makeWork, progress, progressBase))
         return false;
     for (std::size_t item = 0; item < pairs.size(); ++item)
         m_byPair.insert(Key(pairs[item].first, pairs[item].second), figures[item]);

@@ -11,9 +11,10 @@ class CCmnProgressDialog;
 
 /// The coefficients of inbreeding of many offspring of one population at one generation limit, each equal to what
 /// CBioPop::Pop_ComputeInbreeding gives for its sire and dam, but each pair computed only once. After ComputeAll, one
-/// run gives the figure of every animal whose ancestry holds no loop and lies within the limit, and the other pairs
-/// without a loop above them are worked out from their common ancestors alone. Fits() turns false once the
-/// population changes.
+/// run gives the figure of every animal whose ancestry holds no loop and lies within the limit; one run over a band
+/// of depths gives those of all the pairs whose ancestry within the limit is all they have in that band; and the
+/// other pairs without a loop above them are worked out from their common ancestors alone. Fits() turns false once
+/// the population changes.
 class CBioInbreedingPass
 {
 public:
@@ -32,12 +33,14 @@ public:
 
 private:
     struct SFrozenPedigree;
+    class CDepthBands;
     class CCommonAncestry;
 
     static quint64 Key(int sire, int dam) { return quint64(quint32(sire)) << 32 | quint32(dam); }
 
-    [[nodiscard]] bool ComputeOnEveryCore(const std::vector<CBioParents>& pairs, CCmnProgressDialog* progress,
-                                          int progressBase);
+    /// The figures of the pairs, on the threads of the global thread pool: a band at a time, and the others one by one.
+    [[nodiscard]] bool ComputeOnEveryCore(const std::vector<CBioParents>& pairs, const CDepthBands& bands,
+                                          CCmnProgressDialog* progress, int progressBase);
     /// Of a pair found in the frozen pedigree.
     double Figure(CCommonAncestry& ancestry, int sire, int dam) const;
 

@@ -41,6 +41,34 @@ CBioPop TangledPedigree(int count, unsigned seed, int tangles)
     return population;
 }
 
+/// Generations of equal size, each animal's parents mostly from the generation before, out of a few sires; but with
+/// `irregular` in 100 a parent comes from further back or is unknown.
+CBioPop PedigreeInGenerations(int generations, int size, unsigned seed, int irregular)
+{
+    constexpr int kSires = 4;
+    std::mt19937 random(seed);
+    CBioPop population;
+    const auto parent = [&](int generation, int choices, int offset) {
+        int back = 1;
+        if (const int draw = int(random() % 100); draw < irregular / 2)
+            return 0;
+        else if (draw < irregular)
+            back += 1 + int(random() % 3);
+        const int from = std::max(0, generation - back);
+        return from * size + 2 * int(random() % choices) + offset + 1;
+    };
+    for (int generation = 0; generation < generations; ++generation) {
+        for (int index = 0; index < size; ++index) {
+            const int recNo = generation * size + index + 1;
+            if (generation > 0)
+                population.Pop_SetParents(recNo, parent(generation, kSires, 0), parent(generation, size / 2, 1));
+            else
+                population.Pop_SetParents(recNo, 0, 0);
+        }
+    }
+    return population;
+}
+
 /// Lets the global thread pool run that many threads while it lives.
 class CPoolThreads
 {
@@ -87,6 +115,28 @@ TEST(InbreedingPass, Figures_AreTheSameOnAnyNumberOfThreads)
                     ASSERT_NEAR(figures[recNo - 1], population.Pop_ComputeInbreeding(sire, dam, generations), 1e-12)
                         << "animal " << recNo << ", " << generations << " generations, " << tangles << " tangles";
                 }
+            }
+        }
+    }
+}
+
+TEST(InbreedingPass, StudbooksInGenerations_GiveEachAnimalItsOwnFigure)
+{
+    for (const int irregular : {0, 5, 30}) {
+        const CBioPop population = PedigreeInGenerations(30, 40, unsigned(irregular) + 5, irregular);
+        for (const int generations : {1, 2, 5, 12}) {
+            const std::vector<double> figures = FiguresOfEveryAnimal(population, generations);
+            int inbred = 0;
+            for (int recNo = 1; recNo <= population.HighestRecNo(); ++recNo) {
+                const auto [sire, dam] = population.Parents(recNo);
+                const double expected = population.Pop_ComputeInbreeding(sire, dam, generations);
+                ASSERT_NEAR(figures[recNo - 1], expected, 1e-12)
+                    << "animal " << recNo << ", " << generations << " generations, " << irregular << " irregular";
+                inbred += expected > 0;
+            }
+            // Within one or two generations, only full and half sibs have ancestors in common.
+            if (generations >= 5) {
+                EXPECT_GT(inbred, population.HighestRecNo() / 4) << generations << " generations";
             }
         }
     }
