@@ -26,7 +26,7 @@ struct SItems
     {
         const CBioItemWork work = makeWork();
         for (int item = next++; item < count && !stop; item = next++) {
-            work(item);
+            work(item, stop);
             ++done;
         }
         const std::lock_guard lock(mutex);

@@ -1,11 +1,13 @@
 #pragma once
 
+#include <atomic>
 #include <functional>
 
 class CCmnProgressDialog;
 
-/// What one thread does with one item after another; each thread has one of its own.
-using CBioItemWork = std::function<void(int item)>;
+/// What one thread does with one item after another; each thread has one of its own. Once `stop` is set, what it
+/// gives is not used, and it may end the item early.
+using CBioItemWork = std::function<void(int item, const std::atomic<bool>& stop)>;
 
 /// Hands the items 0..count - 1 out to the threads of the global thread pool, as many as it may run, each of which
 /// first makes its own work with `makeWork` (called once on every thread, so it must only read what nobody changes

@@ -166,5 +166,13 @@ bool BioComputeInbreedingCoefficients(const CBioParents* parents, int count, T* 
            TInbreedingComputation<T>(parents, count, coefficients, {cancel1, cancel2}, progress, allocator).Run();
 }
 
+bool BioComputeInbreedingCoefficientsUntil(const CBioParents* parents, int count, double* coefficients,
+                                           const std::atomic<bool>& stop)
+{
+    return BioIsParentsFirst(parents, count) &&
+           TInbreedingComputation<double>(parents, count, coefficients, {nullptr, nullptr, &stop}, nullptr, nullptr)
+               .Run();
+}
+
 template bool BioComputeInbreedingCoefficients<double>(const CBioParents*, int, double*, CBioCancelFlag, CBioCancelFlag,
                                                        CCmnProgressDialog*, CCmnSimpleMemoryAllocator*);

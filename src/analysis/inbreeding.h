@@ -16,5 +16,9 @@ template<class T>
                                                     CCmnProgressDialog* progress = nullptr,
                                                     CCmnSimpleMemoryAllocator* allocator = nullptr);
 
+/// The same in double precision, stopped (returning false) also once another thread sets `stop`.
+[[nodiscard]] bool BioComputeInbreedingCoefficientsUntil(const CBioParents* parents, int count, double* coefficients,
+                                                         const std::atomic<bool>& stop);
+
 /// Whether every parent of the animals 1..count is unknown or stands before its offspring.
 bool BioIsParentsFirst(const CBioParents* parents, int count);

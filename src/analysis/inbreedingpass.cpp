@@ -68,14 +68,15 @@ struct SOrderedPopulation
     std::vector<int> depth;    ///< By row.
 };
 
-/// Of a table that stands parents first, by row.
-std::vector<double> CoefficientsOfTable(const QVector<CBioParents>& table)
+/// Of a table that stands parents first, by row; unusable once `stop` (may be null) is set, which alone can stop it.
+std::vector<double> CoefficientsOfTable(const QVector<CBioParents>& table, const std::atomic<bool>* stop)
 {
     std::vector<double> coefficients(table.size());
-    // Nothing cancels it, and the order is right, so it cannot fail.
+    const int count = int(table.size()) - 1;
     [[maybe_unused]] const bool computed =
-        BioComputeInbreedingCoefficients(table.data(), int(table.size()) - 1, coefficients.data());
-    Q_ASSERT(computed);
+        stop ? BioComputeInbreedingCoefficientsUntil(table.data(), count, coefficients.data(), *stop)
+             : BioComputeInbreedingCoefficients(table.data(), count, coefficients.data());
+    Q_ASSERT(computed || (stop && *stop));
     return coefficients;
 }
 
@@ -149,7 +150,7 @@ public:
     const std::vector<int>& Alone() const { return m_alone; }
 
     /// Into `figures`, by index of the pair. `rows`, zeros by record number, ends up as it was.
-    void Compute(int band, std::vector<double>& figures, std::vector<int>& rows) const
+    void Compute(int band, std::vector<double>& figures, std::vector<int>& rows, const std::atomic<bool>& stop) const
     {
         const SBand& members = m_bands[band];
         QVector<CBioParents> table{{0, 0}};
@@ -164,7 +165,7 @@ public:
         const int offspringRow = int(table.size());
         for (const auto& [item, sire, dam] : members.pairs)
             table.append({rows[sire], rows[dam]});
-        const std::vector<double> coefficients = CoefficientsOfTable(table);
+        const std::vector<double> coefficients = CoefficientsOfTable(table, &stop);
         for (int row = offspringRow; const SPair& pair : members.pairs)
             figures[pair.item] = coefficients[row++];
         for (auto recNo = first; recNo != end; ++recNo)
@@ -274,12 +275,13 @@ public:
           m_rows(m_depth.size())
     {}
 
-    double Coefficient(int sire, int dam, int generations)
+    /// Unusable once `stop` (may be null) is set.
+    double Coefficient(int sire, int dam, int generations, const std::atomic<bool>* stop)
     {
         FindAncestors(sire, dam, generations < 0 ? INT_MAX : generations);
         SortOffspringFirst();
         const std::vector<int> common = ShareGenes(sire, dam);
-        const double relationship = SumOverCommonAncestors(common);
+        const double relationship = SumOverCommonAncestors(common, stop);
         for (const int recNo : m_ancestors) {
             m_marks[recNo] = 0;
             m_shares[recNo] = {};
@@ -363,9 +365,9 @@ private:
         return common;
     }
 
-    double SumOverCommonAncestors(const std::vector<int>& common)
+    double SumOverCommonAncestors(const std::vector<int>& common, const std::atomic<bool>* stop)
     {
-        const double sum = Relationship(common, CoefficientsOf(common));
+        const double sum = Relationship(common, CoefficientsOf(common, stop));
         for (const int recNo : common)
             m_rows[recNo] = 0;
         return sum;
@@ -383,7 +385,7 @@ private:
     }
 
     /// Of the common ancestors, parents first. Their own ancestors within the limit are common ancestors too.
-    std::vector<double> CoefficientsOf(const std::vector<int>& common)
+    std::vector<double> CoefficientsOf(const std::vector<int>& common, const std::atomic<bool>* stop)
     {
         QVector<CBioParents> table{{0, 0}};
         for (const int recNo : common) {
@@ -391,7 +393,7 @@ private:
             table.append({IsAncestor(sire) ? m_rows[sire] : 0, IsAncestor(dam) ? m_rows[dam] : 0});
             m_rows[recNo] = int(table.size()) - 1;
         }
-        return CoefficientsOfTable(table);
+        return CoefficientsOfTable(table, stop);
     }
 
     /// -1 for a parent outside the limit, as for an unknown one.
@@ -454,11 +456,11 @@ bool CBioInbreedingPass::ComputeOnEveryCore(const std::vector<CBioParents>& pair
     };
     const auto makeWork = [&]() -> CBioItemWork {
         auto scratch = std::make_shared<SScratch>(*m_frozen);
-        return [&, scratch](int item) {
+        return [&, scratch](int item, const std::atomic<bool>& stop) {
             if (item < bands.Count())
-                return bands.Compute(item, figures, scratch->rows);
+                return bands.Compute(item, figures, scratch->rows, stop);
             const auto [sire, dam] = pairs[alone[item - bands.Count()]];
-            figures[alone[item - bands.Count()]] = Figure(scratch->ancestry, sire, dam);
+            figures[alone[item - bands.Count()]] = Figure(scratch->ancestry, sire, dam, &stop);
         };
     };
     if (!BioRunOnEveryCore(bands.Count() + int(alone.size()), makeWork, progress, progressBase))
@@ -468,11 +470,11 @@ bool CBioInbreedingPass::ComputeOnEveryCore(const std::vector<CBioParents>& pair
     return true;
 }
 
-double CBioInbreedingPass::Figure(CCommonAncestry& ancestry, int sire, int dam) const
+double CBioInbreedingPass::Figure(CCommonAncestry& ancestry, int sire, int dam, const std::atomic<bool>* stop) const
 {
     if (m_frozen->tainted[sire] || m_frozen->tainted[dam])
         return m_frozen->population.Pop_ComputeInbreeding(sire, dam, m_generations);
-    return ancestry.Coefficient(sire, dam, m_generations);
+    return ancestry.Coefficient(sire, dam, m_generations, stop);
 }
 
 bool CBioInbreedingPass::Fits(const CBioPop& population, int generations) const
@@ -489,7 +491,7 @@ double CBioInbreedingPass::Coefficient(int sire, int dam)
         return *found;
     if (m_frozen && !m_commonAncestry)
         m_commonAncestry = std::make_unique<CCommonAncestry>(*m_frozen);
-    const double coefficient = m_commonAncestry ? Figure(*m_commonAncestry, sire, dam)
+    const double coefficient = m_commonAncestry ? Figure(*m_commonAncestry, sire, dam, nullptr)
                                                 : m_population.Pop_ComputeInbreeding(sire, dam, m_generations);
     m_byPair.insert(key, coefficient);
     return coefficient;

@@ -4,6 +4,7 @@
 
 #include <QHash>
 
+#include <atomic>
 #include <memory>
 #include <vector>
 
@@ -41,8 +42,8 @@ private:
     /// The figures of the pairs, on the threads of the global thread pool: a band at a time, and the others one by one.
     [[nodiscard]] bool ComputeOnEveryCore(const std::vector<CBioParents>& pairs, const CDepthBands& bands,
                                           CCmnProgressDialog* progress, int progressBase);
-    /// Of a pair found in the frozen pedigree.
-    double Figure(CCommonAncestry& ancestry, int sire, int dam) const;
+    /// Of a pair found in the frozen pedigree; unusable once `stop` (may be null) is set.
+    double Figure(CCommonAncestry& ancestry, int sire, int dam, const std::atomic<bool>* stop) const;
 
     const CBioPop& m_population;
     quint64 m_revision;

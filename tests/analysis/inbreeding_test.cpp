@@ -100,6 +100,11 @@ TEST(Inbreeding, Engine_RefusesBadOrderCancellationAndLackOfMemory)
     QVector<double> f(table.size());
     const signed char stop = 1;
     EXPECT_FALSE(BioComputeInbreedingCoefficients(table.data(), 300, f.data(), nullptr, &stop));
+    std::atomic<bool> stopped = true;
+    EXPECT_FALSE(BioComputeInbreedingCoefficientsUntil(table.data(), 300, f.data(), stopped));
+    stopped = false;
+    EXPECT_TRUE(BioComputeInbreedingCoefficientsUntil(table.data(), 300, f.data(), stopped));
+    EXPECT_NEAR(f[300], Tabular(table)[300][300] - 1, 1e-12);
     for (const CBioParents& bad : {CBioParents(2, 0), CBioParents(0, 1), CBioParents(-1, 0)})
         EXPECT_FALSE(BioComputeInbreedingCoefficients(CTable{{}, bad, {}}.data(), 2, f.data()));
 
