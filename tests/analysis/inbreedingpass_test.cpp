@@ -3,6 +3,8 @@
 #include "widgets/messages/progressdialog.h"
 
 #include <QElapsedTimer>
+#include <QFile>
+#include <QRegularExpression>
 #include <QThreadPool>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -69,7 +71,7 @@ CBioPop PedigreeInGenerations(int generations, int size, unsigned seed, int irre
     return population;
 }
 
-/// Lets the global thread pool run that many threads while it lives.
+/// Lets the global thread pool, and the work that takes its measure, run that many threads while it lives.
 class CPoolThreads
 {
 public:
@@ -81,6 +83,15 @@ public:
 private:
     int m_before = QThreadPool::globalInstance()->maxThreadCount();
 };
+
+/// As the system counts them.
+int ThreadsOfThisProcess()
+{
+    QFile status("/proc/self/status");
+    EXPECT_TRUE(status.open(QIODevice::ReadOnly));
+    const QRegularExpression threads(R"(Threads:\s*(\d+))");
+    return threads.match(QString::fromLatin1(status.readAll())).captured(1).toInt();
+}
 
 /// The figure of the pair of parents of each animal, by record number.
 std::vector<double> FiguresOfEveryAnimal(const CBioPop& population, int generations)
@@ -151,11 +162,12 @@ TEST(InbreedingPass, Cancel_IsSeenAtOnceWhileSeveralThreadsWorkOutTheFigures)
     const CBioPop population = TangledPedigree(20'000, 3, 8);
     CCmnProgressDialog progress;
     progress.Initialize({});
+    const int threadsBefore = ThreadsOfThisProcess();
     int mostThreads = 0;
     QElapsedTimer sinceCancel;
     QTimer canceller;
     canceller.callOnTimeout([&] {
-        mostThreads = std::max(mostThreads, QThreadPool::globalInstance()->activeThreadCount());
+        mostThreads = std::max(mostThreads, ThreadsOfThisProcess() - threadsBefore);
         if (mostThreads > 1 && !sinceCancel.isValid()) {
             progress.cancel();
             sinceCancel.start();
@@ -167,6 +179,7 @@ TEST(InbreedingPass, Cancel_IsSeenAtOnceWhileSeveralThreadsWorkOutTheFigures)
     ASSERT_TRUE(sinceCancel.isValid());
     EXPECT_LT(sinceCancel.elapsed(), kLongestWaitMilliseconds);
     EXPECT_EQ(mostThreads, kThreads);
+    EXPECT_EQ(ThreadsOfThisProcess(), threadsBefore);
 }
 
 TEST(InbreedingPass, EveryAnimalAndPair_GetsItsOwnFigure)
