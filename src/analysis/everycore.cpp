@@ -8,19 +8,24 @@
 #include <chrono>
 #include <condition_variable>
 #include <mutex>
-#include <thread>
-#include <vector>
 
 namespace {
 
 /// Short enough that Cancel is seen at once, with time to spare for the threads to leave their items.
 constexpr std::chrono::milliseconds kPollInterval{50};
 
+int ThreadsFor(int count)
+{
+    return count > 0 ? std::clamp(QThreadPool::globalInstance()->maxThreadCount(), 1, count) : 0;
+}
+
+} // namespace
+
 /// What the threads share with the one that waits for them.
-class CItems
+class CBioEveryCore::CItems
 {
 public:
-    explicit CItems(int count) : m_count(count) {}
+    CItems(int count, int threads) : m_count(count), m_threads(threads) {}
 
     /// On a worker thread: one item after another until none is left or the waiting thread says stop.
     void Work(const std::function<CBioItemWork()>& makeWork)
@@ -35,11 +40,10 @@ public:
         m_finished.notify_one();
     }
 
-    /// On the waiting thread, until all `threads` have finished. False when the user cancelled.
-    bool Wait(int threads, CCmnProgressDialog* progress, int progressBase)
+    bool Wait(CCmnProgressDialog* progress, int progressBase)
     {
         std::unique_lock lock(m_mutex);
-        while (!m_finished.wait_for(lock, kPollInterval, [&] { return m_finishedThreads == threads; })) {
+        while (!m_finished.wait_for(lock, kPollInterval, [&] { return m_finishedThreads == m_threads; })) {
             if (!progress || m_stop)
                 continue;
             lock.unlock();
@@ -51,8 +55,12 @@ public:
         return !m_stop;
     }
 
+    int Threads() const { return m_threads; }
+    void Stop() { m_stop = true; }
+
 private:
     const int m_count;
+    const int m_threads;
     std::atomic<int> m_next = 0;
     std::atomic<int> m_done = 0;
     std::atomic<bool> m_stop = false;
@@ -61,17 +69,19 @@ private:
     int m_finishedThreads = 0; ///< Guarded by m_mutex.
 };
 
-} // namespace
-
-bool BioRunOnEveryCore(int count, const std::function<CBioItemWork()>& makeWork, CCmnProgressDialog* progress,
-                       int progressBase)
+CBioEveryCore::CBioEveryCore(int count, std::function<CBioItemWork()> makeWork)
+    : m_makeWork(std::move(makeWork)), m_items(std::make_unique<CItems>(count, ThreadsFor(count)))
 {
-    if (count <= 0)
-        return true;
-    const int threadCount = std::clamp(QThreadPool::globalInstance()->maxThreadCount(), 1, count);
-    CItems items(count);
-    std::vector<std::jthread> threads;
-    for (int thread = 0; thread < threadCount; ++thread)
-        threads.emplace_back([&] { items.Work(makeWork); });
-    return items.Wait(threadCount, progress, progressBase);
+    for (int thread = 0; thread < m_items->Threads(); ++thread)
+        m_threads.emplace_back([this] { m_items->Work(m_makeWork); });
+}
+
+CBioEveryCore::~CBioEveryCore()
+{
+    m_items->Stop();
+}
+
+bool CBioEveryCore::Wait(CCmnProgressDialog* progress, int progressBase)
+{
+    return m_threads.empty() || m_items->Wait(progress, progressBase);
 }

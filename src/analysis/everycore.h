@@ -2,6 +2,9 @@
 
 #include <atomic>
 #include <functional>
+#include <memory>
+#include <thread>
+#include <vector>
 
 class CCmnProgressDialog;
 
@@ -9,9 +12,27 @@ class CCmnProgressDialog;
 /// gives is not used, and it may end the item early.
 using CBioItemWork = std::function<void(int item, const std::atomic<bool>& stop)>;
 
-/// Hands the items 0..count - 1 out to as many threads as the global thread pool may run, each of which first makes its
-/// own work with `makeWork` (called once on every thread, so it must only read what nobody changes meanwhile). The
-/// calling thread waits, moving `progress` (may be null) on from `progressBase` and letting events through, and stops
-/// handing out items once the user cancels; it returns false then. It returns once every thread has ended.
-[[nodiscard]] bool BioRunOnEveryCore(int count, const std::function<CBioItemWork()>& makeWork,
-                                     CCmnProgressDialog* progress = nullptr, int progressBase = 0);
+/// Hands items out to as many threads as the global thread pool may run, from construction on, while the thread that
+/// made it goes on with other work and then waits for them, showing their progress. Each thread first makes its own
+/// work with `makeWork`, which must therefore only read what nobody changes meanwhile.
+class CBioEveryCore
+{
+public:
+    /// The items are 0..count - 1.
+    CBioEveryCore(int count, std::function<CBioItemWork()> makeWork);
+    /// Stops the threads that have not ended, and waits for them.
+    ~CBioEveryCore();
+    CBioEveryCore(const CBioEveryCore&) = delete;
+    CBioEveryCore& operator=(const CBioEveryCore&) = delete;
+
+    /// Until every item is done, moving `progress` (may be null) on from `progressBase` and letting events through.
+    /// False, with the threads stopped, when the user cancelled.
+    [[nodiscard]] bool Wait(CCmnProgressDialog* progress, int progressBase);
+
+private:
+    class CItems;
+
+    const std::function<CBioItemWork()> m_makeWork;
+    const std::unique_ptr<CItems> m_items;
+    std::vector<std::jthread> m_threads; ///< Last, so that they end before what they use goes.
+};

@@ -1,6 +1,5 @@
 #include "analysis/inbreedingpass.h"
 
-#include "analysis/everycore.h"
 #include "analysis/inbreeding.h"
 #include "widgets/messages/progressdialog.h"
 
@@ -425,9 +424,13 @@ bool CBioInbreedingPass::ComputeAll(CCmnProgressDialog* progress)
     m_frozen = std::make_unique<SFrozenPedigree>(m_population, whole);
     const std::vector<CBioParents> pairsLeft = PairsLeft(m_population, whole, served);
     const CDepthBands bands(*m_frozen, m_generations, pairsLeft);
+    const int itemCount = bands.Count() + int(bands.Alone().size());
     if (progress)
-        progress->SetMaximumAndReset(served.Count() + bands.Count() + int(bands.Alone().size()));
+        progress->SetMaximumAndReset(served.Count() + itemCount);
 
+    std::vector<double> figures(pairsLeft.size());
+    CBioEveryCore workers(itemCount, [&] { return PairWork(pairsLeft, bands, figures); });
+    // Meanwhile on this thread, which shows the progress until the workers take over.
     std::vector<double> coefficients(served.Count() + 1);
     if (!BioComputeInbreedingCoefficients(served.parents.data(), served.Count(), coefficients.data(), nullptr, nullptr,
                                           progress))
@@ -438,14 +441,16 @@ bool CBioInbreedingPass::ComputeAll(CCmnProgressDialog* progress)
         if (const int row = served.rows[whole.ordered.rows[recNo]]; row != 0 && sire != 0 && dam != 0)
             m_byPair.insert(Key(sire, dam), coefficients[row]);
     }
-    return ComputeOnEveryCore(pairsLeft, bands, progress, served.Count());
+    if (!workers.Wait(progress, served.Count()))
+        return false;
+    for (std::size_t item = 0; item < pairsLeft.size(); ++item)
+        m_byPair.insert(Key(pairsLeft[item].first, pairsLeft[item].second), figures[item]);
+    return true;
 }
 
-bool CBioInbreedingPass::ComputeOnEveryCore(const std::vector<CBioParents>& pairs, const CDepthBands& bands,
-                                            CCmnProgressDialog* progress, int progressBase)
+CBioItemWork CBioInbreedingPass::PairWork(const std::vector<CBioParents>& pairs, const CDepthBands& bands,
+                                          std::vector<double>& figures) const
 {
-    const std::vector<int>& alone = bands.Alone();
-    std::vector<double> figures(pairs.size());
     /// What each thread has of its own.
     struct SScratch
     {
@@ -454,20 +459,13 @@ bool CBioInbreedingPass::ComputeOnEveryCore(const std::vector<CBioParents>& pair
         CCommonAncestry ancestry;
         std::vector<int> rows;
     };
-    const auto makeWork = [&]() -> CBioItemWork {
-        auto scratch = std::make_shared<SScratch>(*m_frozen);
-        return [&, scratch](int item, const std::atomic<bool>& stop) {
-            if (item < bands.Count())
-                return bands.Compute(item, figures, scratch->rows, stop);
-            const auto [sire, dam] = pairs[alone[item - bands.Count()]];
-            figures[alone[item - bands.Count()]] = Figure(scratch->ancestry, sire, dam, &stop);
-        };
+    auto scratch = std::make_shared<SScratch>(*m_frozen);
+    return [this, &pairs, &bands, &figures, scratch](int item, const std::atomic<bool>& stop) {
+        if (item < bands.Count())
+            return bands.Compute(item, figures, scratch->rows, stop);
+        const int pair = bands.Alone()[item - bands.Count()];
+        figures[pair] = Figure(scratch->ancestry, pairs[pair].first, pairs[pair].second, &stop);
     };
-    if (!BioRunOnEveryCore(bands.Count() + int(alone.size()), makeWork, progress, progressBase))
-        return false;
-    for (std::size_t item = 0; item < pairs.size(); ++item)
-        m_byPair.insert(Key(pairs[item].first, pairs[item].second), figures[item]);
-    return true;
 }
 
 double CBioInbreedingPass::Figure(CCommonAncestry& ancestry, int sire, int dam, const std::atomic<bool>* stop) const

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "analysis/everycore.h"
 #include "analysis/population.h"
 
 #include <QHash>
 
-#include <atomic>
 #include <memory>
 #include <vector>
 
@@ -39,9 +39,9 @@ private:
 
     static quint64 Key(int sire, int dam) { return quint64(quint32(sire)) << 32 | quint32(dam); }
 
-    /// The figures of the pairs, on the threads of the global thread pool: a band at a time, and the others one by one.
-    [[nodiscard]] bool ComputeOnEveryCore(const std::vector<CBioParents>& pairs, const CDepthBands& bands,
-                                          CCmnProgressDialog* progress, int progressBase);
+    /// What one worker thread does: the figures of a band of pairs, or of one pair that no band serves.
+    CBioItemWork PairWork(const std::vector<CBioParents>& pairs, const CDepthBands& bands,
+                          std::vector<double>& figures) const;
     /// Of a pair found in the frozen pedigree; unusable once `stop` (may be null) is set.
     double Figure(CCommonAncestry& ancestry, int sire, int dam, const std::atomic<bool>* stop) const;
 
