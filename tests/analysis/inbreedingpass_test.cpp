@@ -168,7 +168,7 @@ TEST(InbreedingPass, Cancel_IsSeenAtOnceWhileSeveralThreadsWorkOutTheFigures)
     QTimer canceller;
     canceller.callOnTimeout([&] {
         mostThreads = std::max(mostThreads, ThreadsOfThisProcess() - threadsBefore);
-        if (mostThreads > 1 && !sinceCancel.isValid()) {
+        if (mostThreads == kThreads && !sinceCancel.isValid()) {
             progress.cancel();
             sinceCancel.start();
         }
@@ -176,9 +176,8 @@ TEST(InbreedingPass, Cancel_IsSeenAtOnceWhileSeveralThreadsWorkOutTheFigures)
     canceller.start(0);
     CBioInbreedingPass pass(population, 24);
     EXPECT_FALSE(pass.ComputeAll(&progress));
-    ASSERT_TRUE(sinceCancel.isValid());
+    ASSERT_TRUE(sinceCancel.isValid()) << "at most " << mostThreads << " threads";
     EXPECT_LT(sinceCancel.elapsed(), kLongestWaitMilliseconds);
-    EXPECT_EQ(mostThreads, kThreads);
     EXPECT_EQ(ThreadsOfThisProcess(), threadsBefore);
 }
 
