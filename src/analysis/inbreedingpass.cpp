@@ -9,6 +9,7 @@
 #include <map>
 #include <numeric>
 #include <optional>
+#include <ranges>
 
 #include <QSet>
 
@@ -87,13 +88,17 @@ std::vector<CBioParents> PairsLeft(const CBioPop& population, const SOrderedPopu
         const bool isServed = served.rows[whole.ordered.rows[recNo]] != 0;
         return sire != 0 && dam != 0 && isServed == wantServed ? std::optional(CBioParents(sire, dam)) : std::nullopt;
     };
+    const auto isLeft = [&](int recNo) { return parentsOf(recNo, false).has_value(); };
+    const auto recNos = std::views::iota(1, whole.ordered.Count() + 1);
+    if (std::ranges::none_of(recNos, isLeft))
+        return {};
     QSet<CBioParents> seen;
-    for (int recNo = 1; recNo <= whole.ordered.Count(); ++recNo) {
+    for (const int recNo : recNos) {
         if (const auto parents = parentsOf(recNo, true))
             seen.insert(*parents);
     }
     std::vector<CBioParents> left;
-    for (int recNo = 1; recNo <= whole.ordered.Count(); ++recNo) {
+    for (const int recNo : recNos) {
         if (const auto parents = parentsOf(recNo, false); parents && !seen.contains(*parents)) {
             seen.insert(*parents);
             left.push_back(*parents);
@@ -133,6 +138,8 @@ public:
     CDepthBands(const SFrozenPedigree& pedigree, int generations, const std::vector<CBioParents>& pairs)
         : m_pedigree(pedigree)
     {
+        if (pairs.empty())
+            return;
         if (generations < 1) {
             m_alone.resize(pairs.size());
             std::iota(m_alone.begin(), m_alone.end(), 0);
