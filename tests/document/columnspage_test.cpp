@@ -5,6 +5,7 @@
 #include "support/files.h"
 #include "support/modaldriver.h"
 #include "support/snapshot.h"
+#include "support/timing.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -169,8 +170,7 @@ TEST_F(ColumnsPage, ThousandsOfColumns_FillInAboutASecond)
     static constexpr qint64 kMostMilliseconds = 10'000;
     Run(WideTable(kColumns, false), [](QWizard& wizard) {
         wizard.next();
-        QElapsedTimer timer;
-        timer.start();
+        CProcessorTimer timer;
         wizard.next();
         EXPECT_LT(timer.elapsed(), kMostMilliseconds);
         ASSERT_EQ(ColumnsTable(wizard).columnCount(), kColumns);
