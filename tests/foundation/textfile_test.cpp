@@ -92,10 +92,11 @@ TEST(TextEncoding, HasAStoredFormAndADescription)
     EXPECT_EQ(CmnTextCodecForEncodingName("UTF16-BE")->name(), "UTF-16BE");
 }
 
-TEST(TextFileReader, SplitsAtTheChosenEndingOnly)
+TEST(TextFileReader, SplitsAtTheChosenEnding_AndAtALineFeedAloneAmongCrLf)
 {
     const QByteArray bytes = "a\rb\r\r\nc\n\nd\n";
-    EXPECT_EQ(ReadLines(bytes, {"UTF-8", "CRLF"}), QStringList({"a\rb\r", "c\n\nd\n"}));
+    // Lines added to a CR+LF file by a program that ends them with LF alone are lines all the same.
+    EXPECT_EQ(ReadLines(bytes, {"UTF-8", "CRLF"}), QStringList({"a\rb\r", "c", "", "d"}));
     EXPECT_EQ(ReadLines(bytes, {"UTF-8", "LF"}), QStringList({"a\rb\r\r", "c", "", "d"}));
     EXPECT_EQ(ReadLines(bytes, {"UTF-8", "CR"}), QStringList({"a", "b", "", "\nc\n\nd\n"}));
     EXPECT_EQ(ReadLines("\xEF\xBB\xBF", {"UTF-8"}), QStringList());

@@ -662,9 +662,7 @@ std::span<const SCorpusLayout> CorpusLayouts()
          .lineEnd = "\r\n",
          .header = true,
          .columns = "ID:id|Name:name|Sire:sire|Dam:dam|Sex:sex|DOB:born",
-         .twists = kLateLineFeeds,
-         .pendingReason = "lines that end with a line feed alone, after a start whose lines end with CR and LF, run "
-                          "together"},
+         .twists = kLateLineFeeds},
         {.name = "mac-roman",
          .charset = "macintosh",
          .lineEnd = "\r",

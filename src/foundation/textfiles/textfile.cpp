@@ -104,14 +104,11 @@ QString CCmnTextFileReader::ReadLine()
         AppendUpTo(m_lineEnding == ECmnLineEnding::CR ? u'\r' : u'\n', line);
         return line;
     }
-    // A CR that no LF follows is part of the line, as a cell that holds one was written.
-    while (AppendUpTo(u'\r', line)) {
-        if (HasMore() && m_buffer.at(m_position) == u'\n') {
-            ++m_position;
-            break;
-        }
-        line += u'\r';
-    }
+    // A CR that no LF follows is part of the line, as a cell that holds one was written. An LF alone ends a line
+    // too: programs that append to a CR+LF file often end their lines so, and a quoted cell that holds one is joined
+    // again by the CSV reader.
+    if (AppendUpTo(u'\n', line) && line.endsWith(u'\r'))
+        line.chop(1);
     return line;
 }
 
