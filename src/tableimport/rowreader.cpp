@@ -12,7 +12,8 @@ CBioImportRowReader::CBioImportRowReader(const CBioImportCols& cols, const SBioI
       m_datePattern(cols.dateformat), m_maleWords(cols.MaleWords()),
       m_femaleWords(cols.FemaleWords()), m_unknownSexWords{BioSexTerm(EBioSex::Unknown, EBioTermFlag::UpperCase),
                                                            BioSexTerm(EBioSex::Unknown, EBioTermFlag::UpperCase |
-                                                                                            EBioTermFlag::FirstLetter)}
+                                                                                            EBioTermFlag::FirstLetter)},
+      m_nullMarkerIsEmpty(cols.ReadsNullMarkerAsEmpty())
 {}
 
 SBioImportRow CBioImportRowReader::Read(int lineNumber, const QStringList& cells) const
@@ -23,10 +24,16 @@ SBioImportRow CBioImportRowReader::Read(int lineNumber, const QStringList& cells
     if (m_fieldIds.lineNumber != 0)
         row.record->SetValue(m_fieldIds.lineNumber, ECmnDataType::Int32, lineNumber);
     for (int position = 0; position < std::min(cells.size(), m_cols.columns.size()); ++position) {
-        if (const QString text = cells[position].trimmed(); !text.isEmpty() && !ReadCell(row, position, text))
+        if (const QString text = CellText(cells[position]); !text.isEmpty() && !ReadCell(row, position, text))
             row.unconvertedColumns << position;
     }
     return row;
+}
+
+QString CBioImportRowReader::CellText(const QString& cell) const
+{
+    QString text = cell.trimmed();
+    return m_nullMarkerIsEmpty && text == kBioImportNullMarker ? QString() : text;
 }
 
 bool CBioImportRowReader::ReadCell(SBioImportRow& row, int position, const QString& text) const

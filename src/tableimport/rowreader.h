@@ -47,6 +47,8 @@ public:
     SBioImportRow Read(int lineNumber, const QStringList& cells) const;
 
 private:
+    /// Trimmed; empty for the null marker of databases where the table writes it for unknown parents.
+    QString CellText(const QString& cell) const;
     // These take a trimmed text that is not empty, and are false when it does not convert.
     bool ReadCell(SBioImportRow& row, int position, const QString& text) const;
     bool ReadId(SBioImportMention& mention, const QString& text) const;
@@ -66,4 +68,5 @@ private:
     const QStringList m_maleWords;
     const QStringList m_femaleWords;
     const QStringList m_unknownSexWords;
+    const bool m_nullMarkerIsEmpty;
 };

@@ -392,3 +392,93 @@ TEST_F(TableColumns, WordsForUnknownParentsWithoutHeader_NameNoAnimal)
     EXPECT_EQ(Text(3, "User2"), "NA");
     EXPECT_EQ(Text(3, "User3"), "NA");
 }
+
+namespace {
+
+/// Beyond the import's sample: the first rows of the dump hold a value in every cell.
+constexpr int kFirstRowWithNulls = 401;
+
+/// A row of the dump that holds \N in its notes, date of birth, title, name suffix and litter: two in three.
+bool HoldsNulls(int i)
+{
+    return i >= kFirstRowWithNulls && i % 3 != 0;
+}
+
+/// Of those, some have no name or no sex either.
+bool HasNullName(int i)
+{
+    return HoldsNulls(i) && i % 7 == 0;
+}
+
+bool HasNullSex(int i)
+{
+    return HoldsNulls(i) && i % 5 == 0;
+}
+
+QDate BirthOf(int i)
+{
+    return QDate(2000, 1, 1).addDays(i);
+}
+
+/// A query result as a database writes it, with \N for every null value: founders, every tenth row a pup of the
+/// two founders above it.
+QByteArray DatabaseDump()
+{
+    QByteArray table = "id\tname\tsex\tsire_id\tdam_id\tdob\ttitle\tsuffix\tlitter\tnotes\n";
+    const QString null = "\\N";
+    for (int i = 1; i <= kFounders; ++i) {
+        const bool nulls = HoldsNulls(i);
+        const QString parents = i % 10 ? null + '\t' + null : CmnFill("%1\t%2", i - 9, i - 8);
+        const QStringList cells = {
+            QString::number(i),
+            HasNullName(i) ? null : CmnFill("Dog %1", i),
+            HasNullSex(i) ? null : QString(i % 2 ? "M" : "F"),
+            parents,
+            nulls ? null : BirthOf(i).toString(Qt::ISODate),
+            nulls ? null : "Ch",
+            nulls ? null : "JW",
+            nulls ? null : QString::number(i % 9),
+            nulls ? null : CmnFill("Hips of %1 scored", i),
+        };
+        table += Latin(cells.join('\t') + '\n');
+    }
+    return table;
+}
+
+} // namespace
+
+TEST_F(TableColumns, DatabaseNullMarker_IsAnEmptyCellInEveryColumn)
+{
+    Import(DatabaseDump(), "import-columns-database-nulls");
+    EXPECT_EQ(page.nullId, "\\N");
+    EXPECT_EQ(page.types, QStringList({"Integer", "Text", "Text", "Integer", "Integer", "Date", "Text", "Text",
+                                       "Integer", "Text"}));
+    EXPECT_TRUE(page.note.contains("empty cell")) << qPrintable(page.note);
+    EXPECT_FALSE(page.note.contains("date format")) << qPrintable(page.note);
+    EXPECT_EQ(opened.messages.filter("converted"), QStringList()) << qPrintable(opened.messages.join('\n'));
+    EXPECT_EQ(opened.messages.filter("\\N"), QStringList());
+
+    ASSERT_EQ(Reg().RecordCount(), kFounders);
+    const int litter = Reg().FieldLabelToID("litter");
+    const int notes = Reg().FieldLabelToID("notes");
+    ASSERT_GT(litter, 0);
+    ASSERT_GT(notes, 0);
+    for (int i = 1; i <= kFounders; ++i) {
+        SCOPED_TRACE(i);
+        const CBioRegRecord& animal = *Reg().FindRecord(i);
+        const bool nulls = HoldsNulls(i);
+        for (const int field : {int(kBioBirthField), int(kBioTitleField), int(kBioNameSuffixField), litter, notes})
+            ASSERT_EQ(animal.HasValue(field), !nulls) << field;
+        if (!nulls) {
+            const QDate born = BirthOf(i);
+            ASSERT_EQ(animal.Value(kBioBirthField, ECmnDataType::Date),
+                      DateValue(born.day(), born.month(), born.year()));
+            ASSERT_EQ(animal.Value(litter, ECmnDataType::Int32), i % 9);
+            ASSERT_EQ(Text(i, "notes"), CmnFill("Hips of %1 scored", i));
+        }
+        ASSERT_EQ(animal.name.startsWith("Unknown-"), HasNullName(i)) << qPrintable(animal.name);
+        ASSERT_EQ(animal.sex, HasNullSex(i) ? EBioSex::Unknown : i % 2 ? EBioSex::Male : EBioSex::Female);
+        ASSERT_EQ(animal.sire, i % 10 ? 0 : i - 9);
+        ASSERT_EQ(animal.dam, i % 10 ? 0 : i - 8);
+    }
+}

@@ -9,6 +9,10 @@
 namespace {
 
 constexpr char kDayFirst[] = "[[dd/]mm/]yyyy";
+/// Where a database writes its null marker for unknown parents.
+const QString kNullMarkerNote = "'\\N' names no dog of the table but stands for parents, so it is taken for an unknown "
+                                "parent (Null ID). Databases write '\\N' for every missing value, so it is read as "
+                                "an empty cell in every column.";
 
 CBioImportCols Parsed(const QString& text)
 {
@@ -194,8 +198,7 @@ TEST(ImportCols, WholeTableWithoutHeader_FindsParentsThatComeOnlyBeyondTheSample
             .arg(sire)
             .arg(dam);
     };
-    const QString kUnknown = "\n'\\N' names no dog of the table but stands for parents, so it is taken for an unknown "
-                             "parent (Null ID).";
+    const QString kUnknown = '\n' + kNullMarkerNote;
     const QString kUnfound = "Dog ID/Integer | Name/Text | Sex/Text | <User1>/Integer | <User2>/Integer";
     const std::tuple<QString, QString, QString> cases[] = {
         {"1,Rex,M,\\N,\\N\n2,Bella,F,\\N,\\N\n3,Pup,F,1,2",
@@ -222,6 +225,27 @@ TEST(ImportCols, WholeTable_GivesTypesThatKeepCellsBeyondTheSample)
     const auto [columns, note] = Surveyed("ID,Sire,Dam,Notes,Pups,Born", "1,,,,2,2018\n2,1,A7,Won twice,2.5,1999");
     EXPECT_EQ(columns, "Dog ID/Text | Sire ID/Text | Dam ID/Text | <Notes>/Text | <Pups>/Number | Date of Birth/Date");
     EXPECT_EQ(note, "");
+}
+
+TEST(ImportCols, WholeTable_TakesTheDatabaseNullMarkerForAnEmptyCell_WhereItsParentsDo)
+{
+    const QString header = "ID,Sire,Dam,Litter,Weight";
+    const std::tuple<QString, QString, QString> cases[] = {
+        {"1,\\N,\\N,3,\\N\n2,\\N,\\N,\\N,2.5\n3,1,2,\\N,\\N",
+         "Dog ID/Integer | Sire ID/Integer | Dam ID/Integer | <Litter>/Integer | <Weight>/Number", kNullMarkerNote},
+        // Elsewhere \N is text, as are other words for unknown.
+        {"1,,,3,2.5\n2,,,\\N,\\N", "Dog ID/Integer | Sire ID/Integer | Dam ID/Integer | <Litter>/Text | <Weight>/Text",
+         ""},
+        {"1,NA,NA,3,NA\n2,NA,NA,\\N,2.5\n3,1,2,4,3.5",
+         "Dog ID/Integer | Sire ID/Integer | Dam ID/Integer | <Litter>/Text | <Weight>/Text",
+         "'NA' names no dog of the table but stands for parents, so it is taken for an unknown parent (Null ID)."},
+    };
+    for (const auto& [rows, columns, note] : cases)
+        EXPECT_EQ(Surveyed(header, rows), std::pair(columns, note)) << rows.toStdString();
+
+    // A dump without its header, whose first row shows no parents.
+    EXPECT_EQ(Surveyed("", "1,Rex,M,\\N,\\N,2.5\n2,Bella,F,\\N,\\N,\\N\n3,Pup,F,1,2,\\N").first,
+              "Dog ID/Integer | Name/Text | Sex/Text | Sire ID/Integer | Dam ID/Integer | <User1>/Number");
 }
 
 TEST(ImportCols, Deduce_ChoosesOnlyTypesThatKeepEverySampledCell)

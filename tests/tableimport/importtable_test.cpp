@@ -194,6 +194,27 @@ TEST_F(TableImport, Cells_AreStoredByType_AndThoseThatDoNotConvertAreCounted)
                                      "Column 9 (Kg), 1 value could not be converted, ignored (line 2)"}));
 }
 
+TEST_F(TableImport, DatabaseNullMarker_IsAnEmptyCell_WhereItIsTheNullId)
+{
+    const QString columns = kIntegerIds + "4:6,1,;5:4,1,;6:5,2,;7:14,1,;8:15,1,;9:12,3,Pups;10:12,1,Notes;"
+                                          "dateformat:[[dd/]mm/]yyyy;nullid:";
+    const QByteArray nulls = "1,\\N,\\N,\\N,\\N,\\N,\\N,\\N,\\N,\\N\n2,\\N,\\N,Rex,M,14/05/2018,Ch,JW,3,?\n";
+    ASSERT_EQ(Import(columns + "\\N,?", nulls), "");
+    EXPECT_EQ(Animals(), QStringList({"Unknown-1 ? 0 0", "Rex M 0 0"}));
+    for (const QString label : {"Date of Birth", "Title", "Name Suffix", "Pups", "Notes"})
+        EXPECT_EQ(Value(1, label), QVariant()) << qPrintable(label);
+    EXPECT_EQ(messages.filter("converted"), QStringList());
+    // Other words for unknown may be real values beyond the ID columns.
+    EXPECT_EQ(Value(2, "Notes"), "?");
+
+    // Where the IDs use another word, \N is what the table writes.
+    ASSERT_EQ(Import(columns + "NA", "1,NA,NA,\\N,\\N,\\N,\\N,\\N,\\N,NA\n"), "");
+    EXPECT_EQ(Animals(), QStringList("\\N ? 0 0"));
+    EXPECT_EQ(Value(1, "Title"), "\\N");
+    EXPECT_EQ(Value(1, "Notes"), "NA");
+    EXPECT_EQ(messages.filter("converted").size(), 3) << qPrintable(messages.join('\n'));
+}
+
 TEST_F(TableImport, UserFields_GetUniqueNames_AndSurplusColumnsAreDiscarded)
 {
     maxUserFields = 5;

@@ -274,6 +274,11 @@ QStringList CBioImportCols::FemaleWords() const
     return SplitWords(female);
 }
 
+bool CBioImportCols::ReadsNullMarkerAsEmpty() const
+{
+    return NullIds().contains(kBioImportNullMarker);
+}
+
 QStringList CBioImportCols::NullIds() const
 {
     QStringList ids;

@@ -26,6 +26,9 @@ constexpr EBioImportColKind kBioImportIdKinds[] = {EBioImportColKind::AnimalId, 
 enum class EBioImportColDataType { None = 0, Text = 1, Date = 2, Integer = 3, Number = 4 };
 constexpr int kBioLastImportColDataType = int(EBioImportColDataType::Number);
 
+/// What a database writes for every missing value.
+constexpr QStringView kBioImportNullMarker = u"\\N";
+
 /// In the words of the terminology. Both are empty for a value that is not in use.
 QString BioImportColKindText(EBioImportColKind kind);
 QString BioImportColDataTypeText(EBioImportColDataType type);
@@ -69,6 +72,8 @@ public:
     QStringList FemaleWords() const;
     /// Trimmed, in their own case, without empty ones.
     QStringList NullIds() const;
+    /// The null IDs hold the null marker of databases, so that a cell which holds just that is empty in every column.
+    bool ReadsNullMarkerAsEmpty() const;
 
     bool operator==(const CBioImportCols&) const = default;
 

@@ -48,6 +48,15 @@ QString Quoted(const QStringList& texts)
     return quoted.isEmpty() ? last : quoted.join(", ") + " and " + last;
 }
 
+/// A sentence that follows the note on the words for unknown parents.
+QString NullMarkerNote(const CBioImportCols& cols)
+{
+    if (!cols.ReadsNullMarkerAsEmpty())
+        return {};
+    return CmnFill(" Databases write '%1' for every missing value, so it is read as an empty cell in every column.",
+                   kBioImportNullMarker.toString());
+}
+
 } // namespace
 
 CBioImportCellTypes::CBioImportCellTypes(const QList<CBioImportCols::CElt>& columns, const QString& dateFormat)
@@ -65,9 +74,14 @@ void CBioImportCellTypes::Add(const QStringList& row)
         const QString cell = row[i].trimmed();
         if (cell.isEmpty())
             continue;
+        SCells& cells = m_cells[i];
+        if (cell == kBioImportNullMarker) {
+            cells.nullMarkers = true;
+            m_idNullMarkers = m_idNullMarkers || m_isId[i];
+            continue;
+        }
         if (m_isId[i])
             m_idsAreIntegers = m_idsAreIntegers && FitsIntegerId(cell);
-        SCells& cells = m_cells[i];
         AddDate(cells, cell);
         if (!cells.allDecimal)
             continue;
@@ -85,15 +99,23 @@ void CBioImportCellTypes::AddDate(SCells& cells, const QString& cell) const
     cells.someDateNotWhole = cells.someDateNotWhole || !CmnIsIntegerText(cell);
 }
 
+CBioImportCellTypes::SCells CBioImportCellTypes::Seen(qsizetype position) const
+{
+    SCells cells = m_cells[position];
+    if (cells.nullMarkers && !m_nullMarkersAreEmpty)
+        cells.allDecimal = cells.allInteger = cells.allFitField = cells.allDates = false;
+    return cells;
+}
+
 bool CBioImportCellTypes::HoldsDates(qsizetype position) const
 {
-    const SCells& cells = m_cells[position];
+    const SCells cells = Seen(position);
     return cells.allDates && cells.someDateNotWhole;
 }
 
 EBioImportColDataType CBioImportCellTypes::UserFieldType(qsizetype position, EBioImportColDataType fallback) const
 {
-    const SCells& cells = m_cells[position];
+    const SCells cells = Seen(position);
     if (!cells.allDecimal)
         return fallback;
     if (!cells.allInteger)
@@ -104,9 +126,10 @@ EBioImportColDataType CBioImportCellTypes::UserFieldType(qsizetype position, EBi
 void CBioImportCellTypes::Apply(QList<CBioImportCols::CElt>& columns,
                                 const QList<EBioImportColDataType>& fallbacks) const
 {
+    const bool idsAreIntegers = m_idsAreIntegers && (m_nullMarkersAreEmpty || !m_idNullMarkers);
     for (qsizetype i = 0; i < columns.size(); ++i) {
         if (m_isId[i])
-            columns[i].dataType = m_idsAreIntegers ? Integer : Text;
+            columns[i].dataType = idsAreIntegers ? Integer : Text;
         else if (columns[i].kind == UserField)
             columns[i].dataType = UserFieldType(i, fallbacks[i]);
     }
@@ -245,7 +268,7 @@ CBioImportCols CBioImportColsSurvey::Result() const
     QList<EBioImportColDataType> fallbacks;
     for (const CElt& column : std::as_const(cols.columns))
         fallbacks << (column.dataType == Date ? Date : Text);
-    m_types.Apply(cols.columns, fallbacks);
+    TypesOfCells().Apply(cols.columns, fallbacks);
     if (ParentsAreNames()) {
         QStringList words = WordsForUnknown();
         words.removeIf([this](const QString& word) { return m_names.contains(word.toUpper()); });
@@ -261,6 +284,14 @@ CBioImportCols CBioImportColsSurvey::Result() const
     }
     cols.addidfield = cols.addidfield || NeedsIdField(cols);
     return cols;
+}
+
+CBioImportCellTypes CBioImportColsSurvey::TypesOfCells() const
+{
+    CBioImportCellTypes types = m_types;
+    if (WordsForUnknown().contains(kBioImportNullMarker))
+        types.TakeNullMarkersForEmpty();
+    return types;
 }
 
 QStringList CBioImportColsSurvey::WordsForUnknown() const
@@ -332,7 +363,8 @@ QString CBioImportColsSurvey::NullIdNote(const CBioImportCols& cols) const
                                        "an unknown parent (Null ID)."
                                      : "%1 name no %2 of the table but stand for parents, so they are taken for "
                                        "unknown parents (Null ID).",
-                   Quoted(words), BioTerm(EBioTerm::Animal, EBioTermFlag::LowerCase));
+                   Quoted(words), BioTerm(EBioTerm::Animal, EBioTermFlag::LowerCase)) +
+           NullMarkerNote(cols);
 }
 
 QStringList CBioImportColsSurvey::IdKeepingNotes(const CBioImportCols& cols) const

@@ -25,6 +25,8 @@ public:
     EBioImportColDataType UserFieldType(qsizetype position, EBioImportColDataType fallback) const;
     /// Every cell of the column is a date, and some are more than a whole number, which could be a year or a count.
     bool HoldsDates(qsizetype position) const;
+    /// The cells that hold the null marker of databases are empty rather than text from here on.
+    void TakeNullMarkersForEmpty() { m_nullMarkersAreEmpty = true; }
 
 private:
     struct SCells
@@ -34,14 +36,19 @@ private:
         bool allFitField = true; ///< Into an Integer field, without losing a leading zero.
         bool allDates = true;
         bool someDateNotWhole = false;
+        bool nullMarkers = false; ///< Which are left out of the others.
     };
 
     void AddDate(SCells& cells, const QString& cell) const;
+    /// With the null markers as empty cells or as text.
+    SCells Seen(qsizetype position) const;
 
     std::optional<CCmnDatePattern> m_dates;
     QList<bool> m_isId;
     QList<SCells> m_cells;
     bool m_idsAreIntegers = true;
+    bool m_idNullMarkers = false;
+    bool m_nullMarkersAreEmpty = false;
 };
 
 /// Labels the user fields without a label, of columns deduced from the cells: by the header at that position, trimmed,
@@ -84,6 +91,9 @@ private:
     QString ProvenLinksNote(const SLinks& links) const;
     QString LinksNote() const;
     QString UnprovenLinksNote() const;
+
+    /// Where the ID columns take the null marker of databases for unknown parents, it is an empty cell everywhere.
+    CBioImportCellTypes TypesOfCells() const;
 
     // The choices that hold for the IDs of the whole table, and what the page says of them.
     void ChooseIdOptions(CBioImportCols& cols) const;
