@@ -18,6 +18,7 @@
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QStringEncoder>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTextCodec>
 #include <QTimer>
@@ -382,4 +383,51 @@ TEST_F(TableFormat, PassesOverTheWholeFile_HaveProgressWindows_WhoseCancelLeaves
                                    "Reading the cells of the whole file...", "Cancel"}));
     EXPECT_EQ(notes, QStringList({cancelled, cancelled, ",", ""}));
     EXPECT_EQ(Pedigree().size(), kAnimals);
+}
+
+TEST_F(TableFormat, HeaderLongerThanTheSample_KeepsEveryColumn)
+{
+    // The columns that link the animals come last, beyond the first 10,000 bytes of the header line.
+    constexpr int kFields = 2000;
+    constexpr int kAnimals = 30;
+    QStringList header;
+    for (int field = 1; field <= kFields; ++field)
+        header << CmnFill("F%1", field);
+    header << "ID"
+           << "Name"
+           << "Sire"
+           << "Dam";
+    QByteArray table = header.join(',').toLatin1() + '\n';
+    ASSERT_GT(table.size(), 10000);
+    for (int id = 1; id <= kAnimals; ++id) {
+        QStringList cells;
+        for (int field = 1; field <= kFields; ++field)
+            cells << CmnFill("v%1", id * field);
+        const bool pup = id > 2;
+        cells << QString::number(id) << CmnFill("Dog %1", id) << (pup ? "1" : "") << (pup ? "2" : "");
+        table += cells.join(',').toLatin1() + '\n';
+    }
+    int pageColumns = 0;
+    QString lastHeader;
+    driver.Expect<QWizard>([&](QWizard& wizard) {
+        wizard.next();
+        wizard.next();
+        const auto& columns = *wizard.currentPage()->findChild<QTableWidget*>();
+        pageColumns = columns.columnCount();
+        lastHeader = columns.item(3, pageColumns - 1)->text();
+        ClickButton(wizard, "Finish");
+    });
+    WriteFile(path, table);
+    opened = OpenDocumentFile(path);
+    EXPECT_EQ(pageColumns, kFields + 4);
+    EXPECT_EQ(lastHeader, "Dam");
+    ASSERT_EQ(Pedigree().size(), kAnimals);
+    EXPECT_EQ(Pedigree().last(), CmnFill("Dog %1 < Dog 1 x Dog 2", kAnimals));
+    // As many fields as a file may have; the page said how many columns that leaves out.
+    constexpr int kMaxUserFields = 200;
+    for (const int field : {1, kMaxUserFields})
+        EXPECT_EQ(Text(kAnimals, CmnFill("F%1", field)), CmnFill("v%1", kAnimals * field));
+    EXPECT_EQ(opened.messages.size(), 1);
+    EXPECT_TRUE(opened.messages.value(0).contains(CmnFill("%1 input columns were discarded", kFields - kMaxUserFields)))
+        << qPrintable(opened.messages.join('\n'));
 }

@@ -18,6 +18,10 @@
 namespace {
 
 constexpr qint64 kSampleBytes = 10000;
+/// A sample grows beyond kSampleBytes until it holds the header line and a data line whole, up to this.
+constexpr qint64 kMaxSampleBytes = 4 << 20;
+/// The header, a data line, and the start of the line that the end of the sample cuts.
+constexpr qsizetype kWholeSampleLines = 2;
 /// Room for a page that shows the sample as a table.
 constexpr QSize kWindowSize(1100, 640);
 /// A pass over the whole file that takes longer shows its progress.
@@ -44,6 +48,18 @@ QStringList DecodeLines(const SCmnImportSample& sample, const CCmnTextEncoding& 
     if (sample.fileIsLonger && lines.size() > 1)
         lines.removeLast();
     return lines;
+}
+
+/// The bytes hold that many lines, each ended by LF, CR or both, and the start of another.
+bool HoldsWholeLines(const QByteArray& bytes, qsizetype lines)
+{
+    qsizetype ends = 0;
+    for (qsizetype i = 0; i + 1 < bytes.size(); ++i) {
+        const bool crAlone = bytes[i] == '\r' && bytes[i + 1] != '\n';
+        if ((bytes[i] == '\n' || crAlone) && ++ends == lines)
+            return true;
+    }
+    return false;
 }
 
 QString CharsetTitle(const QString& charset)
@@ -448,9 +464,14 @@ CCmnImportCSVWizard::~CCmnImportCSVWizard() = default;
 
 void CCmnImportCSVWizard::ReadSample(QIODevice& file)
 {
-    const QByteArray bytes = file.peek(kSampleBytes + 1);
-    m_sample.rawSample = bytes.left(kSampleBytes);
-    m_sample.fileIsLonger = bytes.size() > kSampleBytes;
+    qint64 size = kSampleBytes;
+    QByteArray bytes = file.peek(size + 1);
+    while (bytes.size() > size && size < kMaxSampleBytes && !HoldsWholeLines(bytes.left(size), kWholeSampleLines)) {
+        size = std::min(2 * size, kMaxSampleBytes);
+        bytes = file.peek(size + 1);
+    }
+    m_sample.rawSample = bytes.left(size);
+    m_sample.fileIsLonger = bytes.size() > size;
     m_file = &file;
     m_wholeFile->SetFile(&file);
 }
