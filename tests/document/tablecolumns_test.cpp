@@ -13,9 +13,12 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QSet>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QWizard>
+
+#include <functional>
 
 namespace {
 
@@ -481,4 +484,80 @@ TEST_F(TableColumns, DatabaseNullMarker_IsAnEmptyCellInEveryColumn)
         ASSERT_EQ(animal.sire, i % 10 ? 0 : i - 9);
         ASSERT_EQ(animal.dam, i % 10 ? 0 : i - 8);
     }
+}
+
+namespace {
+
+/// Rows from this one on are pups, well beyond the first screenful and the sample.
+constexpr int kFirstPupRow = 301;
+constexpr int kSheetRows = 400;
+
+/// A spreadsheet as a European office suite writes it, with semicolons, decimal commas and dotted dates, whose Sire
+/// and Dam cells name the animals by the column "Nr", which the header does not call an ID. `numberOfRow` gives that
+/// number; the pups' parents are founders, a male and the female after it.
+struct SNumberedSheet
+{
+    explicit SNumberedSheet(const std::function<QString(int)>& numberOfRow)
+    {
+        table = "Nr;Name;Sex;Sire;Dam;Born;Weight;Colour\r\n";
+        for (int row = 1; row <= kSheetRows; ++row) {
+            const int sire = 2 * (row % 150) + 1;
+            const bool pup = row >= kFirstPupRow;
+            const QString parents = pup ? numberOfRow(sire) + ';' + numberOfRow(sire + 1) : QString(";");
+            table += CmnFill("%1;Bärbel %2;%3;%4;%5.03.2001;2%6,5;braun, weiß\r\n", numberOfRow(row), row,
+                             row % 2 ? "M" : "F", parents, row % 28 + 1, row % 10)
+                         .toUtf8();
+            animals << (pup ? CmnFill("Bärbel %1 < Bärbel %2 x Bärbel %3", row, sire, sire + 1)
+                            : CmnFill("Bärbel %1", row));
+            if (pup)
+                parentCells << numberOfRow(sire) << numberOfRow(sire + 1);
+        }
+    }
+
+    QByteArray table;
+    QStringList animals;
+    QSet<QString> parentCells;
+};
+
+} // namespace
+
+TEST_F(TableColumns, ParentsNamingAnotherColumn_LinkByThatColumn)
+{
+    struct SCase
+    {
+        const char* what;
+        std::function<QString(int)> numberOfRow;
+        QString idType;
+        bool idField; ///< Where the numbers are not those that the animals receive.
+    };
+    const SCase cases[] = {
+        {"the row numbers", [](int row) { return QString::number(row); }, "Integer", false},
+        {"numbers of a herd book", [](int row) { return QString::number(5000 + 3 * row); }, "Integer", true},
+        {"registration numbers", [](int row) { return CmnFill("DE-%1", 5000 + row); }, "Text", true},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        const SNumberedSheet sheet(c.numberOfRow);
+        Import(sheet.table, c.idField ? QString() : "import-columns-linked-by-number");
+        EXPECT_EQ(Animals(), sheet.animals);
+        EXPECT_EQ(page.types.first(), c.idType);
+        EXPECT_EQ(page.idField, c.idField);
+        EXPECT_TRUE(page.note.contains("'Nr'") && page.note.contains("'Name'")) << qPrintable(page.note);
+        if (c.idField) {
+            EXPECT_EQ(Text(kSheetRows, "Input ID"), c.numberOfRow(kSheetRows));
+        }
+        EXPECT_EQ(Text(kSheetRows, "Colour"), "braun, weiß");
+    }
+}
+
+TEST_F(TableColumns, ParentsNamingNoColumn_AreCountedOnThePage)
+{
+    // "Nr" repeats itself, so the parents name no animal, and each becomes one of its own.
+    const SNumberedSheet sheet([](int row) { return QString::number(100 + row % 50); });
+    Import(sheet.table);
+    const qsizetype placeholders = sheet.parentCells.size();
+    EXPECT_EQ(Reg().RecordCount(), kSheetRows + placeholders);
+    EXPECT_FALSE(page.idField);
+    EXPECT_TRUE(page.note.contains(CmnFill("%1 of the %1", placeholders)) && page.note.contains("'Name'"))
+        << qPrintable(page.note);
 }

@@ -135,7 +135,9 @@ TEST(ImportCols, WholeTable_LinksByName_OnlyWhereItsParentsAreItsNames)
         {"1,Bull 1,WILD,UNK\n2,Cow 2,MULT,WILD\n3,Calf 3,1,2", kByIds,
          "'WILD' names no dog of the table but stands for parents, so it is taken for an unknown parent (Null ID)."},
         {"a,Rex,,\nb,Pup,Rex,a", kByIds, kIdField},
-        {"a,Rex,x,y", kByIds, kIdField},
+        {"a,Rex,x,y", kByIds,
+         kIdField + "\n2 of the 2 parents in 'Sire' and 'Dam' are in no row of 'ID', so a dog without a row of its own "
+                    "is made for each."},
         // As the program exports a register, with the parents after the start.
         {"1,Rex,,\n2,Bella,,\n3,Pup,rex,Bella", "Ignore/Text | Dog ID/Text | Sire ID/Text | Dam ID/Text", kIgnored},
         {"7,Rex,,\n9,Pup,Rex,Bella", "<ID>/Integer | Dog ID/Text | Sire ID/Text | Dam ID/Text",
@@ -147,6 +149,37 @@ TEST(ImportCols, WholeTable_LinksByName_OnlyWhereItsParentsAreItsNames)
     };
     for (const auto& [rows, columns, note] : cases)
         EXPECT_EQ(Surveyed("ID,Name,Sire,Dam", rows), std::pair(columns, note)) << rows.toStdString();
+}
+
+TEST(ImportCols, WholeTable_LinksByTheColumnThatTheParentsName)
+{
+    const auto linked = [](const QString& header, const QString& lines) {
+        const QList<QStringList> rows = Rows(lines);
+        const QStringList headers = header.split(',');
+        CBioImportCols cols;
+        cols.Deduce(headers, rows.mid(0, 1), kDayFirst);
+        CBioImportColsSurvey survey(cols, headers);
+        for (const QStringList& row : rows)
+            survey.Add(row);
+        const std::optional<CBioImportCols> relinked = survey.LinkedByTheParentsColumn();
+        return relinked ? Described(*relinked) : QString("as deduced");
+    };
+    const std::tuple<QString, QString, QString> cases[] = {
+        {"Nr,Name,Sire,Dam", "1,Rex,,\n2,Bella,,\n3,Pup,1,2",
+         "Dog ID/Integer | Name/Text | Sire ID/Integer | Dam ID/Integer"},
+        {"Nr,Name,Sire,Dam", "k1,Rex,,\nk2,Bella,,\nk3,Pup,K1,k2",
+         "Dog ID/Text | Name/Text | Sire ID/Text | Dam ID/Text"},
+        // Beside a column of names, the former IDs are kept.
+        {"ID,Nr,Name,Sire,Dam", "DE-1,1,Rex,,\nDE-2,2,Bella,,\nDE-3,3,Pup,1,2",
+         "<ID>/Text | Dog ID/Integer | Name/Text | Sire ID/Integer | Dam ID/Integer"},
+        // The parents fit the IDs, a column repeats itself or has an empty cell, or two columns fit.
+        {"Nr,Name,Sire,Dam", "1,Rex,,\n2,Bella,,\n3,Pup,Rex,2", "as deduced"},
+        {"Nr,Name,Sire,Dam", "1,Rex,,\n1,Bella,,\n3,Pup,1,3", "as deduced"},
+        {"Nr,Name,Sire,Dam", "1,Rex,,\n,Bella,,\n3,Pup,1,3", "as deduced"},
+        {"Nr,Chip,Name,Sire,Dam", "1,1,Rex,,\n2,2,Bella,,\n3,3,Pup,1,2", "as deduced"},
+    };
+    for (const auto& [header, rows, columns] : cases)
+        EXPECT_EQ(linked(header, rows), columns) << rows.toStdString();
 }
 
 TEST(ImportCols, WholeTableWithoutHeader_LinksByName_WhereItsColumnsProveIt)

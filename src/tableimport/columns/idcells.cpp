@@ -83,6 +83,12 @@ QStringList CBioImportIdCells::WordsForUnknown() const
     return words;
 }
 
+bool CBioImportIdCells::NamesRow(const QString& cell) const
+{
+    const std::optional<qint64> number = BioImportWholeNumber(cell);
+    return number ? m_rowNumbers.contains(*number) : m_rowIds.contains(cell.toUpper());
+}
+
 bool CBioImportIdCells::AreIntegersBesides(const QStringList& words) const
 {
     if (m_manyNonIntegers)

@@ -19,6 +19,8 @@ public:
     /// The parent cells, as first written, that name no row and stand both as a sire and as a dam, and 0 wherever no
     /// row has the ID 0. Sorted.
     QStringList WordsForUnknown() const;
+    /// The cell names a row: it is the ID of one, without its case, or the same number.
+    bool NamesRow(const QString& cell) const;
     /// Every ID cell is a whole number, but for the words.
     bool AreIntegersBesides(const QStringList& words) const;
     /// Two IDs of rows, as written, that are one but for their case, or else empty.

@@ -145,7 +145,8 @@ void BioImportLabelUserFieldsByPosition(QList<CBioImportCols::CElt>& columns, co
 }
 
 CBioImportColsSurvey::CBioImportColsSurvey(const CBioImportCols& deduced, const QStringList& headers)
-    : m_deduced(deduced), m_headers(headers), m_types(deduced.columns, deduced.dateformat), m_idCells(deduced)
+    : m_deduced(deduced), m_headers(headers), m_types(deduced.columns, deduced.dateformat), m_idCells(deduced),
+      m_parentsIdColumn(deduced)
 {
     m_animalIdPosition = deduced.Position(AnimalId);
     if (!BioImportHeadersNameTheColumns(headers)) {
@@ -169,6 +170,7 @@ void CBioImportColsSurvey::Add(const QStringList& row)
 {
     m_types.Add(row);
     m_idCells.Add(row);
+    m_parentsIdColumn.Add(row);
     ++m_rows;
     if (m_animalIdPosition >= 0)
         m_idsAreRowNumbers = m_idsAreRowNumbers && row.value(m_animalIdPosition).trimmed() == QString::number(m_rows);
@@ -343,12 +345,72 @@ QString CBioImportColsSurvey::IdColumnNote(const QString& column) const
                               : CmnFill("%1 is kept as a user field.", column);
 }
 
+std::optional<qsizetype> CBioImportColsSurvey::ParentsIdPosition() const
+{
+    if (m_animalIdPosition < 0 || ParentsAreNames() || ProvenLinks())
+        return {};
+    return m_parentsIdColumn.Position(WordsForUnknown(), m_idCells);
+}
+
+CElt CBioImportColsSurvey::FormerIdColumn() const
+{
+    const bool holdsNames = !m_deduced.Find(Name) && m_types.UserFieldType(m_animalIdPosition, Text) == Text;
+    return holdsNames ? CElt{Name, Text, m_deduced.columns[m_animalIdPosition].label}
+                      : IdColumnBesideNames(m_animalIdPosition);
+}
+
+std::optional<CBioImportCols> CBioImportColsSurvey::LinkedByTheParentsColumn() const
+{
+    const std::optional<qsizetype> position = ParentsIdPosition();
+    if (!position)
+        return {};
+    CBioImportCols cols = m_deduced;
+    const EBioImportColDataType type = m_types.UserFieldType(*position, Text) == Integer ? Integer : Text;
+    for (CElt& column : cols.columns) {
+        if (IsIdKind(column.kind))
+            column.dataType = type;
+    }
+    cols.columns[m_animalIdPosition] = FormerIdColumn();
+    cols.columns[*position] = {AnimalId, type, m_deduced.columns[*position].label};
+    return cols;
+}
+
+QString CBioImportColsSurvey::ParentsIdColumnNote(qsizetype position) const
+{
+    const QString former = m_deduced.columns[m_animalIdPosition].label;
+    const QString linked =
+        CmnFill("The parents in '%1' and '%2' are given by the column '%3', not by '%4', so the animals are linked by "
+                "'%3'.",
+                m_deduced.Find(SireId)->label, m_deduced.Find(DamId)->label, m_deduced.columns[position].label, former);
+    const QString formerColumn = CmnFill("The column '%1'", former);
+    return linked + ' ' +
+           (FormerIdColumn().kind == Name ? formerColumn + " holds their names." : IdColumnNote(formerColumn));
+}
+
+/// Where most parents name no row, as when the parent cells mean another column than the IDs.
+QString CBioImportColsSurvey::ParentsOfNoRowNote() const
+{
+    if (m_animalIdPosition < 0)
+        return {};
+    const CBioImportParentsIdColumn::SParents parents = m_parentsIdColumn.Parents(WordsForUnknown(), m_idCells);
+    const qsizetype ofNoRow = parents.all - parents.ofRows;
+    if (2 * ofNoRow <= parents.all)
+        return {};
+    return CmnFill("%1 of the %2 parents in '%3' and '%4' are in no row of '%5', so a %6 without a row of its own is "
+                   "made for each.",
+                   CmnThousandsText64(ofNoRow), CmnThousandsText64(parents.all), m_deduced.Find(SireId)->label,
+                   m_deduced.Find(DamId)->label, m_deduced.columns[m_animalIdPosition].label,
+                   BioTerm(EBioTerm::Animal, EBioTermFlag::LowerCase));
+}
+
 QString CBioImportColsSurvey::Note() const
 {
+    if (const std::optional<qsizetype> position = ParentsIdPosition())
+        return ParentsIdColumnNote(*position);
     const CBioImportCols cols = Result();
     QStringList lines = {LinksNote(), m_lateParents ? m_lateParents->Note() : QString(), NullIdNote(cols)};
     if (!ParentsAreNames() && !ProvenLinks())
-        lines << IdKeepingNotes(cols);
+        lines << IdKeepingNotes(cols) << ParentsOfNoRowNote();
     lines << LeftOutColumnsNote(cols);
     lines.removeAll(QString());
     return lines.join('\n');

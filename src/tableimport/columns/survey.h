@@ -5,6 +5,7 @@
 #include "tableimport/columns/importcols.h"
 #include "tableimport/columns/lateparents.h"
 #include "tableimport/columns/namedparents.h"
+#include "tableimport/columns/parentsidcolumn.h"
 
 #include <QSet>
 
@@ -57,8 +58,8 @@ void BioImportLabelUserFieldsByPosition(QList<CBioImportCols::CElt>& columns, co
 
 /// Reads the whole of a table whose columns were deduced from its start, and corrects the deduction where the rest
 /// proves it wrong: data types that a later cell does not fit, words for unknown parents, IDs that differ only in
-/// case or zeros, IDs that only an "Input ID" field keeps, IDs in a table whose parents are given by name, and the
-/// parents' columns of a table without header whose start shows none.
+/// case or zeros, IDs that only an "Input ID" field keeps, IDs in a table whose parents are given by name or by another
+/// column than the IDs, and the parents' columns of a table without header whose start shows none.
 class CBioImportColsSurvey
 {
 public:
@@ -67,9 +68,13 @@ public:
 
     void Add(const QStringList& row);
     CBioImportCols Result() const;
+    /// Where the parent cells name the animals by another column than the deduced IDs: the deduced columns with that
+    /// one for the IDs, for a survey of the whole table anew. Else nothing.
+    std::optional<CBioImportCols> LinkedByTheParentsColumn() const;
     /// For the user, a line on each choice that the whole table made: how the result links the animals where not as
-    /// the deduction did, columns of names that the sexes do not tell apart, the words taken for unknown parents, the
-    /// options that keep the IDs apart or kept, and the columns left out; else empty.
+    /// the deduction did (only that where the parents name another column), how many parents name no row, columns of
+    /// names that the sexes do not tell apart, the words taken for unknown parents, the options that keep the IDs apart
+    /// or kept, and the columns left out; else empty.
     QString Note() const;
 
 private:
@@ -88,6 +93,11 @@ private:
     CBioImportCols::CElt IdColumnBesideNames(qsizetype position) const;
     CBioImportCols::CElt FormerParentColumn(const CBioImportCols& cols, qsizetype position) const;
     QString IdColumnNote(const QString& column) const;
+    std::optional<qsizetype> ParentsIdPosition() const;
+    /// The ID column where the parents name the animals by another column: their names where it holds names.
+    CBioImportCols::CElt FormerIdColumn() const;
+    QString ParentsIdColumnNote(qsizetype position) const;
+    QString ParentsOfNoRowNote() const;
     QString ProvenLinksNote(const SLinks& links) const;
     QString LinksNote() const;
     QString UnprovenLinksNote() const;
@@ -112,6 +122,7 @@ private:
     std::optional<CBioImportNamedParents> m_namedParents;
     std::optional<CBioImportLateParents> m_lateParents;
     CBioImportIdCells m_idCells;
+    CBioImportParentsIdColumn m_parentsIdColumn;
     /// The positions of the columns that tell whether parents are named; none unless the set has all four.
     qsizetype m_idPosition = -1;
     qsizetype m_namePosition = -1;

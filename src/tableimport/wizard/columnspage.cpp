@@ -148,11 +148,21 @@ CBioAutomaticOrCustomImportColsPanel::DeduceFromTable(const QString& key)
         dates.Add(row);
         ++rows;
     });
-    deduction.cols = survey.Result();
+    // Where the parents name the animals by another column, the whole table is read again with that one for IDs.
+    std::optional<CBioImportColsSurvey> relinked;
+    if (const std::optional<CBioImportCols> cols = deduction.whole ? survey.LinkedByTheParentsColumn() : std::nullopt) {
+        relinked.emplace(*cols, *m_headerLabels);
+        rows = 0;
+        deduction.whole = ReadRows([&](const QStringList& row) {
+            relinked->Add(row);
+            ++rows;
+        });
+    }
+    deduction.cols = relinked ? relinked->Result() : survey.Result();
     const SBioImportDateFormat dateFormat = dates.Format(preferredDateFormat);
     if (!dates.IsEmpty())
         deduction.cols.dateformat = dateFormat.pattern;
-    deduction.notes = QStringList{survey.Note(), dateFormat.Note()};
+    deduction.notes = QStringList{survey.Note(), relinked ? relinked->Note() : QString(), dateFormat.Note()};
     if (!deduction.whole) {
         deduction.notes.prepend(CmnFill("Reading the file was cancelled, so the columns are deduced from its first %1 "
                                         "only.",

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "tableimport/columns/idcells.h"
+#include "tableimport/columns/importcols.h"
+
+#include <QSet>
+
+#include <optional>
+
+/// Reads the whole of a table for the column by which its parent cells name the animals, where that is not the
+/// deduced ID column: another column with a different value in every row, whose values the parents name, each one.
+class CBioImportParentsIdColumn
+{
+public:
+    explicit CBioImportParentsIdColumn(const CBioImportCols& deduced);
+
+    void Add(const QStringList& row);
+
+    /// The different parents, but for the words for unknown, and those of them that name a row by the ID column.
+    struct SParents
+    {
+        qsizetype all = 0;
+        qsizetype ofRows = 0;
+    };
+    SParents Parents(const QStringList& wordsForUnknown, const CBioImportIdCells& ids) const;
+    /// The one column that the parents name, where they name none or few of the ID column; else nothing.
+    std::optional<qsizetype> Position(const QStringList& wordsForUnknown, const CBioImportIdCells& ids) const;
+
+private:
+    struct SCandidate
+    {
+        qsizetype position = -1;
+        /// Hashes of the keys, which are plenty to tell a million apart and take less room; emptied once a row repeats
+        /// a value or has none.
+        QSet<size_t> values;
+        bool unique = true;
+    };
+
+    QSet<QString> KnownParents(const QStringList& wordsForUnknown) const;
+
+    qsizetype m_sirePosition = -1;
+    qsizetype m_damPosition = -1;
+    QList<SCandidate> m_candidates;
+    QSet<QString> m_parents; ///< As keys.
+};
