@@ -253,9 +253,14 @@ TEST_F(TableColumns, RegistrationNumbers_ReachTheInputIdField)
         ASSERT_EQ(Text(i, "Input ID"), number(i));
     EXPECT_EQ(Animal(400), "Dog 400 < Dog 199 x Dog 200");
 
-    // Record numbers are kept in any case.
+    // Record numbers are kept in any case, also where a spreadsheet wrote rows of empty cells among them.
     Import(Founders(","));
     EXPECT_FALSE(page.idField);
+    QByteArray withEmptyRows = Founders(",");
+    withEmptyRows.insert(withEmptyRows.indexOf("\n301,") + 1, ",,,,\n , ,,,\n");
+    Import(withEmptyRows + ",,,,\n,,,,\n");
+    EXPECT_FALSE(page.idField) << qPrintable(page.note);
+    EXPECT_EQ(Reg().RecordCount(), kFounders);
 }
 
 TEST_F(TableColumns, OwnInbreedingColumn_IsLeftOut)

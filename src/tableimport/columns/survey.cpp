@@ -168,6 +168,9 @@ CBioImportColsSurvey::CBioImportColsSurvey(const CBioImportCols& deduced, const 
 
 void CBioImportColsSurvey::Add(const QStringList& row)
 {
+    // A row of empty cells, as spreadsheets write them, holds no animal, and the import drops it as such.
+    if (std::ranges::all_of(row, [](const QString& cell) { return cell.trimmed().isEmpty(); }))
+        return;
     m_types.Add(row);
     m_idCells.Add(row);
     m_parentsIdColumn.Add(row);
