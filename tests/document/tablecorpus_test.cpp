@@ -30,6 +30,7 @@ struct SReading
     QString separator;
     bool header = false;
     QString note;
+    QString pageText; ///< Every line that the Columns page shows.
     QString nullId;
 };
 
@@ -188,6 +189,10 @@ protected:
             picture("format");
             wizard.next();
             reading.note = ColumnsNote(wizard);
+            for (const QLabel* label : wizard.currentPage()->findChildren<QLabel*>()) {
+                if (!label->isHidden())
+                    reading.pageText += label->text() + QChar(0x0a);
+            }
             reading.nullId = Labelled<QLineEdit>(*wizard.currentPage(), "Null ID:").text();
             picture("columns");
             Finish(wizard);
@@ -234,6 +239,10 @@ TEST_P(TableCorpus, OnAutomatic_ComesInAsTheTableMeans)
     wanted.sort();
     EXPECT_EQ(ImportedUserFields(table, Reg()), wanted);
     EXPECT_TRUE(MessagesAre(opened.messages, table.messages)) << qPrintable(opened.messages.join('\n'));
+    for (const QString& pattern : table.pageNotes)
+        EXPECT_TRUE(QRegularExpression(pattern).match(reading.pageText).hasMatch())
+            << "the Columns page does not match " << qPrintable(pattern) << ":\n"
+            << qPrintable(reading.pageText);
     // The first few that differ, and the first that differs in each part.
     std::map<QString, int> differing;
     QStringList shown;

@@ -56,6 +56,8 @@ struct SRow
     const char* lineEnd = nullptr; ///< Where it is not the layout's.
     bool comment = false;
     bool deleted = false;
+    bool absent = false; ///< Named as a parent, but without a row of the table.
+    int number = 0;      ///< Among the rows that the table writes.
     bool hard = false;
 };
 
@@ -346,6 +348,27 @@ void LateLineFeeds(CRows& rows, int s, const SCorpusLayout&)
     rows[s].hard = true;
 }
 
+void ParentsWithoutRows(CRows& rows, int s, const SCorpusLayout&)
+{
+    for (const int offset : {3, 4, 9}) {
+        rows[s + offset].absent = true;
+        rows[s + offset].sex = offset == 4 ? 'F' : 'M';
+    }
+    for (const auto& [child, sire, dam] : {std::tuple(10, 3, 4), {11, 9, 0}, {12, 3, 0}}) {
+        rows[s + child].sire = sire ? s + sire : 0;
+        rows[s + child].dam = dam ? s + dam : rows[s + child].dam;
+        rows[s + child].hard = true;
+    }
+}
+
+void UnknownSexes(CRows& rows, int s, const SCorpusLayout&)
+{
+    for (const int offset : {1, 2, 13}) {
+        rows[s + offset].sex = '?';
+        rows[s + offset].hard = true;
+    }
+}
+
 struct STwist
 {
     unsigned flag;
@@ -368,6 +391,8 @@ constexpr STwist kTwists[] = {
     {kParentSpelledOtherwise, ParentSpelledOtherwise},
     {kUnreadableDates, UnreadableDates},
     {kLateLineFeeds, LateLineFeeds},
+    {kParentsWithoutRows, ParentsWithoutRows},
+    {kUnknownSexes, UnknownSexes},
 };
 
 /// `plainRows` rows without hard cells, then a block of hard cells and a tail of plain rows; where the layout says so,
@@ -384,6 +409,9 @@ CRows Pedigree(const SCorpusLayout& layout, int plainRows)
                 twist.write(rows, block, layout);
         }
     }
+    int number = 0;
+    for (int row = 1; row <= rows.Count(); ++row)
+        rows[row].number = rows[row].deleted || rows[row].absent ? 0 : ++number;
     // A deleted animal is nobody's parent any more.
     for (int row = 1; row <= rows.Count(); ++row) {
         for (int* parent : {&rows[row].sire, &rows[row].dam}) {
@@ -423,6 +451,8 @@ QString Cell(const SCorpusLayout& layout, const CRows& rows, const SRow& row, co
     };
     if (content == "id")
         return row.id;
+    if (content == "recno")
+        return QString::number(row.number);
     if (content == "name")
         return row.name;
     if (content == "sire")
@@ -434,7 +464,7 @@ QString Cell(const SCorpusLayout& layout, const CRows& rows, const SRow& row, co
     if (content == "damname")
         return row.dam ? rows[row.dam].name : QString();
     if (content == "sex")
-        return row.sex == 'M' ? layout.male : row.sex == 'F' ? layout.female : "";
+        return row.sex == 'M' ? layout.male : row.sex == 'F' ? layout.female : layout.unknownSex;
     if (content == "born")
         return row.bornCell.isEmpty() ? row.born.toString(layout.datePattern) : row.bornCell;
     const std::map<QString, QString> others = {{"colour", row.colour},       {"weight", row.weight.written},
@@ -469,7 +499,7 @@ void DescribeAnimals(const SCorpusLayout& layout, const CRows& rows, SCorpusTabl
     std::map<int, int> positionOfRow;
     for (int row = 1; row <= rows.Count(); ++row) {
         const SRow& source = rows[row];
-        if (source.deleted || source.comment)
+        if (source.deleted || source.comment || source.absent)
             continue;
         SCorpusAnimal animal{.id = source.id, .name = source.name, .sex = source.sex};
         if (std::ranges::any_of(columns, [](const SColumn& c) { return c.content == "born"; }))
@@ -490,7 +520,7 @@ void DescribeAnimals(const SCorpusLayout& layout, const CRows& rows, SCorpusTabl
             if (parent == 0)
                 continue;
             if (!positionOfRow.contains(parent)) {
-                // Only a comment row holds this parent: it is known by its mention alone.
+                // Only a comment row holds this parent, or none: it is known by its mention alone.
                 SCorpusAnimal placeholder{.id = rows[parent].id, .sex = sex};
                 placeholder.fields.resize(animal.fields.size());
                 table.animals << placeholder;
@@ -516,6 +546,15 @@ void DescribeMessages(const SCorpusLayout& layout, const CRows& rows, SCorpusTab
         if (!rows[row].bornCell.isEmpty())
             unreadableDateLines << row + headerLines;
     }
+    QSet<int> absentParents;
+    for (int row = 1; row <= rows.Count(); ++row) {
+        for (const int parent : {rows[row].sire, rows[row].dam}) {
+            if (parent && rows[parent].absent)
+                absentParents.insert(parent);
+        }
+    }
+    if (!absentParents.isEmpty())
+        table.pageNotes << QString("\\b%1 of the \\d+ parents\\b.*\\bin no row\\b").arg(absentParents.size());
     if (!commentLines.isEmpty())
         table.messages << QString("(?i)\\bline %1\\b").arg(commentLines.first());
     // Counted, naming the first.
@@ -548,7 +587,7 @@ SCorpusTable Write(const SCorpusLayout& layout, const CRows& rows, int lateBlock
         ++line;
     }
     for (int row = 1; row <= rows.Count(); ++row) {
-        if (rows[row].deleted)
+        if (rows[row].deleted || rows[row].absent)
             continue;
         ++line;
         if (row == lateBlock)
@@ -718,6 +757,30 @@ std::span<const SCorpusLayout> CorpusLayouts()
          .columns = "Name:id|Sire:sire|Dam:dam|Sex:sex",
          .ids = ECorpusIds::Names,
          .twists = kParentSpelledOtherwise},
+        {.name = "registry-parents-without-rows",
+         .header = true,
+         .columns = "ID:id|Name:name|Sire:sire|Dam:dam|Sex:sex",
+         .ids = ECorpusIds::Registration,
+         .twists = kParentsWithoutRows},
+        {.name = "registration-numbers-beside-names-parents-without-rows",
+         .header = true,
+         .columns = "REG_NO:id|NAME:name|SIRE_REG_NO:sire|DAM_REG_NO:dam|SEX:sex",
+         .ids = ECorpusIds::Registration,
+         .twists = kParentsWithoutRows},
+        {.name = "record-numbers-first-parents-by-registration",
+         .header = true,
+         .columns = "No:recno|REG_NO:id|NAME:name|SIRE_REG_NO:sire|DAM_REG_NO:dam|SEX:sex",
+         .ids = ECorpusIds::Registration,
+         .twists = kParentsWithoutRows},
+        {.name = "sexes-as-digits",
+         .header = true,
+         .columns = "ID:id|Name:name|Sire:sire|Dam:dam|Sex:sex",
+         .male = "1",
+         .female = "2",
+         .unknownSex = "0",
+         .twists = kUnknownSexes,
+         .pendingReason = "sexes written 1 and 2 are not read as male and female: every sex is lost, though the "
+                          "messages count the cells"},
     };
     return kLayouts;
 }

@@ -41,6 +41,8 @@ struct SCorpusTable
     bool idsNeedAField = false;
     /// Each is a regular expression that one message must match, and each message must match one.
     QStringList messages;
+    /// Each is a regular expression that the Columns page's text must match.
+    QStringList pageNotes;
     // Where the cells that are hard to read stand.
     QList<int> hardLines;         ///< Counted from 1.
     QList<qsizetype> hardOffsets; ///< The bytes before each of those lines.
@@ -71,12 +73,14 @@ struct SCorpusLayout
     ECorpusQuoting quoting = ECorpusQuoting::Needed;
     bool header = false;
     /// "Header:content|...", the contents being id, name, sire, dam (their IDs), sirename, damname, sex, born,
-    /// colour, weight, score, breeder, notes, inbreeding, and empty for a trailing separator.
+    /// colour, weight, score, breeder, notes, inbreeding, recno (the row's number), and empty for a trailing
+    /// separator.
     const char* columns = "";
     const char* datePattern = "MM/dd/yyyy"; ///< As QDate::toString takes it.
     const char* unknownParent = "";
     const char* male = "M";
     const char* female = "F";
+    const char* unknownSex = "";
     ECorpusIds ids = ECorpusIds::Numbers;
     unsigned twists = 0;       ///< ECorpusTwist flags: the hard cells.
     bool alsoInSample = false; ///< The hard cells stand also just after the first screenful, within the sample.
@@ -101,6 +105,8 @@ enum ECorpusTwist : unsigned {
     kParentSpelledOtherwise = 1 << 13, ///< A parent named before its own row, in another case.
     kUnreadableDates = 1 << 14,        ///< Dates of birth that no date format reads, which are to be reported.
     kLateLineFeeds = 1 << 15, ///< From the late rows on, lines end with a line feed alone, as if appended elsewhere.
+    kParentsWithoutRows = 1 << 16, ///< Parents that the table names by their IDs but holds no row of.
+    kUnknownSexes = 1 << 17,
 };
 
 /// The layouts of real tools, one row each.

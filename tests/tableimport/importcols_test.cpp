@@ -133,8 +133,12 @@ TEST(ImportCols, WholeTable_LinksByName_OnlyWhereItsParentsAreItsNames)
     const std::tuple<QString, QString, QString> cases[] = {
         // A studbook: words for unknown parents, then numbers that are its IDs.
         {"1,Bull 1,WILD,UNK\n2,Cow 2,MULT,WILD\n3,Calf 3,1,2", kByIds,
-         "'WILD' names no dog of the table but stands for parents, so it is taken for an unknown parent (Null ID)."},
-        {"a,Rex,,\nb,Pup,Rex,a", kByIds, kIdField},
+         "'WILD' names no dog of the table but stands for parents, so it is taken for an unknown parent (Null ID).\n"
+         "2 of the 4 parents in 'Sire' and 'Dam' are in no row of 'ID', so a dog without a row of its own is made for "
+         "each."},
+        {"a,Rex,,\nb,Pup,Rex,a", kByIds,
+         kIdField + "\n1 of the 2 parents in 'Sire' and 'Dam' are in no row of 'ID', so a dog without a row of its own "
+                    "is made for each."},
         {"a,Rex,x,y", kByIds,
          kIdField + "\n2 of the 2 parents in 'Sire' and 'Dam' are in no row of 'ID', so a dog without a row of its own "
                     "is made for each."},
@@ -257,7 +261,8 @@ TEST(ImportCols, WholeTable_GivesTypesThatKeepCellsBeyondTheSample)
 {
     const auto [columns, note] = Surveyed("ID,Sire,Dam,Notes,Pups,Born", "1,,,,2,2018\n2,1,A7,Won twice,2.5,1999");
     EXPECT_EQ(columns, "Dog ID/Text | Sire ID/Text | Dam ID/Text | <Notes>/Text | <Pups>/Number | Date of Birth/Date");
-    EXPECT_EQ(note, "");
+    EXPECT_EQ(note, "1 of the 2 parents in 'Sire' and 'Dam' are in no row of 'ID', so a dog without a row of its own "
+                    "is made for each.");
 }
 
 TEST(ImportCols, WholeTable_TakesTheDatabaseNullMarkerForAnEmptyCell_WhereItsParentsDo)

@@ -75,6 +75,18 @@ CBioImportParentsIdColumn::SParents CBioImportParentsIdColumn::Parents(const QSt
     return {parents.size(), std::ranges::count_if(parents, [&ids](const QString& key) { return ids.NamesRow(key); })};
 }
 
+qsizetype CBioImportParentsIdColumn::OfNoValue(const SCandidate& candidate, const QSet<QString>& parents)
+{
+    return std::ranges::count_if(parents,
+                                 [&candidate](const QString& key) { return !candidate.values.contains(KeyHash(key)); });
+}
+
+qsizetype CBioImportParentsIdColumn::ParentsOfNoRow(qsizetype position, const QStringList& wordsForUnknown) const
+{
+    const auto candidate = std::ranges::find(m_candidates, position, &SCandidate::position);
+    return candidate == m_candidates.end() ? 0 : OfNoValue(*candidate, KnownParents(wordsForUnknown));
+}
+
 std::optional<qsizetype> CBioImportParentsIdColumn::Position(const QStringList& wordsForUnknown,
                                                              const CBioImportIdCells& ids) const
 {
@@ -84,8 +96,8 @@ std::optional<qsizetype> CBioImportParentsIdColumn::Position(const QStringList& 
     const QSet<QString> known = KnownParents(wordsForUnknown);
     std::optional<qsizetype> found;
     for (const SCandidate& candidate : m_candidates) {
-        const auto isValue = [&candidate](const QString& key) { return candidate.values.contains(KeyHash(key)); };
-        if (!candidate.unique || !std::ranges::all_of(known, isValue))
+        // A registry names some parents that its table holds no row of.
+        if (!candidate.unique || kFewParentsOfRows * OfNoValue(candidate, known) > known.size())
             continue;
         // Two such columns leave it open which of them the parents mean.
         if (found)

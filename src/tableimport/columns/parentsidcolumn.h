@@ -23,8 +23,11 @@ public:
         qsizetype ofRows = 0;
     };
     SParents Parents(const QStringList& wordsForUnknown, const CBioImportIdCells& ids) const;
-    /// The one column that the parents name, where they name none or few of the ID column; else nothing.
+    /// The one column that names all but at most a quarter of the parents, where they name none or few of the ID
+    /// column; else nothing.
     std::optional<qsizetype> Position(const QStringList& wordsForUnknown, const CBioImportIdCells& ids) const;
+    /// The different parents, but for the words for unknown, that name no value of the column at `position`.
+    qsizetype ParentsOfNoRow(qsizetype position, const QStringList& wordsForUnknown) const;
 
 private:
     struct SCandidate
@@ -36,6 +39,7 @@ private:
         bool unique = true;
     };
 
+    static qsizetype OfNoValue(const SCandidate& candidate, const QSet<QString>& parents);
     QSet<QString> KnownParents(const QStringList& wordsForUnknown) const;
 
     qsizetype m_sirePosition = -1;

@@ -386,24 +386,33 @@ QString CBioImportColsSurvey::ParentsIdColumnNote(qsizetype position) const
                 "'%3'.",
                 m_deduced.Find(SireId)->label, m_deduced.Find(DamId)->label, m_deduced.columns[position].label, former);
     const QString formerColumn = CmnFill("The column '%1'", former);
+    const qsizetype all = m_parentsIdColumn.Parents(WordsForUnknown(), m_idCells).all;
+    const QString ofNoRow = ParentsOfNoRowText(m_parentsIdColumn.ParentsOfNoRow(position, WordsForUnknown()), all,
+                                               m_deduced.columns[position].label);
     return linked + ' ' +
-           (FormerIdColumn().kind == Name ? formerColumn + " holds their names." : IdColumnNote(formerColumn));
+           (FormerIdColumn().kind == Name ? formerColumn + " holds their names." : IdColumnNote(formerColumn)) +
+           (ofNoRow.isEmpty() ? QString() : '\n' + ofNoRow);
 }
 
-/// Where most parents name no row, as when the parent cells mean another column than the IDs.
+QString CBioImportColsSurvey::ParentsOfNoRowText(qsizetype ofNoRow, qsizetype all, const QString& idColumn) const
+{
+    if (ofNoRow == 0)
+        return {};
+    return CmnFill("%1 of the %2 parents in '%3' and '%4' are in no row of '%5', so a %6 without a row of its own is "
+                   "made for each.",
+                   CmnThousandsText64(ofNoRow), CmnThousandsText64(all), m_deduced.Find(SireId)->label,
+                   m_deduced.Find(DamId)->label, idColumn, BioTerm(EBioTerm::Animal, EBioTermFlag::LowerCase));
+}
+
+/// Where parents name no row, as when a registry names parents that the table holds no row of, or when the parent
+/// cells mean another column than the IDs.
 QString CBioImportColsSurvey::ParentsOfNoRowNote() const
 {
     if (m_animalIdPosition < 0)
         return {};
     const CBioImportParentsIdColumn::SParents parents = m_parentsIdColumn.Parents(WordsForUnknown(), m_idCells);
     const qsizetype ofNoRow = parents.all - parents.ofRows;
-    if (2 * ofNoRow <= parents.all)
-        return {};
-    return CmnFill("%1 of the %2 parents in '%3' and '%4' are in no row of '%5', so a %6 without a row of its own is "
-                   "made for each.",
-                   CmnThousandsText64(ofNoRow), CmnThousandsText64(parents.all), m_deduced.Find(SireId)->label,
-                   m_deduced.Find(DamId)->label, m_deduced.columns[m_animalIdPosition].label,
-                   BioTerm(EBioTerm::Animal, EBioTermFlag::LowerCase));
+    return ParentsOfNoRowText(ofNoRow, parents.all, m_deduced.columns[m_animalIdPosition].label);
 }
 
 QString CBioImportColsSurvey::Note() const

@@ -98,6 +98,7 @@ private:
     CBioImportCols::CElt FormerIdColumn() const;
     QString ParentsIdColumnNote(qsizetype position) const;
     QString ParentsOfNoRowNote() const;
+    QString ParentsOfNoRowText(qsizetype ofNoRow, qsizetype all, const QString& idColumn) const;
     QString ProvenLinksNote(const SLinks& links) const;
     QString LinksNote() const;
     QString UnprovenLinksNote() const;
