@@ -2,6 +2,8 @@
 
 #include "foundation/dates/monthnames.h"
 
+#include <QRegularExpression>
+
 #include <span>
 
 namespace {
@@ -228,6 +230,15 @@ CCmnDatePattern::CCmnDatePattern(const QString& pattern) : m_expansions(CmnExpan
         expansion = expansion.trimmed();
 }
 
+QString CmnWithoutTimeOfDay(const QString& text)
+{
+    // Hours and minutes, seconds and their fractions, and a zone, after a blank or after a "T" that follows a digit.
+    static const QRegularExpression kTimeOfDay(
+        R"((?:\s+|(?<=\d)T)\d{1,2}:\d{2}(?::\d{2}(?:[.,]\d+)?)?(?:\s*(?:Z|[+-]\d{2}(?::?\d{2})?))?\s*$)");
+    const QRegularExpressionMatch time = kTimeOfDay.match(text);
+    return time.hasMatch() && time.capturedStart() > 0 ? text.first(time.capturedStart()) : text;
+}
+
 CCmnDate CCmnDatePattern::Read(const QString& text, ECmnCalendar calendar) const
 {
     const QString trimmed = text.trimmed();
@@ -235,6 +246,8 @@ CCmnDate CCmnDatePattern::Read(const QString& text, ECmnCalendar calendar) const
         if (const CCmnDate date = CmnMatchDatePattern(trimmed, expansion, calendar); !date.IsEmpty())
             return date;
     }
+    if (const QString date = CmnWithoutTimeOfDay(trimmed); date.size() < trimmed.size())
+        return Read(date, calendar);
     return {};
 }
 

@@ -14,7 +14,12 @@ QStringList CmnExpandDatePattern(const QString& pattern);
 /// Reads the whole text under one lower-case pattern without brackets. A day past the end of its month is refused.
 CCmnDate CmnMatchDatePattern(const QString& text, const QString& expansion, ECmnCalendar calendar);
 
-/// A pattern made ready to read many texts, as CCmnDate::FromText() reads one.
+/// The date of a text that ends in a time of day, as databases write them ("2000-01-09 00:00:00",
+/// "2000-01-09T14:30:00Z"); any other text as it is.
+QString CmnWithoutTimeOfDay(const QString& text);
+
+/// A pattern made ready to read many texts, as CCmnDate::FromText() reads one. A time of day after the date is
+/// passed over.
 class CCmnDatePattern
 {
 public:

@@ -25,7 +25,8 @@ bool LooksLikeDate(const QString& cell)
         return false;
     qsizetype words = 0;
     bool number = false;
-    for (QStringView rest = cell; !rest.isEmpty();) {
+    const QString date = CmnWithoutTimeOfDay(cell);
+    for (QStringView rest = date; !rest.isEmpty();) {
         if (kDateSeparators.contains(rest.front())) {
             rest = rest.sliced(1);
             continue;
