@@ -233,6 +233,24 @@ TEST(DateText, OfferedFormats_ReadDatabaseAndDottedDates_AfterTheEarlierOnes)
     EXPECT_EQ(firstReading("2000-01-09"), "yyyy[-mm[-dd]]");
 }
 
+TEST(DateText, TimeOfDayAfterTheDate_IsPassedOver)
+{
+    const std::tuple<const char*, const char*, CCmnDate> cases[] = {
+        {"2000-01-09 00:00:00", "yyyy[-mm[-dd]]", Date(9, 1, 2000)},
+        {"2000-01-09T14:30:00Z", "yyyy[-mm[-dd]]", Date(9, 1, 2000)},
+        {"2000-01-09T14:30:00.250+02:00", "yyyy[-mm[-dd]]", Date(9, 1, 2000)},
+        {"28/01/2000 9:05", "[dd/[mm/]]yyyy", Date(28, 1, 2000)},
+        {"28.01.2000  23:59:59 ", "[[dd.]mm.]yyyy", Date(28, 1, 2000)},
+        // Not a time of day, or nothing before it that is a date.
+        {"2000-01-09 25", "yyyy[-mm[-dd]]", CCmnDate()},
+        {"2000-01-09x14:30", "yyyy[-mm[-dd]]", CCmnDate()},
+        {"14:30", "[mm:[dd:]]yyyy", CCmnDate()},
+        {"2000-13-09 00:00", "yyyy[-mm[-dd]]", CCmnDate()},
+    };
+    for (const auto& [text, pattern, date] : cases)
+        EXPECT_EQ(CCmnDate::FromText(text, pattern), date) << text;
+}
+
 TEST(DateText, EveryOfferedPattern_ReadsWhatItWrites)
 {
     for (const QString& pattern : CCmnDate::InputFormats()) {
