@@ -81,12 +81,6 @@ qsizetype CBioImportParentsIdColumn::OfNoValue(const SCandidate& candidate, cons
                                  [&candidate](const QString& key) { return !candidate.values.contains(KeyHash(key)); });
 }
 
-qsizetype CBioImportParentsIdColumn::ParentsOfNoRow(qsizetype position, const QStringList& wordsForUnknown) const
-{
-    const auto candidate = std::ranges::find(m_candidates, position, &SCandidate::position);
-    return candidate == m_candidates.end() ? 0 : OfNoValue(*candidate, KnownParents(wordsForUnknown));
-}
-
 std::optional<qsizetype> CBioImportParentsIdColumn::Position(const QStringList& wordsForUnknown,
                                                              const CBioImportIdCells& ids) const
 {

@@ -26,8 +26,6 @@ public:
     /// The one column that names all but at most a quarter of the parents, where they name none or few of the ID
     /// column; else nothing.
     std::optional<qsizetype> Position(const QStringList& wordsForUnknown, const CBioImportIdCells& ids) const;
-    /// The different parents, but for the words for unknown, that name no value of the column at `position`.
-    qsizetype ParentsOfNoRow(qsizetype position, const QStringList& wordsForUnknown) const;
 
 private:
     struct SCandidate

@@ -386,12 +386,8 @@ QString CBioImportColsSurvey::ParentsIdColumnNote(qsizetype position) const
                 "'%3'.",
                 m_deduced.Find(SireId)->label, m_deduced.Find(DamId)->label, m_deduced.columns[position].label, former);
     const QString formerColumn = CmnFill("The column '%1'", former);
-    const qsizetype all = m_parentsIdColumn.Parents(WordsForUnknown(), m_idCells).all;
-    const QString ofNoRow = ParentsOfNoRowText(m_parentsIdColumn.ParentsOfNoRow(position, WordsForUnknown()), all,
-                                               m_deduced.columns[position].label);
     return linked + ' ' +
-           (FormerIdColumn().kind == Name ? formerColumn + " holds their names." : IdColumnNote(formerColumn)) +
-           (ofNoRow.isEmpty() ? QString() : '\n' + ofNoRow);
+           (FormerIdColumn().kind == Name ? formerColumn + " holds their names." : IdColumnNote(formerColumn));
 }
 
 QString CBioImportColsSurvey::ParentsOfNoRowText(qsizetype ofNoRow, qsizetype all, const QString& idColumn) const
