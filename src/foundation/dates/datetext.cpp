@@ -235,6 +235,8 @@ QString CmnWithoutTimeOfDay(const QString& text)
     // Hours and minutes, seconds and their fractions, and a zone, after a blank or after a "T" that follows a digit.
     static const QRegularExpression kTimeOfDay(
         R"((?:\s+|(?<=\d)T)\d{1,2}:\d{2}(?::\d{2}(?:[.,]\d+)?)?(?:\s*(?:Z|[+-]\d{2}(?::?\d{2})?))?\s*$)");
+    if (!text.contains(u':'))
+        return text;
     const QRegularExpressionMatch time = kTimeOfDay.match(text);
     return time.hasMatch() && time.capturedStart() > 0 ? text.first(time.capturedStart()) : text;
 }
