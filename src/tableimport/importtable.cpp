@@ -89,6 +89,7 @@ private:
     void ReportUnconvertedCells();
     void ReportUndecodedLines();
     void ReportCommentLines(QChar comment);
+    void ReportRepeatedHeaderLines();
     bool CollectIds();
     void SortIds();
     void AddAnimals();
@@ -109,6 +110,7 @@ private:
     std::vector<SBioImportRow> m_rows;
     QList<int> m_undecodedLines;
     QList<int> m_commentLines;
+    QList<int> m_repeatedHeaderLines;
     QList<int> m_linesWithCellsBeyondTheColumns;
     CAnimals m_animals;
     std::vector<CAnimals::value_type*> m_animalsInIdOrder;
@@ -128,6 +130,7 @@ QString CTableImporter::Run(CCmnTextFileReader& reader, const CCmnCSVFormat& for
     ReportUnconvertedCells();
     ReportUndecodedLines();
     ReportCommentLines(format.comment);
+    ReportRepeatedHeaderLines();
     SortIds();
     AddAnimals();
     LinkParents();
@@ -142,9 +145,15 @@ bool CTableImporter::ReadRows(CCmnTextFileReader& reader, const CCmnCSVFormat& f
     const CBioImportRowReader rowReader(m_cols, m_fieldIds);
     CCmnCSVRecordReader records(format, reader);
     bool headerAhead = format.header;
+    QStringList header;
     for (int count = 1; records.HasMore(); ++count) {
         const QStringList cells = records.ReadRecord();
-        if (!CmnCSVIsBlankRecord(cells) && !std::exchange(headerAhead, false)) {
+        if (CmnCSVIsBlankRecord(cells)) {
+        } else if (std::exchange(headerAhead, false)) {
+            header = cells;
+        } else if (CmnCSVRepeatsHeader(header, cells)) {
+            m_repeatedHeaderLines << records.LineNumber();
+        } else {
             m_rows.push_back(rowReader.Read(records.LineNumber(), cells));
             if (cells.size() > m_cols.columns.size())
                 m_linesWithCellsBeyondTheColumns << records.LineNumber();
@@ -227,6 +236,14 @@ void CTableImporter::ReportCommentLines(QChar comment)
     m_messages << CountedLinesMessage(m_commentLines, "Line %2 begins with \"%3\" and was skipped as a comment.",
                                       "%1 lines begin with \"%3\" and were skipped as comments (first on line %2).",
                                       comment);
+}
+
+void CTableImporter::ReportRepeatedHeaderLines()
+{
+    if (m_repeatedHeaderLines.isEmpty())
+        return;
+    m_messages << CountedLinesMessage(m_repeatedHeaderLines, "Line %2 repeats the header line and was skipped.",
+                                      "%1 lines repeat the header line and were skipped (first on line %2).", {});
 }
 
 bool CTableImporter::CollectIds()

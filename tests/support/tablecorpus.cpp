@@ -54,6 +54,8 @@ struct SRow
     QString damCell;
     QString bornCell;              ///< Where the date of birth cannot be read, and is not known.
     const char* lineEnd = nullptr; ///< Where it is not the layout's.
+    int emptyLinesAfter = 0;       ///< Lines of empty cells.
+    bool headerBefore = false;     ///< The header line again.
     bool comment = false;
     bool deleted = false;
     bool absent = false; ///< Named as a parent, but without a row of the table.
@@ -369,6 +371,19 @@ void UnknownSexes(CRows& rows, int s, const SCorpusLayout&)
     }
 }
 
+void EmptyRows(CRows& rows, int s, const SCorpusLayout&)
+{
+    rows[s + 3].emptyLinesAfter = 2;
+    rows[rows.Count()].emptyLinesAfter = 3;
+    rows[s + 3].hard = rows[s + 4].hard = true;
+}
+
+void RepeatedHeader(CRows& rows, int s, const SCorpusLayout&)
+{
+    rows[s + 4].headerBefore = true;
+    rows[s + 4].hard = true;
+}
+
 struct STwist
 {
     unsigned flag;
@@ -393,6 +408,8 @@ constexpr STwist kTwists[] = {
     {kLateLineFeeds, LateLineFeeds},
     {kParentsWithoutRows, ParentsWithoutRows},
     {kUnknownSexes, UnknownSexes},
+    {kEmptyRows, EmptyRows},
+    {kRepeatedHeader, RepeatedHeader},
 };
 
 /// `plainRows` rows without hard cells, then a block of hard cells and a tail of plain rows; where the layout says so,
@@ -432,8 +449,8 @@ QString Quoted(const SCorpusLayout& layout, const QString& cell)
                         cell.contains('\n') || (backslash && cell.contains('\\'));
     bool isNumber = false;
     cell.toDouble(&isNumber);
-    const bool always =
-        layout.quoting == ECorpusQuoting::Always || (layout.quoting == ECorpusQuoting::Texts && !isNumber);
+    const bool always = layout.quoting == ECorpusQuoting::Always || layout.quoting == ECorpusQuoting::Every ||
+                        (layout.quoting == ECorpusQuoting::Texts && !isNumber);
     if (layout.quoting == ECorpusQuoting::None || (!needed && !always))
         return cell;
     QString text = cell;
@@ -479,7 +496,7 @@ QString Line(const SCorpusLayout& layout, const QStringList& cells, const char* 
     QStringList quoted;
     for (const QString& cell : cells)
         quoted << Quoted(layout, cell);
-    return quoted.join(QChar(layout.separator)) + (lineEnd ? lineEnd : layout.lineEnd);
+    return quoted.join(QString(QChar(layout.separator)) + layout.afterSeparator) + (lineEnd ? lineEnd : layout.lineEnd);
 }
 
 SCorpusValue FieldValue(const SRow& row, const QString& content)
@@ -535,16 +552,19 @@ void DescribeAnimals(const SCorpusLayout& layout, const CRows& rows, SCorpusTabl
     }
 }
 
-void DescribeMessages(const SCorpusLayout& layout, const CRows& rows, SCorpusTable& table)
+/// `lineOfRow` holds the line of each row, counted from 1.
+void DescribeMessages(const CRows& rows, const std::map<int, int>& lineOfRow, SCorpusTable& table)
 {
-    const int headerLines = layout.header ? 1 : 0;
     QList<int> commentLines;
     QList<int> unreadableDateLines;
-    for (int row = 1; row <= rows.Count(); ++row) {
+    QList<int> repeatedHeaderLines;
+    for (const auto& [row, line] : lineOfRow) {
         if (rows[row].comment)
-            commentLines << row + headerLines;
+            commentLines << line;
         if (!rows[row].bornCell.isEmpty())
-            unreadableDateLines << row + headerLines;
+            unreadableDateLines << line;
+        if (rows[row].headerBefore)
+            repeatedHeaderLines << line - 1;
     }
     QSet<int> absentParents;
     for (int row = 1; row <= rows.Count(); ++row) {
@@ -557,6 +577,8 @@ void DescribeMessages(const SCorpusLayout& layout, const CRows& rows, SCorpusTab
         table.pageNotes << QString("\\b%1 of the \\d+ parents\\b.*\\bin no row\\b").arg(absentParents.size());
     if (!commentLines.isEmpty())
         table.messages << QString("(?i)\\bline %1\\b").arg(commentLines.first());
+    if (!repeatedHeaderLines.isEmpty())
+        table.messages << QString("(?i)\\bheader\\b.*\\bline %1\\b").arg(repeatedHeaderLines.first());
     // Counted, naming the first.
     if (!unreadableDateLines.isEmpty()) {
         table.messages << QString("(?i)\\b%1 values?\\b.*\\bline %2\\b")
@@ -582,14 +604,23 @@ SCorpusTable Write(const SCorpusLayout& layout, const CRows& rows, int lateBlock
             table.userFields << (layout.header ? column.header : QString("User%1").arg(table.userFields.size() + 1));
     }
     int line = 0;
+    if (*layout.firstLine) {
+        table.bytes += Encode(layout, QString(layout.firstLine) + layout.lineEnd);
+        ++line;
+    }
     if (layout.header) {
         table.bytes += Encode(layout, Line(layout, headers));
         ++line;
     }
+    std::map<int, int> lineOfRow;
     for (int row = 1; row <= rows.Count(); ++row) {
         if (rows[row].deleted || rows[row].absent)
             continue;
-        ++line;
+        if (rows[row].headerBefore) {
+            table.bytes += Encode(layout, Line(layout, headers));
+            ++line;
+        }
+        lineOfRow[row] = ++line;
         if (row == lateBlock)
             lateOffset = table.bytes.size();
         if (rows[row].hard) {
@@ -600,13 +631,18 @@ SCorpusTable Write(const SCorpusLayout& layout, const CRows& rows, int lateBlock
         for (const SColumn& column : columns)
             cells << Cell(layout, rows, rows[row], column.content);
         table.bytes += Encode(layout, Line(layout, cells, rows[row].lineEnd));
+        for (int empty = 0; empty < rows[row].emptyLinesAfter; ++empty) {
+            table.bytes += Encode(layout, Line(layout, QStringList(columns.size())));
+            // A row without an ID is named, line by line.
+            table.messages << QString("^Line %1, \\w+ with no ID, ignored$").arg(++line);
+        }
     }
     DescribeAnimals(layout, rows, table);
     int expectedId = 0;
     table.idsNeedAField = table.hasNames && !std::ranges::all_of(table.animals, [&](const SCorpusAnimal& animal) {
                               return animal.id == QString::number(++expectedId);
                           });
-    DescribeMessages(layout, rows, table);
+    DescribeMessages(rows, lineOfRow, table);
     return table;
 }
 
@@ -752,6 +788,65 @@ std::span<const SCorpusLayout> CorpusLayouts()
          .header = true,
          .columns = "ID:id|Name:name|Sire:sire|Dam:dam|Sex:sex|DOB:born",
          .twists = kUnreadableDates},
+        {.name = "separator-named-on-the-first-line",
+         .lineEnd = "\r\n",
+         .separator = ';',
+         .firstLine = "sep=;",
+         .header = true,
+         .columns = "ID:id|Name:name|Sire:sire|Dam:dam|Sex:sex|Born:born|Notes:notes",
+         .datePattern = "dd.MM.yyyy",
+         .twists = kCommaInCell | kCarriageReturnInCell,
+         .pendingReason = "a first line \"sep=;\" makes the lines uneven, and the table is refused"},
+        {.name = "every-cell-quoted",
+         .lineEnd = "\r\n",
+         .quoting = Every,
+         .header = true,
+         .columns = "ID:id|Name:name|Sire:sire|Dam:dam|Sex:sex|Born:born|Coat Colour:colour|Weight:weight",
+         .twists = kInnerQuotes | kCommaInCell | kCarriageReturnInCell},
+        {.name = "trailing-empty-columns",
+         .lineEnd = "\r\n",
+         .separator = ';',
+         .header = true,
+         .columns = "ID:id|Name:name|Sire:sire|Dam:dam|Sex:sex|Born:born|Coat Colour:colour|:|:|:",
+         .datePattern = "dd.MM.yyyy",
+         .twists = kAccents,
+         .pendingReason = "of several empty columns at the end of every line, all but the last become user fields"},
+        {.name = "two-exports-pasted-together",
+         .separator = ';',
+         .header = true,
+         .columns = "ID:id|Name:name|Sire:sire|Dam:dam|Sex:sex|Born:born|Coat Colour:colour",
+         .datePattern = "dd.MM.yyyy",
+         .twists = kRepeatedHeader,
+         .alsoInSample = true},
+        {.name = "space-after-each-separator",
+         .separator = ';',
+         .afterSeparator = " ",
+         .header = true,
+         .columns = "ID:id|Name:name|Sire:sire|Dam:dam|Sex:sex|Born:born|Weight Kg:weight|Coat Colour:colour",
+         .datePattern = "dd.MM.yyyy",
+         .twists = kAccents | kCommaInCell},
+        {.name = "byte-order-mark-with-semicolons",
+         .byteOrderMark = true,
+         .lineEnd = "\r\n",
+         .separator = ';',
+         .header = true,
+         .columns = "ID:id|Name:name|Sire:sire|Dam:dam|Sex:sex|Born:born|Weight Kg:weight",
+         .datePattern = "dd.MM.yyyy",
+         .twists = kAccents | kDecimalComma},
+        {.name = "empty-rows-among-the-animals",
+         .lineEnd = "\r\n",
+         .separator = ';',
+         .header = true,
+         .columns = "ID:id|Name:name|Sire:sire|Dam:dam|Sex:sex|Born:born|Coat Colour:colour",
+         .datePattern = "dd.MM.yyyy",
+         .twists = kEmptyRows,
+         .alsoInSample = true},
+        {.name = "headings-in-other-case-and-spaced",
+         .separator = ';',
+         .header = true,
+         .columns = "  animal id :id|NAME:name|  sire id :sire| DAM ID:dam|sex :sex|  BIRTH DATE :born",
+         .datePattern = "dd.MM.yyyy",
+         .twists = kAccents},
         {.name = "parent-named-before-its-row",
          .header = true,
          .columns = "Name:id|Sire:sire|Dam:dam|Sex:sex",

@@ -56,3 +56,9 @@ inline bool CmnCSVIsBlankRecord(const QStringList& record)
 {
     return record.size() <= 1 && record.value(0).isEmpty();
 }
+
+/// A record that writes the header line again, as where two tables were pasted together: it holds no table row.
+inline bool CmnCSVRepeatsHeader(const QStringList& header, const QStringList& record)
+{
+    return !CmnCSVIsBlankRecord(header) && record == header;
+}

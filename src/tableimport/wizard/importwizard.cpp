@@ -368,6 +368,8 @@ public:
             m_sample.trailingSeparator = m_trailingSeparator && chosen == Choice().deduced;
             m_sample.headerLabels = chosen.HeaderFields(m_sample.sampleLines);
             m_sample.sampleRows = chosen.ReadRows(m_sample.sampleLines);
+            if (chosen.header)
+                DropRepeatedHeaders(chosen);
             if (m_sample.trailingSeparator)
                 DropTrailingCells();
         }
@@ -399,6 +401,12 @@ private:
         whole.header = HasHeader(whole, lines, survey->numbered);
         ShowNote(m_note, FormatNote(sample, whole, *survey));
         return whole;
+    }
+
+    void DropRepeatedHeaders(const CCmnCSVFormat& format)
+    {
+        const QStringList header = FirstRecord(format, m_sample.sampleLines);
+        m_sample.sampleRows.removeIf([&](const QStringList& row) { return CmnCSVRepeatsHeader(header, row); });
     }
 
     void DropTrailingCells()
@@ -489,12 +497,17 @@ bool CCmnImportCSVWizard::ForEachRow(const std::function<void(const QStringList&
     const CCmnCSVFormat& format = formatChoice.Chosen();
     CCmnCSVRecordReader records(format, reader);
     bool headerAhead = format.header;
+    QStringList header;
     for (qint64 count = 1; records.HasMore(); ++count) {
         if (progress && count % kRecordsBetweenReports == 0 && !progress->GoOn())
             return false;
         QStringList cells = records.ReadRecord();
-        if (CmnCSVIsBlankRecord(cells) || std::exchange(headerAhead, false))
+        if (CmnCSVIsBlankRecord(cells) || CmnCSVRepeatsHeader(header, cells))
             continue;
+        if (std::exchange(headerAhead, false)) {
+            header = cells;
+            continue;
+        }
         if (m_sample.trailingSeparator && cells.size() > 1 && cells.last().isEmpty())
             cells.removeLast();
         visit(cells);
