@@ -51,8 +51,8 @@ QString ImportTableFile(CBioReg& reg, CCmnProgressDialog* progress, QStringList*
     const QString limit =
         CmnFill("%1 has a maximum of %2 user fields.", CmnGetAppInfo().applicationTitle, kMaxImportedUserFields);
     CBioImportCols cols = columns.Chosen();
-    // The empty cell after the separator that ends every line is no column of the table.
-    if (sample.trailingSeparator)
+    // The empty cells after the separators that end every line are no columns of the table.
+    for (int cell = 0; cell < sample.trailingEmptyCells; ++cell)
         cols.columns.append({EBioImportColKind::Ignore, EBioImportColDataType::Text, {}});
     return reg.ImportTable(progress, messages, usage, wizard.encodingChoice.Chosen(), wizard.formatChoice.Chosen(),
                            cols, &file, kMaxImportedUserFields, limit);

@@ -213,21 +213,24 @@ TEST(Csv, Survey_LetsTheWholeFileCorrectTheSample)
         QStringList sample;
         QStringList later;
         const char* format;
-        bool trailing;
+        int trailing; ///< Empty fields that end every record.
         bool numbered;
         int unevenLine;
     } cases[] = {
-        {plain, {}, "none,1,comma,#,1,1", false, false, 0},
+        {plain, {}, "none,1,comma,#,1,1", 0, false, 0},
         // Quotes doubled, only beyond the sample, also before a backslash.
-        {plain, {R"(3,"C:\""x",a)", R"(4,Max,"a\""b, c")"}, "none,0,comma,#,1,1", false, false, 0},
-        {plain, {R"(3,"quote "" and \""",a)"}, "none,0,comma,#,1,1", false, false, 0},
-        {{R"("1","Rex","a")"}, {R"("2","C:\"x","b")", R"("3","a\",b","c")"}, "\",1,comma,#,1,1", false, true, 0},
+        {plain, {R"(3,"C:\""x",a)", R"(4,Max,"a\""b, c")"}, "none,0,comma,#,1,1", 0, false, 0},
+        {plain, {R"(3,"quote "" and \""",a)"}, "none,0,comma,#,1,1", 0, false, 0},
+        {{R"("1","Rex","a")"}, {R"("2","C:\"x","b")", R"("3","a\",b","c")"}, "\",1,comma,#,1,1", 0, true, 0},
         // The separator under which all the records give the same number of fields.
-        {{"a;b,c,d", "1;2,3,4"}, {"5;6,7"}, "none,1,;,#,1,1", false, false, 0},
-        {{"a;b;c", "1;2;3"}, {"4;5"}, "none,1,;,#,1,1", false, false, 3},
+        {{"a;b,c,d", "1;2,3,4"}, {"5;6,7"}, "none,1,;,#,1,1", 0, false, 0},
+        {{"a;b;c", "1;2;3"}, {"4;5"}, "none,1,;,#,1,1", 0, false, 3},
         // A separator that ends every line, and records that are numbered.
-        {{"1,Rex,", "2,Bella,"}, {"7,Pup,", "", "8,Max,"}, "none,1,comma,#,0,1", true, true, 0},
-        {{"1,Rex,", "2,Bella,"}, {"7,Pup,x"}, "none,1,comma,#,0,1", false, true, 0},
+        {{"1,Rex,", "2,Bella,"}, {"7,Pup,", "", "8,Max,"}, "none,1,comma,#,0,1", 1, true, 0},
+        {{"1,Rex,", "2,Bella,"}, {"7,Pup,x"}, "none,1,comma,#,0,1", 0, true, 0},
+        // Several, as a spreadsheet writes empty columns beyond the table; the fewest that a record has count.
+        {{"ID;Name;;;", "1;Rex;;;"}, {"2;Bella;;;"}, "none,1,;,#,0,1", 3, false, 0},
+        {{"ID;Name;;;", "1;Rex;;;"}, {"2;Bella;;"}, "none,1,;,#,0,1", 2, false, 3},
     };
     for (const auto& c : cases) {
         CCmnCSVFormat format;
@@ -237,7 +240,7 @@ TEST(Csv, Survey_LetsTheWholeFileCorrectTheSample)
         const std::optional<SCmnCSVSurvey> survey = CmnCSVSurvey(format, c.sample, lines);
         ASSERT_TRUE(survey);
         EXPECT_EQ(survey->format.ToText(), c.format) << c.later.join('|');
-        EXPECT_EQ(survey->trailingSeparator, c.trailing) << c.later.join('|');
+        EXPECT_EQ(survey->trailingEmptyFields, c.trailing) << c.later.join('|');
         EXPECT_EQ(survey->numbered, c.numbered) << c.later.join('|');
         EXPECT_EQ(survey->firstUnevenLine, c.unevenLine) << c.later.join('|');
     }

@@ -281,6 +281,15 @@ bool IsWholeNumber(QString cell, QChar quote)
     return number;
 }
 
+/// The raw fields at the end that are empty, but for the first field.
+int TrailingEmptyFields(const QStringList& rawFields)
+{
+    int count = 0;
+    while (count < rawFields.size() - 1 && rawFields[rawFields.size() - 1 - count].trimmed().isEmpty())
+        ++count;
+    return count;
+}
+
 /// One format that the whole file is read under, and what its records show.
 class CCandidate
 {
@@ -305,7 +314,7 @@ public:
         if (!counts.even && firstUnevenLine == 0)
             firstUnevenLine = m_reader.LineNumber();
         evidence.Add(fields, m_format.quote.isNull() ? QChar(u'"') : m_format.quote);
-        trailing = trailing && fields.size() >= 2 && fields.last().trimmed().isEmpty();
+        trailing = std::min(trailing, TrailingEmptyFields(fields));
         numbered = numbered && IsWholeNumber(fields.first(), m_format.quote.isNull() ? QChar(u'"') : m_format.quote);
     }
 
@@ -316,7 +325,7 @@ public:
     SRecordCounts counts;
     SCmnCSVEscapeEvidence evidence;
     int firstUnevenLine = 0;
-    bool trailing = true;
+    int trailing = std::numeric_limits<int>::max();
     bool numbered = true;
 
 private:
@@ -441,7 +450,7 @@ std::optional<SCmnCSVSurvey> CmnCSVSurvey(const CCmnCSVFormat& deduced, const QS
     }
 
     const CCandidate& chosen = ChooseSeparator(candidates, ChooseEscapes(candidates));
-    SCmnCSVSurvey survey{chosen.Format(), chosen.trailing && chosen.counts.records > 0,
+    SCmnCSVSurvey survey{chosen.Format(), chosen.counts.records > 0 ? chosen.trailing : 0,
                          chosen.numbered && chosen.counts.records > 0, chosen.firstUnevenLine};
     if (survey.format != deduced)
         DeduceHeader(survey.format, sampleLines);

@@ -83,8 +83,9 @@ struct SCmnCSVSurvey
 {
     /// The deduced one; where the records contradict its escapes or its separator, with those that read them evenly.
     CCmnCSVFormat format;
-    /// Every record ends with an empty field, unquoted: the separator ends its lines.
-    bool trailingSeparator = false;
+    /// Every record ends with this many empty fields, unquoted, and has another before them: the separators that end
+    /// its lines add no columns. 0 where some record ends with a filled field.
+    int trailingEmptyFields = 0;
     /// Every record begins with a whole number.
     bool numbered = false;
     /// The line of the first record whose number of fields differs from that of the first; 0 for none.

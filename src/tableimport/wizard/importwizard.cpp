@@ -292,9 +292,18 @@ QString FormatNote(const CCmnCSVFormat& sample, const CCmnCSVFormat& whole, cons
     if (whole.header != sample.header)
         notes << (whole.header ? "The whole file shows that its first line holds the column labels."
                                : "The whole file shows that its first line holds an animal, not column labels.");
-    if (survey.trailingSeparator)
+    if (survey.trailingEmptyFields == 1)
         notes << "Every line ends with the separator, which adds no column.";
+    else if (survey.trailingEmptyFields > 1)
+        notes << CmnFill("Every line ends with %1 separators, which add no columns.", survey.trailingEmptyFields);
     return notes.join(' ');
+}
+
+/// Of the empty cells that the separators ending every line give, but never the first cell.
+void DropTrailingEmptyCells(QStringList& cells, int count)
+{
+    for (; count > 0 && cells.size() > 1 && cells.last().isEmpty(); --count)
+        cells.removeLast();
 }
 
 /// A note below a page's controls, hidden while it is empty.
@@ -365,13 +374,12 @@ public:
         const bool accepted = CCmnImportExportCSVFormatBasePanel::DoDataExchange(dx);
         if (dx->IsSaving()) {
             const CCmnCSVFormat& chosen = Choice().Chosen();
-            m_sample.trailingSeparator = m_trailingSeparator && chosen == Choice().deduced;
+            m_sample.trailingEmptyCells = chosen == Choice().deduced ? m_trailingEmptyCells : 0;
             m_sample.headerLabels = chosen.HeaderFields(m_sample.sampleLines);
             m_sample.sampleRows = chosen.ReadRows(m_sample.sampleLines);
             if (chosen.header)
                 DropRepeatedHeaders(chosen);
-            if (m_sample.trailingSeparator)
-                DropTrailingCells();
+            DropTrailingCells();
         }
         return accepted;
     }
@@ -391,7 +399,7 @@ private:
         CCmnCSVFormat sample;
         CmnCSVDeduceFormat(sample, lines, Choice().deduced.comment);
         const std::optional<SCmnCSVSurvey> survey = m_wholeFile.Survey(m_encoding.Chosen(), sample, lines, Window());
-        m_trailingSeparator = survey && survey->trailingSeparator;
+        m_trailingEmptyCells = survey ? survey->trailingEmptyFields : 0;
         sample.header = HasHeader(sample, lines, SampleIsNumbered(sample, lines));
         if (!survey) {
             ShowNote(m_note, CCmnImportWholeFile::kCancelledNote);
@@ -411,19 +419,16 @@ private:
 
     void DropTrailingCells()
     {
-        if (!m_sample.headerLabels.isEmpty() && m_sample.headerLabels.last().isEmpty())
-            m_sample.headerLabels.removeLast();
-        for (QStringList& row : m_sample.sampleRows) {
-            if (row.size() > 1 && row.last().isEmpty())
-                row.removeLast();
-        }
+        DropTrailingEmptyCells(m_sample.headerLabels, m_sample.trailingEmptyCells);
+        for (QStringList& row : m_sample.sampleRows)
+            DropTrailingEmptyCells(row, m_sample.trailingEmptyCells);
     }
 
     const CCmnImportExportTextEncodingBase& m_encoding;
     SCmnImportSample& m_sample;
     CCmnImportWholeFile& m_wholeFile;
     CCmnLabel* m_note;
-    bool m_trailingSeparator = false;
+    int m_trailingEmptyCells = 0;
 };
 
 class CCmnImportTextEncodingPage : public TCmnValuePage<CCmnImportExportTextEncodingBase>
@@ -508,8 +513,7 @@ bool CCmnImportCSVWizard::ForEachRow(const std::function<void(const QStringList&
             header = cells;
             continue;
         }
-        if (m_sample.trailingSeparator && cells.size() > 1 && cells.last().isEmpty())
-            cells.removeLast();
+        DropTrailingEmptyCells(cells, m_sample.trailingEmptyCells);
         visit(cells);
     }
     return true;

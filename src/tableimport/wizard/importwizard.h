@@ -20,8 +20,8 @@ struct SCmnImportSample
     // Under the chosen format.
     QStringList headerLabels;
     QList<QStringList> sampleRows;
-    /// Every line of the file ends with the separator, so the empty cell after it is left out.
-    bool trailingSeparator = false;
+    /// Every line of the file ends with this many separators, so the empty cells after them are left out.
+    int trailingEmptyCells = 0;
 };
 
 /// Deduces the encoding and the format of a file of delimited text, and lets the user override them. The caller adds
