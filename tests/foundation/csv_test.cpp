@@ -76,6 +76,8 @@ TEST(Csv, WithoutAQuoteCharacter_DoubleQuotesAreReadWhereTheyWereNeeded)
         {Unquoted(u',', true),
          R"(1,"Smith, J","Say ""hi""","""Spot""",)",
          {"1", "Smith, J", "Say \"hi\"", "\"Spot\"", ""}},
+        // A carriage return that is no line end needs the quotes too, as a line feed does.
+        {Unquoted(u';', true), "2;\"first\rsecond\";\"Spot\"", {"2", "first\rsecond", "\"Spot\""}},
         {Quoted(true), R"("Say ""hi""","C:\x\\","a\"b")", {"Say \"hi\"", "C:\\x\\", "a\"b"}},
     };
     for (const auto& c : cases)

@@ -107,8 +107,8 @@ void UnquoteWhereNeeded(const CCmnCSVFormat& format, QString& field)
     if (closing < 0)
         return;
     const QStringView inner = QStringView(field).sliced(1, closing - 1);
-    const bool needed = inner.contains(format.separator) || inner.contains(u'\n') || inner.contains(format.quote) ||
-                        (!format.comment.isNull() && inner.startsWith(format.comment));
+    const bool needed = inner.contains(format.separator) || inner.contains(u'\n') || inner.contains(u'\r') ||
+                        inner.contains(format.quote) || (!format.comment.isNull() && inner.startsWith(format.comment));
     if (needed)
         field = Unescape(inner, format.quote, format.backslashEscapes);
 }
