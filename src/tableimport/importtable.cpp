@@ -158,7 +158,7 @@ bool CTableImporter::ReadRows(CCmnTextFileReader& reader, const CCmnCSVFormat& f
             if (cells.size() > m_cols.columns.size())
                 m_linesWithCellsBeyondTheColumns << records.LineNumber();
         }
-        if (cells.isEmpty())
+        if (cells.isEmpty() && !records.NamedTheSeparator())
             m_commentLines << records.LineNumber();
         if (std::ranges::any_of(cells, HasUndecodedBytes))
             m_undecodedLines << records.LineNumber();

@@ -146,6 +146,30 @@ TEST(Csv, Records_SpanLinesOnlyWhenTheQuoteCloses)
     EXPECT_EQ(lineNumbers, QList<int>({1, 4, 5, 6, 7}));
 }
 
+TEST(Csv, FirstLineNamingTheSeparator_IsNoRecord)
+{
+    const struct
+    {
+        QStringList lines;
+        CRows records;
+    } cases[] = {
+        {{"sep=;", "a;b", "sep=;"}, {{}, {"a", "b"}, {"sep=", ""}}},
+        // It names another separator than the format's.
+        {{"sep=,", "a;b"}, {{"sep=,"}, {"a", "b"}}},
+        {{"sep=;;", "a;b"}, {{"sep=", "", ""}, {"a", "b"}}},
+    };
+    for (const auto& c : cases) {
+        CRows records;
+        for (CCmnCSVRecordReader reader(Unquoted(u';', false), c.lines); reader.HasMore();)
+            records << reader.ReadRecord();
+        EXPECT_EQ(records, c.records) << c.lines.join('|');
+    }
+    CCmnCSVFormat format = Unquoted(u';', false);
+    format.header = true;
+    EXPECT_EQ(format.HeaderFields({"sep=;", "ID;Name", "1;Rex"}), QStringList({"ID", "Name"}));
+    EXPECT_EQ(format.ReadRows({"sep=;", "ID;Name", "1;Rex"}), CRows({{"1", "Rex"}}));
+}
+
 TEST(Csv, Header_IsTheFirstRecordAfterComments)
 {
     const QStringList lines = {"#c", " Name \tSire", "a\tb", "#c", ""};
@@ -199,6 +223,9 @@ TEST(Csv, Format_IsDeducedFromASample)
         {{"1;Rex;02/02/2001;3.5", "2;Bella;03/03/2002;4.5"}, "none,1,;,#,0,1"},
         {{"12/05/2001", "13/06/2002"}, "none,1,comma,#,1,1"},
         {{"a;b;c", "1;2", "3;4;5;6"}, "none,1,comma,#,1,1"},
+        // A first line that names the separator, as some spreadsheets write it, is taken at its word.
+        {{"sep=;", "ID;Name;Notes", "1;Rex;won, placed, shown, kept"}, "none,1,;,#,1,1"},
+        {{"sep=\t", "ID\tName", "1\tRex, of Kladno, the first"}, "none,1,tab,#,1,1"},
     };
     for (const auto& c : cases) {
         CCmnCSVFormat format;
@@ -232,6 +259,8 @@ TEST(Csv, Survey_LetsTheWholeFileCorrectTheSample)
         {{"1,Rex,", "2,Bella,"}, {"7,Pup,x"}, "none,1,comma,#,0,1", 0, true, 0},
         // Several, as a spreadsheet writes empty columns beyond the table; the fewest that a record has count.
         {{"ID;Name;;;", "1;Rex;;;"}, {"2;Bella;;;"}, "none,1,;,#,0,1", 3, false, 0},
+        // The first line that names the separator is no record: the others are even.
+        {{"sep=;", "ID;Name", "1;Rex"}, {"2;Bella"}, "none,1,;,#,1,1", 0, false, 0},
         {{"ID;Name;;;", "1;Rex;;;"}, {"2;Bella;;"}, "none,1,;,#,0,1", 2, false, 3},
     };
     for (const auto& c : cases) {

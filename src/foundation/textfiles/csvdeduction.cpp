@@ -460,7 +460,8 @@ std::optional<SCmnCSVSurvey> CmnCSVSurvey(const CCmnCSVFormat& deduced, const QS
 void CmnCSVDeduceFormat(CCmnCSVFormat& format, const QStringList& lines, QChar comment)
 {
     format.comment = comment;
-    format.separator = DeduceSeparator(format, lines);
+    const std::optional<QChar> named = lines.isEmpty() ? std::nullopt : CmnCSVNamedSeparator(lines.first());
+    format.separator = named ? *named : DeduceSeparator(format, lines);
     format.quote = DeduceQuote(format, lines);
     if (!format.quote.isNull())
         format.backslashEscapes = UsesBackslashEscapes(format, lines);

@@ -162,7 +162,8 @@ QStringList CCmnCSVRecordReader::ReadRawRecord()
         return {};
     TakeLine();
     m_recordLine = m_linesTaken;
-    if (m_format.IsComment(m_line))
+    m_namedTheSeparator = m_linesTaken == 1 && CmnCSVNamedSeparator(m_line) == m_format.separator;
+    if (m_format.IsComment(m_line) || m_namedTheSeparator)
         return {};
 
     QStringList fields;
@@ -230,4 +231,12 @@ std::optional<QString> CCmnCSVRecordReader::TakeMultilineField(bool escapedQuote
         TakeLine();
     }
     return field + TakeUpToSeparator(stop.position + 1);
+}
+
+std::optional<QChar> CmnCSVNamedSeparator(QStringView line)
+{
+    static constexpr QStringView kPrefix = u"sep=";
+    if (line.size() != kPrefix.size() + 1 || !line.startsWith(kPrefix, Qt::CaseInsensitive))
+        return std::nullopt;
+    return line.back();
 }

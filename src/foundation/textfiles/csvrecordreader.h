@@ -24,13 +24,16 @@ public:
     CCmnCSVRecordReader(const CCmnCSVFormat& format, std::function<bool(QString& line)> nextLine);
 
     bool HasMore();
-    /// No fields for a comment line, one empty field for an empty line. The header is a record like any other.
+    /// No fields for a comment line or for a first line that names the format's separator ("sep=;", as some
+    /// spreadsheets write it), one empty field for an empty line. The header is a record like any other.
     QStringList ReadRecord();
     /// The same with quotes, escapes and blanks left as they stand in the text.
     QStringList ReadRawRecord();
 
     /// The line, counted from 1, on which the record last read began.
     int LineNumber() const { return m_recordLine; }
+    /// The record last read was the first line, and named the format's separator.
+    bool NamedTheSeparator() const { return m_namedTheSeparator; }
 
 private:
     bool HasLineAhead(qsizetype index);
@@ -49,7 +52,11 @@ private:
     qsizetype m_position = 0; ///< where the next field starts; past the end when the record is complete
     int m_linesTaken = 0;
     int m_recordLine = 0;
+    bool m_namedTheSeparator = false;
 };
+
+/// The separator that a line such as "sep=;" names, as some spreadsheets write it first; none for another line.
+std::optional<QChar> CmnCSVNamedSeparator(QStringView line);
 
 /// An empty line, or a comment: a record that holds no table row.
 inline bool CmnCSVIsBlankRecord(const QStringList& record)
