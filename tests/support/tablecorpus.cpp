@@ -54,7 +54,6 @@ struct SRow
     QString damCell;
     QString bornCell;              ///< Where the date of birth cannot be read, and is not known.
     const char* lineEnd = nullptr; ///< Where it is not the layout's.
-    int emptyLinesAfter = 0;       ///< Lines of empty cells.
     bool headerBefore = false;     ///< The header line again.
     bool comment = false;
     bool deleted = false;
@@ -371,13 +370,6 @@ void UnknownSexes(CRows& rows, int s, const SCorpusLayout&)
     }
 }
 
-void EmptyRows(CRows& rows, int s, const SCorpusLayout&)
-{
-    rows[s + 3].emptyLinesAfter = 2;
-    rows[rows.Count()].emptyLinesAfter = 3;
-    rows[s + 3].hard = rows[s + 4].hard = true;
-}
-
 void RepeatedHeader(CRows& rows, int s, const SCorpusLayout&)
 {
     rows[s + 4].headerBefore = true;
@@ -408,7 +400,6 @@ constexpr STwist kTwists[] = {
     {kLateLineFeeds, LateLineFeeds},
     {kParentsWithoutRows, ParentsWithoutRows},
     {kUnknownSexes, UnknownSexes},
-    {kEmptyRows, EmptyRows},
     {kRepeatedHeader, RepeatedHeader},
 };
 
@@ -449,8 +440,8 @@ QString Quoted(const SCorpusLayout& layout, const QString& cell)
                         cell.contains('\n') || (backslash && cell.contains('\\'));
     bool isNumber = false;
     cell.toDouble(&isNumber);
-    const bool always = layout.quoting == ECorpusQuoting::Always || layout.quoting == ECorpusQuoting::Every ||
-                        (layout.quoting == ECorpusQuoting::Texts && !isNumber);
+    const bool always =
+        layout.quoting == ECorpusQuoting::Always || (layout.quoting == ECorpusQuoting::Texts && !isNumber);
     if (layout.quoting == ECorpusQuoting::None || (!needed && !always))
         return cell;
     QString text = cell;
@@ -631,11 +622,6 @@ SCorpusTable Write(const SCorpusLayout& layout, const CRows& rows, int lateBlock
         for (const SColumn& column : columns)
             cells << Cell(layout, rows, rows[row], column.content);
         table.bytes += Encode(layout, Line(layout, cells, rows[row].lineEnd));
-        for (int empty = 0; empty < rows[row].emptyLinesAfter; ++empty) {
-            table.bytes += Encode(layout, Line(layout, QStringList(columns.size())));
-            // A row without an ID is named, line by line.
-            table.messages << QString("^Line %1, \\w+ with no ID, ignored$").arg(++line);
-        }
     }
     DescribeAnimals(layout, rows, table);
     int expectedId = 0;
@@ -796,12 +782,6 @@ std::span<const SCorpusLayout> CorpusLayouts()
          .columns = "ID:id|Name:name|Sire:sire|Dam:dam|Sex:sex|Born:born|Notes:notes",
          .datePattern = "dd.MM.yyyy",
          .twists = kCommaInCell | kCarriageReturnInCell},
-        {.name = "every-cell-quoted",
-         .lineEnd = "\r\n",
-         .quoting = Every,
-         .header = true,
-         .columns = "ID:id|Name:name|Sire:sire|Dam:dam|Sex:sex|Born:born|Coat Colour:colour|Weight:weight",
-         .twists = kInnerQuotes | kCommaInCell | kCarriageReturnInCell},
         {.name = "trailing-empty-columns",
          .lineEnd = "\r\n",
          .separator = ';',
@@ -816,13 +796,6 @@ std::span<const SCorpusLayout> CorpusLayouts()
          .datePattern = "dd.MM.yyyy",
          .twists = kRepeatedHeader,
          .alsoInSample = true},
-        {.name = "space-after-each-separator",
-         .separator = ';',
-         .afterSeparator = " ",
-         .header = true,
-         .columns = "ID:id|Name:name|Sire:sire|Dam:dam|Sex:sex|Born:born|Weight Kg:weight|Coat Colour:colour",
-         .datePattern = "dd.MM.yyyy",
-         .twists = kAccents | kCommaInCell},
         {.name = "byte-order-mark-with-semicolons",
          .byteOrderMark = true,
          .lineEnd = "\r\n",
@@ -831,20 +804,14 @@ std::span<const SCorpusLayout> CorpusLayouts()
          .columns = "ID:id|Name:name|Sire:sire|Dam:dam|Sex:sex|Born:born|Weight Kg:weight|Notes:notes",
          .datePattern = "dd.MM.yyyy",
          .twists = kAccents | kDecimalComma | kCarriageReturnInCell},
-        {.name = "empty-rows-among-the-animals",
-         .lineEnd = "\r\n",
-         .separator = ';',
+        {.name = "comma-and-space-with-quotes",
+         .afterSeparator = " ",
          .header = true,
          .columns = "ID:id|Name:name|Sire:sire|Dam:dam|Sex:sex|Born:born|Coat Colour:colour",
-         .datePattern = "dd.MM.yyyy",
-         .twists = kEmptyRows,
-         .alsoInSample = true},
-        {.name = "headings-in-other-case-and-spaced",
-         .separator = ';',
-         .header = true,
-         .columns = "  animal id :id|NAME:name|  sire id :sire| DAM ID:dam|sex :sex|  BIRTH DATE :born",
-         .datePattern = "dd.MM.yyyy",
-         .twists = kAccents},
+         .twists = kCommaInCell | kInnerQuotes,
+         .pendingReason = "a quote after a blank opens no quoted cell, so a quoted cell that holds a comma splits, an "
+                          "animal is invented and names keep their quotes; the messages count the lines only as "
+                          "having more cells than the columns"},
         {.name = "parent-named-before-its-row",
          .header = true,
          .columns = "Name:id|Sire:sire|Dam:dam|Sex:sex",

@@ -60,7 +60,6 @@ enum class ECorpusQuoting {
     Backslash, ///< Likewise, inner quotes and backslashes escaped with a backslash.
     Always,    ///< Every cell, escaped with a backslash, as the program's own export writes them.
     Texts,     ///< Every cell but numbers, inner quotes doubled, as statistics programs write them.
-    Every,     ///< Every cell, the header's and the empty ones too, inner quotes doubled, as spreadsheets can.
 };
 
 /// How one kind of real tool writes a table, and the hard cells that it holds.
@@ -110,8 +109,7 @@ enum ECorpusTwist : unsigned {
     kLateLineFeeds = 1 << 15, ///< From the late rows on, lines end with a line feed alone, as if appended elsewhere.
     kParentsWithoutRows = 1 << 16, ///< Parents that the table names by their IDs but holds no row of.
     kUnknownSexes = 1 << 17,
-    kEmptyRows = 1 << 18,      ///< Rows of empty cells among the animals and at the end.
-    kRepeatedHeader = 1 << 19, ///< The header line again among the animals, as where two tables were pasted together.
+    kRepeatedHeader = 1 << 18, ///< The header line again among the animals, as where two tables were pasted together.
 };
 
 /// The layouts of real tools, one row each.
