@@ -2,6 +2,7 @@
 
 #include "foundation/dates/date.h"
 #include "support/printers.h"
+#include "support/timing.h"
 
 #include <gtest/gtest.h>
 
@@ -74,4 +75,18 @@ TEST(ImportDateFormat, EveryOfferedFormat_IsRememberedInTheTextFormOfTheColumns)
         ASSERT_TRUE(read.FromString(cols.ToString()));
         EXPECT_EQ(read.dateformat, format);
     }
+}
+
+TEST(ImportDateFormat, ManyDifferentDates_AreWeighedQuickly)
+{
+    // Years of dates of birth written year first, each day once, weighed against every offered format.
+    constexpr int kDays = 12'000;
+    constexpr qint64 kMostMilliseconds = 2'000;
+    CBioImportDateCells cells;
+    const QDate first(1990, 1, 1);
+    for (int day = 0; day < kDays; ++day)
+        cells.Add({"1", first.addDays(day).toString(Qt::ISODate)});
+    const CProcessorTimer timer;
+    EXPECT_EQ(cells.Format(kMonthFirst).pattern, "yyyy[-mm[-dd]]");
+    EXPECT_LT(timer.elapsed(), kMostMilliseconds);
 }

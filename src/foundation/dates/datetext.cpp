@@ -2,6 +2,7 @@
 
 #include "foundation/dates/monthnames.h"
 
+#include <QElapsedTimer>
 #include <QRegularExpression>
 
 #include <span>
@@ -50,10 +51,24 @@ bool IsWordCharacter(QChar c)
     return c.isLetterOrNumber();
 }
 
+/// Asking the clock for the date consults the time zone each time, and a table may have a million dates to read: the
+/// year is asked for again only after a second.
+int CurrentYear()
+{
+    constexpr qint64 kAskAgainMilliseconds = 1000;
+    thread_local QElapsedTimer sinceAsked;
+    thread_local int year = 0;
+    if (!sinceAsked.isValid() || sinceAsked.elapsed() > kAskAgainMilliseconds) {
+        year = CmnDateYear(CCmnDate::Today());
+        sinceAsked.start();
+    }
+    return year;
+}
+
 /// The latest year that ends in these two digits and does not lie in the future.
 int YearOfTwoDigits(int digits)
 {
-    return digits + (digits <= CmnDateYear(CCmnDate::Today()) % 100 ? 2000 : 1900);
+    return digits + (digits <= CurrentYear() % 100 ? 2000 : 1900);
 }
 
 /// Reads the components of a date from a text, one element of a pattern at a time.

@@ -97,18 +97,43 @@ qint64 CBioImportDateCells::Unread(const QString& pattern, qint64 enough) const
 
 SBioImportDateFormat CBioImportDateCells::Format(const QString& preferred) const
 {
-    SBioImportDateFormat best{preferred, Unread(preferred, std::numeric_limits<qint64>::max())};
-    for (const QString& pattern : CCmnDate::InputFormats()) {
-        if (best.unread == 0)
-            break;
-        // A format that leaves as many unread as the best so far comes after it.
-        if (const qint64 unread = Unread(pattern, best.unread); unread < best.unread)
-            best = {pattern, unread};
+    const QStringList patterns = QStringList(preferred) + CCmnDate::InputFormats();
+    // Weighing the likeliest format first lets every other stop at the first cells that show it cannot do better.
+    qsizetype best = LikeliestFormat(patterns);
+    qint64 bestUnread = Unread(patterns[best], std::numeric_limits<qint64>::max());
+    for (qsizetype i = 0; i < patterns.size(); ++i) {
+        // Of two formats that leave as many unread, the earlier wins.
+        const qint64 enough = i < best ? bestUnread + 1 : bestUnread;
+        if (i == best || enough == 0)
+            continue;
+        if (const qint64 unread = Unread(patterns[i], enough); unread < enough) {
+            best = i;
+            bestUnread = unread;
+        }
     }
-    const CCmnDatePattern dates(best.pattern);
+    SBioImportDateFormat result{patterns[best], bestUnread};
+    const CCmnDatePattern dates(result.pattern);
     const auto unread =
         std::ranges::find_if(m_cells, [&](const SCell& cell) { return dates.Read(cell.text).IsEmpty(); });
     if (unread != m_cells.cend())
-        best.firstUnread = unread->text;
-    return best;
+        result.firstUnread = unread->text;
+    return result;
+}
+
+qsizetype CBioImportDateCells::LikeliestFormat(const QStringList& patterns) const
+{
+    constexpr qsizetype kFirstCells = 64;
+    const auto first = m_cells.first(std::min(kFirstCells, m_cells.size()));
+    qsizetype likeliest = 0;
+    qsizetype mostRead = -1;
+    for (qsizetype i = 0; i < patterns.size(); ++i) {
+        const CCmnDatePattern dates(patterns[i]);
+        const auto read =
+            std::ranges::count_if(first, [&](const SCell& cell) { return !dates.Read(cell.text).IsEmpty(); });
+        if (read > mostRead) {
+            likeliest = i;
+            mostRead = read;
+        }
+    }
+    return likeliest;
 }

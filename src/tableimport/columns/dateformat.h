@@ -42,6 +42,8 @@ private:
     /// Of the cells in the order in which the table first holds them, those that the pattern does not read, counted
     /// until they reach `enough`.
     qint64 Unread(const QString& pattern, qint64 enough) const;
+    /// The first of the patterns that reads the most of the first cells.
+    qsizetype LikeliestFormat(const QStringList& patterns) const;
 
     std::optional<QList<qsizetype>> m_positions;
     QHash<QString, qsizetype> m_indexes; ///< Into m_cells.
