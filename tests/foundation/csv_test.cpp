@@ -56,6 +56,14 @@ TEST(Csv, AnyFields_SurviveJoiningAndReading)
             lines += record.split('\n');
         }
         EXPECT_TRUE(format.ReadRows(lines) == rows) << format.ToText();
+        // Read as an import reads them, stripping spaces: the same fields, trimmed.
+        CCmnCSVFormat stripping = format;
+        stripping.stripSpaces = true;
+        for (QStringList& row : rows) {
+            for (QString& field : row)
+                field = std::move(field).trimmed();
+        }
+        EXPECT_TRUE(stripping.ReadRows(lines) == rows) << format.ToText();
     }
 }
 
@@ -111,8 +119,11 @@ TEST(Csv, Splitting_CopesWithCarelessQuoting)
         {false, R"("Smith, J","y""z", w ,)", {"Smith, J", "y\"z", "w", ""}},
         {false, R"("open,x,"y")", {"\"open", "x", "y"}},
         {false, R"("open,x)", {"\"open", "x"}},
+        {false, R"("open, "x",y)", {"\"open", "x", "y"}},
         {false, R"("Bob, jr" the dog,x)", {"\"Bob, jr\" the dog", "x"}},
-        {false, R"( "a",5")", {"\"a\"", "5\""}},
+        {false, R"( "a",5")", {"a", "5\""}},
+        {false, R"(1, "black, white, tan", 3)", {"1", "black, white, tan", "3"}},
+        {true, R"(1,  "say \"hi\", Rex"  , "x)", {"1", "say \"hi\", Rex", "\"x"}},
         {true, R"("C:\dogs\","b\"c",d\"e)", {"C:\\dogs\\", "b\"c", "d\"e"}},
         {true, "#a,b", {}},
         {true, "", {""}},
@@ -129,6 +140,9 @@ TEST(Csv, Joining_QuotesAndEscapes)
     EXPECT_EQ(CmnCSVJoinLine({}, {"say \"hi\"", "\"Spot\"", "a\\\"\""}),
               "say \"hi\"\t\"\\\"Spot\\\"\"\t\"a\\\\\\\"\\\"\"");
     EXPECT_EQ(CmnCSVJoinLine({}, {"#1 Rex", "#2"}), "\"#1 Rex\"\t#2");
+    CCmnCSVFormat keepingSpaces;
+    keepingSpaces.stripSpaces = false;
+    EXPECT_EQ(CmnCSVJoinLine(keepingSpaces, {"  \"a", " b\""}), "\"  \\\"a\"\t b\"");
 }
 
 TEST(Csv, Records_SpanLinesOnlyWhenTheQuoteCloses)
@@ -198,6 +212,7 @@ TEST(Csv, Format_IsDeducedFromASample)
         {{"Name,,Dam"}, "none,1,comma,#,0,1"},
         {{R"(1,"Smith, ""J""",2)"}, "\",0,comma,#,0,1"},
         {{R"('a','b\'c','d')"}, "',1,comma,#,1,1"},
+        {{R"(1, "Smith, ""J""" , 2)", R"(2, "Bella, of Kladno", 3)"}, "\",0,comma,#,0,1"},
         {{"Name\tNotes\tSire", "Rex\t\"two", "lines\"\tMax"}, "\",1,tab,#,1,1"},
         {{"Name,Sire,Dam", "'t Hart,a,b", "Jones',c,d"}, "none,1,comma,#,1,1"},
         // Another separator only where no line votes for TAB or comma, counted outside quotes, over records of several

@@ -808,10 +808,7 @@ std::span<const SCorpusLayout> CorpusLayouts()
          .afterSeparator = " ",
          .header = true,
          .columns = "ID:id|Name:name|Sire:sire|Dam:dam|Sex:sex|Born:born|Coat Colour:colour",
-         .twists = kCommaInCell | kInnerQuotes,
-         .pendingReason = "a quote after a blank opens no quoted cell, so a quoted cell that holds a comma splits, an "
-                          "animal is invented and names keep their quotes; the messages count the lines only as "
-                          "having more cells than the columns"},
+         .twists = kCommaInCell | kInnerQuotes},
         {.name = "parent-named-before-its-row",
          .header = true,
          .columns = "Name:id|Sire:sire|Dam:dam|Sex:sex",

@@ -197,12 +197,21 @@ CRawRecords TellingRecords(CCmnCSVFormat format, QChar quote, const QStringList&
     return result;
 }
 
+/// The field in quotes, without the blanks that may follow its closing quote; empty where it is not in quotes.
+QStringView EnclosedField(const QString& field, QChar quote)
+{
+    QStringView text(field);
+    while (!text.isEmpty() && text.back().isSpace())
+        text.chop(1);
+    return text.size() >= 2 && text.startsWith(quote) && text.endsWith(quote) ? text : QStringView();
+}
+
 qsizetype CountEnclosed(const QStringList& fields, QChar quote)
 {
     return std::count_if(fields.begin(), fields.end(), [&](const QString& field) {
         // Apostrophes on different lines are far more likely to belong to names ('t Hart, Jones') than to be quotes.
         const bool apostrophesOfNames = quote == u'\'' && field.contains(u'\n');
-        return field.size() >= 2 && field.startsWith(quote) && field.endsWith(quote) && !apostrophesOfNames;
+        return !EnclosedField(field, quote).isEmpty() && !apostrophesOfNames;
     });
 }
 
@@ -411,9 +420,10 @@ const CCandidate& ChooseSeparator(const CCandidates& candidates, const CCandidat
 void SCmnCSVEscapeEvidence::Add(const QStringList& rawFields, QChar quote)
 {
     for (const QString& field : rawFields) {
-        if (field.size() < 3 || !field.startsWith(quote) || !field.endsWith(quote))
+        const QStringView enclosed = EnclosedField(field, quote);
+        if (enclosed.size() < 3)
             continue;
-        const QStringView inner = QStringView(field).sliced(1, field.size() - 2);
+        const QStringView inner = enclosed.sliced(1, enclosed.size() - 2);
         qsizetype backslashes = 0;
         for (qsizetype i = 0; i < inner.size(); ++i) {
             if (inner[i] != quote) {

@@ -67,7 +67,9 @@ bool NeedsQuotes(const CCmnCSVFormat& format, QStringView field, bool first)
     // A line that began with the comment character would be passed over when the file is read again.
     const bool looksLikeComment = first && !format.comment.isNull() && field.startsWith(format.comment);
     const bool holdsAnEscape = field.contains(u"\"\"") || field.contains(u"\\\"");
-    return looksLikeComment || holdsAnEscape || field.startsWith(u'"') || field.contains(u'\n') ||
+    // Read with spaces stripped, blanks before a double quote would not keep it from opening quotes.
+    const bool beginsWithQuote = field.trimmed().startsWith(u'"');
+    return looksLikeComment || holdsAnEscape || beginsWithQuote || field.contains(u'\n') ||
            field.contains(format.separator);
 }
 

@@ -13,14 +13,15 @@ class CCmnTextFileReader;
 /// - With a quote character, every field is written in quotes. A quote inside it is preceded by a backslash (backslash
 ///   escapes; the backslashes just before a quote or the closing quote are then doubled) or doubled.
 /// - Without one, a field is written as it stands, unless it holds the separator or a line break, begins with a double
-///   quote, holds two of them in a row or a backslash before one, or is the first of its line and begins with the
-///   comment character. Such a field is put in double quotes, escaped as above.
+///   quote (after blanks or not), holds two of them in a row or a backslash before one, or is the first of its line and
+///   begins with the comment character. Such a field is put in double quotes, escaped as above.
 /// - On reading, a field that begins with the quote (the double quote when the format has none) runs to the quote that
-///   closes it, past separators and line breaks. Inside, two quotes stand for one whatever the escape setting, so a
-///   spreadsheet's file reads right even where the sample that chose the setting held no inner quote; with backslash
-///   escapes a backslash before the quote stands for it too. Where no later quote closes the field, the first backslash
-///   and quote that could close it do, and the backslash is text: a file that doubles its quotes may end a field with
-///   a backslash. A quote that never closes is an ordinary character.
+///   closes it, past separators and line breaks; blanks may follow that quote. Where spaces are stripped, blanks before
+///   the quote go, and the field is read as one that begins with it. Inside, two quotes stand for one whatever the
+///   escape setting, so a spreadsheet's file reads right even where the sample that chose the setting held no inner
+///   quote; with backslash escapes a backslash before the quote stands for it too. Where no later quote closes the
+///   field, the first backslash and quote that could close it do, and the backslash is text: a file that doubles its
+///   quotes may end a field with a backslash. A quote that never closes is an ordinary character.
 /// - Without a quote character, a field in double quotes loses them only when it needed them as said above: "Spot" in
 ///   quotes keeps them, as files that the program wrote earlier hold it.
 class CCmnCSVFormat

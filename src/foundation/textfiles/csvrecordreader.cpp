@@ -22,6 +22,31 @@ struct SQuoteStop
     qsizetype escapedClosing = -1;
 };
 
+bool IsBlank(const CCmnCSVFormat& format, QChar character)
+{
+    return character.isSpace() && character != format.separator;
+}
+
+/// Where spaces are stripped, a field whose first character other than a blank is the quote begins at that quote.
+qsizetype FieldStart(const CCmnCSVFormat& format, QStringView line, qsizetype position)
+{
+    if (!format.stripSpaces)
+        return position;
+    qsizetype start = position;
+    while (start < line.size() && IsBlank(format, line[start]))
+        ++start;
+    return start < line.size() && line[start] == format.quote ? start : position;
+}
+
+/// The quote at `position` begins a field after the first of its line.
+bool OpensLaterField(const CCmnCSVFormat& format, QStringView line, qsizetype position)
+{
+    qsizetype before = position - 1;
+    while (format.stripSpaces && before >= 0 && IsBlank(format, line[before]))
+        --before;
+    return before >= 0 && line[before] == format.separator;
+}
+
 bool EndsField(const CCmnCSVFormat& format, QStringView rest)
 {
     for (const QChar character : rest) {
@@ -42,7 +67,7 @@ SQuoteStop FindUnescapedQuote(const CCmnCSVFormat& format, QStringView line, qsi
             if (EndsField(format, line.mid(i + 1)))
                 return {SQuoteStop::Closing, i};
             if (line[i + 1] != format.quote) {
-                const bool opens = i > 0 && line[i - 1] == format.separator;
+                const bool opens = OpensLaterField(format, line, i);
                 return {opens ? SQuoteStop::Opening : SQuoteStop::Stray, i, escapedClosing};
             }
             ++i;
@@ -146,6 +171,8 @@ QStringList CCmnCSVRecordReader::ReadRecord()
 {
     QStringList fields = ReadRawRecord();
     for (QString& field : fields) {
+        if (m_format.stripSpaces)
+            field = std::move(field).trimmed(); // blanks after a closing quote leave the field enclosed
         if (m_quotesWhereNeeded)
             UnquoteWhereNeeded(m_format, field);
         else
@@ -189,6 +216,7 @@ void CCmnCSVRecordReader::TakeLine()
 
 QString CCmnCSVRecordReader::TakeField()
 {
+    m_position = FieldStart(m_format, m_line, m_position);
     if (m_position == m_line.size() || m_line.at(m_position) != m_format.quote)
         return TakeUpToSeparator(m_position);
 
