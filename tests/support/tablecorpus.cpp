@@ -544,16 +544,21 @@ void DescribeAnimals(const SCorpusLayout& layout, const CRows& rows, SCorpusTabl
 }
 
 /// `lineOfRow` holds the line of each row, counted from 1.
-void DescribeMessages(const CRows& rows, const std::map<int, int>& lineOfRow, SCorpusTable& table)
+void DescribeMessages(const SCorpusLayout& layout, const CRows& rows, const std::map<int, int>& lineOfRow,
+                      SCorpusTable& table)
 {
     QList<int> commentLines;
     QList<int> unreadableDateLines;
     QList<int> repeatedHeaderLines;
+    // A code for an unknown sex, such as 0, is no word that tells the import so.
+    QList<int> unknownSexLines;
     for (const auto& [row, line] : lineOfRow) {
         if (rows[row].comment)
             commentLines << line;
         if (!rows[row].bornCell.isEmpty())
             unreadableDateLines << line;
+        if (rows[row].sex == '?' && *layout.unknownSex)
+            unknownSexLines << line;
         if (rows[row].headerBefore)
             repeatedHeaderLines << line - 1;
     }
@@ -575,6 +580,16 @@ void DescribeMessages(const CRows& rows, const std::map<int, int>& lineOfRow, SC
         table.messages << QString("(?i)\\b%1 values?\\b.*\\bline %2\\b")
                               .arg(unreadableDateLines.size())
                               .arg(unreadableDateLines.first());
+    }
+    bool sexesAreNumbers = false;
+    QString(layout.male).toInt(&sexesAreNumbers);
+    if (sexesAreNumbers)
+        table.pageNotes
+            << QString("\\b%1 for males and %2 for females\\b.*\\bsires and dams\\b").arg(layout.male, layout.female);
+    if (!unknownSexLines.isEmpty()) {
+        table.messages << QString("(?i)\\bsex\\b.*\\b%1 values?\\b.*\\bline %2\\b")
+                              .arg(unknownSexLines.size())
+                              .arg(unknownSexLines.first());
     }
     const bool someUnnamed = std::ranges::any_of(table.animals, [](const auto& a) { return a.name.isEmpty(); });
     if (table.hasNames && !table.idsNeedAField && someUnnamed)
@@ -628,7 +643,7 @@ SCorpusTable Write(const SCorpusLayout& layout, const CRows& rows, int lateBlock
     table.idsNeedAField = table.hasNames && !std::ranges::all_of(table.animals, [&](const SCorpusAnimal& animal) {
                               return animal.id == QString::number(++expectedId);
                           });
-    DescribeMessages(rows, lineOfRow, table);
+    DescribeMessages(layout, rows, lineOfRow, table);
     return table;
 }
 
@@ -850,9 +865,7 @@ std::span<const SCorpusLayout> CorpusLayouts()
          .male = "1",
          .female = "2",
          .unknownSex = "0",
-         .twists = kUnknownSexes,
-         .pendingReason = "sexes written 1 and 2 are not read as male and female: every sex is lost, though the "
-                          "messages count the cells"},
+         .twists = kUnknownSexes},
     };
     return kLayouts;
 }

@@ -286,6 +286,38 @@ TEST(ImportCols, WholeTable_TakesTheDatabaseNullMarkerForAnEmptyCell_WhereItsPar
               "Dog ID/Integer | Name/Text | Sex/Text | Sire ID/Integer | Dam ID/Integer | <User1>/Number");
 }
 
+TEST(ImportCols, WholeTable_ReadsSexCodesThatTheSiresAndDamsProve)
+{
+    const QString header = "ID,Sire,Dam,Sex";
+    // The codes added to the male words and to the female words, and the note.
+    const std::tuple<QString, QString, QString, QString> cases[] = {
+        {"1,,,1\n2,,,2\n3,1,2,1\n4,1,2,0", "1", "2",
+         "The column 'Sex' writes 1 for males and 2 for females, as the sires and dams of the file show."},
+        {"1,,,2\n2,,,1\n3,1,2,2", "2", "1",
+         "The column 'Sex' writes 2 for males and 1 for females, as the sires and dams of the file show."},
+        // 1 stands for a sire and for a dam, and so for neither sex.
+        {"1,,,1\n2,,,2\n3,,,1\n4,1,3,1\n5,1,2,2", "", "2",
+         "The column 'Sex' writes 2 for females, as the dams of the file show."},
+        {"1,,,1\n2,,,2\n3,,,1", "", "", ""},
+    };
+    for (const auto& [lines, male, female, note] : cases) {
+        const QList<QStringList> rows = Rows(lines);
+        CBioImportCols deduced;
+        deduced.Deduce(header.split(','), rows.mid(0, 1), kDayFirst);
+        CBioImportColsSurvey survey(deduced, header.split(','));
+        for (const QStringList& row : rows)
+            survey.Add(row);
+        const CBioImportCols result = survey.Result();
+        const auto added = [](const QStringList& words, const QStringList& before) {
+            return QStringList(words.begin() + std::min(before.size(), words.size()), words.end()).join(',');
+        };
+        EXPECT_EQ(result.MaleWords().mid(0, deduced.MaleWords().size()), deduced.MaleWords());
+        EXPECT_EQ(added(result.MaleWords(), deduced.MaleWords()), male) << lines.toStdString();
+        EXPECT_EQ(added(result.FemaleWords(), deduced.FemaleWords()), female) << lines.toStdString();
+        EXPECT_EQ(survey.Note(), note) << lines.toStdString();
+    }
+}
+
 TEST(ImportCols, Deduce_ChoosesOnlyTypesThatKeepEverySampledCell)
 {
     EXPECT_EQ(Deduced("ID,Pups,Weight,Chip,Tattoo", "956000012345678,0,3,956000012345678,0042\n2,,3.5,1,1"),

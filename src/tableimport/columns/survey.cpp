@@ -146,7 +146,7 @@ void BioImportLabelUserFieldsByPosition(QList<CBioImportCols::CElt>& columns, co
 
 CBioImportColsSurvey::CBioImportColsSurvey(const CBioImportCols& deduced, const QStringList& headers)
     : m_deduced(deduced), m_headers(headers), m_types(deduced.columns, deduced.dateformat), m_idCells(deduced),
-      m_parentsIdColumn(deduced)
+      m_parentsIdColumn(deduced), m_sexCodes(deduced)
 {
     m_animalIdPosition = deduced.Position(AnimalId);
     if (!BioImportHeadersNameTheColumns(headers)) {
@@ -174,6 +174,7 @@ void CBioImportColsSurvey::Add(const QStringList& row)
     m_types.Add(row);
     m_idCells.Add(row);
     m_parentsIdColumn.Add(row);
+    m_sexCodes.Add(row);
     ++m_rows;
     if (m_animalIdPosition >= 0)
         m_idsAreRowNumbers = m_idsAreRowNumbers && row.value(m_animalIdPosition).trimmed() == QString::number(m_rows);
@@ -274,6 +275,7 @@ CBioImportCols CBioImportColsSurvey::Result() const
     for (const CElt& column : std::as_const(cols.columns))
         fallbacks << (column.dataType == Date ? Date : Text);
     TypesOfCells().Apply(cols.columns, fallbacks);
+    m_sexCodes.Apply(cols);
     if (ParentsAreNames()) {
         QStringList words = WordsForUnknown();
         words.removeIf([this](const QString& word) { return m_names.contains(word.toUpper()); });
@@ -416,7 +418,8 @@ QString CBioImportColsSurvey::Note() const
     if (const std::optional<qsizetype> position = ParentsIdPosition())
         return ParentsIdColumnNote(*position);
     const CBioImportCols cols = Result();
-    QStringList lines = {LinksNote(), m_lateParents ? m_lateParents->Note() : QString(), NullIdNote(cols)};
+    QStringList lines = {LinksNote(), m_lateParents ? m_lateParents->Note() : QString(), NullIdNote(cols),
+                         m_sexCodes.Note()};
     if (!ParentsAreNames() && !ProvenLinks())
         lines << IdKeepingNotes(cols) << ParentsOfNoRowNote();
     lines << LeftOutColumnsNote(cols);

@@ -6,6 +6,7 @@
 #include "tableimport/columns/lateparents.h"
 #include "tableimport/columns/namedparents.h"
 #include "tableimport/columns/parentsidcolumn.h"
+#include "tableimport/columns/sexcodes.h"
 
 #include <QSet>
 
@@ -59,7 +60,8 @@ void BioImportLabelUserFieldsByPosition(QList<CBioImportCols::CElt>& columns, co
 /// Reads the whole of a table whose columns were deduced from its start, and corrects the deduction where the rest
 /// proves it wrong: data types that a later cell does not fit, words for unknown parents, IDs that differ only in
 /// case or zeros, IDs that only an "Input ID" field keeps, IDs in a table whose parents are given by name or by another
-/// column than the IDs, and the parents' columns of a table without header whose start shows none.
+/// column than the IDs, the parents' columns of a table without header whose start shows none, and sexes written as
+/// codes that the parents prove.
 class CBioImportColsSurvey
 {
 public:
@@ -73,8 +75,8 @@ public:
     std::optional<CBioImportCols> LinkedByTheParentsColumn() const;
     /// For the user, a line on each choice that the whole table made: how the result links the animals where not as
     /// the deduction did (only that where the parents name another column), how many parents name no row, columns of
-    /// names that the sexes do not tell apart, the words taken for unknown parents, the options that keep the IDs apart
-    /// or kept, and the columns left out; else empty.
+    /// names that the sexes do not tell apart, the words taken for unknown parents, the codes of the sexes, the options
+    /// that keep the IDs apart or kept, and the columns left out; else empty.
     QString Note() const;
 
 private:
@@ -124,6 +126,7 @@ private:
     std::optional<CBioImportLateParents> m_lateParents;
     CBioImportIdCells m_idCells;
     CBioImportParentsIdColumn m_parentsIdColumn;
+    CBioImportSexCodes m_sexCodes;
     /// The positions of the columns that tell whether parents are named; none unless the set has all four.
     qsizetype m_idPosition = -1;
     qsizetype m_namePosition = -1;
