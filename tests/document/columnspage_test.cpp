@@ -8,12 +8,14 @@
 #include "support/timing.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QComboBox>
-#include <QElapsedTimer>
+#include <QPointer>
 #include <QProgressDialog>
 #include <QScrollBar>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QWizard>
 
 namespace {
@@ -82,30 +84,42 @@ bool OpensEditor(QTableWidget& table, int row, int column)
 }
 
 /// Counts the progress windows of the Columns page that show, and cancels each one once it shows if told so.
-class CProgressWatcher : public QObject
+/// Looks, while a pass over the file runs, at the progress window of each reading of the cells, whether it shows yet
+/// or not: it shows once the pass is seen to take longer than a moment, which an optimised build may never reach.
+class CProgressWatcher
 {
 public:
-    CProgressWatcher() { qApp->installEventFilter(this); }
+    CProgressWatcher()
+    {
+        QObject::connect(&m_poll, &QTimer::timeout, [this] { Look(); });
+        m_poll.start(1);
+    }
 
-    int shown = 0;
+    int passes = 0;
     bool withCancel = false;
+    int showsAfterMilliseconds = 0;
     bool cancel = false;
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
+private:
+    void Look()
     {
-        auto* progress = qobject_cast<QProgressDialog*>(watched);
-        // The earlier pages read the whole file too, for the encoding and the format.
-        if (progress && event->type() == QEvent::Show && progress->labelText().contains("cells")) {
-            ++shown;
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            auto* progress = qobject_cast<QProgressDialog*>(window);
+            // The earlier pages read the whole file too, for the encoding and the format.
+            if (!progress || !progress->labelText().contains("cells") || m_seen.contains(progress))
+                continue;
+            m_seen << progress;
+            ++passes;
             const QList<QAbstractButton*> buttons = progress->findChildren<QAbstractButton*>();
             withCancel = std::ranges::any_of(buttons, [](auto* b) { return PlainCaption(b->text()) == "Cancel"; });
-            Snapshot(*progress, "import-columns-progress");
+            showsAfterMilliseconds = progress->minimumDuration();
             if (cancel)
-                QMetaObject::invokeMethod(progress, &QProgressDialog::cancel, Qt::QueuedConnection);
+                progress->cancel();
         }
-        return false;
     }
+
+    QTimer m_poll;
+    QList<QPointer<QProgressDialog>> m_seen;
 };
 
 class ColumnsPage : public testing::Test
@@ -194,23 +208,19 @@ TEST_F(ColumnsPage, ThousandsOfColumns_FillInAboutASecond)
 
 TEST_F(ColumnsPage, LongFile_IsReadOnceWithProgress_AndAgainOnlyForAnotherFormat)
 {
-    // Long enough for the progress window to show, after a second, in a build without optimisation.
     constexpr int kRows = 600'000;
-    static constexpr qint64 kProgressDelayMilliseconds = 1000;
+    static constexpr int kProgressDelayMilliseconds = 1000;
     CProgressWatcher watcher;
     Run(LongTable(kRows), [&watcher](QWizard& wizard) {
         wizard.next();
-        QElapsedTimer timer;
-        timer.start();
         wizard.next();
-        if (timer.elapsed() < 2 * kProgressDelayMilliseconds)
-            GTEST_SKIP() << "read too fast for the progress to show";
-        EXPECT_EQ(watcher.shown, 1);
+        EXPECT_EQ(watcher.passes, 1);
         EXPECT_TRUE(watcher.withCancel);
+        EXPECT_EQ(watcher.showsAfterMilliseconds, kProgressDelayMilliseconds);
         const QString sex = ColumnsTable(wizard).item(0, 3)->text();
         wizard.back();
         wizard.next();
-        EXPECT_EQ(watcher.shown, 1) << "read once";
+        EXPECT_EQ(watcher.passes, 1) << "read once";
         EXPECT_EQ(ColumnsTable(wizard).item(0, 3)->text(), sex);
 
         wizard.back();
@@ -218,7 +228,7 @@ TEST_F(ColumnsPage, LongFile_IsReadOnceWithProgress_AndAgainOnlyForAnotherFormat
         TypeInto(Labelled(wizard, "Comment:"), "!");
         watcher.cancel = true;
         wizard.next();
-        EXPECT_EQ(watcher.shown, 2) << "read again for another format";
+        EXPECT_EQ(watcher.passes, 2) << "read again for another format";
         const QLabel* note = nullptr;
         for (const QLabel* label : wizard.currentPage()->findChildren<QLabel*>()) {
             if (label->isVisible() && label->text().startsWith("Reading the file was cancelled"))
@@ -231,7 +241,7 @@ TEST_F(ColumnsPage, LongFile_IsReadOnceWithProgress_AndAgainOnlyForAnotherFormat
         watcher.cancel = false;
         wizard.back();
         wizard.next();
-        EXPECT_EQ(watcher.shown, 3) << "a cancelled reading is done again";
+        EXPECT_EQ(watcher.passes, 3) << "a cancelled reading is done again";
         EXPECT_FALSE(note->isVisible());
     });
 }
