@@ -9,6 +9,7 @@
 #include "support/captions.h"
 #include "support/files.h"
 #include "support/snapshot.h"
+#include "support/tableimports.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -49,21 +50,7 @@ QByteArray Founders(const QString& parents, const QString& idPrefix = {})
     return table;
 }
 
-void GoToLastPage(QWizard& wizard)
-{
-    for (const int id : wizard.pageIds()) {
-        if (id > wizard.currentId())
-            wizard.next();
-    }
-}
-
-void Finish(QWizard& wizard)
-{
-    GoToLastPage(wizard);
-    ClickButton(wizard, "Finish");
-}
-
-class TableColumns : public testing::Test
+class TableColumns : public CTableImportTest
 {
 protected:
     void Import(const QByteArray& table, const QString& snapshot = {})
@@ -110,16 +97,6 @@ protected:
             page.types << table.item(1, column)->text();
     }
 
-    const CBioReg& Reg() const { return *opened.document->Reg(); }
-
-    /// "name < sire x dam", or the name alone, of the animal.
-    QString Animal(int recNo) const
-    {
-        const CBioRegRecord& animal = *Reg().FindRecord(recNo);
-        const QString parents = " < " + Reg().RecordName(animal.sire) + " x " + Reg().RecordName(animal.dam);
-        return animal.sire || animal.dam ? animal.name + parents : animal.name;
-    }
-
     /// The animals from the first record number on.
     QStringList Animals(int first = 1) const
     {
@@ -139,15 +116,6 @@ protected:
         return count;
     }
 
-    QString Text(int recNo, const QString& label) const
-    {
-        return Reg().FindRecord(recNo)->Value(Reg().FieldLabelToID(label), ECmnDataType::String).toString();
-    }
-
-    const QTemporaryDir folder;
-    const QString path = folder.filePath("herd.csv");
-    CModalDriver driver;
-    SOpenedDocument opened;
     SColumnsPage page;
 };
 

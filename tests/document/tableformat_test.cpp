@@ -10,6 +10,7 @@
 #include "support/captions.h"
 #include "support/files.h"
 #include "support/snapshot.h"
+#include "support/tableimports.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -61,7 +62,7 @@ struct SShown
     QString formatNote;
 };
 
-class TableFormat : public testing::Test
+class TableFormat : public CTableImportTest
 {
 protected:
     /// Imports on automatic, noting what the pages show.
@@ -105,11 +106,6 @@ protected:
         return texts;
     }
 
-    QString Text(int recNo, const QString& label) const
-    {
-        return Reg().FindRecord(recNo)->Value(Reg().FieldLabelToID(label), ECmnDataType::String).toString();
-    }
-
     const CBioReg& Reg() const { return *opened.document->Reg(); }
 
     /// Through the real wizard, in the format and encoding given for the file, or else in the preset ones.
@@ -144,10 +140,6 @@ protected:
         EXPECT_EQ(imported, expected);
     }
 
-    const QTemporaryDir folder;
-    const QString path = folder.filePath("herd.csv");
-    CModalDriver driver;
-    SOpenedDocument opened;
     SShown shown;
 };
 

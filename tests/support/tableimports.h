@@ -74,17 +74,22 @@ protected:
         Open(step);
     }
 
-    /// "name < sire x dam" of each animal; or why there are none.
+    /// "name < sire x dam", or the name alone, of the animal.
+    QString Animal(int recNo) const
+    {
+        const CBioRegRecord& animal = *Reg().FindRecord(recNo);
+        const QString parents = " < " + Reg().RecordName(animal.sire) + " x " + Reg().RecordName(animal.dam);
+        return animal.sire || animal.dam ? animal.name + parents : animal.name;
+    }
+
+    /// The same of each animal; or why there are none.
     QStringList Pedigree() const
     {
         if (!opened.document)
             return {opened.error};
         QStringList texts;
-        for (const int recNo : Reg().RecordIds()) {
-            const CBioRegRecord& animal = *Reg().FindRecord(recNo);
-            const QString parents = " < " + Reg().RecordName(animal.sire) + " x " + Reg().RecordName(animal.dam);
-            texts << (animal.sire || animal.dam ? animal.name + parents : animal.name);
-        }
+        for (const int recNo : Reg().RecordIds())
+            texts << Animal(recNo);
         return texts;
     }
 
@@ -140,9 +145,10 @@ protected:
             ASSERT_EQ(Described(Reg(), recNo, labels), Described(original, recNo, userFields)) << recNo;
     }
 
-    QVariant Text(int recNo, const QString& label) const
+    /// The animal's value of the user field, as text.
+    QString Text(int recNo, const QString& label) const
     {
-        return Reg().FindRecord(recNo)->Value(Reg().FieldLabelToID(label), ECmnDataType::String);
+        return Reg().FindRecord(recNo)->Value(Reg().FieldLabelToID(label), ECmnDataType::String).toString();
     }
 
     const QTemporaryDir folder;
