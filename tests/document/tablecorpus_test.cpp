@@ -17,12 +17,6 @@ namespace {
 constexpr int kMismatchesShown = 5;
 const QStringList kInputFields = {"Input ID", "Input Line Number"};
 
-/// TARVIX_CORPUS_ALL runs the pending layouts too, to see which of them the import now reads.
-bool IsPending(const SCorpusLayout& layout)
-{
-    return *layout.pendingReason && !qEnvironmentVariableIsSet("TARVIX_CORPUS_ALL");
-}
-
 /// What the wizard chose on automatic, for the failure message.
 struct SReading
 {
@@ -212,8 +206,6 @@ std::string LayoutName(const testing::TestParamInfo<SCorpusLayout>& info)
 TEST_P(TableCorpus, OnAutomatic_ComesInAsTheTableMeans)
 {
     const SCorpusLayout& layout = GetParam();
-    if (IsPending(layout))
-        GTEST_SKIP() << layout.pendingReason;
     const SCorpusTable table = WriteCorpusTable(layout);
     ASSERT_FALSE(table.hardLines.isEmpty());
     EXPECT_GT(table.hardLines.first(), kCorpusScreenfulLines);

@@ -86,8 +86,6 @@ struct SCorpusLayout
     ECorpusIds ids = ECorpusIds::Numbers;
     unsigned twists = 0;       ///< ECorpusTwist flags: the hard cells.
     bool alsoInSample = false; ///< The hard cells stand also just after the first screenful, within the sample.
-    /// Where the import cannot read the table yet: why, in plain words. Empty where it can.
-    const char* pendingReason = "";
 };
 
 enum ECorpusTwist : unsigned {
