@@ -17,13 +17,6 @@ bool IsIdKind(EBioImportColKind kind)
     return std::ranges::count(kBioImportIdKinds, kind) > 0;
 }
 
-bool FitsIntegerId(const QString& cell)
-{
-    bool fits = false;
-    cell.toLongLong(&fits);
-    return fits;
-}
-
 /// Digits with a leading zero are a code, such as a tattoo or a postcode, that a number would not keep.
 bool FitsIntegerField(const QString& cell)
 {
@@ -81,7 +74,7 @@ void CBioImportCellTypes::Add(const QStringList& row)
             continue;
         }
         if (m_isId[i])
-            m_idsAreIntegers = m_idsAreIntegers && FitsIntegerId(cell);
+            m_idsAreIntegers = m_idsAreIntegers && BioImportWholeNumber(cell).has_value();
         AddDate(cells, cell);
         if (!cells.allDecimal)
             continue;
