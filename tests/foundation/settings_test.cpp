@@ -11,8 +11,8 @@
 #include "support/freshstate.h"
 #include "support/printers.h"
 #include "support/storedsections.h"
+#include "support/timing.h"
 
-#include <QElapsedTimer>
 #include <QFile>
 #include <QRect>
 #include <QSettings>
@@ -173,8 +173,8 @@ TEST(PersistExchange, ManyCountsOfParts_LoadAsQuicklyAsAsManyPlainEntries)
         store.clear();
         for (int entry = 0; entry < kEntries; ++entry)
             store.setValue(CmnFill("t/%1%2", entry, suffix), value);
-        QElapsedTimer timer;
-        timer.start();
+        // Processor time, which other work on a busy machine does not stretch as it does the time on the clock.
+        const CProcessorTimer timer;
         CmnByteArrayHash table;
         Exchange(false).ByteArrayHash("t", table);
         EXPECT_EQ(table.size(), kEntries);
