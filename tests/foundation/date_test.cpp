@@ -233,7 +233,7 @@ TEST(DateText, OfferedFormats_ReadDatabaseAndDottedDates_AfterTheEarlierOnes)
     EXPECT_EQ(firstReading("2000-01-09"), "yyyy[-mm[-dd]]");
 }
 
-TEST(DateText, TimeOfDayAfterTheDate_IsPassedOver)
+TEST(DateText, TimeOfDayAfterTheDate_IsPassedOverInTableCellsOnly)
 {
     const std::tuple<const char*, const char*, CCmnDate> cases[] = {
         {"2000-01-09 00:00:00", "yyyy[-mm[-dd]]", Date(9, 1, 2000)},
@@ -247,8 +247,15 @@ TEST(DateText, TimeOfDayAfterTheDate_IsPassedOver)
         {"14:30", "[mm:[dd:]]yyyy", CCmnDate()},
         {"2000-13-09 00:00", "yyyy[-mm[-dd]]", CCmnDate()},
     };
-    for (const auto& [text, pattern, date] : cases)
-        EXPECT_EQ(CCmnDate::FromText(text, pattern), date) << text;
+    for (const auto& [text, pattern, date] : cases) {
+        EXPECT_EQ(CCmnDatePattern(pattern).Read(text), date) << text;
+        // A date box takes a date and nothing more: a time after it is a typing slip.
+        if (!date.IsEmpty()) {
+            EXPECT_TRUE(CCmnDate::FromText(text, pattern).IsEmpty()) << text;
+        }
+    }
+    EXPECT_TRUE(CCmnDate::FromText("2018 23:59", "[mm/[dd/]]yyyy").IsEmpty());
+    EXPECT_EQ(CCmnDatePattern("[mm/[dd/]]yyyy").Read("2018 23:59"), CCmnDate::FromText("2018", "[mm/[dd/]]yyyy"));
 }
 
 TEST(DateText, EveryOfferedPattern_ReadsWhatItWrites)

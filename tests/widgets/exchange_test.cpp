@@ -119,6 +119,7 @@ TEST_F(Exchange, Date_CanBeEnteredRefusedAndCleared)
     ExpectSave("5/14/2018", {}, exchange);
     EXPECT_EQ(date.FirstDay(), QDate(2018, 5, 14).toJulianDay());
     ExpectSave("14/5/2018", "The current date format is 'mm/dd/yyyy'", exchange);
+    ExpectSave("5/14/2018 23:59", "The current date format is 'mm/dd/yyyy'", exchange);
     EXPECT_FALSE(date.IsEmpty());
     ExpectSave(" ", {}, exchange);
     EXPECT_TRUE(date.IsEmpty());

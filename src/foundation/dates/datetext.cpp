@@ -259,18 +259,26 @@ QString CmnWithoutTimeOfDay(const QString& text)
 CCmnDate CCmnDatePattern::Read(const QString& text, ECmnCalendar calendar) const
 {
     const QString trimmed = text.trimmed();
+    if (const CCmnDate date = ReadDateOnly(trimmed, calendar); !date.IsEmpty())
+        return date;
+    if (const QString date = CmnWithoutTimeOfDay(trimmed); date.size() < trimmed.size())
+        return ReadDateOnly(date, calendar);
+    return {};
+}
+
+CCmnDate CCmnDatePattern::ReadDateOnly(const QString& text, ECmnCalendar calendar) const
+{
+    const QString trimmed = text.trimmed();
     for (const QString& expansion : m_expansions) {
         if (const CCmnDate date = CmnMatchDatePattern(trimmed, expansion, calendar); !date.IsEmpty())
             return date;
     }
-    if (const QString date = CmnWithoutTimeOfDay(trimmed); date.size() < trimmed.size())
-        return Read(date, calendar);
     return {};
 }
 
 CCmnDate CCmnDate::FromText(const QString& text, const QString& pattern, ECmnCalendar calendar)
 {
-    return CCmnDatePattern(pattern).Read(text, calendar);
+    return CCmnDatePattern(pattern).ReadDateOnly(text, calendar);
 }
 
 QString CCmnDate::ToText(const QString& pattern, ECmnCalendar calendar) const

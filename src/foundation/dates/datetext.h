@@ -18,14 +18,16 @@ CCmnDate CmnMatchDatePattern(const QString& text, const QString& expansion, ECmn
 /// "2000-01-09T14:30:00Z"); any other text as it is.
 QString CmnWithoutTimeOfDay(const QString& text);
 
-/// A pattern made ready to read many texts, as CCmnDate::FromText() reads one. A time of day after the date is
-/// passed over.
+/// A pattern made ready to read the many date cells of a table. A time of day after the date, as databases write it,
+/// is passed over; CCmnDate::FromText(), which reads what the user types, refuses it.
 class CCmnDatePattern
 {
 public:
     explicit CCmnDatePattern(const QString& pattern);
 
     CCmnDate Read(const QString& text, ECmnCalendar calendar = ECmnCalendar::Gregorian) const;
+    /// The whole text is the date.
+    CCmnDate ReadDateOnly(const QString& text, ECmnCalendar calendar = ECmnCalendar::Gregorian) const;
 
 private:
     QStringList m_expansions;
