@@ -4,6 +4,7 @@
 #include "foundation/textfiles/csvrecordreader.h"
 #include "foundation/textfiles/textfile.h"
 #include "tableimport/importfields.h"
+#include "tableimport/tablerecords.h"
 #include "widgets/messages/progressdialog.h"
 
 #include <unordered_map>
@@ -90,6 +91,8 @@ private:
     void ReportUndecodedLines();
     void ReportCommentLines(QChar comment);
     void ReportRepeatedHeaderLines();
+    void ReportTitleLines();
+    void ReportEmptyLines();
     bool CollectIds();
     void SortIds();
     void AddAnimals();
@@ -111,6 +114,8 @@ private:
     QList<int> m_undecodedLines;
     QList<int> m_commentLines;
     QList<int> m_repeatedHeaderLines;
+    QList<int> m_titleLines;
+    QList<int> m_emptyLines; ///< Of rows of empty cells, as spreadsheets write them.
     QList<int> m_linesWithCellsBeyondTheColumns;
     CAnimals m_animals;
     std::vector<CAnimals::value_type*> m_animalsInIdOrder;
@@ -123,6 +128,8 @@ QString CTableImporter::Run(CCmnTextFileReader& reader, const CCmnCSVFormat& for
         return kCancelled;
     if (!reader.Error().isEmpty())
         return reader.Error();
+    ReportTitleLines();
+    ReportEmptyLines();
     DropRowsWithoutId();
     if (!DropRowsWithDuplicateId() || !CollectIds())
         return kCancelled;
@@ -143,16 +150,20 @@ bool CTableImporter::ReadRows(CCmnTextFileReader& reader, const CCmnCSVFormat& f
 {
     m_progress.StartPhase("Scanning file...", device.size() / kBytesPerStep + 1);
     const CBioImportRowReader rowReader(m_cols, m_fieldIds);
-    CCmnCSVRecordReader records(format, reader);
+    CBioImportTableRecords records(format, reader);
     bool headerAhead = format.header;
     QStringList header;
     for (int count = 1; records.HasMore(); ++count) {
         const QStringList cells = records.ReadRecord();
         if (CmnCSVIsBlankRecord(cells)) {
+        } else if (records.IsTitle()) {
+            m_titleLines << records.LineNumber();
         } else if (std::exchange(headerAhead, false)) {
             header = cells;
         } else if (CmnCSVRepeatsHeader(header, cells)) {
             m_repeatedHeaderLines << records.LineNumber();
+        } else if (CmnCSVIsEmptyRecord(cells)) {
+            m_emptyLines << records.LineNumber();
         } else {
             m_rows.push_back(rowReader.Read(records.LineNumber(), cells));
             if (cells.size() > m_cols.columns.size())
@@ -244,6 +255,25 @@ void CTableImporter::ReportRepeatedHeaderLines()
         return;
     m_messages << CountedLinesMessage(m_repeatedHeaderLines, "Line %2 repeats the header line and was skipped.",
                                       "%1 lines repeat the header line and were skipped (first on line %2).", {});
+}
+
+void CTableImporter::ReportTitleLines()
+{
+    if (m_titleLines.isEmpty())
+        return;
+    m_messages << CountedLinesMessage(m_titleLines,
+                                      "Line %2 stands above the header line and holds no animal, so it was skipped.",
+                                      "%1 lines stand above the header line and hold no animals, so they were skipped "
+                                      "(first on line %2).",
+                                      {});
+}
+
+void CTableImporter::ReportEmptyLines()
+{
+    if (m_emptyLines.isEmpty())
+        return;
+    m_messages << CountedLinesMessage(m_emptyLines, "Line %2 holds only empty cells and was skipped.",
+                                      "%1 lines hold only empty cells and were skipped (first on line %2).", {});
 }
 
 bool CTableImporter::CollectIds()

@@ -534,3 +534,26 @@ TEST_F(TableColumns, ParentsNamingNoColumn_AreCountedOnThePage)
     EXPECT_TRUE(page.note.contains(CmnFill("%1 of the %1", placeholders)) && page.note.contains("'Name'"))
         << qPrintable(page.note);
 }
+
+TEST_F(TableColumns, TitleLinesAboveTheHeader_AreNoAnimals_AndAreCounted)
+{
+    // The title of a report, and the header on line 4.
+    Import("Glenmoor Kennel,,,,\nPrinted 03/14/2024,,,,\n,,,,\n" + Founders(",") + "701,Pup,1,2,M\n",
+           "import-columns-title-lines");
+    EXPECT_EQ(Reg().RecordCount(), kFounders + 1);
+    EXPECT_EQ(Reg().FindRecord(1)->name, "Founder 1");
+    EXPECT_EQ(Animal(kFounders + 1), "Pup < Founder 1 x Founder 2");
+    EXPECT_FALSE(page.idField);
+    EXPECT_EQ(opened.messages, QStringList("3 lines stand above the header line and hold no animals, so they were "
+                                           "skipped (first on line 1)."));
+}
+
+TEST_F(TableColumns, HundredsOfRowsOfEmptyCells_GiveOneMessage)
+{
+    QByteArray table = Founders(",");
+    // After the line of the 300th founder.
+    table.insert(table.indexOf("\n301,") + 1, QByteArray(",,,,\n").repeated(300));
+    Import(table);
+    EXPECT_EQ(Reg().RecordCount(), kFounders);
+    EXPECT_EQ(opened.messages, QStringList("300 lines hold only empty cells and were skipped (first on line 302)."));
+}

@@ -14,6 +14,7 @@ constexpr int kMorePlainRows = 100;
 /// Each block of hard cells: ten animals and ten of their offspring.
 constexpr int kBlockRows = 20;
 constexpr int kTailRows = 20;
+constexpr int kEmptyRowCount = 300;
 /// Just after the first screenful, well within the sample.
 constexpr int kSampleBlockRow = kCorpusScreenfulLines + 5;
 
@@ -55,6 +56,7 @@ struct SRow
     QString bornCell;              ///< Where the date of birth cannot be read, and is not known.
     const char* lineEnd = nullptr; ///< Where it is not the layout's.
     bool headerBefore = false;     ///< The header line again.
+    int emptyLinesBefore = 0;      ///< Lines of empty cells.
     bool comment = false;
     bool deleted = false;
     bool absent = false; ///< Named as a parent, but without a row of the table.
@@ -376,6 +378,12 @@ void RepeatedHeader(CRows& rows, int s, const SCorpusLayout&)
     rows[s + 4].hard = true;
 }
 
+void EmptyRows(CRows& rows, int s, const SCorpusLayout&)
+{
+    rows[s + 7].emptyLinesBefore = kEmptyRowCount;
+    rows[s + 7].hard = true;
+}
+
 struct STwist
 {
     unsigned flag;
@@ -401,6 +409,7 @@ constexpr STwist kTwists[] = {
     {kParentsWithoutRows, ParentsWithoutRows},
     {kUnknownSexes, UnknownSexes},
     {kRepeatedHeader, RepeatedHeader},
+    {kEmptyRows, EmptyRows},
 };
 
 /// `plainRows` rows without hard cells, then a block of hard cells and a tail of plain rows; where the layout says so,
@@ -543,6 +552,14 @@ void DescribeAnimals(const SCorpusLayout& layout, const CRows& rows, SCorpusTabl
     }
 }
 
+/// The message that counts the lines, naming the first: "Line 3 ... <words>" or "2 lines ... <words> ... line 3".
+QString CountedLinesPattern(const QList<int>& lines, const QString& words)
+{
+    if (lines.size() == 1)
+        return QString("(?i)\\bline %1\\b.*\\b%2").arg(lines.first()).arg(words);
+    return QString("(?i)\\b%1 lines\\b.*\\b%2\\b.*\\bline %3\\b").arg(lines.size()).arg(words).arg(lines.first());
+}
+
 /// `lineOfRow` holds the line of each row, counted from 1.
 void DescribeMessages(const SCorpusLayout& layout, const CRows& rows, const std::map<int, int>& lineOfRow,
                       SCorpusTable& table)
@@ -594,6 +611,35 @@ void DescribeMessages(const SCorpusLayout& layout, const CRows& rows, const std:
     const bool someUnnamed = std::ranges::any_of(table.animals, [](const auto& a) { return a.name.isEmpty(); });
     if (table.hasNames && !table.idsNeedAField && someUnnamed)
         table.messages << "had no name";
+    QList<int> emptyLines;
+    for (const auto& [row, line] : lineOfRow) {
+        for (int before = rows[row].emptyLinesBefore; before > 0; --before)
+            emptyLines << line - before;
+    }
+    if (!emptyLines.isEmpty())
+        table.messages << CountedLinesPattern(emptyLines, "empty cells");
+}
+
+/// Lines of a title, as SCorpusLayout writes them; gives the numbers of those that are not empty.
+QList<int> WriteReportLines(const SCorpusLayout& layout, const char* lines, qsizetype width, SCorpusTable& table,
+                            int& line)
+{
+    QList<int> written;
+    if (!*lines)
+        return written;
+    for (const QString& part : QString(lines).split('|')) {
+        ++line;
+        if (part.isEmpty()) {
+            table.bytes += Encode(layout, layout.lineEnd);
+            continue;
+        }
+        QStringList cells = part.split(',');
+        while (cells.size() < width)
+            cells << QString();
+        table.bytes += Encode(layout, Line(layout, cells));
+        written << line;
+    }
+    return written;
 }
 
 /// Also gives the bytes before the first row of the late block.
@@ -614,6 +660,9 @@ SCorpusTable Write(const SCorpusLayout& layout, const CRows& rows, int lateBlock
         table.bytes += Encode(layout, QString(layout.firstLine) + layout.lineEnd);
         ++line;
     }
+    const QList<int> titleLines = WriteReportLines(layout, layout.titleLines, columns.size(), table, line);
+    if (!titleLines.isEmpty())
+        table.messages << CountedLinesPattern(titleLines, "above the header");
     if (layout.header) {
         table.bytes += Encode(layout, Line(layout, headers));
         ++line;
@@ -624,6 +673,10 @@ SCorpusTable Write(const SCorpusLayout& layout, const CRows& rows, int lateBlock
             continue;
         if (rows[row].headerBefore) {
             table.bytes += Encode(layout, Line(layout, headers));
+            ++line;
+        }
+        for (int empty = 0; empty < rows[row].emptyLinesBefore; ++empty) {
+            table.bytes += Encode(layout, Line(layout, QStringList(columns.size(), QString())));
             ++line;
         }
         lineOfRow[row] = ++line;
@@ -866,6 +919,18 @@ std::span<const SCorpusLayout> CorpusLayouts()
          .female = "2",
          .unknownSex = "0",
          .twists = kUnknownSexes},
+        {.name = "report-with-title-lines",
+         .header = true,
+         .columns = "ID:id|Name:name|Sire:sire|Dam:dam|Sex:sex",
+         .titleLines = "Glenmoor Kennel|Printed 03/14/2024|,",
+         .twists = kAccents},
+        {.name = "spreadsheet-with-empty-rows-among-the-animals",
+         .lineEnd = "\r\n",
+         .separator = ';',
+         .header = true,
+         .columns = "ID:id|Name:name|Sire:sire|Dam:dam|Sex:sex|Born:born",
+         .datePattern = "dd.MM.yyyy",
+         .twists = kEmptyRows},
     };
     return kLayouts;
 }

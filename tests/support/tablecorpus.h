@@ -84,6 +84,9 @@ struct SCorpusLayout
     const char* female = "F";
     const char* unknownSex = "";
     ECorpusIds ids = ECorpusIds::Numbers;
+    /// Lines above the header, as a report writes its title: separated by '|', their cells by ','. Each line is
+    /// filled with empty cells to the width of the table; an empty part is an empty line.
+    const char* titleLines = "";
     unsigned twists = 0;       ///< ECorpusTwist flags: the hard cells.
     bool alsoInSample = false; ///< The hard cells stand also just after the first screenful, within the sample.
 };
@@ -108,6 +111,7 @@ enum ECorpusTwist : unsigned {
     kParentsWithoutRows = 1 << 16, ///< Parents that the table names by their IDs but holds no row of.
     kUnknownSexes = 1 << 17,
     kRepeatedHeader = 1 << 18, ///< The header line again among the animals, as where two tables were pasted together.
+    kEmptyRows = 1 << 19,      ///< Hundreds of lines of empty cells among the animals, as a spreadsheet writes them.
 };
 
 /// The layouts of real tools, one row each.

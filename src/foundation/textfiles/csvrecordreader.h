@@ -2,6 +2,7 @@
 
 #include "foundation/textfiles/csvformat.h"
 
+#include <algorithm>
 #include <functional>
 #include <optional>
 
@@ -62,6 +63,13 @@ std::optional<QChar> CmnCSVNamedSeparator(QStringView line);
 inline bool CmnCSVIsBlankRecord(const QStringList& record)
 {
     return record.size() <= 1 && record.value(0).isEmpty();
+}
+
+/// A record of cells that are empty but for blanks, as spreadsheets write rows beyond their tables: it holds no table
+/// row.
+inline bool CmnCSVIsEmptyRecord(const QStringList& record)
+{
+    return std::ranges::all_of(record, [](const QString& field) { return field.trimmed().isEmpty(); });
 }
 
 /// A record that writes the header line again, as where two tables were pasted together: it holds no table row.

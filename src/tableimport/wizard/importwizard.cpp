@@ -5,7 +5,7 @@
 #include "foundation/text/numbertext.h"
 #include "foundation/textfiles/csvrecordreader.h"
 #include "foundation/textfiles/textfile.h"
-#include "tableimport/columns/headerwords.h"
+#include "tableimport/tablerecords.h"
 #include "widgets/controls/label.h"
 #include "widgets/messages/progressdialog.h"
 
@@ -229,13 +229,20 @@ bool SampleIsNumbered(const CCmnCSVFormat& format, const QStringList& lines)
     return records > 1;
 }
 
+/// Those that are not blank, as many as a title and the header below it may take.
+QList<QStringList> FirstRecords(const CCmnCSVFormat& format, const QStringList& lines)
+{
+    QList<QStringList> records;
+    for (CCmnCSVRecordReader reader(format, lines); reader.HasMore() && records.size() <= kBioImportMaxTitleRecords;) {
+        if (const QStringList cells = reader.ReadRecord(); !CmnCSVIsBlankRecord(cells))
+            records << cells;
+    }
+    return records;
+}
+
 QStringList FirstRecord(const CCmnCSVFormat& format, const QStringList& lines)
 {
-    for (CCmnCSVRecordReader reader(format, lines); reader.HasMore();) {
-        if (const QStringList cells = reader.ReadRecord(); !CmnCSVIsBlankRecord(cells))
-            return cells;
-    }
-    return {};
+    return FirstRecords(format, lines).value(0);
 }
 
 /// Half the cells of the first record, or more, stand in the same columns further down, as words for the sexes, for
@@ -261,28 +268,38 @@ bool FirstRecordRecursBelow(const CCmnCSVFormat& format, const QStringList& line
     return filled > 0 && 2 * std::ranges::count(recurs, true) >= filled;
 }
 
-/// Records that all begin with a number have no header line, whatever the first looks like; a first line in which
-/// the column headings find the sire and the dam is one, whatever its cells look like. Single letters, which also
-/// stand for the sexes in the cells, do not count as headings here.
+/// Records that all begin with a number have no header line, whatever the first looks like; a line in which the
+/// column headings find the sire and the dam is one, whatever its cells look like, also below a title.
 bool HasHeader(const CCmnCSVFormat& format, const QStringList& lines, bool numbered)
 {
     if (numbered)
         return false;
-    QStringList headings;
-    for (const QString& cell : FirstRecord(format, lines)) {
-        if (const QString heading = cell.trimmed().toUpper(); heading.size() > 1)
-            headings << heading;
-    }
-    const auto any = [&headings](bool (*test)(const QString&)) { return BioImportAnyHeaderIs(headings, test); };
-    const bool namesTheSire = any(BioImportHeaderIsSireId) || any(BioImportHeaderIsSireName);
-    const bool namesTheDam = any(BioImportHeaderIsDamId) || any(BioImportHeaderIsDamName);
-    return (namesTheSire && namesTheDam) || (format.header && !FirstRecordRecursBelow(format, lines));
+    return BioImportParentsHeader(FirstRecords(format, lines)) ||
+           (format.header && !FirstRecordRecursBelow(format, lines));
 }
 
-/// What the whole file changed of the format that its sample gave, in plain words.
-QString FormatNote(const CCmnCSVFormat& sample, const CCmnCSVFormat& whole, const SCmnCSVSurvey& survey)
+/// The lines above the header line that hold a title, not animals.
+QList<int> TitleLines(const CCmnCSVFormat& format, const QStringList& lines)
+{
+    QList<int> titleLines;
+    for (CBioImportTableRecords records(format, lines); records.HasMore();) {
+        records.ReadRecord();
+        if (records.IsTitle())
+            titleLines << records.LineNumber();
+    }
+    return titleLines;
+}
+
+/// What the whole file changed of the format that its sample gave, and a title above its header, in plain words.
+QString FormatNote(const CCmnCSVFormat& sample, const CCmnCSVFormat& whole, const SCmnCSVSurvey& survey,
+                   const QList<int>& titleLines)
 {
     QStringList notes;
+    if (titleLines.size() == 1)
+        notes << CmnFill("Line %1 holds a title above the column labels, and no animal.", titleLines.first());
+    else if (titleLines.size() > 1)
+        notes << CmnFill("Lines %1 to %2 hold a title above the column labels, and no animals.", titleLines.first(),
+                         titleLines.last());
     if (whole.separator != sample.separator)
         notes << CmnFill("The whole file gives each line the same number of cells with %1 between them, not %2.",
                          SeparatorTitle(whole.separator), SeparatorTitle(sample.separator));
@@ -375,8 +392,9 @@ public:
         if (dx->IsSaving()) {
             const CCmnCSVFormat& chosen = Choice().Chosen();
             m_sample.trailingEmptyCells = chosen == Choice().deduced ? m_trailingEmptyCells : 0;
-            m_sample.headerLabels = chosen.HeaderFields(m_sample.sampleLines);
-            m_sample.sampleRows = chosen.ReadRows(m_sample.sampleLines);
+            const QStringList table = BioImportLinesBelowTitle(chosen, m_sample.sampleLines);
+            m_sample.headerLabels = chosen.HeaderFields(table);
+            m_sample.sampleRows = chosen.ReadRows(table);
             if (chosen.header)
                 DropRepeatedHeaders(chosen);
             DropTrailingCells();
@@ -407,13 +425,13 @@ private:
         }
         CCmnCSVFormat whole = survey->format;
         whole.header = HasHeader(whole, lines, survey->numbered);
-        ShowNote(m_note, FormatNote(sample, whole, *survey));
+        ShowNote(m_note, FormatNote(sample, whole, *survey, whole.header ? TitleLines(whole, lines) : QList<int>()));
         return whole;
     }
 
     void DropRepeatedHeaders(const CCmnCSVFormat& format)
     {
-        const QStringList header = FirstRecord(format, m_sample.sampleLines);
+        const QStringList header = FirstRecord(format, BioImportLinesBelowTitle(format, m_sample.sampleLines));
         m_sample.sampleRows.removeIf([&](const QStringList& row) { return CmnCSVRepeatsHeader(header, row); });
     }
 
@@ -500,14 +518,14 @@ bool CCmnImportCSVWizard::ForEachRow(const std::function<void(const QStringList&
     if (progressParent)
         progress.emplace(progressParent, "Reading the cells of the whole file...", *m_file);
     const CCmnCSVFormat& format = formatChoice.Chosen();
-    CCmnCSVRecordReader records(format, reader);
+    CBioImportTableRecords records(format, reader);
     bool headerAhead = format.header;
     QStringList header;
     for (qint64 count = 1; records.HasMore(); ++count) {
         if (progress && count % kRecordsBetweenReports == 0 && !progress->GoOn())
             return false;
         QStringList cells = records.ReadRecord();
-        if (CmnCSVIsBlankRecord(cells) || CmnCSVRepeatsHeader(header, cells))
+        if (CmnCSVIsBlankRecord(cells) || records.IsTitle() || CmnCSVRepeatsHeader(header, cells))
             continue;
         if (std::exchange(headerAhead, false)) {
             header = cells;

@@ -1,0 +1,86 @@
+#include "tableimport/tablerecords.h"
+
+#include "tableimport/columns/headerwords.h"
+
+bool BioImportHeadingsFindTheParents(const QStringList& cells)
+{
+    QStringList headings;
+    for (const QString& cell : cells) {
+        if (const QString heading = cell.trimmed().toUpper(); heading.size() > 1)
+            headings << heading;
+    }
+    const auto any = [&headings](bool (*test)(const QString&)) { return BioImportAnyHeaderIs(headings, test); };
+    const bool findsTheSire = any(BioImportHeaderIsSireId) || any(BioImportHeaderIsSireName);
+    const bool findsTheDam = any(BioImportHeaderIsDamId) || any(BioImportHeaderIsDamName);
+    return findsTheSire && findsTheDam;
+}
+
+std::optional<qsizetype> BioImportParentsHeader(const QList<QStringList>& records)
+{
+    const auto reach = records.begin() + std::min(records.size(), kBioImportMaxTitleRecords + 1);
+    const auto header = std::find_if(records.begin(), reach, BioImportHeadingsFindTheParents);
+    return header == reach ? std::nullopt : std::optional(header - records.begin());
+}
+
+QStringList BioImportLinesBelowTitle(const CCmnCSVFormat& format, const QStringList& lines)
+{
+    bool belowTitle = false;
+    for (CBioImportTableRecords records(format, lines); records.HasMore();) {
+        if (const QStringList cells = records.ReadRecord(); records.IsTitle())
+            belowTitle = true;
+        else if (!CmnCSVIsBlankRecord(cells))
+            return belowTitle ? lines.mid(records.LineNumber() - 1) : lines;
+    }
+    return lines;
+}
+
+CBioImportTableRecords::CBioImportTableRecords(const CCmnCSVFormat& format, CCmnTextFileReader& reader)
+    : m_records(format, reader)
+{
+    FindTheHeader(format.header);
+}
+
+CBioImportTableRecords::CBioImportTableRecords(const CCmnCSVFormat& format, const QStringList& lines)
+    : m_records(format, lines)
+{
+    FindTheHeader(format.header);
+}
+
+void CBioImportTableRecords::FindTheHeader(bool header)
+{
+    if (!header)
+        return;
+    QList<QStringList> filled;
+    while (filled.size() <= kBioImportMaxTitleRecords && m_records.HasMore()) {
+        m_ahead.push_back(Next());
+        if (!CmnCSVIsBlankRecord(m_ahead.back().cells))
+            filled << m_ahead.back().cells;
+    }
+    qsizetype titles = BioImportParentsHeader(filled).value_or(0);
+    for (auto record = m_ahead.begin(); titles > 0; ++record) {
+        if (!CmnCSVIsBlankRecord(record->cells)) {
+            record->title = true;
+            --titles;
+        }
+    }
+}
+
+CBioImportTableRecords::SRecord CBioImportTableRecords::Next()
+{
+    SRecord record;
+    record.cells = m_records.ReadRecord();
+    record.line = m_records.LineNumber();
+    record.namedTheSeparator = m_records.NamedTheSeparator();
+    return record;
+}
+
+QStringList CBioImportTableRecords::ReadRecord()
+{
+    if (m_ahead.empty()) {
+        m_last = Next();
+    } else {
+        m_last = std::move(m_ahead.front());
+        m_ahead.pop_front();
+    }
+    return m_last.cells;
+}

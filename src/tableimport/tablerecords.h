@@ -1,0 +1,57 @@
+#pragma once
+
+#include "foundation/textfiles/csvrecordreader.h"
+
+#include <deque>
+#include <optional>
+
+class CCmnTextFileReader;
+
+/// A report may write a title of a few lines above its column labels, such as the kennel's name and the date it was
+/// printed. The header line of such a table is the first record, among the first few that are not blank, whose
+/// headings find the sire and the dam; the records above it hold no animals.
+constexpr qsizetype kBioImportMaxTitleRecords = 8;
+
+/// The cells of more than one character, since single letters also stand for the sexes in the cells, find the sire's
+/// column and the dam's.
+bool BioImportHeadingsFindTheParents(const QStringList& cells);
+
+/// Of the first records of a table that are not blank: the position of the first, within the reach of a title, whose
+/// headings find the parents; nothing where none does.
+std::optional<qsizetype> BioImportParentsHeader(const QList<QStringList>& records);
+
+/// The lines from the header line on, of a table with a header: without the title above it.
+QStringList BioImportLinesBelowTitle(const CCmnCSVFormat& format, const QStringList& lines);
+
+/// Reads the records of a table as CCmnCSVRecordReader does, and tells those above its header line.
+class CBioImportTableRecords
+{
+public:
+    /// The line reader must outlive this object. Without a header line, no record is a title.
+    CBioImportTableRecords(const CCmnCSVFormat& format, CCmnTextFileReader& reader);
+    CBioImportTableRecords(const CCmnCSVFormat& format, const QStringList& lines);
+
+    bool HasMore() { return !m_ahead.empty() || m_records.HasMore(); }
+    QStringList ReadRecord();
+
+    int LineNumber() const { return m_last.line; }
+    bool NamedTheSeparator() const { return m_last.namedTheSeparator; }
+    /// The record last read stands above the header line.
+    bool IsTitle() const { return m_last.title; }
+
+private:
+    struct SRecord
+    {
+        QStringList cells;
+        int line = 0;
+        bool namedTheSeparator = false;
+        bool title = false;
+    };
+
+    void FindTheHeader(bool header);
+    SRecord Next();
+
+    CCmnCSVRecordReader m_records;
+    std::deque<SRecord> m_ahead;
+    SRecord m_last;
+};
