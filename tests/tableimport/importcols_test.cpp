@@ -47,8 +47,8 @@ QString Deduced(const QString& header, const QString& lines)
     return Described(cols);
 }
 
-/// Deduced from the first row alone, then corrected by all of them; and the note for the user.
-std::pair<QString, QString> Surveyed(const QString& header, const QString& lines)
+/// Deduced from the first row alone, then read whole.
+CBioImportColsSurvey Survey(const QString& header, const QString& lines)
 {
     const QList<QStringList> rows = Rows(lines);
     const QStringList headers = header.isEmpty() ? QStringList() : header.split(',');
@@ -57,6 +57,13 @@ std::pair<QString, QString> Surveyed(const QString& header, const QString& lines
     CBioImportColsSurvey survey(cols, headers);
     for (const QStringList& row : rows)
         survey.Add(row);
+    return survey;
+}
+
+/// The columns as the whole table corrects them, and the note for the user.
+std::pair<QString, QString> Surveyed(const QString& header, const QString& lines)
+{
+    const CBioImportColsSurvey survey = Survey(header, lines);
     return {Described(survey.Result()), survey.Note()};
 }
 
@@ -255,6 +262,31 @@ TEST(ImportCols, WholeTableWithoutHeader_FindsParentsThatComeOnlyBeyondTheSample
     };
     for (const auto& [rows, columns, note] : cases)
         EXPECT_EQ(Surveyed("", rows), std::pair(columns, note)) << rows.toStdString();
+}
+
+TEST(ImportCols, WholeTable_CountsTheParentsWithoutRows_HoweverItIsLinked)
+{
+    using enum EBioImportLinking;
+    struct SCase
+    {
+        QString header;
+        QString lines;
+        EBioImportLinking linking;
+        SBioImportParentCount parents;
+    };
+    const SCase cases[] = {
+        // 9 names no row; 0 stands for an unknown parent, where no row has it.
+        {"ID,Name,Sire,Dam", "1,Rex,,\n2,Bella,,\n3,Pup,1,2\n4,Max,1,9\n5,Tess,0,0", AsDeduced, {3, 2}},
+        {"ID,Name,Sire,Dam", "7,Rex,,\n9,Bella,,\n12,Pup,Rex,Bella\n13,Max,Rex,Tess", ByNameColumn, {3, 2}},
+        {"", "Rex,M,,\nBella,F,,\nPup,F,Rex,Bella\nMax,M,Rex,Bella", ByProvenColumns, {2, 2}},
+        {"", "1,Rex,M,\\N,\\N\n2,Bella,F,\\N,\\N\n3,Pup,F,1,2\n4,Max,M,1,0", ByLateColumns, {2, 2}},
+    };
+    for (const auto& [header, lines, linking, parents] : cases) {
+        const CBioImportColsSurvey survey = Survey(header, lines);
+        const SBioImportLinking found = BioImportLinking(survey.Facts());
+        EXPECT_EQ(found.how, linking) << lines.toStdString();
+        EXPECT_EQ(BioImportParentsOfRows(survey.Facts(), found), parents) << lines.toStdString();
+    }
 }
 
 TEST(ImportCols, WholeTable_GivesTypesThatKeepCellsBeyondTheSample)

@@ -4,9 +4,10 @@
 #include "foundation/dates/datetext.h"
 #include "foundation/text/fill.h"
 #include "foundation/text/numbertext.h"
+#include "tableimport/columns/celltypes.h"
+#include "tableimport/columns/decisions.h"
 #include "tableimport/columns/headerwords.h"
 #include "tableimport/columns/idcells.h"
-#include "tableimport/columns/survey.h"
 
 namespace {
 
@@ -150,8 +151,9 @@ qsizetype IdPosition(const QList<SCellClasses>& positions)
 }
 
 /// The texts, in upper case, that name no row and stand in two columns or more that hold IDs besides them: numbers
-/// where the rows' IDs are numbers, else IDs of rows. Such a text stands for an unknown parent.
-QSet<QString> WordsForUnknown(const CBioImportCols& cols, const QList<QStringList>& rows)
+/// where the rows' IDs are numbers, else IDs of rows. Such a text may stand for an unknown parent, which the whole
+/// table decides (BioImportWordsForUnknown); here it is only kept from hiding the columns of parents.
+QSet<QString> MaybeWordsForUnknown(const CBioImportCols& cols, const QList<QStringList>& rows)
 {
     const QList<SCellClasses> positions = ClassifyPositions(cols, rows);
     const qsizetype idPosition = IdPosition(positions);
@@ -196,7 +198,7 @@ QSet<QString> WordsForUnknown(const CBioImportCols& cols, const QList<QStringLis
 /// other cells are.
 QList<QStringList> WithoutWordsForUnknown(const CBioImportCols& cols, const QList<QStringList>& rows)
 {
-    const QSet<QString> words = WordsForUnknown(cols, rows);
+    const QSet<QString> words = MaybeWordsForUnknown(cols, rows);
     if (words.isEmpty())
         return rows;
     QList<QStringList> known = rows;
@@ -222,15 +224,24 @@ void AddColumnsFromCells(CBioImportCols& cols, const QStringList& headers, const
     BioImportLabelUserFieldsByPosition(cols.columns, headers);
 }
 
-void RefineDataTypes(QList<CElt>& columns, const QList<QStringList>& rows)
+/// By the cells of the start of the table, as the whole of it decides them.
+void RefineDataTypes(CBioImportCols& cols, const QList<QStringList>& rows)
 {
-    CBioImportCellTypes types(columns);
-    for (const QStringList& row : rows)
+    CBioImportCellTypes types(cols.columns);
+    CBioImportIdCells ids(cols);
+    for (const QStringList& row : rows) {
         types.Add(row);
+        ids.Add(row);
+    }
     QList<EBioImportColDataType> fallbacks;
-    for (const CElt& column : std::as_const(columns))
+    for (const CElt& column : std::as_const(cols.columns))
         fallbacks << column.dataType;
-    types.Apply(columns, fallbacks);
+    types.Apply(cols.columns, fallbacks);
+    const EBioImportColDataType idType = BioImportIdType(ids, {});
+    for (CElt& column : cols.columns) {
+        if (std::ranges::count(kBioImportIdKinds, column.kind) > 0)
+            column.dataType = idType;
+    }
 }
 
 QList<CElt> UsualColumns()
@@ -253,12 +264,12 @@ void CBioImportCols::Deduce(const QStringList& headers, const QList<QStringList>
         const bool separateNames = BioImportAnyHeaderIs(headers, BioImportHeaderIsAnimalId) &&
                                    BioImportAnyHeaderIs(headers, BioImportHeaderIsAnimalName);
         AddColumnsFromHeaders(deduced, headers, separateNames);
-        RefineDataTypes(deduced.columns, rows);
+        RefineDataTypes(deduced, rows);
     } else {
         // Which words stand for unknown parents is for the whole table to tell; here they only hide the parents.
         const QList<QStringList> known = WithoutWordsForUnknown(deduced, rows);
         AddColumnsFromCells(deduced, headers, known);
-        RefineDataTypes(deduced.columns, known);
+        RefineDataTypes(deduced, known);
     }
     if (deduced.columns.isEmpty())
         deduced.columns = UsualColumns();

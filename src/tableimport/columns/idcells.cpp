@@ -66,21 +66,24 @@ void CBioImportIdCells::AddParent(const QString& cell, bool isSire)
     (isSire ? parent.sire : parent.dam) = true;
 }
 
-QStringList CBioImportIdCells::WordsForUnknown() const
+SBioImportStrangers CBioImportIdCells::Strangers() const
 {
-    QStringList words;
+    SBioImportStrangers strangers;
+    const auto add = [&strangers](const SParent& parent, const QString& key) {
+        if (parent.sire)
+            strangers.sires.insert(key, parent.written);
+        if (parent.dam)
+            strangers.dams.insert(key, parent.written);
+    };
     for (auto parent = m_parents.cbegin(); parent != m_parents.cend(); ++parent) {
-        if (parent->sire && parent->dam && !m_rowIds.contains(parent.key()))
-            words << parent->written;
+        if (!m_rowIds.contains(parent.key()))
+            add(*parent, parent.key());
     }
     for (auto parent = m_numberParents.cbegin(); parent != m_numberParents.cend(); ++parent) {
-        const bool isZero = parent.key() == 0;
-        if (((parent->sire && parent->dam) || isZero) && !m_rowNumbers.contains(parent.key()))
-            words << parent->written;
+        if (!m_rowNumbers.contains(parent.key()))
+            add(*parent, QString::number(parent.key()));
     }
-    // In the order of the hash, which changes from run to run.
-    words.sort();
-    return words;
+    return strangers;
 }
 
 bool CBioImportIdCells::NamesRow(const QString& cell) const

@@ -7,8 +7,26 @@
 
 #include <optional>
 
+/// The cells of the sires' and of the dams' column that name no row of the table, as first written, by their key: the
+/// number of a whole number, else the upper case. Among them are the words for an unknown parent.
+struct SBioImportStrangers
+{
+    QHash<QString, QString> sires;
+    QHash<QString, QString> dams;
+};
+
+/// The different parents of a table but for the words for unknown, and those of them that name a row; each of the
+/// others gets a placeholder animal.
+struct SBioImportParentCount
+{
+    bool operator==(const SBioImportParentCount&) const = default;
+
+    qsizetype all = 0;
+    qsizetype ofRows = 0;
+};
+
 /// Reads the ID cells of a whole table, as its deduced columns place them, for what only the whole file shows: the
-/// words that stand for an unknown parent, and IDs of rows that are one ID but for their case or their zeros.
+/// parent cells that name no row, and IDs of rows that are one ID but for their case or their zeros.
 class CBioImportIdCells
 {
 public:
@@ -16,9 +34,7 @@ public:
 
     void Add(const QStringList& row);
 
-    /// The parent cells, as first written, that name no row and stand both as a sire and as a dam, and 0 wherever no
-    /// row has the ID 0. Sorted.
-    QStringList WordsForUnknown() const;
+    SBioImportStrangers Strangers() const;
     /// The cell names a row: it is the ID of one, without its case, or the same number.
     bool NamesRow(const QString& cell) const;
     /// Every ID cell is a whole number, but for the words.

@@ -3,8 +3,7 @@
 #include "breeding/terminology.h"
 #include "foundation/text/fill.h"
 #include "foundation/text/numbertext.h"
-#include "tableimport/columns/idcells.h"
-#include "tableimport/columns/survey.h"
+#include "tableimport/columns/celltypes.h"
 
 namespace {
 
@@ -70,7 +69,7 @@ std::optional<EBioSex> CBioImportLateParents::SexNamed(const SCandidate& candida
     return *sexes.begin();
 }
 
-std::optional<CBioImportLateParents::SFound> CBioImportLateParents::Found() const
+std::optional<CBioImportLateParents::SFound> CBioImportLateParents::Columns() const
 {
     SFound found;
     for (const SCandidate& candidate : m_candidates) {
@@ -95,7 +94,7 @@ std::optional<CBioImportLateParents::SFound> CBioImportLateParents::Found() cons
 
 void CBioImportLateParents::Apply(CBioImportCols& cols, const QStringList& headers) const
 {
-    const std::optional<SFound> found = Found();
+    const std::optional<SFound> found = Columns();
     if (!found)
         return;
     cols.columns[found->sire->position] = {SireId, Integer, BioTerm(EBioTerm::Sire, EBioTermFlag::UpperCase)};
@@ -107,22 +106,43 @@ void CBioImportLateParents::Apply(CBioImportCols& cols, const QStringList& heade
     BioImportLabelUserFieldsByPosition(cols.columns, headers);
 }
 
-QStringList CBioImportLateParents::WordsForUnknown() const
+SBioImportStrangers CBioImportLateParents::Strangers() const
 {
-    const std::optional<SFound> found = Found();
+    const std::optional<SFound> found = Columns();
     if (!found)
         return {};
-    QStringList words = found->sire->texts.values();
-    const bool zeroNamesNoRow = !m_sexOfId.contains(0);
-    if (zeroNamesNoRow && (found->sire->ids.contains(0) || found->dam->ids.contains(0)))
-        words << "0";
-    words.sort();
-    return words;
+    const auto strangers = [this](const SCandidate* column) {
+        QHash<QString, QString> cells = column->texts;
+        if (column->ids.contains(0) && !m_sexOfId.contains(0))
+            cells.insert("0", "0");
+        return cells;
+    };
+    return {strangers(found->sire), strangers(found->dam)};
+}
+
+SBioImportParentCount CBioImportLateParents::Parents(const QStringList& wordsForUnknown) const
+{
+    const std::optional<SFound> found = Columns();
+    if (!found)
+        return {};
+    QSet<qint64> ids = found->sire->ids | found->dam->ids;
+    QSet<QString> texts;
+    for (const SCandidate* column : {found->sire, found->dam}) {
+        for (auto text = column->texts.cbegin(); text != column->texts.cend(); ++text)
+            texts.insert(text.key());
+    }
+    for (const QString& word : wordsForUnknown) {
+        if (const std::optional<qint64> id = BioImportWholeNumber(word))
+            ids.remove(*id);
+        texts.remove(word.toUpper());
+    }
+    const qsizetype ofRows = std::ranges::count_if(ids, [this](qint64 id) { return m_sexOfId.contains(id); });
+    return {ids.size() + texts.size(), ofRows};
 }
 
 QString CBioImportLateParents::Note() const
 {
-    const std::optional<SFound> found = Found();
+    const std::optional<SFound> found = Columns();
     if (!found)
         return {};
     return CmnFill("Col %1 and Col %2 hold IDs of %3 and of %4 only further on in the file, so they are taken for the "

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "breeding/sex.h"
+#include "tableimport/columns/idcells.h"
 #include "tableimport/columns/importcols.h"
 
 #include <QHash>
@@ -9,8 +10,7 @@
 /// Reads the whole of a table whose columns were deduced from its cells, with whole numbers for IDs, where the first
 /// rows showed no column of parents, as when they are all founders; and finds those columns further on: two user
 /// fields that hold nothing but IDs of rows and words for unknown parents, one naming only males (the sires) and one
-/// only females (the dams), by the table's Sex column. The words are the texts that both columns hold, and 0 where
-/// no row has the ID 0.
+/// only females (the dams), by the table's Sex column, and besides them the same few texts.
 class CBioImportLateParents
 {
 public:
@@ -19,8 +19,11 @@ public:
     void Add(const QStringList& row);
     /// Makes the columns found the sire's and the dam's, and labels the other user fields again by position.
     void Apply(CBioImportCols& cols, const QStringList& headers) const;
-    /// Sorted, as first written; empty unless the columns were found.
-    QStringList WordsForUnknown() const;
+    /// Whether the columns were found.
+    bool Found() const { return Columns().has_value(); }
+    /// The parent cells of the columns found that name no row; empty unless they were found.
+    SBioImportStrangers Strangers() const;
+    SBioImportParentCount Parents(const QStringList& wordsForUnknown) const;
     /// What was found, for the user; else empty.
     QString Note() const;
 
@@ -38,7 +41,7 @@ private:
         const SCandidate* dam = nullptr;
     };
 
-    std::optional<SFound> Found() const;
+    std::optional<SFound> Columns() const;
     std::optional<EBioSex> SexNamed(const SCandidate& candidate) const;
 
     qsizetype m_idPosition = -1;

@@ -1,7 +1,5 @@
 #include "tableimport/columns/namedparents.h"
 
-#include "tableimport/columns/idcells.h"
-
 namespace {
 
 using enum EBioImportColKind;
@@ -88,21 +86,32 @@ QSet<QString> CBioImportNamedParents::Words() const
     return BioImportTextsOfTwoColumns(strangersOfColumns);
 }
 
-QStringList CBioImportNamedParents::WordsForUnknown(const SLinks& links) const
+QSet<QString> CBioImportNamedParents::CellsAt(qsizetype position) const
 {
-    const QSet<QString> words = Words();
-    QSet<QString> sires;
-    QSet<QString> dams;
-    for (const SCandidate& candidate : m_candidates) {
-        if (candidate.position == links.sire)
-            sires = Keys().names[candidate.index] & words;
-        else if (candidate.position == links.dam)
-            dams = Keys().names[candidate.index] & words;
-    }
-    QStringList both(QStringList(sires.cbegin(), sires.cend()));
-    both.removeIf([&dams](const QString& word) { return !dams.contains(word); });
-    both.sort();
-    return both;
+    const auto candidate = std::ranges::find(m_candidates, position, &SCandidate::position);
+    return candidate == m_candidates.cend() ? QSet<QString>() : Keys().names[candidate->index];
+}
+
+SBioImportStrangers CBioImportNamedParents::Strangers(const SLinks& links) const
+{
+    const auto strangers = [this](qsizetype position) {
+        QHash<QString, QString> cells;
+        for (const QString& name : CellsAt(position)) {
+            if (!Keys().sexOfName.contains(name))
+                cells.insert(name, name);
+        }
+        return cells;
+    };
+    return {strangers(links.sire), strangers(links.dam)};
+}
+
+SBioImportParentCount CBioImportNamedParents::Parents(const SLinks& links, const QStringList& wordsForUnknown) const
+{
+    QSet<QString> parents = CellsAt(links.sire) | CellsAt(links.dam);
+    for (const QString& word : wordsForUnknown)
+        parents.remove(word);
+    return {parents.size(),
+            std::ranges::count_if(parents, [this](const QString& name) { return Keys().sexOfName.contains(name); })};
 }
 
 /// The one sex of all the animals that the column names; nothing when it names both sexes or neither.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "breeding/sex.h"
+#include "tableimport/columns/idcells.h"
 #include "tableimport/columns/importcols.h"
 
 #include <QHash>
@@ -30,8 +31,9 @@ public:
     /// The columns, other than that of the names, that hold nothing but those names, whatever their sexes.
     QList<qsizetype> ColumnsOfNames() const;
     qsizetype NamePosition() const { return m_namePosition; }
-    /// The words for unknown parents that stand both in the sires' and in the dams' column. Sorted.
-    QStringList WordsForUnknown(const SLinks& links) const;
+    /// The cells of the sires' and the dams' column that name no row, by the keys in which names are compared.
+    SBioImportStrangers Strangers(const SLinks& links) const;
+    SBioImportParentCount Parents(const SLinks& links, const QStringList& wordsForUnknown) const;
     /// Some names are told apart only by their case, which the parents' cells must then keep.
     bool NamesDifferOnlyInCase() const { return !m_byUpperCase.namesAreUnique && m_asWritten.namesAreUnique; }
 
@@ -55,6 +57,8 @@ private:
 
     /// Upper case, unless only the case tells some names apart.
     const SKeys& Keys() const { return NamesDifferOnlyInCase() ? m_asWritten : m_byUpperCase; }
+    /// The cells of the candidate at that position, as keys; none for another position.
+    QSet<QString> CellsAt(qsizetype position) const;
     bool HoldsOnlyNames(const SCandidate& candidate, const QSet<QString>& words) const;
     QSet<QString> Words() const;
     std::optional<EBioSex> SexNamed(const SCandidate& candidate) const;

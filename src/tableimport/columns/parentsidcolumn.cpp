@@ -68,8 +68,8 @@ QSet<QString> CBioImportParentsIdColumn::KnownParents(const QStringList& wordsFo
     return parents;
 }
 
-CBioImportParentsIdColumn::SParents CBioImportParentsIdColumn::Parents(const QStringList& wordsForUnknown,
-                                                                       const CBioImportIdCells& ids) const
+SBioImportParentCount CBioImportParentsIdColumn::Parents(const QStringList& wordsForUnknown,
+                                                         const CBioImportIdCells& ids) const
 {
     const QSet<QString> parents = KnownParents(wordsForUnknown);
     return {parents.size(), std::ranges::count_if(parents, [&ids](const QString& key) { return ids.NamesRow(key); })};
@@ -84,7 +84,7 @@ qsizetype CBioImportParentsIdColumn::OfNoValue(const SCandidate& candidate, cons
 std::optional<qsizetype> CBioImportParentsIdColumn::Position(const QStringList& wordsForUnknown,
                                                              const CBioImportIdCells& ids) const
 {
-    const SParents parents = Parents(wordsForUnknown, ids);
+    const SBioImportParentCount parents = Parents(wordsForUnknown, ids);
     if (parents.all == 0 || kFewParentsOfRows * parents.ofRows >= parents.all)
         return {};
     const QSet<QString> known = KnownParents(wordsForUnknown);

@@ -16,13 +16,8 @@ public:
 
     void Add(const QStringList& row);
 
-    /// The different parents, but for the words for unknown, and those of them that name a row by the ID column.
-    struct SParents
-    {
-        qsizetype all = 0;
-        qsizetype ofRows = 0;
-    };
-    SParents Parents(const QStringList& wordsForUnknown, const CBioImportIdCells& ids) const;
+    /// Of those that name a row by the ID column.
+    SBioImportParentCount Parents(const QStringList& wordsForUnknown, const CBioImportIdCells& ids) const;
     /// The one column that names all but at most a quarter of the parents, where they name none or few of the ID
     /// column; else nothing.
     std::optional<qsizetype> Position(const QStringList& wordsForUnknown, const CBioImportIdCells& ids) const;

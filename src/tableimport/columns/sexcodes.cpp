@@ -13,13 +13,6 @@ QString Key(const QString& cell)
     return cell.trimmed().toUpper();
 }
 
-QString AppendedWords(const QString& words, const QStringList& codes)
-{
-    QStringList all = words.split(',', Qt::SkipEmptyParts);
-    all << codes;
-    return all.join(',');
-}
-
 QString CodesText(const QStringList& codes)
 {
     QStringList texts = codes;
@@ -81,13 +74,6 @@ CBioImportSexCodes::SCodes CBioImportSexCodes::Proven() const
     codes.male.sort();
     codes.female.sort();
     return codes;
-}
-
-void CBioImportSexCodes::Apply(CBioImportCols& cols) const
-{
-    const SCodes codes = Proven();
-    cols.male = AppendedWords(cols.male, codes.male);
-    cols.female = AppendedWords(cols.female, codes.female);
 }
 
 QString CBioImportSexCodes::Note() const

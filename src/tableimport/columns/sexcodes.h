@@ -22,8 +22,6 @@ public:
         QStringList female;
     };
     SCodes Proven() const;
-    /// Adds the proven codes to the words of the Sex column.
-    void Apply(CBioImportCols& cols) const;
     /// For the user, a line on the codes that the parents proved; else empty.
     QString Note() const;
 

@@ -140,12 +140,10 @@ CBioAutomaticOrCustomImportColsPanel::DeduceFromTable(const QString& key)
     deduced.Deduce(*m_headerLabels, *m_sampleRows, sampleDates.Format(preferredDateFormat).pattern);
 
     CBioImportColsSurvey survey(deduced, *m_headerLabels);
-    CBioImportDateCells dates(deduced.columns);
     qint64 rows = 0;
     SDeduction deduction{key};
     deduction.whole = ReadRows([&](const QStringList& row) {
         survey.Add(row);
-        dates.Add(row);
         ++rows;
     });
     // Where the parents name the animals by another column, the whole table is read again with that one for IDs.
@@ -159,10 +157,11 @@ CBioAutomaticOrCustomImportColsPanel::DeduceFromTable(const QString& key)
         });
     }
     deduction.cols = relinked ? relinked->Result() : survey.Result();
-    const SBioImportDateFormat dateFormat = dates.Format(preferredDateFormat);
-    if (!dates.IsEmpty())
-        deduction.cols.dateformat = dateFormat.pattern;
-    deduction.notes = QStringList{survey.Note(), relinked ? relinked->Note() : QString(), dateFormat.Note()};
+    const std::optional<SBioImportDateFormat> dateFormat = BioImportDateFormat(survey.Facts(), preferredDateFormat);
+    if (dateFormat)
+        deduction.cols.dateformat = dateFormat->pattern;
+    deduction.notes = QStringList{survey.Note(), relinked ? relinked->Note() : QString(),
+                                  dateFormat ? dateFormat->Note() : QString()};
     if (!deduction.whole) {
         deduction.notes.prepend(CmnFill("Reading the file was cancelled, so the columns are deduced from its first %1 "
                                         "only.",

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "tableimport/columns/tablefacts.h"
+
+// Each choice that automatic makes from the whole of a table, as one function of the facts that one pass over it
+// gathered. A choice that rests on another takes that one's answer rather than deciding it again.
+
+/// How the parent cells name the animals.
+enum class EBioImportLinking {
+    AsDeduced,       ///< By the deduced ID column.
+    ByNameColumn,    ///< By the column that the header names the animals' names.
+    ByProvenColumns, ///< Without header words: by a column of names, which the sires' and dams' columns name.
+    ByLateColumns,   ///< Without header words: by the IDs, in two columns that name parents only further on.
+    ByParentsColumn, ///< By another column than the deduced IDs, which is to be read anew as the ID column.
+};
+
+struct SBioImportLinking
+{
+    bool operator==(const SBioImportLinking&) const = default;
+
+    EBioImportLinking how = EBioImportLinking::AsDeduced;
+    CBioImportNamedParents::SLinks proven; ///< For ByProvenColumns.
+    qsizetype parentsIdPosition = -1;      ///< For ByParentsColumn.
+};
+
+SBioImportLinking BioImportLinking(const SBioImportTableFacts& facts);
+
+/// The words for an unknown parent: the cells that name no row and stand both as a sire and as a dam, and 0 wherever
+/// no row has the ID 0. Sorted, as first written.
+QStringList BioImportWordsForUnknown(const SBioImportStrangers& strangers);
+/// Those of the parents' columns by which the table is linked.
+QStringList BioImportWordsForUnknown(const SBioImportTableFacts& facts, const SBioImportLinking& linking);
+
+/// Integer where every ID cell, but the words for unknown, is a whole number, and no two IDs of rows are the same
+/// number written in two ways, such as 7 and 007; else Text.
+EBioImportColDataType BioImportIdType(const CBioImportIdCells& ids, const QStringList& wordsForUnknown);
+/// Names are text.
+EBioImportColDataType BioImportIdType(const SBioImportTableFacts& facts, const SBioImportLinking& linking,
+                                      const QStringList& wordsForUnknown);
+/// Where only their case tells some IDs of rows, or some names by which the table is linked, apart.
+bool BioImportIdsAreCaseSensitive(const SBioImportTableFacts& facts, const SBioImportLinking& linking,
+                                  EBioImportColDataType idType);
+/// The animals are named, and their IDs, which the animals are linked by, are not the record numbers, which keep
+/// themselves: only an "Input ID" field keeps them.
+bool BioImportIdsNeedField(const SBioImportTableFacts& facts, const CBioImportCols& cols);
+
+/// The parents as the table is linked, of which those that name no row get a placeholder animal. Where the parents
+/// name another column (ByParentsColumn), the count of the table read anew by that column is the one that holds.
+SBioImportParentCount BioImportParentsOfRows(const SBioImportTableFacts& facts, const SBioImportLinking& linking);
+
+/// The codes of the Sex column that the sires and dams prove.
+CBioImportSexCodes::SCodes BioImportSexCodes(const SBioImportTableFacts& facts);
+
+/// Of the preferred format and the offered ones, that which reads the most date cells; nothing where the table holds
+/// no date.
+std::optional<SBioImportDateFormat> BioImportDateFormat(const SBioImportTableFacts& facts, const QString& preferred);
+
+/// The types of the user fields by their cells, where the words for unknown parents may make the null marker of
+/// databases an empty cell.
+CBioImportCellTypes BioImportCellTypes(const SBioImportTableFacts& facts, const QStringList& wordsForUnknown);

@@ -1,0 +1,191 @@
+#include "breeding/terminology.h"
+#include "foundation/application/appinfo.h"
+#include "foundation/text/fill.h"
+#include "foundation/text/numbertext.h"
+#include "tableimport/columns/headerwords.h"
+#include "tableimport/columns/survey.h"
+
+namespace {
+
+using enum EBioImportColKind;
+using enum EBioImportLinking;
+using CElt = CBioImportCols::CElt;
+
+/// As the Columns page heads the column.
+QString ColumnText(qsizetype position)
+{
+    return CmnFill("Col %1", position + 1);
+}
+
+/// A quoted list: 'a', 'b' and 'c'.
+QString Quoted(const QStringList& texts)
+{
+    QStringList quoted;
+    for (const QString& text : texts)
+        quoted << '\'' + text + '\'';
+    const QString last = quoted.takeLast();
+    return quoted.isEmpty() ? last : quoted.join(", ") + " and " + last;
+}
+
+/// A sentence that follows the note on the words for unknown parents.
+QString NullMarkerNote(const CBioImportCols& cols)
+{
+    if (!cols.ReadsNullMarkerAsEmpty())
+        return {};
+    return CmnFill(" Databases write '%1' for every missing value, so it is read as an empty cell in every column.",
+                   kBioImportNullMarker.toString());
+}
+
+QString ParentsOfNoRowText(const CBioImportCols& deduced, qsizetype ofNoRow, qsizetype all, const QString& idColumn)
+{
+    if (ofNoRow == 0)
+        return {};
+    return CmnFill("%1 of the %2 parents in '%3' and '%4' are in no row of '%5', so a %6 without a row of its own is "
+                   "made for each.",
+                   CmnThousandsText64(ofNoRow), CmnThousandsText64(all), deduced.Find(SireId)->label,
+                   deduced.Find(DamId)->label, idColumn, BioTerm(EBioTerm::Animal, EBioTermFlag::LowerCase));
+}
+
+} // namespace
+
+QString CBioImportColsSurvey::Note() const
+{
+    const SBioImportLinking linking = BioImportLinking(m_facts);
+    if (linking.how == ByParentsColumn)
+        return ParentsIdColumnNote(linking.parentsIdPosition);
+    const CBioImportCols cols = Result();
+    QStringList lines = {LinksNote(linking), m_facts.lateParents ? m_facts.lateParents->Note() : QString(),
+                         NullIdNote(cols), m_facts.sexCodes.Note()};
+    if (linking.how != ByNameColumn && linking.how != ByProvenColumns)
+        lines << IdKeepingNotes(cols, linking) << ParentsOfNoRowNote(linking);
+    lines << LeftOutColumnsNote(cols);
+    lines.removeAll(QString());
+    return lines.join('\n');
+}
+
+QString CBioImportColsSurvey::IdColumnNote(const QString& column) const
+{
+    return m_facts.idsAreRowNumbers ? CmnFill("%1 holds the numbers that the animals receive in any case, and is not "
+                                              "imported.",
+                                              column)
+                                    : CmnFill("%1 is kept as a user field.", column);
+}
+
+QString CBioImportColsSurvey::ParentsIdColumnNote(qsizetype position) const
+{
+    const CBioImportCols& deduced = m_facts.deduced;
+    const QString former = deduced.columns[m_facts.idPosition].label;
+    const QString linked =
+        CmnFill("The parents in '%1' and '%2' are given by the column '%3', not by '%4', so the animals are linked by "
+                "'%3'.",
+                deduced.Find(SireId)->label, deduced.Find(DamId)->label, deduced.columns[position].label, former);
+    const QString formerColumn = CmnFill("The column '%1'", former);
+    return linked + ' ' +
+           (FormerIdColumn().kind == Name ? formerColumn + " holds their names." : IdColumnNote(formerColumn));
+}
+
+/// Where parents name no row, as when a registry names parents that the table holds no row of, or when the parent
+/// cells mean another column than the IDs.
+QString CBioImportColsSurvey::ParentsOfNoRowNote(const SBioImportLinking& linking) const
+{
+    if (m_facts.idPosition < 0 || linking.how != AsDeduced)
+        return {};
+    const SBioImportParentCount parents = BioImportParentsOfRows(m_facts, linking);
+    return ParentsOfNoRowText(m_facts.deduced, parents.all - parents.ofRows, parents.all,
+                              m_facts.deduced.columns[m_facts.idPosition].label);
+}
+
+QString CBioImportColsSurvey::NullIdNote(const CBioImportCols& cols) const
+{
+    const QStringList words = cols.NullIds();
+    if (words.isEmpty())
+        return {};
+    return CmnFill(words.size() == 1 ? "%1 names no %2 of the table but stands for parents, so it is taken for "
+                                       "an unknown parent (Null ID)."
+                                     : "%1 name no %2 of the table but stand for parents, so they are taken for "
+                                       "unknown parents (Null ID).",
+                   Quoted(words), BioTerm(EBioTerm::Animal, EBioTermFlag::LowerCase)) +
+           NullMarkerNote(cols);
+}
+
+QStringList CBioImportColsSurvey::IdKeepingNotes(const CBioImportCols& cols, const SBioImportLinking& linking) const
+{
+    QStringList notes;
+    if (!m_facts.idCells.NumberTwins().isEmpty())
+        notes << CmnFill("The IDs %1 are one number written in two ways, so the IDs are read as text to tell those "
+                         "animals apart.",
+                         Quoted(m_facts.idCells.NumberTwins()));
+    if (const CElt* ids = cols.Find(AnimalId); ids && BioImportIdsAreCaseSensitive(m_facts, linking, ids->dataType))
+        notes << CmnFill("The IDs %1 differ only in case, so 'Case Sensitive IDs' is ticked to tell those animals "
+                         "apart.",
+                         Quoted(m_facts.idCells.CaseTwins()));
+    if (BioImportIdsNeedField(m_facts, cols))
+        notes << CmnFill("The IDs in '%1' are not the numbers 1, 2, 3, ... that the animals receive, so 'Create ID "
+                         "field' is ticked to keep them in the field 'Input ID'.",
+                         cols.columns[m_facts.idPosition].label);
+    return notes;
+}
+
+QString CBioImportColsSurvey::LeftOutColumnsNote(const CBioImportCols& cols) const
+{
+    const QStringList& headers = m_facts.headers;
+    for (qsizetype i = 0; i < std::min(headers.size(), cols.columns.size()); ++i) {
+        const QString header = headers[i].trimmed();
+        if (cols.columns[i].kind == Ignore && BioImportHeaderIsInbreeding(header.toUpper()))
+            return CmnFill("The column '%1' holds figures that %2 works out itself, so it is not imported.", header,
+                           CmnGetAppInfo().applicationTitle);
+    }
+    return {};
+}
+
+QString CBioImportColsSurvey::LinksNote(const SBioImportLinking& linking) const
+{
+    if (linking.how == ByNameColumn) {
+        const SBioImportHeaderNames& header = *m_facts.headerNames;
+        return CmnFill("The parents are given by the names in the column '%1', so the animals are linked by name. ",
+                       m_facts.deduced.columns[header.namePosition].label) +
+               IdColumnNote(CmnFill("The column '%1'", m_facts.deduced.columns[header.idPosition].label)) +
+               (BioImportIdsAreCaseSensitive(m_facts, linking, EBioImportColDataType::Text)
+                    ? " Some names differ only in case, so 'Case Sensitive IDs' is ticked to tell those animals apart."
+                    : QString());
+    }
+    if (linking.how == ByProvenColumns)
+        return ProvenLinksNote(linking.proven);
+    return UnprovenLinksNote();
+}
+
+QString CBioImportColsSurvey::ProvenLinksNote(const SLinks& links) const
+{
+    const EBioTermFlags plural = EBioTermFlag::Plural | EBioTermFlag::LowerCase;
+    const QString linked =
+        CmnFill("No header names the columns, but %1 holds a different name in each row, %2 only names of %3 among "
+                "them and %4 only names of %5: so the animals are linked by name, with the %6 in %2 and the %7 in %4.",
+                ColumnText(links.name), ColumnText(links.sire), BioSexTerm(EBioSex::Male, plural),
+                ColumnText(links.dam), BioSexTerm(EBioSex::Female, plural),
+                BioTerm(EBioTerm::Sire, EBioTermFlag::LowerCase), BioTerm(EBioTerm::Dam, EBioTermFlag::LowerCase));
+    const bool idsBesideNames = m_facts.idPosition >= 0 && m_facts.idPosition != links.name;
+    return idsBesideNames ? linked + ' ' + IdColumnNote(ColumnText(m_facts.idPosition)) : linked;
+}
+
+/// Where columns hold nothing but the names, and the sexes do not show which of them are the parents.
+QString CBioImportColsSurvey::UnprovenLinksNote() const
+{
+    const std::optional<CBioImportNamedParents>& named = m_facts.namedParents;
+    if (!named || named->Links())
+        return {};
+    const QList<qsizetype> columns = named->ColumnsOfNames();
+    const bool deducedAmongThem = columns.contains(m_facts.deduced.Position(SireId)) &&
+                                  columns.contains(m_facts.deduced.Position(DamId)) &&
+                                  m_facts.idPosition == named->NamePosition();
+    if (columns.size() < 2 || deducedAmongThem)
+        return {};
+    QStringList texts;
+    for (const qsizetype position : columns)
+        texts << ColumnText(position);
+    const QString last = texts.takeLast();
+    return CmnFill("No header names the columns. %1 and %2 hold only names that %3 holds, one in each row, but the "
+                   "sexes do not show which holds the %4 and which the %5: to link the animals by these names, "
+                   "choose the fields with Customize.",
+                   texts.join(", "), last, ColumnText(named->NamePosition()),
+                   BioTerm(EBioTerm::Sire, EBioTermFlag::LowerCase), BioTerm(EBioTerm::Dam, EBioTermFlag::LowerCase));
+}
