@@ -10,6 +10,9 @@
 #include <QDropEvent>
 #include <QMimeData>
 #include <csignal>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -166,6 +169,73 @@ TEST_F(FileCommands, ReadOnlyFile_IsNotReplaced_AndTheSaveGoesOnAsSaveAs)
     Choose("File", "Close");
     Choose("File", "1 copy.ped");
     EXPECT_EQ(Reg().RecordName(bella), "Bella");
+}
+
+TEST_F(FileCommands, WhateverStandsAtTheNameOfTheNewCopy_IsNeverWrittenThrough)
+{
+    const QString path = CreateFile("k.ped");
+    const QString newCopy = path + "_1";
+    const QString notes = folder.filePath("notes.csv");
+    const QString nowhere = folder.filePath("nowhere.csv");
+    const QByteArray cut = ReadFile(path).chopped(10);
+    // A reader is waiting at the FIFO, so that a save that opened it would write into it instead of hanging.
+    int reader = -1;
+    const std::pair<const char*, std::function<void()>> cases[] = {
+        {"symbolic link", [&] { QFile::link(notes, newCopy); }},
+        {"hard link", [&] { ASSERT_EQ(::link(QFile::encodeName(notes), QFile::encodeName(newCopy)), 0); }},
+        {"dangling link", [&] { QFile::link(nowhere, newCopy); }},
+        {"FIFO",
+         [&] {
+             ASSERT_EQ(::mkfifo(QFile::encodeName(newCopy), 0666), 0);
+             reader = ::open(QFile::encodeName(newCopy), O_RDONLY | O_NONBLOCK);
+         }},
+        {"file cut short", [&] { WriteFile(newCopy, cut); }},
+    };
+    for (const auto& [name, obstacle] : cases) {
+        WriteFile(notes, "Name,Sire,Dam\n");
+        obstacle();
+        const int animal = AddAnimal(Reg(), name);
+        Choose("File", "Save");
+
+        EXPECT_TRUE(ReadFile(notes) == "Name,Sire,Dam\n") << name;
+        EXPECT_FALSE(QFileInfo::exists(nowhere)) << name;
+        EXPECT_EQ(QDir(folder.path()).entryList(QDir::System | QDir::AllEntries | QDir::NoDotAndDotDot),
+                  (QStringList{"k.ped", "notes.csv"}))
+            << name;
+        struct stat status = {};
+        ASSERT_EQ(::lstat(QFile::encodeName(path), &status), 0);
+        ASSERT_TRUE(S_ISREG(status.st_mode) && status.st_nlink == 1) << name;
+        Choose("File", "Close");
+        Choose("File", "1 k.ped");
+        EXPECT_EQ(Reg().RecordName(animal), name);
+    }
+    char byte = 0;
+    EXPECT_LE(::read(reader, &byte, 1), 0);
+    ::close(reader);
+}
+
+TEST_F(FileCommands, TheOnlyCopyLeft_CutShort_IsKeptAsideWhenANewFileTakesItsName)
+{
+    const QString path = CreateFile("k.ped");
+    const QByteArray cut = ReadFile(path).chopped(10);
+    Choose("File", "Close");
+    ASSERT_TRUE(QFile::remove(path));
+    WriteFile(path + "_1", cut);
+    driver.ExpectMessage("what it left is not complete: 'k.ped_1'");
+    Choose("File", "1 k.ped");
+
+    NewFile();
+    AddAnimal(Reg(), "Bella");
+    driver.ExpectFileDialog(path).Expect<QMessageBox>([&](QMessageBox& box) {
+        Snapshot(box, "interrupted-save-cut-short-kept");
+        EXPECT_EQ(box.text(), CmnFill("An earlier save of '%1' was cut short. What it left is kept under another "
+                                      "name: 'k.ped_1', which is not complete, as 'k (interrupted save).ped'.",
+                                      path));
+        box.accept();
+    });
+    Choose("File", "Save As...");
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), (QStringList{"k (interrupted save).ped", "k.ped"}));
+    EXPECT_TRUE(ReadFile(folder.filePath("k (interrupted save).ped")) == cut);
 }
 
 TEST_F(FileCommands, AFileThatCannotBeReadLeavesTheOpenOneAsItWas)

@@ -10,6 +10,7 @@
 #include <csignal>
 #include <optional>
 #include <random>
+#include <unistd.h>
 #include <zlib.h>
 
 namespace {
@@ -259,6 +260,53 @@ TEST_F(DocumentFile, MissingFile_OpensTheNewestCompleteCopyThatAnInterruptedSave
         EXPECT_EQ(opened.document->Reg()->RecordName(1), expected.opened);
         EXPECT_EQ(SaveDocumentFile(m_path, *opened.document, opened.settings).error, "");
         EXPECT_EQ(Files(), expected.afterSaving);
+    }
+}
+
+TEST_F(DocumentFile, ALinkAtTheNameOfACopy_IsNotTakenForTheCopy)
+{
+    const QString other = m_folder.filePath("other.ped");
+    AddAnimal(*m_document.Reg(), "Rex");
+    ASSERT_EQ(SaveDocumentFile(other, m_document, {}).error, "");
+    const QByteArray before = ReadFile(other);
+    ASSERT_TRUE(QFile::link(other, m_path + "_1"));
+
+    EXPECT_TRUE(OpenDocumentFile(m_path).error.startsWith("Unable to open file"));
+    CDocument fresh;
+    EXPECT_EQ(SaveDocumentFile(m_path, fresh, {}).error, "");
+    EXPECT_EQ(Files(), (QStringList{"k.ped", "other.ped"}));
+    EXPECT_TRUE(ReadFile(other) == before);
+}
+
+TEST_F(DocumentFile, ALongName_IsSavedAfterInterruptions_WithTheCopiesKeptUnderNamesThatFit)
+{
+    // 249 characters; and a name of two-byte characters where a cut by bytes would fall inside one.
+    const QString names[] = {QString(245, 'k') + ".ped", QString(61, 'k') + QString(94, QChar(0xe9)) + ".ped"};
+    const qsizetype longest = ::pathconf(QFile::encodeName(m_folder.path()).constData(), _PC_NAME_MAX);
+    for (const QString& name : names) {
+        const QString path = m_folder.filePath(name);
+        const QString base = name.chopped(4);
+        ASSERT_EQ(SaveDocumentFile(path, m_document, {}).error, "");
+        for (const QString label : {" (older copy).ped", " (older copy 2).ped"}) {
+            const QByteArray older = "older" + label.toUtf8();
+            WriteFile(path + "_2", older);
+            const SSaveResult saved = SaveDocumentFile(path, m_document, {});
+            ASSERT_EQ(saved.error, "");
+            EXPECT_TRUE(saved.warning.contains("What it left is kept under another name")) << saved.warning;
+
+            const QStringList files = Files();
+            const auto kept = std::ranges::find_if(files, [&](const QString& file) { return file.endsWith(label); });
+            ASSERT_NE(kept, files.end()) << label;
+            const QByteArray bytes = QFile::encodeName(*kept);
+            EXPECT_LE(bytes.size(), longest);
+            EXPECT_GT(bytes.size(), longest - 2);
+            EXPECT_FALSE(QString::fromUtf8(bytes).contains(QChar::ReplacementCharacter)) << *kept;
+            EXPECT_TRUE(base.startsWith(kept->chopped(label.size())));
+            EXPECT_TRUE(ReadFile(m_folder.filePath(*kept)) == older);
+        }
+        EXPECT_EQ(Files().size(), 3);
+        for (const QString& file : Files())
+            QFile::remove(m_folder.filePath(file));
     }
 }
 

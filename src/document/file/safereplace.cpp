@@ -24,6 +24,26 @@ const QString kInterruptedLabel = "interrupted save";
 const QString kOlderLabel = "older copy";
 constexpr mode_t kModeBits = 07777;
 
+/// What stands at a name, found without following a link or opening anything.
+enum class EStanding {
+    Nothing,
+    Folder,
+    /// A regular file that has no other name.
+    File,
+    /// A link of any kind, a FIFO, a socket or a device: nothing that a save may write into or take for its copy.
+    Other,
+};
+
+EStanding WhatStandsAt(const QString& path)
+{
+    struct stat status = {};
+    if (::lstat(QFile::encodeName(path).constData(), &status) != 0)
+        return EStanding::Nothing;
+    if (S_ISDIR(status.st_mode))
+        return EStanding::Folder;
+    return S_ISREG(status.st_mode) && status.st_nlink == 1 ? EStanding::File : EStanding::Other;
+}
+
 QString FollowLink(const QString& path)
 {
     const QFileInfo info(path);
@@ -69,17 +89,34 @@ QString Paragraphs(const QStringList& texts)
     return CmnJoinWithSeparator(texts, "\n\n", false);
 }
 
+/// The longest file name that the folder takes, in bytes of the name's encoding.
+qsizetype LongestNameIn(const QString& folder)
+{
+    const long longest = ::pathconf(QFile::encodeName(folder).constData(), _PC_NAME_MAX);
+    return longest > 0 ? qsizetype(longest) : NAME_MAX;
+}
+
+/// "<base> (<label>)<extension>", with the base cut short, by whole characters, to fit `longest` bytes.
+QString NameThatFits(QString base, const QString& label, const QString& extension, qsizetype longest)
+{
+    const auto name = [&] { return CmnFill("%1 (%2)%3", base, label, extension); };
+    while (!base.isEmpty() && QFile::encodeName(name()).size() > longest)
+        base.chop(base.size() > 1 && base.back().isLowSurrogate() && base[base.size() - 2].isHighSurrogate() ? 2 : 1);
+    return name();
+}
+
 /// "kennel (older copy).ped" beside "kennel.ped", or "kennel (older copy 2).ped" if that is taken.
 QString FreeNameBeside(const QString& target, const QString& label)
 {
     const QFileInfo info(target);
     const QString extension = info.suffix().isEmpty() ? QString() : '.' + info.suffix();
+    const qsizetype longest = LongestNameIn(info.absolutePath());
     for (int number = 1;; ++number) {
         const QString numbered = number == 1 ? label : CmnFill("%1 %2", label, number);
-        const QFileInfo candidate(
-            info.dir().filePath(CmnFill("%1 (%2)%3", info.completeBaseName(), numbered, extension)));
-        if (!candidate.exists() && !candidate.isSymLink())
-            return candidate.filePath();
+        const QString candidate =
+            info.dir().filePath(NameThatFits(info.completeBaseName(), numbered, extension, longest));
+        if (WhatStandsAt(candidate) == EStanding::Nothing)
+            return candidate;
     }
 }
 
@@ -88,10 +125,28 @@ QStringList CopiesLeftOf(const QString& target)
 {
     QStringList copies;
     for (const QString& copy : {target + kNewSuffix, target + kOldSuffix}) {
-        if (QFileInfo(copy).isFile())
+        if (WhatStandsAt(copy) == EStanding::File)
             copies << copy;
     }
     return copies;
+}
+
+/// Creates a file at the name, which must be free, and opens it for writing; returns the system's error text. Nothing
+/// that stands at the name is followed or opened.
+QString CreateNew(QFile& file, const QString& name)
+{
+    if (WhatStandsAt(name) == EStanding::Folder)
+        return qt_error_string(EISDIR);
+    const int handle =
+        ::open(QFile::encodeName(name).constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+    if (handle < 0)
+        return qt_error_string(errno);
+    if (!file.open(handle, QIODevice::WriteOnly, QFile::AutoCloseHandle)) {
+        ::close(handle);
+        ::unlink(QFile::encodeName(name).constData());
+        return file.errorString();
+    }
+    return {};
 }
 
 /// Makes the renames last. Not every file system can.
@@ -185,7 +240,8 @@ bool CSafeFileReplacer::IsComplete(const QString& path) const
 }
 
 /// A new copy that is not complete is what was being written when the replacement was cut short: this one replaces
-/// it. Any other copy may be the only one of somebody's work.
+/// it, unless the file itself is missing and the copy is all that is left of it. Any other copy may be the only one of
+/// somebody's work. A name that is not a file of its own is removed, and what it names is left as it is.
 SSaveResult CSafeFileReplacer::KeepWhatAnInterruptionLeft(const QString& target)
 {
     QStringList kept;
@@ -195,41 +251,50 @@ SSaveResult CSafeFileReplacer::KeepWhatAnInterruptionLeft(const QString& target)
         return CmnFill("An earlier save of '%1' was cut short. What it left is kept under %2: %3.", Shown(target),
                        kept.size() == 1 ? "another name" : "other names", kept.join(" and "));
     };
+    const bool targetMissing = WhatStandsAt(target) == EStanding::Nothing;
     const std::tuple<QString, QString, bool> copies[] = {{target + kNewSuffix, kInterruptedLabel, true},
                                                          {target + kOldSuffix, kOlderLabel, false}};
-    for (const auto& [copy, label, replacedWhenIncomplete] : copies) {
-        if (!QFileInfo(copy).isFile() || (replacedWhenIncomplete && !IsComplete(copy)))
+    for (const auto& [copy, label, isNewCopy] : copies) {
+        const EStanding standing = WhatStandsAt(copy);
+        const bool cutShort = standing == EStanding::File && isNewCopy && !IsComplete(copy);
+        if (standing == EStanding::Other || (cutShort && !targetMissing)) {
+            if (!Remove(copy))
+                return {CmnFill("Failed to delete file '%1'", Shown(copy)), note()};
+            continue;
+        }
+        if (standing != EStanding::File)
             continue;
         const QString aside = FreeNameBeside(target, label);
         if (!Rename(copy, aside))
             return {RenameError(copy, aside), note()};
-        kept << CmnFill("'%1' as '%2'", Name(copy), Name(aside));
+        kept << CmnFill(cutShort ? "'%1', which is not complete, as '%2'" : "'%1' as '%2'", Name(copy), Name(aside));
     }
     return {.warning = note()};
 }
 
 SSaveResult CSafeFileReplacer::WriteInPlace(const QString& path, const QString& target, const CWriter& write)
 {
-    QFile file(target + kNewSuffix);
-    if (!file.open(QIODevice::WriteOnly)) {
+    const QString temporary = target + kNewSuffix;
+    QFile file;
+    if (const QString error = CreateNew(file, temporary); !error.isEmpty()) {
         CCmnResolvedPath shown(path + kNewSuffix);
-        shown.mappedPath = file.fileName();
-        return {CmnResolvedPathMessageText(shown, "Cannot open file for writing", file.errorString())};
+        shown.mappedPath = temporary;
+        return {CmnResolvedPathMessageText(shown, "Cannot open file for writing", error)};
     }
     // A file system without modes refuses this, and its files have none to keep.
     if (const std::optional<mode_t> mode = ModeOf(target))
         ::fchmod(file.handle(), *mode);
 
-    if (const QString error = WriteAndClose(file, write); !error.isEmpty()) {
-        Remove(file.fileName());
+    if (const QString error = WriteAndClose(file, temporary, write); !error.isEmpty()) {
+        Remove(temporary);
         return {error};
     }
-    return PutInPlace(file.fileName(), target);
+    return PutInPlace(temporary, target);
 }
 
-QString CSafeFileReplacer::WriteAndClose(QFile& file, const CWriter& write)
+QString CSafeFileReplacer::WriteAndClose(QFile& file, const QString& path, const CWriter& write)
 {
-    const QString name = QDir::toNativeSeparators(file.fileName());
+    const QString name = Shown(path);
     QString error = write(file);
     if (error.isEmpty() && !Sync(file))
         error = CmnFill("Error writing %1", name);

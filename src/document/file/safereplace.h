@@ -28,7 +28,8 @@ bool IsReadOnlyFile(const QString& path);
 /// goes to "<name>_1" and is synced to disk; the old file then stands aside as "<name>_2" until the new one has its
 /// name. What a replacement that was cut short left under those two names is put right, so that no copy is lost: the
 /// next replacement keeps it under a name of its own, and where the file itself is missing, its newest complete copy
-/// can be had and put back.
+/// can be had and put back. The new copy is a file that the replacement creates: a link, a FIFO or any other name
+/// that stands in its way is removed, and what it names is never opened nor written.
 class CSafeFileReplacer
 {
 public:
@@ -61,7 +62,7 @@ private:
     bool IsComplete(const QString& path) const;
     SSaveResult KeepWhatAnInterruptionLeft(const QString& target);
     SSaveResult WriteInPlace(const QString& path, const QString& target, const CWriter& write);
-    QString WriteAndClose(QFile& file, const CWriter& write);
+    QString WriteAndClose(QFile& file, const QString& path, const CWriter& write);
     SSaveResult PutInPlace(const QString& temporary, const QString& target);
 
     CChecker m_isComplete;
