@@ -7,6 +7,7 @@
 #include "tableimport/tablerecords.h"
 #include "widgets/messages/progressdialog.h"
 
+#include <limits>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -78,7 +79,8 @@ private:
     {
         int recNo = 0;
         QString name;
-        QString writtenId; ///< As the file first writes it.
+        QString writtenId;  ///< As the file first writes it.
+        int lineNumber = 0; ///< Of its own row, or else of its first mention.
     };
     using CAnimals = std::unordered_map<CBioImportId, SAnimal>;
 
@@ -99,7 +101,9 @@ private:
     void LinkParents();
     void GatherNames();
     void NameAnimals();
+    static bool IsRecordNumber(const CBioImportId& id, const SAnimal& animal);
     void ReportIdsLostToUnknownNames(int count);
+    void ReportIdsNotKept(int count, int firstLine);
 
     bool VisitRows(const QString& phase, const std::function<void(SBioImportRow&)>& visit);
     int ParentRecord(const CBioImportId& id, EBioSex side);
@@ -282,7 +286,8 @@ bool CTableImporter::CollectIds()
     return VisitRows("Building ID list...", [this](const SBioImportRow& row) {
         for (const SBioImportMention* mention : {&row.animal, &row.sire, &row.dam}) {
             if (mention->id)
-                m_animals.try_emplace(*mention->id, SAnimal{.writtenId = mention->writtenId});
+                m_animals.try_emplace(*mention->id,
+                                      SAnimal{.writtenId = mention->writtenId, .lineNumber = row.lineNumber});
         }
     });
 }
@@ -303,6 +308,7 @@ void CTableImporter::AddAnimals()
         animal.name = row.animal.name;
         // An animal named from its ID takes the spelling of its own row, not that of its first mention as a parent.
         animal.writtenId = row.animal.writtenId;
+        animal.lineNumber = row.lineNumber;
     }
 }
 
@@ -328,18 +334,34 @@ void CTableImporter::GatherNames()
     }
 }
 
+/// Where the animals have names, an ID that no field keeps survives only as the number that the animal receives.
 void CTableImporter::NameAnimals()
 {
     const bool hasNames = m_cols.Find(EBioImportColKind::Name);
     int unnamed = 0;
+    int notKept = 0;
+    int firstLineNotKept = std::numeric_limits<int>::max();
     for (CAnimals::value_type* entry : m_animalsInIdOrder) {
         auto& [id, animal] = *entry;
-        if (animal.name.isEmpty())
+        if (animal.name.isEmpty()) {
             animal.name = hasNames ? CmnFill("Unknown-%1", ++unnamed) : animal.writtenId;
+        } else if (hasNames && !IsRecordNumber(id, animal)) {
+            ++notKept;
+            firstLineNotKept = std::min(firstLineNotKept, animal.lineNumber);
+        }
         m_reg.FindRecord(animal.recNo)->name = animal.name;
     }
-    if (m_fieldIds.inputId == 0)
+    if (m_fieldIds.inputId == 0) {
         ReportIdsLostToUnknownNames(unnamed);
+        ReportIdsNotKept(notKept, firstLineNotKept);
+    }
+}
+
+bool CTableImporter::IsRecordNumber(const CBioImportId& id, const SAnimal& animal)
+{
+    if (const auto* number = std::get_if<qint64>(&id))
+        return *number == animal.recNo;
+    return animal.writtenId == QString::number(animal.recNo);
 }
 
 void CTableImporter::ReportIdsLostToUnknownNames(int count)
@@ -353,6 +375,21 @@ void CTableImporter::ReportIdsLostToUnknownNames(int count)
                                      : "%1 %2 had no name and were named Unknown-1 to Unknown-%1, which does not keep "
                                        "their IDs. To keep them, import again with \"Create ID field\" ticked.",
                           count, animals);
+}
+
+void CTableImporter::ReportIdsNotKept(int count, int firstLine)
+{
+    if (count == 0)
+        return;
+    const EBioTermFlags number = count == 1 ? EBioTermFlags() : EBioTermFlag::Plural;
+    const QString animals = BioTerm(EBioTerm::Animal, number | EBioTermFlag::LowerCase);
+    m_messages << CmnFill(count == 1
+                              ? "1 %2 has an ID that is not the number that it receives, so its ID is not kept "
+                                "(line %3). To keep it, import again with \"Create ID field\" ticked."
+                              : "%1 %2 have IDs that are not the numbers 1, 2, 3, ... that they receive, so their "
+                                "IDs are not kept (first on line %3). To keep them, import again with \"Create "
+                                "ID field\" ticked.",
+                          count, animals, firstLine);
 }
 
 bool CTableImporter::VisitRows(const QString& phase, const std::function<void(SBioImportRow&)>& visit)

@@ -195,9 +195,15 @@ TEST_F(TableFormat, NaturalHeadingsAndATrailingSeparator_AreTakenForTheHeader)
         EXPECT_EQ(opened.messages, QStringList());
         EXPECT_EQ(Reg().FieldLabelToID(""), 0) << "an empty column became a field";
     }
-    // Letters for the sexes are no headings, though "F" and "M" may stand for father and mother.
-    Import("Rex,M,,F\nBella,F,,M\n");
-    EXPECT_FALSE(shown.header);
+    // Letters for the sexes are no headings, though "F" and "M" may stand for father and mother. The columns of this
+    // table are refused at Finish, so only the header box is looked at.
+    WriteFile(path, "Rex,M,,F\nBella,F,,M\n");
+    driver.Expect<QWizard>([](QWizard& wizard) {
+        wizard.next();
+        EXPECT_FALSE(HeaderBox(wizard).isChecked());
+        wizard.reject();
+    });
+    EXPECT_EQ(OpenDocumentFile(path).error, kCmnCancelledError);
 }
 
 TEST_F(TableFormat, SemicolonFilesWithCommasInCells_AreReadWithSemicolons)

@@ -153,8 +153,11 @@ TEST_F(TableImport, IdsLostToUnknownNames_AreCounted_UnlessTheIdFieldKeepsThem)
     const QString named = kIntegerIds + "4:6,1,";
     ASSERT_EQ(Import(named, "5,,,\n6,5,7,Rex\n8,,,\n"), "");
     EXPECT_EQ(Animals(), QStringList({"Unknown-1 ? 0 0", "Rex ? 1 4", "Unknown-3 ? 0 0", "Unknown-2 F 0 0"}));
-    EXPECT_EQ(messages, QStringList("3 dogs had no name and were named Unknown-1 to Unknown-3, which does not keep "
-                                    "their IDs. To keep them, import again with \"Create ID field\" ticked."));
+    // Rex's ID is lost too, for it is not its number 2.
+    EXPECT_EQ(messages, QStringList({"3 dogs had no name and were named Unknown-1 to Unknown-3, which does not keep "
+                                     "their IDs. To keep them, import again with \"Create ID field\" ticked.",
+                                     "1 dog has an ID that is not the number that it receives, so its ID is not kept "
+                                     "(line 2). To keep it, import again with \"Create ID field\" ticked."}));
 
     ASSERT_EQ(Import(named, "5,,,\n"), "");
     EXPECT_EQ(messages, QStringList("1 dog had no name and was named Unknown-1, which does not keep its ID. To keep "
@@ -233,7 +236,7 @@ TEST_F(TableImport, UserFields_GetUniqueNames_AndSurplusColumnsAreDiscarded)
 
 TEST_F(TableImport, CellsBeyondTheLastColumn_AreReportedOnce)
 {
-    const QString columns = kTextIds + "4:6,1,";
+    const QString columns = kTextIds + "4:6,1,;addidfield:1";
     ASSERT_EQ(Import(columns, "a,,,Rex\nb,,,Unquoted, comma\nc,,,Max\nd,,,Ann, Jr,\n"), "");
     EXPECT_EQ(messages,
               QStringList("2 lines have more cells than the 4 columns, and the cells beyond them were ignored "

@@ -116,7 +116,19 @@ bool CBioAutomaticOrCustomImportColsPanel::DoDataExchange(CCmnDataExchange* dx)
 {
     if (dx->IsLoading())
         Choice().SetDeduced(Deduce());
+    else if (!IsCustom() && !Validate(dx, Choice().deduced, true))
+        return false;
     return TCmnChoicePanel::DoDataExchange(dx);
+}
+
+bool CBioAutomaticOrCustomImportColsPanel::Validate(CCmnDataExchange* dx, const CBioImportCols& cols, bool deduced)
+{
+    const QString refusal = cols.Validate();
+    if (refusal.isEmpty())
+        return true;
+    const QString remedy =
+        deduced ? "<p>To import the file, click <b>Customize</b> and choose the field of each column.</p>" : QString();
+    return dx->FailNoSelect("<p>" + refusal.toHtmlEscaped() + "</p>" + remedy, {}, {}, {}, m_table);
 }
 
 CBioImportCols CBioAutomaticOrCustomImportColsPanel::Deduce()
@@ -194,9 +206,7 @@ bool CBioAutomaticOrCustomImportColsPanel::ExchangeValue(CCmnDataExchange* dx, C
         return ExchangeOptions(dx, cols);
     }
     cols.columns = m_table->Columns();
-    if (const QString refusal = cols.Validate(); !refusal.isEmpty())
-        return dx->FailNoSelect("<p>" + refusal.toHtmlEscaped() + "</p>", {}, {}, {}, m_table);
-    return ExchangeOptions(dx, cols);
+    return Validate(dx, cols, false) && ExchangeOptions(dx, cols);
 }
 
 bool CBioAutomaticOrCustomImportColsPanel::ExchangeOptions(CCmnDataExchange* dx, CBioImportCols& cols)

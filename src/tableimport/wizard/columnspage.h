@@ -52,6 +52,8 @@ private:
     QLayout* CreateCommandRow();
     QLayout* CreateOptionsRow();
     bool ExchangeOptions(CCmnDataExchange* dx, CBioImportCols& cols);
+    /// Shows why the columns cannot be imported, over the table, and for the deduced ones how to mend them.
+    bool Validate(CCmnDataExchange* dx, const CBioImportCols& cols, bool deduced);
     void UpdateButtons();
     /// The columns that the table's cells give, and the lines that the page shows about them.
     struct SDeduction

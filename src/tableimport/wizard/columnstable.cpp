@@ -49,6 +49,7 @@ CBioImportColsTable::CBioImportColsTable(CCmnKeyEventEater* eater, QWidget* pare
 
 void CBioImportColsTable::Load(const QList<CElt>& columns, const QStringList& headers, const QList<QStringList>& rows)
 {
+    m_headers = headers;
     m_previewRows = rows.mid(0, kMaxPreviewRows);
     m_previewCaptions = QStringList(std::min<qsizetype>(rows.size(), kMaxPreviewRows + 1), "Input Data");
     if (!headers.isEmpty()) {
@@ -197,8 +198,15 @@ void CBioImportColsTable::FinishChange(int selectedPosition)
 
 void CBioImportColsTable::Slot_itemChanged(const QTableWidgetItem* changed)
 {
-    if (!AreSlotsBlocked() && changed->row() == kKindRow)
-        ShowTypeAndLabel(changed->column(), Column(changed->column()));
+    if (AreSlotsBlocked() || changed->row() != kKindRow)
+        return;
+    const int position = changed->column();
+    CElt column = Column(position);
+    // The label cell of another kind shows only "N/A".
+    const bool hadLabel = item(kLabelRow, position)->flags().testFlag(Qt::ItemIsEditable);
+    if (column.kind == EBioImportColKind::UserField && !hadLabel)
+        column.label = m_headers.value(position).trimmed();
+    ShowTypeAndLabel(position, column);
 }
 
 QWidget* CBioAutomaticOrCustomImportColsPanelItemDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&,

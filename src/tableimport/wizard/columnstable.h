@@ -16,7 +16,8 @@ public:
     /// The eater is switched on while a label is being edited.
     explicit CBioImportColsTable(CCmnKeyEventEater* eater, QWidget* parent = nullptr);
 
-    /// Selects the first column.
+    /// Selects the first column. A column that the user makes a user field is labelled by its heading, or by none
+    /// where there are no headers.
     void Load(const QList<CBioImportCols::CElt>& columns, const QStringList& headers, const QList<QStringList>& rows);
     /// Every column but a user field has the label "N/A".
     QList<CBioImportCols::CElt> Columns() const;
@@ -45,6 +46,7 @@ private:
     void FinishChange(int selectedPosition);
     void Slot_itemChanged(const QTableWidgetItem* changed);
 
+    QStringList m_headers;
     QStringList m_previewCaptions;
     QList<QStringList> m_previewRows;
     bool m_readOnly = false;

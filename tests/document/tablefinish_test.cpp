@@ -1,0 +1,158 @@
+// What Finish on the Columns page of the table import does: it refuses columns that cannot be imported without closing
+// the wizard, and the messages after the import say what the columns chosen lose.
+
+#include "document/file/documentfile.h"
+
+#include "foundation/text/fill.h"
+#include "support/captions.h"
+#include "support/files.h"
+#include "support/tableimports.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QTableWidget>
+#include <QWizard>
+
+namespace {
+
+/// Well beyond the first screenful and the import's sample.
+constexpr int kAnimals = 400;
+
+QTableWidget& ColumnsTable(const QWizard& wizard)
+{
+    return *wizard.currentPage()->findChild<QTableWidget*>();
+}
+
+/// Chooses the field or the type of a column in its combo box, as the user does.
+void Choose(QTableWidget& table, int row, int column, const QString& text)
+{
+    auto& box = dynamic_cast<QComboBox&>(*table.cellWidget(row, column));
+    box.setCurrentIndex(box.findText(text));
+    ASSERT_GE(box.currentIndex(), 0) << qPrintable(text);
+    emit box.activated(box.currentIndex());
+}
+
+QString Label(const QTableWidget& table, int column)
+{
+    return table.item(2, column)->text();
+}
+
+/// `Nr,Name,Sex,Colour` rows: the animals have no parents' columns.
+QByteArray WithoutParents()
+{
+    QByteArray table = "Nr,Name,Sex,Colour\n";
+    for (int i = 1; i <= kAnimals; ++i)
+        table += CmnFill("%1,Dog %1,%2,black\n", i, i % 2 ? "M" : "F").toUtf8();
+    return table;
+}
+
+using TableFinish = CTableImportTest;
+
+} // namespace
+
+TEST_F(TableFinish, ColumnsRefusedOnAutomatic_LeaveTheWizardOnTheColumnsPage)
+{
+    WriteFile(path, WithoutParents());
+    bool stayed = false;
+    driver.Expect<QWizard>([&stayed](QWizard& wizard) {
+        Finish(wizard);
+        stayed = wizard.isVisible() && wizard.currentPage()->title() == "Columns";
+        // The breeder can mend the columns there instead of choosing the file again.
+        ClickButton(wizard, "Customize");
+        QTableWidget& table = ColumnsTable(wizard);
+        for (const QString kind : {"Sire ID", "Dam ID"}) {
+            table.selectColumn(table.columnCount() - 1);
+            ClickButton(wizard, "Add Column");
+            Choose(table, 0, table.columnCount() - 1, kind);
+        }
+        ClickButton(wizard, "Finish");
+    });
+    driver.ExpectMessage("There is no 'Sire ID' ID column");
+    Open(nullptr);
+    EXPECT_TRUE(stayed);
+    ASSERT_TRUE(opened.document) << qPrintable(opened.error);
+    EXPECT_EQ(Reg().RecordCount(), kAnimals);
+    EXPECT_EQ(Animal(kAnimals), CmnFill("Dog %1", kAnimals));
+    EXPECT_EQ(Text(kAnimals, "Colour"), "black");
+}
+
+TEST_F(TableFinish, AColumnSwitchedBackToAUserField_TakesItsHeadingAsItsLabel)
+{
+    QByteArray table = "ID,Name,Sire,Dam,Colour\n";
+    for (int i = 1; i <= kAnimals; ++i)
+        table += CmnFill("%1,Dog %1,,,black\n", i).toUtf8();
+    Import(table, [](QWizard& wizard) {
+        GoToLastPage(wizard);
+        ClickButton(wizard, "Customize");
+        QTableWidget& columns = ColumnsTable(wizard);
+        Choose(columns, 0, 4, "Dog ID");
+        EXPECT_EQ(Label(columns, 4), "N/A");
+        Choose(columns, 0, 4, "User Field");
+        EXPECT_EQ(Label(columns, 4), "Colour");
+        EXPECT_TRUE(columns.item(2, 4)->flags() & Qt::ItemIsEditable);
+        Choose(columns, 0, 0, "User Field");
+        EXPECT_EQ(Label(columns, 0), "ID");
+        Choose(columns, 0, 0, "Dog ID");
+        Finish(wizard);
+    });
+    ASSERT_TRUE(opened.document) << qPrintable(opened.error);
+    EXPECT_EQ(Reg().FieldsSettings().UserFields().Names(), QStringList("Colour"));
+    EXPECT_EQ(Text(kAnimals, "Colour"), "black");
+}
+
+TEST_F(TableFinish, IdsThatNoFieldKeeps_AreCountedInTheMessages_UnlessTheyAreTheAnimalsNumbers)
+{
+    struct SCase
+    {
+        const char* what;
+        std::function<QString(int row)> id; ///< Of the animal of the row, counted from 1.
+        QString message;                    ///< A regular expression; empty for none.
+    };
+    const SCase cases[] = {
+        {"registration numbers", [](int row) { return CmnFill("DE-%1/%2", 10000 + row, row % 90); },
+         CmnFill("^%1 dogs have IDs that are not the numbers 1, 2, 3, \\.\\.\\. that they receive, so their IDs are "
+                 "not kept \\(first on line 2\\)\\. To keep them, import again with \"Create ID field\" ticked\\.$",
+                 kAnimals)},
+        // An animal deleted from the register that the table was exported from.
+        {"a gap after the first screenful", [](int row) { return QString::number(row > 100 ? row + 1 : row); },
+         CmnFill("^%1 dogs have IDs .* \\(first on line 102\\)", kAnimals - 100)},
+        {"the numbers 1, 2, 3, ...", [](int row) { return QString::number(row); }, {}},
+    };
+    for (const SCase& test : cases) {
+        SCOPED_TRACE(test.what);
+        QByteArray table = "ZB-Nr.,Name,Sire,Dam,Sex\n";
+        for (int row = 1; row <= kAnimals; ++row) {
+            const QString sire = row > 2 ? test.id(1) : QString(), dam = row > 2 ? test.id(2) : QString();
+            table += CmnFill("%1,Dog %2,%3,%4,%5\n", test.id(row), row, sire, dam, row % 2 ? "M" : "F").toUtf8();
+        }
+        // A file of its own, for which no columns are remembered.
+        const QString file = folder.filePath(QString(test.what) + ".csv");
+        WriteFile(file, table);
+        driver.Expect<QWizard>([](QWizard& wizard) {
+            GoToLastPage(wizard);
+            ClickButton(wizard, "Customize");
+            QTableWidget& columns = ColumnsTable(wizard);
+            const QStringList kinds = {"Dog ID", "Name", "Sire ID", "Dam ID", "Sex"};
+            for (int column = 0; column < kinds.size(); ++column)
+                Choose(columns, 0, column, kinds[column]);
+            for (const int column : {0, 2, 3})
+                Choose(columns, 1, column, "Text");
+            for (QCheckBox* box : wizard.currentPage()->findChildren<QCheckBox*>()) {
+                if (PlainCaption(box->text()) == "Create ID field")
+                    box->setChecked(false);
+            }
+            Finish(wizard);
+        });
+        opened = OpenDocumentFile(file);
+        ASSERT_TRUE(opened.document) << qPrintable(opened.error);
+        EXPECT_EQ(Reg().RecordCount(), kAnimals);
+        EXPECT_EQ(Animal(kAnimals), CmnFill("Dog %1 < Dog 1 x Dog 2", kAnimals));
+        if (test.message.isEmpty()) {
+            EXPECT_EQ(opened.messages, QStringList());
+        } else {
+            ASSERT_EQ(opened.messages.size(), 1);
+            EXPECT_TRUE(QRegularExpression(test.message).match(opened.messages[0]).hasMatch())
+                << qPrintable(opened.messages[0]);
+        }
+    }
+}
