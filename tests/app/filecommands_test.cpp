@@ -305,6 +305,36 @@ TEST_F(FileCommands, ASaveStoppedBetweenItsRenames_IsFoundOnOpening_AndBothVersi
     EXPECT_EQ(Reg().RecordName(star), "Star");
 }
 
+TEST_F(FileCommands, ACopyFoundInAFolderThatCannotBeWritten_IsOpened_AndSavedUnderAnotherName)
+{
+    const QString path = CreateFile("k.ped");
+    Choose("File", "Close");
+    ASSERT_TRUE(QFile::rename(path, path + "_1"));
+    const QTemporaryDir elsewhere;
+    {
+        const CUnwritableFolder unwritable(folder.path());
+        driver.Expect<QMessageBox>([&](QMessageBox& box) {
+            Snapshot(box, "interrupted-save-unwritable-folder");
+            EXPECT_EQ(box.text(),
+                      CmnFill("A save of '%1' was cut short, and left the file as 'k.ped_1'.\n\nThat copy is "
+                              "complete. It is open now.\n\nThe folder '%2' cannot be written, so the copy keeps "
+                              "that name. To keep your changes, save the file under another name, in a folder that "
+                              "can be written, with Save As.",
+                              path, folder.path()));
+            box.accept();
+        });
+        Choose("File", "1 k.ped");
+        EXPECT_EQ(Reg().RecordIds().size(), 1);
+        AddAnimal(Reg(), "Bella");
+        driver.ExpectMessage("Important Note!").ExpectFileDialog(elsewhere.filePath("k.ped"));
+        Choose("File", "Save As...");
+        EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{"k.ped_1"});
+    }
+    Choose("File", "Close");
+    OpenFile(elsewhere.filePath("k.ped"));
+    EXPECT_EQ(Reg().RecordIds().size(), 2);
+}
+
 TEST_F(FileCommands, TheFiveNewestFilesAreListedOnceEach)
 {
     for (const char* name : {"a.ped", "b.ped", "c.ped", "d.ped", "e.ped", "f&g.ped"})

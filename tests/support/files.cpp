@@ -2,7 +2,11 @@
 
 #include <QDir>
 #include <QFile>
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
 
 QString SourcePath(const QString& relativePath)
 {
@@ -33,4 +37,30 @@ CFileSizeLimit::CFileSizeLimit(rlim_t size)
 CFileSizeLimit::~CFileSizeLimit()
 {
     setrlimit(RLIMIT_FSIZE, &m_before);
+}
+
+CUnwritableFolder::CUnwritableFolder(QString path) : m_path(std::move(path))
+{
+    EXPECT_TRUE(QFile::setPermissions(m_path, QFile::ReadOwner | QFile::ExeOwner));
+    if (geteuid() == 0)
+        SetImmutable(true);
+    EXPECT_NE(access(QFile::encodeName(m_path).constData(), W_OK), 0) << "the folder can still be written";
+}
+
+CUnwritableFolder::~CUnwritableFolder()
+{
+    if (geteuid() == 0)
+        SetImmutable(false);
+    QFile::setPermissions(m_path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+}
+
+void CUnwritableFolder::SetImmutable(bool immutable) const
+{
+    const int folder = open(QFile::encodeName(m_path).constData(), O_RDONLY | O_DIRECTORY);
+    ASSERT_GE(folder, 0);
+    int flags = 0;
+    EXPECT_EQ(ioctl(folder, FS_IOC_GETFLAGS, &flags), 0);
+    flags = immutable ? flags | FS_IMMUTABLE_FL : flags & ~FS_IMMUTABLE_FL;
+    EXPECT_EQ(ioctl(folder, FS_IOC_SETFLAGS, &flags), 0) << "the folder cannot be marked immutable";
+    close(folder);
 }

@@ -25,3 +25,19 @@ public:
 private:
     rlimit m_before{};
 };
+
+/// While it lives, nobody can create, rename or remove a name in the folder: its mode forbids writing, and for the
+/// administrator, whom modes do not stop, the folder is marked immutable. Fails the test where it cannot.
+class CUnwritableFolder
+{
+public:
+    explicit CUnwritableFolder(QString path);
+    ~CUnwritableFolder();
+    CUnwritableFolder(const CUnwritableFolder&) = delete;
+    CUnwritableFolder& operator=(const CUnwritableFolder&) = delete;
+
+private:
+    void SetImmutable(bool immutable) const;
+
+    QString m_path;
+};

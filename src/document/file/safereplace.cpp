@@ -149,6 +149,12 @@ QString CreateNew(QFile& file, const QString& name)
     return {};
 }
 
+/// Whether this process may create, rename and remove names there.
+bool CanBeWritten(const QString& folder)
+{
+    return ::access(QFile::encodeName(folder).constData(), W_OK) == 0;
+}
+
 /// Makes the renames last. Not every file system can.
 void SyncFolderOf(const QString& path)
 {
@@ -229,8 +235,14 @@ QString CSafeFileReplacer::PutBack(const QString& path, const QString& copy)
     } else if (both) {
         other = CmnFill("The older copy, '%1', stays as it is.", Name(older));
     }
-    const QString failure =
-        putBack ? QString() : RenameError(copy, target) + "\n\nSaving the file gives it its own name again.";
+    const QString folder = QFileInfo(target).absolutePath();
+    const QString failure = putBack ? QString()
+                            : CanBeWritten(folder)
+                                ? RenameError(copy, target) + "\n\nSaving the file gives it its own name again."
+                                : CmnFill("The folder '%1' cannot be written, so the copy keeps that name. To keep "
+                                          "your changes, save the file under another name, in a folder that can be "
+                                          "written, with Save As.",
+                                          Shown(folder));
     return Paragraphs({found, copy == newer ? opened : other, copy == newer ? other : opened, failure});
 }
 
