@@ -122,19 +122,48 @@ TEST(PersistExchange, Keys_FollowTheStoredConventions)
     EXPECT_EQ(loaded.value, 10);
 }
 
-TEST(PersistExchange, HugeStoredCounts_AreCappedByTheStore)
+TEST(PersistExchange, ListsWhoseCountsClaimTooMuch_HoldOnlyTheirStoredEntries_AndAreWrittenBackSo)
 {
-    QSettings store;
-    store.setValue("l_count", INT_MAX);
-    store.setValue("t/A_mpv", INT_MAX);
-    store.setValue("t/A_mpv_1", "part");
-    QStringList list;
-    CmnByteArrayHash table;
-    Exchange(false).StringList("l", list);
-    EXPECT_EQ(list.size(), 3);
-    Exchange(false).ByteArrayHashAsPairs("l", table);
+    constexpr int kEntries = 100'000;
+    {
+        QSettings store;
+        store.setValue("g/l_count", INT_MAX);
+        for (int entry = 1; entry <= kEntries; ++entry)
+            store.setValue(CmnFill("g/l_%1", entry), CmnFill("entry %1", entry));
+        store.setValue("g/short_count", 3);
+        store.setValue("g/short_1", "a");
+        store.setValue("g/short_2", "");
+        store.setValue("g/none_count", INT_MAX);
+        store.setValue("g/pairs_count", INT_MAX);
+        store.setValue("g/pairs_1_key", "A");
+        store.setValue("g/pairs_1_value", "a");
+        store.setValue("t/A_mpv", INT_MAX);
+        store.setValue("t/A_mpv_1", "part");
+    }
+    const Exchange loader(false, "g");
+    QStringList list, shortList, none;
+    CmnByteArrayHash pairs, table;
+    loader.StringList("l", list);
+    loader.StringList("short", shortList);
+    loader.StringList("none", none, {"default"});
+    loader.ByteArrayHashAsPairs("pairs", pairs);
     Exchange(false).ByteArrayHash("t", table);
+    ASSERT_EQ(list.size(), kEntries);
+    EXPECT_EQ(list.back(), CmnFill("entry %1", kEntries));
+    EXPECT_EQ(shortList, QStringList({"a", ""}));
+    EXPECT_EQ(none, QStringList());
+    EXPECT_EQ(pairs, CmnByteArrayHash({{"A", "a"}}));
     EXPECT_EQ(table.value("A"), "part");
+
+    Exchange(true, "g").StringList("l", list);
+    Exchange(true, "g").ByteArrayHashAsPairs("pairs", pairs);
+    QSettings store;
+    EXPECT_EQ(store.value("g/l_count").toInt(), kEntries);
+    EXPECT_EQ(store.value("g/pairs_count").toInt(), 1);
+    EXPECT_EQ(store.allKeys().size(), kEntries + 10);
+    QStringList again;
+    CNextRun().Loader("g").StringList("l", again);
+    EXPECT_EQ(again, list);
 }
 
 TEST(PersistExchange, PartsOfALongValue_AreJoinedInTheirOrderUpToTheirCount)
@@ -276,7 +305,7 @@ TEST(GlobalSettings, DamagedEntries_AreSkipped)
     CCmnSystemSettings expected;
     expected.rememberedAnswers = {{12, 0}};
     EXPECT_EQ(*CmnSystemSettings(), expected);
-    EXPECT_EQ(CmnMappedFolderSettings()->Sources().size(), 1);
+    EXPECT_EQ(CmnMappedFolderSettings()->Sources(), QStringList());
 }
 
 TEST(MappedFolders, LongestSource_MapsWholeFoldersOnly)

@@ -142,12 +142,18 @@ void CCmnPersistExchange::Single(const QString& key, T& value, const T& fallback
         value = T(m_settings->value(EntryName(key), Stored(fallback)).template value<Stored>());
 }
 
-/// Exchanges the length of a list: negative when none is stored, and never more than the store could hold.
+/// Exchanges the length of a list: negative when none is stored. A stored count is only an upper bound: loading takes
+/// the items that are stored one after the other from the first, and no more.
 int CCmnPersistExchange::Count(const QString& key, qsizetype count) const
 {
     int stored = int(count);
     Int(CmnFill("%1_count", key), stored, -1);
-    return m_saving || stored <= 0 ? stored : std::min(stored, int(m_settings->allKeys().size()));
+    return stored;
+}
+
+QVariant CCmnPersistExchange::StoredEntry(const QString& key) const
+{
+    return m_settings->value(EntryName(key));
 }
 
 void CCmnPersistExchange::Bool(const QString& key, bool& value, bool fallback) const
@@ -239,11 +245,14 @@ void CCmnPersistExchange::StringList(const QString& key, QStringList& value, con
     const int count = Count(key, value.size());
     if (count < 0) {
         value = fallback;
-        return;
+    } else if (m_saving) {
+        for (int i = 0; i < count; ++i)
+            String(NumberedKey(key, i + 1), value[i]);
+    } else {
+        value.clear();
+        for (QVariant item; value.size() < count && (item = StoredEntry(NumberedKey(key, value.size() + 1))).isValid();)
+            value.append(item.toString());
     }
-    value.resize(count);
-    for (int i = 0; i < count; ++i)
-        String(NumberedKey(key, i + 1), value[i]);
 }
 
 void CCmnPersistExchange::VariantHash(const QString& key, QVariantHash& value, const QVariantHash& fallback) const
@@ -287,14 +296,17 @@ void CCmnPersistExchange::ByteArrayHashAsPairs(const QString& key, CmnByteArrayH
         value = fallback;
         return;
     }
-    QStringList names = value.keys();
-    names.resize(count);
+    const QStringList names = value.keys();
     CmnByteArrayHash pairs;
     for (int i = 0; i < count; ++i) {
-        QByteArray bytes = value.value(names[i]);
-        String(CmnFill("%1_%2_key", key, i + 1), names[i]);
+        const QString nameKey = CmnFill("%1_%2_key", key, i + 1);
+        if (!m_saving && !StoredEntry(nameKey).isValid())
+            break;
+        QString name = names.value(i);
+        QByteArray bytes = value.value(name);
+        String(nameKey, name);
         ByteArray(CmnFill("%1_%2_value", key, i + 1), bytes);
-        pairs.insert(names[i], bytes);
+        pairs.insert(name, bytes);
     }
     value = pairs;
 }

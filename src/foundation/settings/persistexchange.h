@@ -93,6 +93,8 @@ private:
     template<class Stored, class T>
     void Single(const QString& key, T& value, const T& fallback) const;
     int Count(const QString& key, qsizetype count) const;
+    /// Invalid where nothing is stored.
+    QVariant StoredEntry(const QString& key) const;
 
     bool m_saving;
     std::shared_ptr<QSettings> m_settings;
