@@ -16,6 +16,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QStringEncoder>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -484,6 +485,95 @@ TEST_F(DocumentTableImport, OwnExportOfHardTexts_ImportsAsTheSameAnimals_InEvery
                             format && !format->header ? QStringList{"User5", "User6"} : QStringList());
         }
     }
+}
+
+namespace {
+
+/// The rows of comma-separated text read by the rules that spreadsheets follow (RFC 4180): a cell that begins with a
+/// double quote runs to the quote that is not doubled, past commas and line breaks, and two quotes inside it stand for
+/// one; any other cell holds no quote. A breach of the rules fails the test.
+QList<QStringList> SpreadsheetRows(QStringView text)
+{
+    enum class EState { CellStart, Plain, Quoted, Closed } state = EState::CellStart;
+    QList<QStringList> rows{{}};
+    QString cell;
+    for (qsizetype i = text.startsWith(u'\uFEFF') ? 1 : 0; i < text.size(); ++i) {
+        QChar c = text[i];
+        if (c == u'\r' && text.mid(i + 1).startsWith(u'\n'))
+            c = text[++i];
+        if (state == EState::Quoted) {
+            if (c == u'"' && text.mid(i + 1).startsWith(u'"'))
+                cell += text[++i];
+            else if (c == u'"')
+                state = EState::Closed;
+            else
+                cell += c;
+        } else if (c == u',' || c == u'\n') {
+            rows.last() << std::exchange(cell, {});
+            state = EState::CellStart;
+            if (c == u'\n')
+                rows.emplace_back();
+        } else if (state == EState::Closed || (c == u'"' && state == EState::Plain)) {
+            ADD_FAILURE() << "no spreadsheet reads the quote before character " << i << " of row " << rows.size()
+                          << ": " << text.mid(std::max<qsizetype>(i - 20, 0), 40).toString().toStdString();
+            return {};
+        } else if (c == u'"') {
+            state = EState::Quoted;
+        } else {
+            cell += c;
+            state = EState::Plain;
+        }
+    }
+    EXPECT_NE(state, EState::Quoted) << "a quoted cell runs to the end of the file";
+    if (state != EState::CellStart || !rows.last().isEmpty())
+        rows.last() << cell;
+    else
+        rows.removeLast();
+    return rows;
+}
+
+} // namespace
+
+TEST_F(DocumentTableImport, ExportAsCsv_IsReadBySpreadsheetsCellByCell_AndImportsAsTheSameAnimals)
+{
+    const QString hard[] = {"Rex \"Big\" Boy", "Bella, of Šumava", "Two\nlines", "\"Spot\"", "Say \"\"hi\"\"",
+                            "C:\\kennel\\",    "back\\\"slash",    "a,\"b\",c",  "\"",       "Ends, \"quoted, twice\""};
+    const auto original = NewAnimalRegister();
+    const int notes = AddUserField(*original, "Notes", CCmnRegFieldConf(ECmnRegFieldType::MultilineText));
+    const int kennel = AddUserField(*original, "Kennel");
+    QList<QStringList> expected{{"ID", "Name", "Sex", "Sire", "Dam", "Notes", "Kennel"}};
+    for (int i = 1; i <= 300; ++i) {
+        // The hard ones come after the first screenful, and go on past the sample that the import deduces from.
+        const bool isHard = i > 40 && i % 3 == 0;
+        const QString name = isHard ? CmnFill("%1 %2", i, hard[i % 10]) : CmnFill("Dog %1", i);
+        const QString note = isHard ? hard[(i + 3) % 10] + "\n" + hard[(i + 5) % 10] : "plain";
+        const QString kennelName = isHard ? hard[(i + 7) % 10] : "";
+        // Odd animals are male, even ones female; from the eleventh on, each is by the two that came nine and ten
+        // before it.
+        const int sire = i > 10 ? ((i - 10) % 2 ? i - 10 : i - 9) : 0, dam = sire ? 2 * i - 19 - sire : 0;
+        AddAnimal(*original, name, i % 2 ? EBioSex::Male : EBioSex::Female, sire, dam);
+        SetAnimalValue(*original, i, notes, note);
+        SetAnimalValue(*original, i, kennel, kennelName);
+        expected.append({QString::number(i), name, i % 2 ? "Male" : "Female", sire ? expected[sire][1] : "",
+                         dam ? expected[dam][1] : "", note, kennelName});
+    }
+    CCmnRegExportCols::Of(*original,
+                          {kCmnRegIdField, kBioNameField, kBioSexField, kBioSireField, kBioDamField, notes, kennel})
+        .Save("exportdatacolumns");
+    const QString table = folder.filePath("herd.csv");
+    Export(*original, table, {}, [](QWizard& wizard) {
+        wizard.next();
+        EXPECT_TRUE(Labelled<QRadioButton>(wizard, "Embedded quotes: ").isChecked());
+        Snapshot(wizard, "export-format-csv");
+        Finish(wizard);
+    });
+
+    ASSERT_GT(ReadFile(table).lastIndexOf("\"\""), 10000);
+    const QList<QStringList> rows = SpreadsheetRows(QString::fromUtf8(ReadFile(table)));
+    ASSERT_EQ(rows.size(), expected.size());
+    for (qsizetype row = 0; row < rows.size(); ++row)
+        ASSERT_EQ(rows[row], expected[row]) << "row " << row;
+    ExpectRoundTrip(*original, table, {"Notes", "Kennel"});
 }
 
 TEST_F(DocumentTableImport, OwnExportInUnicodeWithoutAMark_ImportsAsTheSameAnimals)

@@ -106,9 +106,9 @@ TEST_F(RegisterExport, DelimitedText_FollowsTheExtension)
 {
     const QString csv = QString::fromUtf8(ReadFile(ExportAs("dogs.CSV")));
     EXPECT_EQ(csv, R"("ID","Name","Sire","Shown","Wins"
-"1","Rex, \"the\" King","","14/05/1918","12"
+"1","Rex, ""the"" King","","14/05/1918","12"
 "2","Zoë <&>","","05/2018",""
-"3","Pup","Rex, \"the\" King","",""
+"3","Pup","Rex, ""the"" King","",""
 )");
     EXPECT_TRUE(ReadFile(ExportAs("dogs") + ".txt").endsWith("3\tPup\tRex, \"the\" King\t\t\n"));
 }

@@ -25,6 +25,8 @@ inline QList<CExportChoice> DelimitedExportChoices()
 {
     CCmnCSVFormat doubled;
     doubled.PresetCommaQuoted().backslashEscapes = false;
+    CCmnCSVFormat backslashes;
+    backslashes.PresetCommaQuoted().backslashEscapes = true;
     CCmnCSVFormat apostrophes = doubled;
     apostrophes.quote = u'\'';
     CCmnCSVFormat tabsQuoted;
@@ -46,6 +48,7 @@ inline QList<CExportChoice> DelimitedExportChoices()
         {"dogs.txt", {}},
         {"dogs.csv", {}},
         {"doubled.csv", doubled},
+        {"backslashes.csv", backslashes},
         {"apostrophes.csv", apostrophes},
         {"tabs-quoted.txt", tabsQuoted},
         {"tabs-apostrophes.txt", tabsApostrophes},

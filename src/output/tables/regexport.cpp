@@ -121,7 +121,9 @@ bool ExportDelimitedText(SJob& job)
     job.cols.Load(kExportColumnsKey, job.reg);
     CCmnExportCSVWizard wizard(job.path, ECmnCSVPanelFlag::StripSpaces, job.parent);
     wizard.setWindowTitle(CmnFill("%1 - Text/CSV", kExportTitle));
-    wizard.formatChoice.deduced.PresetCommaQuoted(job.path.endsWith(".csv", Qt::CaseInsensitive));
+    const bool spreadsheet = job.path.endsWith(".csv", Qt::CaseInsensitive);
+    // Spreadsheets read a quote inside a cell only when it is doubled.
+    wizard.formatChoice.deduced.PresetCommaQuoted(spreadsheet).backslashEscapes = !spreadsheet;
     wizard.AddPageEx(new CCmnRegExportColsPage(job.reg, &job.cols));
     if (wizard.Run() != QDialog::Accepted)
         return false;
