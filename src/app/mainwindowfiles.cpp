@@ -85,8 +85,14 @@ bool CMainWindow::DoFileOpen(const QString& path, ECmnOpenFlags flags)
 
     std::optional<CBusyScope> busy(std::in_place, this, "Loading");
     ApplyAccentPreference();
-    const SOpenedDocument opened =
-        OpenDocumentFile(absolutePath, documentFlags, m_defaultSettings, busy->Progress(), this);
+    SOpenedDocument opened = OpenDocumentFile(absolutePath, documentFlags, m_defaultSettings, busy->Progress(), this);
+    if (!opened.copy.isEmpty()) {
+        busy.reset();
+        if (CmnAskYesNo(QMessageBox::Warning, QMessageBox::Yes, this, {}, opened.error) != QMessageBox::Yes)
+            return false;
+        busy.emplace(this, "Loading");
+        opened = OpenDocumentCopy(absolutePath, opened.copy, documentFlags, m_defaultSettings, busy->Progress());
+    }
     if (opened.document)
         FinishOpen(absolutePath, flags, opened);
     busy.reset();

@@ -335,6 +335,50 @@ TEST_F(FileCommands, ACopyFoundInAFolderThatCannotBeWritten_IsOpened_AndSavedUnd
     EXPECT_EQ(Reg().RecordIds().size(), 2);
 }
 
+TEST_F(FileCommands, AFileThatDoesNotReadBesideACompleteCopy_OffersToOpenTheCopyInItsPlace)
+{
+    const QString path = CreateFile("k.ped");
+    const QByteArray older = ReadFile(path);
+    const int bella = AddAnimal(Reg(), "Bella");
+    Choose("File", "Save");
+    const QByteArray newer = ReadFile(path);
+    Choose("File", "Close");
+    WriteFile(path, "");
+    WriteFile(path + "_1", newer);
+    WriteFile(path + "_2", older);
+    const auto files = [this] { return QDir(folder.path()).entryList(QDir::Files).join(", "); };
+    const QString offer = "Invalid file format - file does not appear to be a Tarvix file\n\nA save of 'k.ped' was "
+                          "cut short, and left a complete copy of it as 'k.ped_1'. Do you want to open that copy in "
+                          "its place? The next save then replaces 'k.ped', and keeps the copies under names of their "
+                          "own.";
+
+    driver.ExpectMessage(offer, QMessageBox::No);
+    Choose("File", "1 k.ped");
+    EXPECT_FALSE(window->IsFileOpen());
+    EXPECT_EQ(files(), "k.ped, k.ped_1, k.ped_2");
+
+    driver.Expect<QMessageBox>([&](QMessageBox& box) {
+        Snapshot(box, "damaged-file-beside-a-copy");
+        EXPECT_EQ(box.text(), offer);
+        ClickButton(box, "Yes");
+    });
+    Choose("File", "1 k.ped");
+    ASSERT_TRUE(window->IsFileOpen());
+    EXPECT_EQ(Reg().RecordName(bella), "Bella");
+    EXPECT_EQ(window->windowHandle()->title(), "k.ped");
+    EXPECT_EQ(files(), "k.ped, k.ped_1, k.ped_2");
+
+    const int star = AddAnimal(Reg(), "Star");
+    driver.ExpectMessage("What it left is kept under other names: 'k.ped_1' as 'k (interrupted save).ped' and "
+                         "'k.ped_2' as 'k (older copy).ped'.");
+    Choose("File", "Save");
+    EXPECT_EQ(files(), "k (interrupted save).ped, k (older copy).ped, k.ped");
+    EXPECT_TRUE(ReadFile(folder.filePath("k (interrupted save).ped")) == newer);
+    Choose("File", "Close");
+    Choose("File", "1 k.ped");
+    EXPECT_EQ(Reg().RecordName(star), "Star");
+}
+
 TEST_F(FileCommands, TheFiveNewestFilesAreListedOnceEach)
 {
     for (const char* name : {"a.ped", "b.ped", "c.ped", "d.ped", "e.ped", "f&g.ped"})

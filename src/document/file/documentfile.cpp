@@ -10,6 +10,7 @@
 #include "foundation/text/lines.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 namespace {
 
@@ -109,6 +110,25 @@ QString ReadDocument(QIODevice& device, SOpenedDocument& opened, CCmnProgressDia
     return error.isEmpty() ? opened.document->OnLoaded(progress, &opened.notice, &opened.messages) : error;
 }
 
+/// Where the data file is there but does not read, the newest complete copy beside it is offered in its place.
+void OfferCompleteCopy(const QString& path, const CSafeFileReplacer& replacer, SOpenedDocument& opened)
+{
+    const QString mapped = CCmnResolvedPath(path).mappedPath;
+    if (opened.error.isEmpty() || opened.error == kCmnCancelledError || !QFileInfo::exists(mapped) ||
+        IsCompleteDocumentFile(mapped))
+        return;
+    opened.copy = replacer.FindCompleteCopy(path);
+    if (opened.copy.isEmpty())
+        return;
+    opened.error = CmnJoinWithSeparator(
+        {opened.error,
+         CmnFill("A save of '%1' was cut short, and left a complete copy of it as '%2'. Do you want to open that "
+                 "copy in its place? The next save then replaces '%1', and keeps the copies under names of their "
+                 "own.",
+                 QFileInfo(path).fileName(), QFileInfo(opened.copy).fileName())},
+        "\n\n", false);
+}
+
 QString WriteContainer(QIODevice& device, CCmnDocument& document, const CDocumentSettings& settings)
 {
     CCmnIOCompressor compressor(&device, kCompressionLevel, kBufferSize);
@@ -160,6 +180,24 @@ SOpenedDocument OpenDocumentFile(const QString& path, int openFlags, const CDocu
         opened.error = opened.document->ImportFile(progress, &opened.notice, &opened.messages, path, &file,
                                                    &opened.settings, parent);
         opened.document->SetModified(true);
+    }
+    if (IsNativeDocumentFile(path) && interrupted.path.isEmpty())
+        OfferCompleteCopy(path, replacer, opened);
+    if (!opened.error.isEmpty())
+        opened.document.reset();
+    return opened;
+}
+
+SOpenedDocument OpenDocumentCopy(const QString& path, const QString& copy, int openFlags,
+                                 const CDocumentSettings& defaults, CCmnProgressDialog* progress)
+{
+    SOpenedDocument opened{std::make_shared<CDocument>(openFlags), defaults};
+    QFile file(copy);
+    if (!file.open(QIODevice::ReadOnly)) {
+        opened.error = CmnResolvedPathMessageText(CCmnResolvedPath(copy), "Unable to open file");
+    } else {
+        opened.document->SetPath(path);
+        opened.error = ReadDocument(file, opened, progress);
     }
     if (!opened.error.isEmpty())
         opened.document.reset();

@@ -15,6 +15,9 @@ struct SOpenedDocument
     QString error;        ///< Why there is no document; kCmnCancelledError is not to be shown.
     QString notice;       ///< A warning to show once the document is.
     QStringList messages; ///< For the messages panel.
+    /// Where a data file does not read: a complete copy that a save cut short left beside it, which the error offers
+    /// to open in its place.
+    QString copy;
 };
 
 /// Whether the name has the extension of data files, in any case.
@@ -25,6 +28,12 @@ bool IsNativeDocumentFile(const QString& path);
 [[nodiscard]] SOpenedDocument OpenDocumentFile(const QString& path, int openFlags = 0,
                                                const CDocumentSettings& defaults = {},
                                                CCmnProgressDialog* progress = nullptr, QWidget* parent = nullptr);
+
+/// Reads `copy`, a complete copy that a save cut short left beside the data file at `path`, in place of that file. The
+/// document has `path`; nothing on disk changes until it is saved there.
+[[nodiscard]] SOpenedDocument OpenDocumentCopy(const QString& path, const QString& copy, int openFlags = 0,
+                                               const CDocumentSettings& defaults = {},
+                                               CCmnProgressDialog* progress = nullptr);
 
 /// Replaces the file safely. Only on success does the document take the path and cease to be modified.
 [[nodiscard]] SSaveResult SaveDocumentFile(const QString& path, CCmnDocument& document,

@@ -193,10 +193,9 @@ SInterruptedCopy CSafeFileReplacer::FindInterruptedCopy(const QString& path) con
     const QString target = TargetOf(path);
     if (QFileInfo::exists(target))
         return {};
+    if (QString complete = FindCompleteCopy(path); !complete.isEmpty())
+        return {complete};
     const QStringList copies = CopiesLeftOf(target);
-    if (const auto complete = std::ranges::find_if(copies, [this](const QString& copy) { return IsComplete(copy); });
-        complete != copies.end())
-        return {*complete};
     if (copies.isEmpty())
         return {};
     QStringList names;
@@ -204,6 +203,13 @@ SInterruptedCopy CSafeFileReplacer::FindInterruptedCopy(const QString& path) con
         names << "'" + Name(copy) + "'";
     return {.note = CmnFill("A save of this file was cut short, and what it left is not complete: %1.",
                             names.join(" and "))};
+}
+
+QString CSafeFileReplacer::FindCompleteCopy(const QString& path) const
+{
+    const QStringList copies = CopiesLeftOf(TargetOf(path));
+    const auto complete = std::ranges::find_if(copies, [this](const QString& copy) { return IsComplete(copy); });
+    return complete == copies.end() ? QString() : *complete;
 }
 
 QString CSafeFileReplacer::PutBack(const QString& path, const QString& copy)

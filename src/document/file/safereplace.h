@@ -48,6 +48,9 @@ public:
 
     /// Nothing for a `path` that is there.
     [[nodiscard]] SInterruptedCopy FindInterruptedCopy(const QString& path) const;
+    /// The newest complete copy that a replacement cut short left beside `path`, whether or not the file is there;
+    /// empty when there is none.
+    [[nodiscard]] QString FindCompleteCopy(const QString& path) const;
     /// Gives that copy its name again and keeps the other one under a name of its own. Returns what was found and
     /// done, for the user.
     [[nodiscard]] QString PutBack(const QString& path, const QString& copy);
