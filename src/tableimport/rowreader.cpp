@@ -1,6 +1,7 @@
 #include "tableimport/rowreader.h"
 
 #include "breeding/terminology.h"
+#include "tableimport/columns/idcells.h"
 
 #include <cmath>
 
@@ -63,7 +64,8 @@ bool CBioImportRowReader::ReadId(SBioImportMention& mention, const QString& text
     const std::optional<CBioImportId> id = IdFromText(text);
     if (!id || !m_nullIds.contains(*id)) {
         mention.id = id;
-        mention.writtenId = text;
+        // A whole number written as 1001.0 is kept as the number that it is.
+        mention.writtenId = m_idType == Text ? text : BioImportWithoutZeroFraction(text);
     }
     // A null ID such as "NA" is no loss among numbers.
     return id || m_cols.NullIds().contains(text, Qt::CaseInsensitive);
@@ -98,9 +100,8 @@ std::optional<CBioImportId> CBioImportRowReader::IdFromText(const QString& text)
 {
     if (m_idType == Text)
         return m_cols.cs ? text : text.toUpper();
-    bool isNumber = false;
-    const qint64 number = text.toLongLong(&isNumber);
-    return isNumber ? std::optional<CBioImportId>(number) : std::nullopt;
+    const std::optional<qint64> number = BioImportWholeNumber(text);
+    return number ? std::optional<CBioImportId>(*number) : std::nullopt;
 }
 
 /// Among numbers, one that is no number stands for 0.

@@ -535,6 +535,26 @@ TEST_F(TableColumns, ParentsNamingNoColumn_AreCountedOnThePage)
         << qPrintable(page.note);
 }
 
+TEST_F(TableColumns, WholeNumbersWrittenWithAFraction_AreThoseNumbers)
+{
+    // As a statistics program writes a column of whole numbers that has a missing value.
+    Import(Founders(",") + "901,Pup,1.0,2.00,M\n902,Late,901.0,999.0,F\n903.0,Third,,,M\n",
+           "import-columns-whole-numbers-with-a-fraction");
+    EXPECT_EQ(page.types.mid(0, 4), QStringList({"Integer", "Text", "Integer", "Integer"}));
+    EXPECT_EQ(Reg().RecordCount(), kFounders + 4);
+    EXPECT_EQ(Animals(kFounders + 1),
+              QStringList({"Pup < Founder 1 x Founder 2", "Late < Pup x Unknown-1", "Third", "Unknown-1"}));
+    // The IDs are kept as the numbers that they are.
+    EXPECT_EQ(Text(kFounders + 3, "Input ID"), "903");
+    EXPECT_EQ(Text(kFounders + 4, "Input ID"), "999");
+
+    // A fraction that is not zero is no whole number, and makes the IDs text.
+    Import(Founders(",") + "901,Pup,1.5,2,M\n902,Two,3,4,F\n903,Three,5,6,M\n");
+    EXPECT_EQ(page.types.first(), "Text");
+    EXPECT_EQ(Reg().RecordCount(), kFounders + 4);
+    EXPECT_EQ(Text(kFounders + 4, "Input ID"), "1.5");
+}
+
 TEST_F(TableColumns, TitleLinesAboveTheHeader_AreNoAnimals_AndAreCounted)
 {
     // The title of a report, and the header on line 4.

@@ -152,6 +152,7 @@ QString RowId(const SCorpusLayout& layout, int row)
     switch (layout.ids) {
     case ECorpusIds::Registration: return QString("DE-%1/%2").arg(10000 + row).arg(row % 100, 2, 10, QChar('0'));
     case ECorpusIds::Names: return CallName(row);
+    case ECorpusIds::Serial: return QString::number(1000 + row);
     default: return QString::number(row);
     }
 }
@@ -464,7 +465,9 @@ QString Quoted(const SCorpusLayout& layout, const QString& cell)
 QString Cell(const SCorpusLayout& layout, const CRows& rows, const SRow& row, const QString& content)
 {
     const auto parentId = [&](int parent, const QString& written) {
-        return !written.isEmpty() ? written : parent ? rows[parent].id : QString(layout.unknownParent);
+        return !written.isEmpty() ? written
+               : parent           ? rows[parent].id + layout.parentIdFraction
+                                  : QString(layout.unknownParent);
     };
     if (content == "id")
         return row.id;
@@ -704,7 +707,8 @@ SCorpusTable Write(const SCorpusLayout& layout, const CRows& rows, int lateBlock
 
 SCorpusTable WriteCorpusTable(const SCorpusLayout& layout)
 {
-    for (int plainRows = kFirstPlainRows;; plainRows += kMorePlainRows) {
+    for (int plainRows = std::max(kFirstPlainRows, layout.minRows - kBlockRows - kTailRows);;
+         plainRows += kMorePlainRows) {
         qsizetype lateOffset = 0;
         SCorpusTable table = Write(layout, Pedigree(layout, plainRows), plainRows + 1, lateOffset);
         if (lateOffset > kCorpusSampleBytes)
@@ -919,6 +923,20 @@ std::span<const SCorpusLayout> CorpusLayouts()
          .female = "2",
          .unknownSex = "0",
          .twists = kUnknownSexes},
+        {.name = "statistics-export-with-decimal-parent-ids",
+         .header = true,
+         .columns = "id:id|name:name|sire:sire|dam:dam|sex:sex",
+         .ids = ECorpusIds::Serial,
+         .parentIdFraction = ".0",
+         .minRows = 500,
+         .twists = kParentsWithoutRows | kUnknownSexes},
+        {.name = "decimal-parent-ids-without-header",
+         .separator = '\t',
+         .quoting = None,
+         .columns = "id:id|name:name|sire:sire|dam:dam|sex:sex",
+         .ids = ECorpusIds::Serial,
+         .parentIdFraction = ".00",
+         .twists = kAccents},
         {.name = "report-with-title-lines",
          .header = true,
          .columns = "ID:id|Name:name|Sire:sire|Dam:dam|Sex:sex",

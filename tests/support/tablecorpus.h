@@ -52,6 +52,7 @@ enum class ECorpusIds {
     Numbers,
     Registration, ///< Such as DE-10347/47.
     Names,        ///< The call names, which the table has no other column for.
+    Serial,       ///< Whole numbers from 1001 on, as a database numbers its rows.
 };
 
 enum class ECorpusQuoting {
@@ -84,9 +85,13 @@ struct SCorpusLayout
     const char* female = "F";
     const char* unknownSex = "";
     ECorpusIds ids = ECorpusIds::Numbers;
+    /// Written after each parent's ID, as ".0" where a program writes a column of whole numbers that has a missing
+    /// value as decimals.
+    const char* parentIdFraction = "";
     /// Lines above the header, as a report writes its title: separated by '|', their cells by ','. Each line is
     /// filled with empty cells to the width of the table; an empty part is an empty line.
     const char* titleLines = "";
+    int minRows = 0;           ///< The table has at least as many rows of animals.
     unsigned twists = 0;       ///< ECorpusTwist flags: the hard cells.
     bool alsoInSample = false; ///< The hard cells stand also just after the first screenful, within the sample.
 };

@@ -132,6 +132,20 @@ TEST_F(TableImport, HugeIds_LinkExactly_AndReachTheIdFieldAsWritten)
     EXPECT_EQ(messages, QStringList());
 }
 
+TEST_F(TableImport, WholeNumbersWithAFractionOfZeros_AreThoseNumbers_AndNoOthers)
+{
+    ASSERT_EQ(Import(kIntegerIds + "addidfield:1", "1001,,\n1002.00,,\n1003,1001.0,1002.0\n1004,7.0,-3.000\n"
+                                                   "1005,1001.5,1.\n1006,.0,1e3\n"),
+              "");
+    // Animals named from their IDs, and the Input IDs, take the numbers.
+    EXPECT_EQ(Animals(), QStringList({"1001 ? 0 0", "1002 ? 0 0", "1003 ? 1 2", "1004 ? 7 8", "1005 ? 0 0",
+                                      "1006 ? 0 0", "7 M 0 0", "-3 F 0 0"}));
+    EXPECT_EQ(Value(2, "Input ID"), "1002");
+    EXPECT_EQ(Value(7, "Input ID"), "7");
+    EXPECT_EQ(messages, QStringList({"Column 2 (Sire ID), 2 values could not be converted, ignored (first on line 5)",
+                                     "Column 3 (Dam ID), 2 values could not be converted, ignored (first on line 5)"}));
+}
+
 TEST_F(TableImport, AnimalsNamedFromTheirIds_GetTheIdAsTheirOwnRowWritesIt)
 {
     // Matching ignores case; an animal's own row spells its name, and only a parent without a row takes the spelling

@@ -118,6 +118,15 @@ QSet<QString> BioImportTextsOfTwoColumns(const QList<QSet<QString>>& columns)
 std::optional<qint64> BioImportWholeNumber(const QString& cell)
 {
     bool isNumber = false;
-    const qint64 number = cell.toLongLong(&isNumber);
+    const qint64 number = BioImportWithoutZeroFraction(cell).toLongLong(&isNumber);
     return isNumber ? std::optional(number) : std::nullopt;
+}
+
+QString BioImportWithoutZeroFraction(const QString& cell)
+{
+    const qsizetype point = cell.lastIndexOf(u'.');
+    if (point <= 0 || point == cell.size() - 1 || !cell[point - 1].isDigit())
+        return cell;
+    const bool zeros = std::all_of(cell.cbegin() + point + 1, cell.cend(), [](QChar c) { return c == u'0'; });
+    return zeros ? cell.left(point) : cell;
 }

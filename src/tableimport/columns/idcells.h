@@ -71,5 +71,8 @@ private:
 /// The texts that stand in two of the columns or more.
 QSet<QString> BioImportTextsOfTwoColumns(const QList<QSet<QString>>& columns);
 
-/// The number that an ID cell reads as, or nothing.
+/// The number that an ID cell reads as, or nothing. A whole number may be written with a fraction of zeros, as
+/// "1001.0": programs write a column of whole numbers that has a missing value so.
 std::optional<qint64> BioImportWholeNumber(const QString& cell);
+/// The cell without such a fraction: the ID as a column of whole numbers means it.
+QString BioImportWithoutZeroFraction(const QString& cell);
