@@ -39,6 +39,10 @@ bool RunCsvFile(const QByteArray& input)
     const QStringList lines = DecodeLines(file, encoding);
     CCmnCSVFormat format;
     CmnCSVDeduceFormat(format, lines, format.comment);
+    CCmnTextFileReader wholeFile;
+    wholeFile.OpenText(ECmnLineEnding::LF, lines.join(u'\n'));
+    if (const std::optional<SCmnCSVSurvey> survey = CmnCSVSurvey(format, lines, wholeFile))
+        format = survey->format;
     CBioImportCols columns;
     columns.Deduce(format.HeaderFields(lines), format.ReadRows(lines), QString(columns.dateformat));
     CBioImportCols().FromString(columns.ToString());
@@ -65,5 +69,6 @@ QByteArrayList CsvFileSeeds()
         Encoded(QStringConverter::Utf32BE, "ID,Sire,Dam\n1,2,3\n"),
         "Name\tSire\tDam\tNotes\n\"#1 Rex\"\t\t\t\"Won \\\"best\\\"\tx\"\nPup\t#1 "
         "Rex\t\"\\\"Spot\\\"\"\t\"two\nlines\\\\\"\n",
+        "id\tname\tsire\tdam\tnotes\n1\tBack\\\\Slash\t\\N\t\\N\tTwo\\\nLines\n2\ttab\\\there\t1\t\\N\tend\\\\\n",
     };
 }

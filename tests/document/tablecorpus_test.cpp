@@ -24,6 +24,8 @@ struct SReading
     QString separator;
     bool header = false;
     QString note;
+    QString encodingText; ///< Every line that the Character Encoding page shows.
+    QString formatText;
     QString pageText; ///< Every line that the Columns page shows.
     QString nullId;
 };
@@ -172,7 +174,16 @@ protected:
                 QCoreApplication::processEvents();
                 Snapshot(wizard, QString("corpus-%1-%2").arg(QFileInfo(table).completeBaseName(), page));
             };
+            const auto pageText = [&wizard] {
+                QString text;
+                for (const QLabel* label : wizard.currentPage()->findChildren<QLabel*>()) {
+                    if (!label->isHidden())
+                        text += label->text() + QChar(0x0a);
+                }
+                return text;
+            };
             reading.charset = Labelled<QComboBox>(wizard, "Character set:").currentText();
+            reading.encodingText = pageText();
             picture("encoding");
             wizard.next();
             reading.separator = Labelled<QLineEdit>(wizard, "Separator:").text();
@@ -180,13 +191,11 @@ protected:
                 if (PlainCaption(box->text()).startsWith("Has header line"))
                     reading.header = box->isChecked();
             }
+            reading.formatText = pageText();
             picture("format");
             wizard.next();
             reading.note = ColumnsNote(wizard);
-            for (const QLabel* label : wizard.currentPage()->findChildren<QLabel*>()) {
-                if (!label->isHidden())
-                    reading.pageText += label->text() + QChar(0x0a);
-            }
+            reading.pageText = pageText();
             reading.nullId = Labelled<QLineEdit>(*wizard.currentPage(), "Null ID:").text();
             picture("columns");
             Finish(wizard);
@@ -231,10 +240,14 @@ TEST_P(TableCorpus, OnAutomatic_ComesInAsTheTableMeans)
     wanted.sort();
     EXPECT_EQ(ImportedUserFields(table, Reg()), wanted);
     EXPECT_TRUE(MessagesAre(opened.messages, table.messages)) << qPrintable(opened.messages.join('\n'));
-    for (const QString& pattern : table.pageNotes)
-        EXPECT_TRUE(QRegularExpression(pattern).match(reading.pageText).hasMatch())
-            << "the Columns page does not match " << qPrintable(pattern) << ":\n"
-            << qPrintable(reading.pageText);
+    for (const auto& [patterns, text, page] : {std::tuple(&table.encodingNotes, &reading.encodingText, "Encoding"),
+                                               {&table.formatNotes, &reading.formatText, "Format"},
+                                               {&table.pageNotes, &reading.pageText, "Columns"}}) {
+        for (const QString& pattern : *patterns)
+            EXPECT_TRUE(QRegularExpression(pattern).match(*text).hasMatch())
+                << "the " << page << " page does not match " << qPrintable(pattern) << ":\n"
+                << qPrintable(*text);
+    }
     // The first few that differ, and the first that differs in each part.
     std::map<QString, int> differing;
     QStringList shown;

@@ -277,6 +277,11 @@ TEST(Csv, Survey_LetsTheWholeFileCorrectTheSample)
         // The first line that names the separator is no record: the others are even.
         {{"sep=;", "ID;Name", "1;Rex"}, {"2;Bella"}, "none,1,;,#,1,1", 0, false, 0},
         {{"ID;Name;;;", "1;Rex;;;"}, {"2;Bella;;"}, "none,1,;,#,0,1", 2, false, 3},
+        // A database's dump: TABs, and \N for a missing value somewhere in the file. An escaped line end keeps the
+        // records even.
+        {{"id\tname\tsire", "1\tRex\t0"}, {"2\tTwo\\", "Lines\t\\N"}, "none,1,tab,#,1,1,1", 0, false, 0},
+        {{"id\tname\tsire", "1\tC:\\x\t0"}, {"2\tBella\t1"}, "none,1,tab,#,1,1", 0, false, 0},
+        {{"id,name,sire", "1,Rex,0"}, {"2,Bella,\\N"}, "none,1,comma,#,1,1", 0, false, 0},
     };
     for (const auto& c : cases) {
         CCmnCSVFormat format;
@@ -290,6 +295,45 @@ TEST(Csv, Survey_LetsTheWholeFileCorrectTheSample)
         EXPECT_EQ(survey->numbered, c.numbered) << c.later.join('|');
         EXPECT_EQ(survey->firstUnevenLine, c.unevenLine) << c.later.join('|');
     }
+}
+
+TEST(Csv, DatabaseEscapes_AreDecodedAndKeepTabsAndLineEndsInTheirFields)
+{
+    CCmnCSVFormat format;
+    format.header = false;
+    format.databaseEscapes = true;
+    const QStringList lines = {
+        "1\t\"Back\\\\Slash\"\tline one\\nline two\\r!",
+        "2\tTwo\\",
+        "Lines\t\\N",
+        "3\ttab\\\tinside\t\\t\\\\\\\\",
+        "4\tend\\\\", // an escaped backslash, so the line end is not escaped
+        "5\t\\0 and \\% stay\t",
+    };
+    const CRows rows = {
+        {"1", "\"Back\\Slash\"", "line one\nline two\r!"},
+        {"2", "Two\nLines", "\\N"},
+        {"3", "tab\tinside", "\\\\"}, // trimmed after decoding
+        {"4", "end\\"},
+        {"5", "\\0 and % stay", ""},
+    };
+    CCmnCSVRecordReader records(format, lines);
+    CRows read;
+    QList<int> lineNumbers;
+    while (records.HasMore()) {
+        read << records.ReadRecord();
+        lineNumbers << records.LineNumber();
+    }
+    EXPECT_EQ(read, rows);
+    EXPECT_EQ(lineNumbers, QList<int>({1, 2, 4, 5, 6}));
+
+    const QString stored = format.ToText();
+    EXPECT_EQ(stored, "none,1,tab,#,0,1,1");
+    CCmnCSVFormat again;
+    EXPECT_TRUE(again.FromText(stored));
+    EXPECT_EQ(again, format);
+    EXPECT_TRUE(again.FromText("none,1,tab,#,0,1"));
+    EXPECT_FALSE(again.databaseEscapes);
 }
 
 TEST(Csv, Survey_StopsWhenAsked)

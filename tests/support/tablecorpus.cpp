@@ -385,6 +385,18 @@ void EmptyRows(CRows& rows, int s, const SCorpusLayout&)
     rows[s + 7].hard = true;
 }
 
+void BackslashesAndBreaks(CRows& rows, int s, const SCorpusLayout&)
+{
+    rows[s + 1].name = QString("Back\\Slash %1").arg(s + 1);
+    rows[s + 3].name = QString("Two\nLines %1").arg(s + 3);
+    rows[s + 5].notes = "line one\nline two";
+    rows[s + 7].notes = "tab\there";
+    rows[s + 9].notes = "ends in a backslash\\";
+    rows[s + 11].notes = "a carriage\rreturn";
+    for (const int offset : {1, 3, 5, 7, 9, 11})
+        rows[s + offset].hard = true;
+}
+
 struct STwist
 {
     unsigned flag;
@@ -411,6 +423,7 @@ constexpr STwist kTwists[] = {
     {kUnknownSexes, UnknownSexes},
     {kRepeatedHeader, RepeatedHeader},
     {kEmptyRows, EmptyRows},
+    {kBackslashesAndBreaks, BackslashesAndBreaks},
 };
 
 /// `plainRows` rows without hard cells, then a block of hard cells and a tail of plain rows; where the layout says so,
@@ -440,9 +453,23 @@ CRows Pedigree(const SCorpusLayout& layout, int plainRows)
     return rows;
 }
 
+/// As a database dumps its tables: \N for an empty cell, and backslash escapes.
+QString DumpCell(const SCorpusLayout& layout, const QString& cell)
+{
+    if (cell.isEmpty())
+        return "\\N";
+    QString text = cell;
+    text.replace("\\", "\\\\");
+    if (layout.quoting == ECorpusQuoting::DumpEscapes)
+        return text.replace("\t", "\\t").replace("\n", "\\n").replace("\r", "\\r");
+    return text.replace("\t", "\\\t").replace("\n", "\\\n");
+}
+
 /// The word for an unknown parent stands bare, as a database writes it.
 QString Quoted(const SCorpusLayout& layout, const QString& cell)
 {
+    if (layout.quoting == ECorpusQuoting::DumpEscapes || layout.quoting == ECorpusQuoting::DumpBeforeBreaks)
+        return DumpCell(layout, cell);
     if (!cell.isEmpty() && cell == layout.unknownParent)
         return cell;
     const bool backslash = layout.quoting == ECorpusQuoting::Backslash || layout.quoting == ECorpusQuoting::Always;
@@ -589,6 +616,8 @@ void DescribeMessages(const SCorpusLayout& layout, const CRows& rows, const std:
                 absentParents.insert(parent);
         }
     }
+    if (layout.quoting == ECorpusQuoting::DumpEscapes || layout.quoting == ECorpusQuoting::DumpBeforeBreaks)
+        table.formatNotes << "\\\\N for missing values.*backslash escapes";
     if (!absentParents.isEmpty())
         table.pageNotes << QString("\\b%1 of the \\d+ parents\\b.*\\bin no row\\b").arg(absentParents.size());
     if (!commentLines.isEmpty())
@@ -949,6 +978,22 @@ std::span<const SCorpusLayout> CorpusLayouts()
          .columns = "ID:id|Name:name|Sire:sire|Dam:dam|Sex:sex|Born:born",
          .datePattern = "dd.MM.yyyy",
          .twists = kEmptyRows},
+        {.name = "database-copy-with-escapes",
+         .separator = '\t',
+         .quoting = DumpEscapes,
+         .header = true,
+         .columns = "id:id|name:name|sire_id:sire|dam_id:dam|sex:sex|birth_date:born|notes:notes",
+         .datePattern = "yyyy-MM-dd",
+         .unknownParent = "\\N",
+         .twists = kBackslashesAndBreaks | kAccents,
+         .alsoInSample = true},
+        {.name = "database-outfile-with-escaped-breaks",
+         .separator = '\t',
+         .quoting = DumpBeforeBreaks,
+         .columns = "id:id|name:name|sire_id:sire|dam_id:dam|sex:sex|birth_date:born|notes:notes",
+         .datePattern = "yyyy-MM-dd",
+         .unknownParent = "\\N",
+         .twists = kBackslashesAndBreaks},
     };
     return kLayouts;
 }

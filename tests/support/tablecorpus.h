@@ -43,6 +43,9 @@ struct SCorpusTable
     QStringList messages;
     /// Each is a regular expression that the Columns page's text must match.
     QStringList pageNotes;
+    /// Likewise for the Character Encoding and the Column Formatting pages.
+    QStringList encodingNotes;
+    QStringList formatNotes;
     // Where the cells that are hard to read stand.
     QList<int> hardLines;         ///< Counted from 1.
     QList<qsizetype> hardOffsets; ///< The bytes before each of those lines.
@@ -61,6 +64,9 @@ enum class ECorpusQuoting {
     Backslash, ///< Likewise, inner quotes and backslashes escaped with a backslash.
     Always,    ///< Every cell, escaped with a backslash, as the program's own export writes them.
     Texts,     ///< Every cell but numbers, inner quotes doubled, as statistics programs write them.
+    // A database's dump: \N for every empty cell, and backslash escapes.
+    DumpEscapes,      ///< \\, \t, \n and \r.
+    DumpBeforeBreaks, ///< \\, and a backslash before a TAB or a line feed that belongs to the cell.
 };
 
 /// How one kind of real tool writes a table, and the hard cells that it holds.
@@ -117,6 +123,7 @@ enum ECorpusTwist : unsigned {
     kUnknownSexes = 1 << 17,
     kRepeatedHeader = 1 << 18, ///< The header line again among the animals, as where two tables were pasted together.
     kEmptyRows = 1 << 19,      ///< Hundreds of lines of empty cells among the animals, as a spreadsheet writes them.
+    kBackslashesAndBreaks = 1 << 20, ///< Backslashes, TABs and line breaks in names and notes.
 };
 
 /// The layouts of real tools, one row each.

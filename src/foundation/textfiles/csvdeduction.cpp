@@ -324,6 +324,9 @@ public:
             firstUnevenLine = m_reader.LineNumber();
         evidence.Add(fields, m_format.quote.isNull() ? QChar(u'"') : m_format.quote);
         trailing = std::min(trailing, TrailingEmptyFields(fields));
+        if (m_format.databaseEscapes)
+            nullMarkers += std::ranges::count_if(
+                fields, [](const QString& f) { return QStringView(f).trimmed() == kCmnCSVDatabaseNull; });
         numbered = numbered && IsWholeNumber(fields.first(), m_format.quote.isNull() ? QChar(u'"') : m_format.quote);
     }
 
@@ -336,6 +339,7 @@ public:
     int firstUnevenLine = 0;
     int trailing = std::numeric_limits<int>::max();
     bool numbered = true;
+    qint64 nullMarkers = 0; ///< counted with database escapes only
 
 private:
     CCmnCSVFormat m_format;
@@ -364,6 +368,12 @@ CCandidates NewCandidates(const CCmnCSVFormat& deduced, const QStringList& sampl
             format.separator = separator;
             candidates.push_back(std::make_unique<CCandidate>(format, window));
         }
+    }
+    if (deduced.separator == u'\t') {
+        CCmnCSVFormat dump = deduced;
+        dump.quote = QChar();
+        dump.databaseEscapes = true;
+        candidates.push_back(std::make_unique<CCandidate>(dump, window));
     }
     return candidates;
 }
@@ -409,10 +419,26 @@ const CCandidate& ChooseSeparator(const CCandidates& candidates, const CCandidat
         return deduced;
     for (auto it = candidates.begin() + 2; it != candidates.end(); ++it) {
         const CCandidate& candidate = **it;
+        if (candidate.Format().databaseEscapes)
+            continue;
         if (candidate.Even() && (!best->Even() || candidate.counts.fields > best->counts.fields))
             best = &candidate;
     }
     return *best;
+}
+
+/// A file of TABs that writes \N for a missing value is a database's dump, whose fields hold backslash escapes.
+const CCandidate* DatabaseDump(const CCandidates& candidates)
+{
+    const auto dump = std::ranges::find_if(candidates, [](const auto& c) { return c->Format().databaseEscapes; });
+    return dump != candidates.end() && (*dump)->nullMarkers > 0 ? dump->get() : nullptr;
+}
+
+const CCandidate& ChooseReading(const CCandidates& candidates)
+{
+    if (const CCandidate* dump = DatabaseDump(candidates))
+        return *dump;
+    return ChooseSeparator(candidates, ChooseEscapes(candidates));
 }
 
 } // namespace
@@ -459,7 +485,7 @@ std::optional<SCmnCSVSurvey> CmnCSVSurvey(const CCmnCSVFormat& deduced, const QS
             return {};
     }
 
-    const CCandidate& chosen = ChooseSeparator(candidates, ChooseEscapes(candidates));
+    const CCandidate& chosen = ChooseReading(candidates);
     SCmnCSVSurvey survey{chosen.Format(), chosen.counts.records > 0 ? chosen.trailing : 0,
                          chosen.numbered && chosen.counts.records > 0, chosen.firstUnevenLine};
     if (survey.format != deduced)

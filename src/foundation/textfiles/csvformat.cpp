@@ -89,8 +89,11 @@ CCmnCSVFormat& CCmnCSVFormat::PresetTabUnquoted(bool tabUnquoted)
 
 QString CCmnCSVFormat::ToText() const
 {
-    return CmnFill("%1,%2,%3,%4,%5,%6", OptionalCharacterText(quote), int(backslashEscapes), SeparatorText(separator),
-                   OptionalCharacterText(comment), int(header), int(stripSpaces));
+    const QString text =
+        CmnFill("%1,%2,%3,%4,%5,%6", OptionalCharacterText(quote), int(backslashEscapes), SeparatorText(separator),
+                OptionalCharacterText(comment), int(header), int(stripSpaces));
+    // Only where it is set, so that every other format keeps the form that it has always been stored in.
+    return databaseEscapes ? text + ",1" : text;
 }
 
 bool CCmnCSVFormat::FromText(const QString& text)
@@ -104,6 +107,7 @@ bool CCmnCSVFormat::FromText(const QString& text)
     comment = OptionalCharacter(parts[3]);
     header = parts[4].toInt() != 0;
     stripSpaces = parts[5].toInt() != 0;
+    databaseEscapes = parts.size() > 6 && parts[6].toInt() != 0;
     return true;
 }
 
@@ -123,6 +127,8 @@ QString CCmnCSVFormat::Summary(bool reading) const
         items << "no header";
     if (reading && stripSpaces)
         items << "strip spaces";
+    if (reading && databaseEscapes)
+        items << "database escapes";
     return items.join(", ");
 }
 

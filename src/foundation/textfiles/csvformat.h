@@ -24,6 +24,10 @@ class CCmnTextFileReader;
 ///   quotes may end a field with a backslash. A quote that never closes is an ordinary character.
 /// - Without a quote character, a field in double quotes loses them only when it needed them as said above: "Spot" in
 ///   quotes keeps them, as files that the program wrote earlier hold it.
+/// - With database escapes, as databases dump their tables, nothing is quoted: a backslash escapes the character after
+///   it, so that a separator or a line end after a backslash belongs to the field, and on reading \t, \n and \r
+///   stand for a TAB, a line feed and a carriage return, \\ for a backslash. A field that is \N alone, their null,
+///   is kept as written; other letters and digits after a backslash, which stand for control characters, are too.
 class CCmnCSVFormat
 {
 public:
@@ -31,7 +35,8 @@ public:
     CCmnCSVFormat& PresetCommaQuoted(bool commaQuoted = true);
     CCmnCSVFormat& PresetTabUnquoted(bool tabUnquoted = true);
 
-    /// The stored form, such as "none,1,tab,#,1,1". A text of fewer parts is refused and changes nothing.
+    /// The stored form, such as "none,1,tab,#,1,1", and a seventh part "1" with database escapes. A text of fewer
+    /// than six parts is refused and changes nothing.
     QString ToText() const;
     bool FromText(const QString& text);
 
@@ -53,6 +58,8 @@ public:
     QChar comment = u'#'; ///< null for none
     bool header = true;
     bool stripSpaces = true;
+    /// Only for reading; the deduction never sets it, a survey of the whole file does.
+    bool databaseEscapes = false;
 };
 
 /// The fields of one record, by the rule above; none for a comment line. To read a file, use CCmnCSVRecordReader.
@@ -96,7 +103,8 @@ struct SCmnCSVSurvey
 /// Reads every record of the lines once, under the deduced format and its variants at once: its other escapes, and
 /// the other separators of its first line. The escapes are those under which alone the records give the same number
 /// of fields, or else those that the quotes within fields show; where the deduced separator gives records of
-/// different lengths, another one that gives them evenly is taken. `goOn` is asked now and then: false stops the
-/// survey, which then gives nothing.
+/// different lengths, another one that gives them evenly is taken. A file of TABs that writes \N for a missing value is
+/// a database's dump, read with database escapes. `goOn` is asked now and then: false stops the survey, which then
+/// gives nothing.
 std::optional<SCmnCSVSurvey> CmnCSVSurvey(const CCmnCSVFormat& deduced, const QStringList& sampleLines,
                                           CCmnTextFileReader& lines, const std::function<bool()>& goOn = {});

@@ -138,6 +138,44 @@ void UnquoteWhereNeeded(const CCmnCSVFormat& format, QString& field)
         field = Unescape(inner, format.quote, format.backslashEscapes);
 }
 
+/// The backslashes that end the text escape the line end after it: their number is odd.
+bool EndsInEscape(QStringView text)
+{
+    qsizetype backslashes = 0;
+    while (backslashes < text.size() && text[text.size() - 1 - backslashes] == u'\\')
+        ++backslashes;
+    return backslashes % 2 == 1;
+}
+
+/// The character that a backslash and `escaped` stand for in a database's dump; null where they stand as written.
+QChar DatabaseEscaped(QChar escaped)
+{
+    switch (escaped.unicode()) {
+    case u't': return u'\t';
+    case u'n': return u'\n';
+    case u'r': return u'\r';
+    default: return escaped.isLetterOrNumber() ? QChar() : escaped;
+    }
+}
+
+QString DecodeDatabaseEscapes(const QString& field)
+{
+    if (!field.contains(u'\\') || QStringView(field).trimmed() == kCmnCSVDatabaseNull)
+        return field;
+    QString text;
+    text.reserve(field.size());
+    for (qsizetype i = 0; i < field.size(); ++i) {
+        const QChar escaped = field[i] == u'\\' && i + 1 < field.size() ? DatabaseEscaped(field[i + 1]) : QChar();
+        if (escaped.isNull()) {
+            text += field[i];
+            continue;
+        }
+        text += escaped;
+        ++i;
+    }
+    return text;
+}
+
 } // namespace
 
 CCmnCSVRecordReader::CCmnCSVRecordReader(const CCmnCSVFormat& format, CCmnTextFileReader& reader)
@@ -156,10 +194,12 @@ CCmnCSVRecordReader::CCmnCSVRecordReader(const CCmnCSVFormat& format, std::funct
 }
 
 CCmnCSVRecordReader::CCmnCSVRecordReader(const CCmnCSVFormat& format, const QStringList& lines)
-    : m_format(format), m_quotesWhereNeeded(format.quote.isNull()), m_linesAhead(lines)
+    : m_format(format), m_quotesWhereNeeded(format.quote.isNull() && !format.databaseEscapes), m_linesAhead(lines)
 {
     if (m_quotesWhereNeeded)
         m_format.quote = u'"';
+    if (m_format.databaseEscapes)
+        m_format.quote = QChar();
 }
 
 bool CCmnCSVRecordReader::HasMore()
@@ -171,6 +211,12 @@ QStringList CCmnCSVRecordReader::ReadRecord()
 {
     QStringList fields = ReadRawRecord();
     for (QString& field : fields) {
+        if (m_format.databaseEscapes) {
+            field = DecodeDatabaseEscapes(field);
+            if (m_format.stripSpaces)
+                field = std::move(field).trimmed();
+            continue;
+        }
         if (m_format.stripSpaces)
             field = std::move(field).trimmed(); // blanks after a closing quote leave the field enclosed
         if (m_quotesWhereNeeded)
@@ -192,6 +238,8 @@ QStringList CCmnCSVRecordReader::ReadRawRecord()
     m_namedTheSeparator = m_linesTaken == 1 && CmnCSVNamedSeparator(m_line) == m_format.separator;
     if (m_format.IsComment(m_line) || m_namedTheSeparator)
         return {};
+    if (m_format.databaseEscapes)
+        JoinEscapedLineEnds();
 
     QStringList fields;
     fields.reserve(m_line.count(m_format.separator) + 1);
@@ -214,8 +262,18 @@ void CCmnCSVRecordReader::TakeLine()
     ++m_linesTaken;
 }
 
+void CCmnCSVRecordReader::JoinEscapedLineEnds()
+{
+    while (EndsInEscape(m_line) && HasLineAhead(0)) {
+        m_line += u'\n' + m_linesAhead.takeFirst();
+        ++m_linesTaken;
+    }
+}
+
 QString CCmnCSVRecordReader::TakeField()
 {
+    if (m_format.databaseEscapes)
+        return TakeUpToSeparator(m_position);
     m_position = FieldStart(m_format, m_line, m_position);
     if (m_position == m_line.size() || m_line.at(m_position) != m_format.quote)
         return TakeUpToSeparator(m_position);
@@ -232,7 +290,10 @@ QString CCmnCSVRecordReader::TakeField()
 
 QString CCmnCSVRecordReader::TakeUpToSeparator(qsizetype searchFrom)
 {
-    const qsizetype found = m_line.indexOf(m_format.separator, searchFrom);
+    qsizetype found = m_line.indexOf(m_format.separator, searchFrom);
+    while (m_format.databaseEscapes && found > 0 &&
+           EndsInEscape(QStringView(m_line).sliced(searchFrom, found - searchFrom)))
+        found = m_line.indexOf(m_format.separator, found + 1);
     const qsizetype end = found < 0 ? m_line.size() : found;
     const qsizetype start = std::exchange(m_position, end + 1);
     return m_line.mid(start, end - start);

@@ -39,6 +39,8 @@ public:
 private:
     bool HasLineAhead(qsizetype index);
     void TakeLine();
+    /// With database escapes, a line that ends in an escape goes on on the next.
+    void JoinEscapedLineEnds();
     QString TakeField();
     QString TakeUpToSeparator(qsizetype searchFrom);
     /// Nothing unless the next quote in the lines ahead closes the field, or else, where a backslash and quote may
@@ -55,6 +57,9 @@ private:
     int m_recordLine = 0;
     bool m_namedTheSeparator = false;
 };
+
+/// The null of a database's dump.
+constexpr QStringView kCmnCSVDatabaseNull = u"\\N";
 
 /// The separator that a line such as "sep=;" names, as some spreadsheets write it first; none for another line.
 std::optional<QChar> CmnCSVNamedSeparator(QStringView line);

@@ -306,6 +306,10 @@ QString FormatNote(const CCmnCSVFormat& sample, const CCmnCSVFormat& whole, cons
     if (whole.backslashEscapes != sample.backslashEscapes)
         notes << (whole.backslashEscapes ? "Quotes within cells are escaped with \\ further on in the file."
                                          : "Quotes within cells are doubled further on in the file.");
+    if (whole.databaseEscapes)
+        notes << "The file writes \\N for missing values, as databases dump their tables, so the backslash escapes in "
+                 "its cells are read as what they stand for: \\t a TAB, \\n a line break, \\\\ a backslash. A TAB "
+                 "or line end after a backslash stays in its cell.";
     if (whole.header != sample.header)
         notes << (whole.header ? "The whole file shows that its first line holds the column labels."
                                : "The whole file shows that its first line holds an animal, not column labels.");
