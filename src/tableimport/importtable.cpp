@@ -1,6 +1,7 @@
 #include "breeding/animalreg.h"
 #include "breeding/terminology.h"
 #include "foundation/text/fill.h"
+#include "foundation/text/numbertext.h"
 #include "foundation/textfiles/csvrecordreader.h"
 #include "foundation/textfiles/textfile.h"
 #include "tableimport/importfields.h"
@@ -99,6 +100,7 @@ private:
     void SortIds();
     void AddAnimals();
     void LinkParents();
+    void ReportParentsWithoutRows(int placeholders, qsizetype parents, int firstLine);
     void GatherNames();
     void NameAnimals();
     static bool IsRecordNumber(const CBioImportId& id, const SAnimal& animal);
@@ -108,6 +110,7 @@ private:
     bool VisitRows(const QString& phase, const std::function<void(SBioImportRow&)>& visit);
     int ParentRecord(const CBioImportId& id, EBioSex side);
     QString ColumnName(int position) const;
+    QString ColumnLabel(EBioImportColKind kind) const;
 
     CBioReg& m_reg;
     const CBioImportCols& m_cols;
@@ -314,12 +317,44 @@ void CTableImporter::AddAnimals()
 
 void CTableImporter::LinkParents()
 {
+    const int animalsOfRows = m_reg.RecordCount();
+    std::unordered_set<CBioImportId> parents;
+    int firstLineOfPlaceholder = 0;
     for (const SBioImportRow& row : m_rows) {
         for (const EBioSex side : kSides) {
-            if (const auto& id = row.Parent(side).id)
-                row.record->SetParent(side, ParentRecord(*id, side));
+            const auto& id = row.Parent(side).id;
+            if (!id)
+                continue;
+            parents.insert(*id);
+            const int recNo = ParentRecord(*id, side);
+            row.record->SetParent(side, recNo);
+            if (recNo > animalsOfRows && firstLineOfPlaceholder == 0)
+                firstLineOfPlaceholder = row.lineNumber;
         }
     }
+    ReportParentsWithoutRows(m_reg.RecordCount() - animalsOfRows, parents.size(), firstLineOfPlaceholder);
+}
+
+/// As the Columns page counts them before the import.
+void CTableImporter::ReportParentsWithoutRows(int placeholders, qsizetype parents, int firstLine)
+{
+    if (placeholders == 0)
+        return;
+    const QString animal = BioTerm(EBioTerm::Animal, EBioTermFlag::LowerCase);
+    m_messages << CmnFill(
+        placeholders == 1 ? "1 of the %2 parents in '%3' and '%4' is in no row of '%5', so a %6 without a row of "
+                            "its own was made for it (line %7)."
+                          : "%1 of the %2 parents in '%3' and '%4' are in no row of '%5', so a %6 without a row "
+                            "of its own was made for each (first on line %7).",
+        CmnThousandsText64(placeholders), CmnThousandsText64(parents), ColumnLabel(EBioImportColKind::SireId),
+        ColumnLabel(EBioImportColKind::DamId), ColumnLabel(EBioImportColKind::AnimalId), animal, firstLine);
+}
+
+/// As its header names it, else as its kind.
+QString CTableImporter::ColumnLabel(EBioImportColKind kind) const
+{
+    const QString label = m_cols.Find(kind)->label;
+    return label.isEmpty() ? BioImportColKindText(kind) : label;
 }
 
 /// An animal's own name wins over one given to it as a sire, and that over one given to it as a dam.

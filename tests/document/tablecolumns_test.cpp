@@ -14,6 +14,7 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QSet>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -72,6 +73,8 @@ protected:
             }
             ClickButton(wizard, "Finish");
         });
+        if (std::exchange(importAnyway, false))
+            driver.Expect<QMessageBox>([](QMessageBox& box) { ClickButton(box, "Import Anyway"); });
         opened = OpenDocumentFile(path);
         ASSERT_TRUE(opened.document) << qPrintable(opened.error);
     }
@@ -117,6 +120,8 @@ protected:
     }
 
     SColumnsPage page;
+    /// The next import makes animals without rows for most of the parents, so Finish asks, and is answered so.
+    bool importAnyway = false;
 };
 
 } // namespace
@@ -179,21 +184,26 @@ TEST_F(TableColumns, NamesThatProveNothing_LinkByTheIdColumn)
         const char* what;
         QByteArray lateRows;
         QStringList lateAnimals;
+        bool parentsWithoutRows; ///< Most parents have none, so Finish asks.
     };
     const SCase cases[] = {
         {"a name written twice",
          byName + "K902,Max,,,M\nK903,Max,,,M\nK904,Pup,Max,Founder 2,F\n",
          {"Pup of names < Unknown-1 x Unknown-2", "Max", "Max", "Pup < Unknown-3 x Unknown-2", "Unknown-1", "Unknown-2",
-          "Unknown-3"}},
+          "Unknown-3"},
+         true},
         {"a name missing",
          byName + "K902,,,,M\n",
-         {"Pup of names < Unknown-1 x Unknown-2", "Unknown-3", "Unknown-1", "Unknown-2"}},
+         {"Pup of names < Unknown-1 x Unknown-2", "Unknown-3", "Unknown-1", "Unknown-2"},
+         true},
         {"names that are also IDs",
          "K901,K902,,,M\nK902,K901,,,F\nK903,33,K901,K902,M\n",
-         {"K902", "K901", "33 < K902 x K901"}},
+         {"K902", "K901", "33 < K902 x K901"},
+         false},
     };
     for (const SCase& c : cases) {
         SCOPED_TRACE(c.what);
+        importAnyway = c.parentsWithoutRows;
         Import(Founders(",", "K") + c.lateRows);
         EXPECT_EQ(opened.messages.filter("ignored"), QStringList());
         EXPECT_EQ(Animals(kFounders + 1), c.lateAnimals);
@@ -527,6 +537,7 @@ TEST_F(TableColumns, ParentsNamingNoColumn_AreCountedOnThePage)
 {
     // "Nr" repeats itself, so the parents name no animal, and each becomes one of its own.
     const SNumberedSheet sheet([](int row) { return QString::number(100 + row % 50); });
+    importAnyway = true;
     Import(sheet.table);
     const qsizetype placeholders = sheet.parentCells.size();
     EXPECT_EQ(Reg().RecordCount(), kSheetRows + placeholders);

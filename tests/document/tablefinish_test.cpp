@@ -6,10 +6,12 @@
 #include "foundation/text/fill.h"
 #include "support/captions.h"
 #include "support/files.h"
+#include "support/snapshot.h"
 #include "support/tableimports.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QMessageBox>
 #include <QTableWidget>
 #include <QWizard>
 
@@ -155,4 +157,111 @@ TEST_F(TableFinish, IdsThatNoFieldKeeps_AreCountedInTheMessages_UnlessTheyAreThe
                 << qPrintable(opened.messages[0]);
         }
     }
+}
+
+namespace {
+
+/// Founders with registration numbers, then pups whose parents are written as "name (registration number)", all
+/// after the first 10,000 bytes: the parents name no row by the IDs that automatic takes, which are the names.
+QByteArray ParentsAsNameAndNumber(int founders, int pups)
+{
+    QByteArray table = "Reg No,Name,Sire,Dam,Sex\n";
+    for (int i = 1; i <= founders; ++i)
+        table += CmnFill("SZ%1,Dog %1,,,%2\n", i, i % 2 ? "M" : "F").toUtf8();
+    for (int i = 1; i <= pups; ++i) {
+        const int sire = 2 * (i % 50) + 1;
+        table += CmnFill("SZ%1,Pup %2,Dog %3 (SZ%3),Dog %4 (SZ%4),M\n", founders + i, i, sire, sire + 1).toUtf8();
+    }
+    return table;
+}
+
+/// Pups whose sires (30) and dams (60) have no rows, as a list of litters has none.
+QByteArray Litters(int pups)
+{
+    QByteArray table = "ID,Name,Sire,Dam,Sex,Born\n";
+    for (int i = 1; i <= pups; ++i)
+        table += CmnFill("%1,Pup %1,%2,%3,%4,2020-04-%5\n", 1000 + i, 5000 + i % 30, 6000 + i % 60, i % 2 ? "M" : "F",
+                         10 + i % 19)
+                     .toUtf8();
+    return table;
+}
+
+} // namespace
+
+TEST_F(TableFinish, MostParentsWithoutRowsOnAutomatic_AskFirst_BackStaysOnTheColumnsPage)
+{
+    const struct
+    {
+        const char* what;
+        QByteArray table;
+        int animals;
+        QString parents; ///< As the question and the messages count them.
+        int firstLine;   ///< That names a parent without a row.
+    } cases[] = {
+        {"name-and-number", ParentsAsNameAndNumber(700, 100), 800,
+         "100 of the 100 parents in 'Sire' and 'Dam' are in "
+         "no row of 'Name'",
+         702},
+        {"litters", Litters(400), 400, "90 of the 90 parents in 'Sire' and 'Dam' are in no row of 'ID'", 2},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.what);
+        ASSERT_GT(test.table.size(), 10000);
+        const QString file = folder.filePath(QString(test.what) + ".csv");
+        WriteFile(file, test.table);
+        bool stayed = false;
+        driver.Expect<QWizard>([&](QWizard& wizard) {
+            GoToLastPage(wizard);
+            QCoreApplication::processEvents();
+            Snapshot(wizard, QString("import-columns-") + test.what);
+            ClickButton(wizard, "Finish");
+            stayed = wizard.isVisible() && wizard.currentPage()->title() == "Columns";
+            // The choice is not remembered: Finish asks again.
+            ClickButton(wizard, "Finish");
+        });
+        const auto question = [&test](const QString& answer) {
+            return [&test, answer](QMessageBox& box) {
+                EXPECT_TRUE(box.text().contains(test.parents + ", so a dog without a row of its own would be made"))
+                    << qPrintable(box.text());
+                EXPECT_TRUE(box.text().contains("another column")) << qPrintable(box.text());
+                Snapshot(box, QString("import-question-") + test.what);
+                ClickButton(box, answer);
+            };
+        };
+        driver.Expect<QMessageBox>(question("Back to Columns")).Expect<QMessageBox>(question("Import Anyway"));
+        opened = OpenDocumentFile(file);
+        EXPECT_TRUE(stayed);
+        ASSERT_TRUE(opened.document) << qPrintable(opened.error);
+        EXPECT_EQ(Reg().RecordCount(), test.animals + test.parents.section(' ', 0, 0).toInt());
+        EXPECT_EQ(opened.messages, QStringList(CmnFill("%1, so a dog without a row of its own was made for each (first "
+                                                       "on line %2).",
+                                                       test.parents, test.firstLine)));
+    }
+}
+
+TEST_F(TableFinish, HalfTheParentsWithoutRows_OrAnyOnCustomize_ImportWithoutAQuestion)
+{
+    // The pups of odd rows are by founders of the table, those of even rows by 25 sires and 25 dams of no row: 50 of
+    // the 100 parents.
+    QByteArray table = "ID,Name,Sire,Dam,Sex\n";
+    for (int i = 1; i <= kAnimals; ++i) {
+        const int sire = 2 * (i % 25) + (i % 2 ? 1 : 1001);
+        if (i > 300)
+            table += CmnFill("%1,Dog %1,%2,%3,M\n", i, sire, sire + 1).toUtf8();
+        else
+            table += CmnFill("%1,Dog %1,,,%2\n", i, i % 2 ? "M" : "F").toUtf8();
+    }
+    Import(table);
+    ASSERT_TRUE(opened.document) << qPrintable(opened.error);
+    EXPECT_EQ(Reg().RecordCount(), kAnimals + 50);
+    EXPECT_EQ(opened.messages.value(0), "50 of the 100 parents in 'Sire' and 'Dam' are in no row of 'ID', so a dog "
+                                        "without a row of its own was made for each (first on line 303).");
+
+    Import(Litters(kAnimals), [](QWizard& wizard) {
+        GoToLastPage(wizard);
+        ClickButton(wizard, "Customize");
+        Finish(wizard);
+    });
+    ASSERT_TRUE(opened.document) << qPrintable(opened.error);
+    EXPECT_EQ(Reg().RecordCount(), kAnimals + 90);
 }

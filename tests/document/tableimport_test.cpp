@@ -76,7 +76,9 @@ TEST_F(DocumentTableImport, OnAutomatic_GivesAModifiedDocumentWithItsFields)
     });
     ASSERT_EQ(Pedigree(), QStringList({"Rex", "Bella", "Pup < Rex x Unknown-1", "Unknown-1"}));
     EXPECT_EQ(opened.messages,
-              QStringList({"Line 6, dog with no ID, ignored", "Line 5, dog with duplicate ID (3), ignored"}));
+              QStringList({"Line 6, dog with no ID, ignored", "Line 5, dog with duplicate ID (3), ignored",
+                           "1 of the 2 parents in 'Sire' and 'Dam' is in no row of 'ID', so a dog without a row of "
+                           "its own was made for it (line 4)."}));
     // The IDs are not the numbers 1, 2, 3, ... of the rows, so the field that keeps them is made.
     EXPECT_EQ(Text(4, "Input ID"), "9");
     EXPECT_EQ(Reg().FindRecord(1)->DateOfBirth(), DateValue(14, 5, 2018).value<CCmnDate>());
@@ -125,7 +127,10 @@ TEST_F(DocumentTableImport, ParentsNamedInTheSample_AreFoundBeyondIt)
     QByteArray table = "ID,Name,Sire,Dam\n1,PUP,REX,BELLA\n2,JUNO,REX,TESS\n";
     for (int id = 3; id < 1000; ++id)
         table += QString("%1,NUMBER %1,,\n").arg(id).toLatin1();
-    Import(table + "1000,REX,MAX,TESS\n");
+    // Only REX of the four parents has a row, so Finish asks first.
+    driver.Expect<QWizard>(Finish).Expect<QMessageBox>([](QMessageBox& box) { ClickButton(box, "Import Anyway"); });
+    WriteFile(path, table + "1000,REX,MAX,TESS\n");
+    Open(nullptr);
     EXPECT_EQ(Pedigree().first(), "PUP < REX x BELLA");
     EXPECT_TRUE(Pedigree().contains("REX < MAX x TESS"));
 }

@@ -590,6 +590,32 @@ QString CountedLinesPattern(const QList<int>& lines, const QString& words)
     return QString("(?i)\\b%1 lines\\b.*\\b%2\\b.*\\bline %3\\b").arg(lines.size()).arg(words).arg(lines.first());
 }
 
+/// The parents that no imported row holds, each of which becomes an animal of its own: the messages count them among
+/// all the parents, naming the line of the first row that names one.
+void DescribeParentsWithoutRows(const CRows& rows, const std::map<int, int>& lineOfRow, SCorpusTable& table)
+{
+    const auto imported = [&](int row) { return lineOfRow.contains(row) && !rows[row].comment; };
+    QSet<int> parents;
+    QSet<int> withoutRows;
+    int firstLine = 0;
+    for (const auto& [row, line] : lineOfRow) {
+        for (const int parent : {rows[row].sire, rows[row].dam}) {
+            if (parent == 0 || !imported(row))
+                continue;
+            parents.insert(parent);
+            if (!imported(parent)) {
+                withoutRows.insert(parent);
+                firstLine = firstLine ? firstLine : line;
+            }
+        }
+    }
+    if (!withoutRows.isEmpty())
+        table.messages << QString("^%1 of the %2 parents\\b.*\\bin no row\\b.*\\bline %3\\)")
+                              .arg(withoutRows.size())
+                              .arg(parents.size())
+                              .arg(firstLine);
+}
+
 /// `lineOfRow` holds the line of each row, counted from 1.
 void DescribeMessages(const SCorpusLayout& layout, const CRows& rows, const std::map<int, int>& lineOfRow,
                       SCorpusTable& table)
@@ -650,6 +676,7 @@ void DescribeMessages(const SCorpusLayout& layout, const CRows& rows, const std:
     }
     if (!emptyLines.isEmpty())
         table.messages << CountedLinesPattern(emptyLines, "empty cells");
+    DescribeParentsWithoutRows(rows, lineOfRow, table);
 }
 
 /// Lines of a title, as SCorpusLayout writes them; gives the numbers of those that are not empty.

@@ -108,7 +108,9 @@ TEST_F(TableImport, BlankNullAndUnreadableIds_NeverBecomeACommonParent)
     EXPECT_EQ(Animals(), QStringList({"1 ? 0 0", "+02 ? 0 3", "0 F 0 0"}));
     EXPECT_EQ(messages,
               QStringList({"Line 3, dog with no ID, ignored",
-                           "Column 2 (Sire ID), 2 values could not be converted, ignored (first on line 1)"}));
+                           "Column 2 (Sire ID), 2 values could not be converted, ignored (first on line 1)",
+                           "1 of the 1 parents in 'Sire ID' and 'Dam ID' is in no row of 'Dog ID', so a dog without "
+                           "a row of its own was made for it (line 2)."}));
 
     ASSERT_EQ(Import(kIntegerIds + "nullid:NA", "1,NA,0\n"), "");
     EXPECT_EQ(Animals(), QStringList({"1 ? 0 0"}));
@@ -129,7 +131,8 @@ TEST_F(TableImport, HugeIds_LinkExactly_AndReachTheIdFieldAsWritten)
     EXPECT_EQ(Value(1, "Input ID"), "9000000000000000000");
     EXPECT_EQ(Value(2, "Input ID"), "42");
     EXPECT_EQ(Value(3, "Input ID"), "-9000000000000000000");
-    EXPECT_EQ(messages, QStringList());
+    EXPECT_EQ(messages, QStringList("1 of the 2 parents in 'Sire ID' and 'Dam ID' is in no row of 'Dog ID', so a dog "
+                                    "without a row of its own was made for it (line 1)."));
 }
 
 TEST_F(TableImport, WholeNumbersWithAFractionOfZeros_AreThoseNumbers_AndNoOthers)
@@ -143,7 +146,9 @@ TEST_F(TableImport, WholeNumbersWithAFractionOfZeros_AreThoseNumbers_AndNoOthers
     EXPECT_EQ(Value(2, "Input ID"), "1002");
     EXPECT_EQ(Value(7, "Input ID"), "7");
     EXPECT_EQ(messages, QStringList({"Column 2 (Sire ID), 2 values could not be converted, ignored (first on line 5)",
-                                     "Column 3 (Dam ID), 2 values could not be converted, ignored (first on line 5)"}));
+                                     "Column 3 (Dam ID), 2 values could not be converted, ignored (first on line 5)",
+                                     "2 of the 4 parents in 'Sire ID' and 'Dam ID' are in no row of 'Dog ID', so a "
+                                     "dog without a row of its own was made for each (first on line 4)."}));
 }
 
 TEST_F(TableImport, AnimalsNamedFromTheirIds_GetTheIdAsTheirOwnRowWritesIt)
@@ -168,7 +173,10 @@ TEST_F(TableImport, IdsLostToUnknownNames_AreCounted_UnlessTheIdFieldKeepsThem)
     ASSERT_EQ(Import(named, "5,,,\n6,5,7,Rex\n8,,,\n"), "");
     EXPECT_EQ(Animals(), QStringList({"Unknown-1 ? 0 0", "Rex ? 1 4", "Unknown-3 ? 0 0", "Unknown-2 F 0 0"}));
     // Rex's ID is lost too, for it is not its number 2.
-    EXPECT_EQ(messages, QStringList({"3 dogs had no name and were named Unknown-1 to Unknown-3, which does not keep "
+    const QString placeholder = "1 of the 2 parents in 'Sire ID' and 'Dam ID' is in no row of 'Dog ID', so a dog "
+                                "without a row of its own was made for it (line 2).";
+    EXPECT_EQ(messages, QStringList({placeholder,
+                                     "3 dogs had no name and were named Unknown-1 to Unknown-3, which does not keep "
                                      "their IDs. To keep them, import again with \"Create ID field\" ticked.",
                                      "1 dog has an ID that is not the number that it receives, so its ID is not kept "
                                      "(line 2). To keep it, import again with \"Create ID field\" ticked."}));
@@ -178,7 +186,7 @@ TEST_F(TableImport, IdsLostToUnknownNames_AreCounted_UnlessTheIdFieldKeepsThem)
                                     "it, import again with \"Create ID field\" ticked."));
 
     ASSERT_EQ(Import(named + ";addidfield:1", "5,,,\n6,5,7,Rex\n"), "");
-    EXPECT_EQ(messages, QStringList());
+    EXPECT_EQ(messages, QStringList(placeholder));
     EXPECT_EQ(Value(1, "Input ID"), "5");
     EXPECT_EQ(Value(3, "Input ID"), "7");
 }

@@ -1,5 +1,6 @@
 #include "tableimport/wizard/columnspage.h"
 
+#include "breeding/terminology.h"
 #include "foundation/application/appinfo.h"
 #include "foundation/dates/date.h"
 #include "foundation/text/fill.h"
@@ -13,6 +14,7 @@
 #include "widgets/exchange/exchange.h"
 #include "widgets/layouts/boxlayout.h"
 #include "widgets/messages/busycursor.h"
+#include "widgets/messages/messagebox.h"
 
 namespace {
 
@@ -116,9 +118,34 @@ bool CBioAutomaticOrCustomImportColsPanel::DoDataExchange(CCmnDataExchange* dx)
 {
     if (dx->IsLoading())
         Choice().SetDeduced(Deduce());
-    else if (!IsCustom() && !Validate(dx, Choice().deduced, true))
+    else if (!IsCustom() && !(Validate(dx, Choice().deduced, true) && ConfirmParentsWithoutRows()))
         return false;
     return TCmnChoicePanel::DoDataExchange(dx);
+}
+
+/// Most parents without a row of their own suggest that the parent cells name the animals otherwise than the IDs.
+bool CBioAutomaticOrCustomImportColsPanel::ConfirmParentsWithoutRows() const
+{
+    if (!m_lastDeduction || !m_lastDeduction->whole)
+        return true;
+    const SBioImportParentCount& parents = m_lastDeduction->parents;
+    const qsizetype ofNoRow = parents.all - parents.ofRows;
+    if (2 * ofNoRow <= parents.all)
+        return true;
+    const CBioImportCols& cols = Choice().deduced;
+    const QString ids = cols.Find(EBioImportColKind::AnimalId)->label;
+    const QString question =
+        CmnFill("<p>%1 of the %2 parents in '%3' and '%4' are in no row of '%5', so a %6 without a row of its own "
+                "would be made for each.</p><p>The parents may name the %7 by another column than '%5', or in another "
+                "form, such as a name with the ID in brackets. To choose the columns yourself, click "
+                "<b>Customize</b>.</p><p>Do you want to import the file anyway?</p>",
+                CmnThousandsText64(ofNoRow), CmnThousandsText64(parents.all),
+                cols.Find(EBioImportColKind::SireId)->label.toHtmlEscaped(),
+                cols.Find(EBioImportColKind::DamId)->label.toHtmlEscaped(), ids.toHtmlEscaped(),
+                BioTerm(EBioTerm::Animal, EBioTermFlag::LowerCase),
+                BioTerm(EBioTerm::Animal, EBioTermFlag::LowerCase | EBioTermFlag::Plural));
+    return CmnAskTwoButtons(QMessageBox::Warning, QMessageBox::No, Window(), {}, question, {}, "&Import Anyway",
+                            "&Back to Columns") == QMessageBox::Yes;
 }
 
 bool CBioAutomaticOrCustomImportColsPanel::Validate(CCmnDataExchange* dx, const CBioImportCols& cols, bool deduced)
@@ -168,7 +195,9 @@ CBioAutomaticOrCustomImportColsPanel::DeduceFromTable(const QString& key)
             ++rows;
         });
     }
-    deduction.cols = relinked ? relinked->Result() : survey.Result();
+    const CBioImportColsSurvey& linked = relinked ? *relinked : survey;
+    deduction.cols = linked.Result();
+    deduction.parents = BioImportParentsOfRows(linked.Facts(), BioImportLinking(linked.Facts()));
     const std::optional<SBioImportDateFormat> dateFormat = BioImportDateFormat(survey.Facts(), preferredDateFormat);
     if (dateFormat)
         deduction.cols.dateformat = dateFormat->pattern;

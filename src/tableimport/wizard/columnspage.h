@@ -2,6 +2,7 @@
 
 #include "output/wizards/choicepanels.h"
 #include "output/wizards/wizardbase.h"
+#include "tableimport/columns/idcells.h"
 #include "tableimport/columns/importcols.h"
 
 class CBioImportColsTable;
@@ -54,6 +55,8 @@ private:
     bool ExchangeOptions(CCmnDataExchange* dx, CBioImportCols& cols);
     /// Shows why the columns cannot be imported, over the table, and for the deduced ones how to mend them.
     bool Validate(CCmnDataExchange* dx, const CBioImportCols& cols, bool deduced);
+    /// Asks before the deduced columns make animals without rows for most of the parents; false to stay on the page.
+    bool ConfirmParentsWithoutRows() const;
     void UpdateButtons();
     /// The columns that the table's cells give, and the lines that the page shows about them.
     struct SDeduction
@@ -61,6 +64,7 @@ private:
         QString key;       ///< That of the table's rows.
         bool whole = true; ///< False when the reading of the table was cancelled, and only its first rows were seen.
         CBioImportCols cols;
+        SBioImportParentCount parents; ///< As the columns link them; those of no row get an animal of their own.
         QStringList notes;
     };
 
