@@ -133,6 +133,11 @@ TEST(PersistExchange, ListsWhoseCountsClaimTooMuch_HoldOnlyTheirStoredEntries_An
         store.setValue("g/short_count", 3);
         store.setValue("g/short_1", "a");
         store.setValue("g/short_2", "");
+        // An item missing within the count is an empty text; the one beyond it was left by an earlier, longer list.
+        store.setValue("g/gap_count", 4);
+        store.setValue("g/gap_1", "x");
+        store.setValue("g/gap_3", "z");
+        store.setValue("g/gap_5", "left");
         store.setValue("g/none_count", INT_MAX);
         store.setValue("g/pairs_count", INT_MAX);
         store.setValue("g/pairs_1_key", "A");
@@ -141,16 +146,18 @@ TEST(PersistExchange, ListsWhoseCountsClaimTooMuch_HoldOnlyTheirStoredEntries_An
         store.setValue("t/A_mpv_1", "part");
     }
     const Exchange loader(false, "g");
-    QStringList list, shortList, none;
+    QStringList list, shortList, gap, none;
     CmnByteArrayHash pairs, table;
     loader.StringList("l", list);
     loader.StringList("short", shortList);
+    loader.StringList("gap", gap);
     loader.StringList("none", none, {"default"});
     loader.ByteArrayHashAsPairs("pairs", pairs);
     Exchange(false).ByteArrayHash("t", table);
     ASSERT_EQ(list.size(), kEntries);
     EXPECT_EQ(list.back(), CmnFill("entry %1", kEntries));
     EXPECT_EQ(shortList, QStringList({"a", ""}));
+    EXPECT_EQ(gap, QStringList({"x", "", "z", ""}));
     EXPECT_EQ(none, QStringList());
     EXPECT_EQ(pairs, CmnByteArrayHash({{"A", "a"}}));
     EXPECT_EQ(table.value("A"), "part");
@@ -160,7 +167,7 @@ TEST(PersistExchange, ListsWhoseCountsClaimTooMuch_HoldOnlyTheirStoredEntries_An
     QSettings store;
     EXPECT_EQ(store.value("g/l_count").toInt(), kEntries);
     EXPECT_EQ(store.value("g/pairs_count").toInt(), 1);
-    EXPECT_EQ(store.allKeys().size(), kEntries + 10);
+    EXPECT_EQ(store.allKeys().size(), kEntries + 14);
     QStringList again;
     CNextRun().Loader("g").StringList("l", again);
     EXPECT_EQ(again, list);

@@ -143,17 +143,29 @@ void CCmnPersistExchange::Single(const QString& key, T& value, const T& fallback
 }
 
 /// Exchanges the length of a list: negative when none is stored. A stored count is only an upper bound: loading takes
-/// the items that are stored one after the other from the first, and no more.
-int CCmnPersistExchange::Count(const QString& key, qsizetype count) const
+/// the items up to the last one stored within it, whose keys are "<key>_<number><itemSuffix>", and no more.
+int CCmnPersistExchange::Count(const QString& key, qsizetype count, const QString& itemSuffix) const
 {
     int stored = int(count);
     Int(CmnFill("%1_count", key), stored, -1);
-    return stored;
+    return m_saving || stored <= 0 ? stored : std::min(stored, LastStoredItem(key, itemSuffix));
 }
 
-QVariant CCmnPersistExchange::StoredEntry(const QString& key) const
+int CCmnPersistExchange::LastStoredItem(const QString& key, const QString& itemSuffix) const
 {
-    return m_settings->value(EntryName(key));
+    const auto group = EnterGroup(*m_settings, m_prefix);
+    const QString start = key + '_';
+    int last = 0;
+    for (const QString& name : m_settings->childKeys()) {
+        if (!name.startsWith(start) || !name.endsWith(itemSuffix))
+            continue;
+        bool isNumber = false;
+        const int number =
+            QStringView(name).sliced(start.size(), name.size() - start.size() - itemSuffix.size()).toInt(&isNumber);
+        if (isNumber && number > last && CmnFill("%1%2", NumberedKey(key, number), itemSuffix) == name)
+            last = number;
+    }
+    return last;
 }
 
 void CCmnPersistExchange::Bool(const QString& key, bool& value, bool fallback) const
@@ -242,17 +254,14 @@ void CCmnPersistExchange::SizeF(const QString& key, QSizeF& value, const QSizeF&
 
 void CCmnPersistExchange::StringList(const QString& key, QStringList& value, const QStringList& fallback) const
 {
-    const int count = Count(key, value.size());
+    const int count = Count(key, value.size(), {});
     if (count < 0) {
         value = fallback;
-    } else if (m_saving) {
-        for (int i = 0; i < count; ++i)
-            String(NumberedKey(key, i + 1), value[i]);
-    } else {
-        value.clear();
-        for (QVariant item; value.size() < count && (item = StoredEntry(NumberedKey(key, value.size() + 1))).isValid();)
-            value.append(item.toString());
+        return;
     }
+    value.resize(count);
+    for (int i = 0; i < count; ++i)
+        String(NumberedKey(key, i + 1), value[i]);
 }
 
 void CCmnPersistExchange::VariantHash(const QString& key, QVariantHash& value, const QVariantHash& fallback) const
@@ -291,7 +300,7 @@ void CCmnPersistExchange::ByteArrayHash(const QString& key, CmnByteArrayHash& va
 void CCmnPersistExchange::ByteArrayHashAsPairs(const QString& key, CmnByteArrayHash& value,
                                                const CmnByteArrayHash& fallback) const
 {
-    const int count = Count(key, value.size());
+    const int count = Count(key, value.size(), "_key");
     if (count < 0) {
         value = fallback;
         return;
@@ -299,12 +308,9 @@ void CCmnPersistExchange::ByteArrayHashAsPairs(const QString& key, CmnByteArrayH
     const QStringList names = value.keys();
     CmnByteArrayHash pairs;
     for (int i = 0; i < count; ++i) {
-        const QString nameKey = CmnFill("%1_%2_key", key, i + 1);
-        if (!m_saving && !StoredEntry(nameKey).isValid())
-            break;
         QString name = names.value(i);
         QByteArray bytes = value.value(name);
-        String(nameKey, name);
+        String(CmnFill("%1_%2_key", key, i + 1), name);
         ByteArray(CmnFill("%1_%2_value", key, i + 1), bytes);
         pairs.insert(name, bytes);
     }

@@ -92,9 +92,9 @@ public:
 private:
     template<class Stored, class T>
     void Single(const QString& key, T& value, const T& fallback) const;
-    int Count(const QString& key, qsizetype count) const;
-    /// Invalid where nothing is stored.
-    QVariant StoredEntry(const QString& key) const;
+    int Count(const QString& key, qsizetype count, const QString& itemSuffix) const;
+    /// The highest number of an item of the list that is stored, or 0.
+    int LastStoredItem(const QString& key, const QString& itemSuffix) const;
 
     bool m_saving;
     std::shared_ptr<QSettings> m_settings;
