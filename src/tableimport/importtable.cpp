@@ -4,6 +4,7 @@
 #include "foundation/text/numbertext.h"
 #include "foundation/textfiles/csvrecordreader.h"
 #include "foundation/textfiles/textfile.h"
+#include "tableimport/columns/footerrows.h"
 #include "tableimport/importfields.h"
 #include "tableimport/tablerecords.h"
 #include "widgets/messages/progressdialog.h"
@@ -30,6 +31,13 @@ bool HasUndecodedBytes(const QString& cell)
 QString CountedLinesMessage(const QList<int>& lines, const QString& one, const QString& many, const QString& detail)
 {
     return CmnFill(lines.size() == 1 ? one : many, lines.size(), lines.first(), detail);
+}
+
+/// The same, where there are lines to count.
+void AppendCountedLines(QStringList& messages, const QList<int>& lines, const QString& one, const QString& many)
+{
+    if (!lines.isEmpty())
+        messages << CountedLinesMessage(lines, one, many, {});
 }
 
 /// Keeps a progress window, which may be null, up to date.
@@ -87,6 +95,7 @@ private:
 
     // Those that return a bool are false when cancelled.
     bool ReadRows(CCmnTextFileReader& reader, const CCmnCSVFormat& format, const QIODevice& device);
+    void ReadRow(const CBioImportRowReader& rowReader, int lineNumber, const QStringList& cells);
     void DropRowsWithoutId();
     bool DropRowsWithDuplicateId();
     void ReportLinesWithCellsBeyondTheColumns();
@@ -96,6 +105,7 @@ private:
     void ReportRepeatedHeaderLines();
     void ReportTitleLines();
     void ReportEmptyLines();
+    void ReportTotalsLines();
     bool CollectIds();
     void SortIds();
     void AddAnimals();
@@ -123,6 +133,7 @@ private:
     QList<int> m_repeatedHeaderLines;
     QList<int> m_titleLines;
     QList<int> m_emptyLines; ///< Of rows of empty cells, as spreadsheets write them.
+    QList<int> m_totalsLines;
     QList<int> m_linesWithCellsBeyondTheColumns;
     CAnimals m_animals;
     std::vector<CAnimals::value_type*> m_animalsInIdOrder;
@@ -136,6 +147,7 @@ QString CTableImporter::Run(CCmnTextFileReader& reader, const CCmnCSVFormat& for
     if (!reader.Error().isEmpty())
         return reader.Error();
     ReportTitleLines();
+    ReportTotalsLines();
     ReportEmptyLines();
     DropRowsWithoutId();
     if (!DropRowsWithDuplicateId() || !CollectIds())
@@ -158,6 +170,7 @@ bool CTableImporter::ReadRows(CCmnTextFileReader& reader, const CCmnCSVFormat& f
     m_progress.StartPhase("Scanning file...", device.size() / kBytesPerStep + 1);
     const CBioImportRowReader rowReader(m_cols, m_fieldIds);
     CBioImportTableRecords records(format, reader);
+    CBioImportFooterRows footer(m_cols);
     bool headerAhead = format.header;
     QStringList header;
     for (int count = 1; records.HasMore(); ++count) {
@@ -171,10 +184,10 @@ bool CTableImporter::ReadRows(CCmnTextFileReader& reader, const CCmnCSVFormat& f
             m_repeatedHeaderLines << records.LineNumber();
         } else if (CmnCSVIsEmptyRecord(cells)) {
             m_emptyLines << records.LineNumber();
-        } else {
-            m_rows.push_back(rowReader.Read(records.LineNumber(), cells));
-            if (cells.size() > m_cols.columns.size())
-                m_linesWithCellsBeyondTheColumns << records.LineNumber();
+        } else if (!footer.Hold({records.LineNumber(), cells})) {
+            for (const CBioImportFooterRows::SRow& held : footer.Release())
+                ReadRow(rowReader, held.line, held.cells);
+            ReadRow(rowReader, records.LineNumber(), cells);
         }
         if (cells.isEmpty() && !records.NamedTheSeparator())
             m_commentLines << records.LineNumber();
@@ -183,7 +196,16 @@ bool CTableImporter::ReadRows(CCmnTextFileReader& reader, const CCmnCSVFormat& f
         if (count % kLinesPerReport == 0 && !m_progress.Report(device.pos() / kBytesPerStep))
             return false;
     }
+    for (const CBioImportFooterRows::SRow& totals : footer.Held())
+        m_totalsLines << totals.line;
     return true;
+}
+
+void CTableImporter::ReadRow(const CBioImportRowReader& rowReader, int lineNumber, const QStringList& cells)
+{
+    m_rows.push_back(rowReader.Read(lineNumber, cells));
+    if (cells.size() > m_cols.columns.size())
+        m_linesWithCellsBeyondTheColumns << lineNumber;
 }
 
 void CTableImporter::DropRowsWithoutId()
@@ -266,21 +288,26 @@ void CTableImporter::ReportRepeatedHeaderLines()
 
 void CTableImporter::ReportTitleLines()
 {
-    if (m_titleLines.isEmpty())
-        return;
-    m_messages << CountedLinesMessage(m_titleLines,
-                                      "Line %2 stands above the header line and holds no animal, so it was skipped.",
-                                      "%1 lines stand above the header line and hold no animals, so they were skipped "
-                                      "(first on line %2).",
-                                      {});
+    AppendCountedLines(m_messages, m_titleLines,
+                       "Line %2 stands above the header line and holds no animal, so it was skipped.",
+                       "%1 lines stand above the header line and hold no animals, so they were skipped (first on line "
+                       "%2).");
+}
+
+/// Such as "Count:,3" after the animals, which would otherwise have made the IDs text.
+void CTableImporter::ReportTotalsLines()
+{
+    AppendCountedLines(m_messages, m_totalsLines,
+                       "Line %2 after the animals has no ID like theirs and names no parent, so it was taken for a "
+                       "total and skipped.",
+                       "%1 lines after the animals have no IDs like theirs and name no parents, so they were taken for "
+                       "totals and skipped (first on line %2).");
 }
 
 void CTableImporter::ReportEmptyLines()
 {
-    if (m_emptyLines.isEmpty())
-        return;
-    m_messages << CountedLinesMessage(m_emptyLines, "Line %2 holds only empty cells and was skipped.",
-                                      "%1 lines hold only empty cells and were skipped (first on line %2).", {});
+    AppendCountedLines(m_messages, m_emptyLines, "Line %2 holds only empty cells and was skipped.",
+                       "%1 lines hold only empty cells and were skipped (first on line %2).");
 }
 
 bool CTableImporter::CollectIds()

@@ -579,6 +579,27 @@ TEST_F(TableColumns, TitleLinesAboveTheHeader_AreNoAnimals_AndAreCounted)
                                            "skipped (first on line 1)."));
 }
 
+TEST_F(TableColumns, TotalsAfterTheAnimals_AreNoAnimals_DecideNothing_AndAreCounted)
+{
+    for (const QByteArray total : {"Count:,701,,,", "Total,,,,701"}) {
+        SCOPED_TRACE(total.toStdString());
+        // 701 animals from line 2 on, an empty line and the total on line 704.
+        Import(Founders(",") + "701,Pup,1,2,M\n\n" + total + '\n', "import-columns-total");
+        EXPECT_EQ(Reg().RecordCount(), kFounders + 1);
+        EXPECT_EQ(Animal(kFounders + 1), "Pup < Founder 1 x Founder 2");
+        EXPECT_EQ(page.types.first(), "Integer");
+        EXPECT_FALSE(page.idField);
+        EXPECT_FALSE(page.note.contains("Create ID field")) << qPrintable(page.note);
+        EXPECT_EQ(opened.messages,
+                  QStringList("Line 704 after the animals has no ID like theirs and names no parent, so "
+                              "it was taken for a total and skipped."));
+    }
+    // A last animal without parents whose ID is text like the others' is one.
+    Import(Founders(",", "DE-") + "DE-701,Pup,DE-1,DE-2,M\nKC-9,Late,,,F\n");
+    EXPECT_EQ(Reg().RecordCount(), kFounders + 2);
+    EXPECT_EQ(opened.messages, QStringList());
+}
+
 TEST_F(TableColumns, HundredsOfRowsOfEmptyCells_GiveOneMessage)
 {
     QByteArray table = Founders(",");

@@ -679,9 +679,9 @@ void DescribeMessages(const SCorpusLayout& layout, const CRows& rows, const std:
     DescribeParentsWithoutRows(rows, lineOfRow, table);
 }
 
-/// Lines of a title, as SCorpusLayout writes them; gives the numbers of those that are not empty.
-QList<int> WriteReportLines(const SCorpusLayout& layout, const char* lines, qsizetype width, SCorpusTable& table,
-                            int& line)
+/// Lines of a title or a footer, as SCorpusLayout writes them; gives the numbers of those that are not empty.
+QList<int> WriteReportLines(const SCorpusLayout& layout, const char* lines, qsizetype width, int rowCount,
+                            SCorpusTable& table, int& line)
 {
     QList<int> written;
     if (!*lines)
@@ -692,7 +692,7 @@ QList<int> WriteReportLines(const SCorpusLayout& layout, const char* lines, qsiz
             table.bytes += Encode(layout, layout.lineEnd);
             continue;
         }
-        QStringList cells = part.split(',');
+        QStringList cells = QString(part).replace("%1", QString::number(rowCount)).split(',');
         while (cells.size() < width)
             cells << QString();
         table.bytes += Encode(layout, Line(layout, cells));
@@ -719,7 +719,7 @@ SCorpusTable Write(const SCorpusLayout& layout, const CRows& rows, int lateBlock
         table.bytes += Encode(layout, QString(layout.firstLine) + layout.lineEnd);
         ++line;
     }
-    const QList<int> titleLines = WriteReportLines(layout, layout.titleLines, columns.size(), table, line);
+    const QList<int> titleLines = WriteReportLines(layout, layout.titleLines, columns.size(), 0, table, line);
     if (!titleLines.isEmpty())
         table.messages << CountedLinesPattern(titleLines, "above the header");
     if (layout.header) {
@@ -749,6 +749,14 @@ SCorpusTable Write(const SCorpusLayout& layout, const CRows& rows, int lateBlock
         for (const SColumn& column : columns)
             cells << Cell(layout, rows, rows[row], column.content);
         table.bytes += Encode(layout, Line(layout, cells, rows[row].lineEnd));
+    }
+    const qsizetype footerOffset = table.bytes.size();
+    const QList<int> footerLines =
+        WriteReportLines(layout, layout.footerLines, columns.size(), int(lineOfRow.size()), table, line);
+    if (!footerLines.isEmpty()) {
+        table.messages << CountedLinesPattern(footerLines, "totals?");
+        table.hardLines << footerLines.first();
+        table.hardOffsets << footerOffset;
     }
     DescribeAnimals(layout, rows, table);
     int expectedId = 0;
@@ -993,10 +1001,19 @@ std::span<const SCorpusLayout> CorpusLayouts()
          .ids = ECorpusIds::Serial,
          .parentIdFraction = ".00",
          .twists = kAccents},
-        {.name = "report-with-title-lines",
+        {.name = "report-with-title-lines-and-a-count",
          .header = true,
          .columns = "ID:id|Name:name|Sire:sire|Dam:dam|Sex:sex",
          .titleLines = "Glenmoor Kennel|Printed 03/14/2024|,",
+         .footerLines = "|Count:,%1",
+         .twists = kAccents},
+        {.name = "spreadsheet-with-a-totals-row",
+         .lineEnd = "\r\n",
+         .separator = ';',
+         .header = true,
+         .columns = "ID:id|Name:name|Sire:sire|Dam:dam|Sex:sex|Born:born|Weight Kg:weight",
+         .datePattern = "dd.MM.yyyy",
+         .footerLines = "Total,,,,,,%1",
          .twists = kAccents},
         {.name = "spreadsheet-with-empty-rows-among-the-animals",
          .lineEnd = "\r\n",

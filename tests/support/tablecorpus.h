@@ -94,9 +94,11 @@ struct SCorpusLayout
     /// Written after each parent's ID, as ".0" where a program writes a column of whole numbers that has a missing
     /// value as decimals.
     const char* parentIdFraction = "";
-    /// Lines above the header, as a report writes its title: separated by '|', their cells by ','. Each line is
-    /// filled with empty cells to the width of the table; an empty part is an empty line.
+    /// Lines above the header, as a report writes its title, and lines after the animals, as it writes its totals:
+    /// separated by '|', their cells by ','. Each line is filled with empty cells to the width of the table; an empty
+    /// part is an empty line. In the footer, %1 stands for the number of rows.
     const char* titleLines = "";
+    const char* footerLines = "";
     int minRows = 0;           ///< The table has at least as many rows of animals.
     unsigned twists = 0;       ///< ECorpusTwist flags: the hard cells.
     bool alsoInSample = false; ///< The hard cells stand also just after the first screenful, within the sample.

@@ -104,13 +104,14 @@ TEST_F(TableImport, BlankNullAndUnreadableIds_NeverBecomeACommonParent)
     ASSERT_EQ(Import(kTextIds + "nullid:na;cs:1", "a,na,\nA,,NA\n"), "");
     EXPECT_EQ(Animals(), QStringList({"a ? 0 0", "A ? 0 3", "NA F 0 0"}));
 
-    ASSERT_EQ(Import(kIntegerIds + "nullid:-1", "1,x7,-1\n+02,y,0\nz,,\n"), "");
+    // The row "z" stands before the last, so that it cannot be a line of totals.
+    ASSERT_EQ(Import(kIntegerIds + "nullid:-1", "1,x7,-1\nz,,\n+02,y,0\n"), "");
     EXPECT_EQ(Animals(), QStringList({"1 ? 0 0", "+02 ? 0 3", "0 F 0 0"}));
     EXPECT_EQ(messages,
-              QStringList({"Line 3, dog with no ID, ignored",
+              QStringList({"Line 2, dog with no ID, ignored",
                            "Column 2 (Sire ID), 2 values could not be converted, ignored (first on line 1)",
                            "1 of the 1 parents in 'Sire ID' and 'Dam ID' is in no row of 'Dog ID', so a dog without "
-                           "a row of its own was made for it (line 2)."}));
+                           "a row of its own was made for it (line 3)."}));
 
     ASSERT_EQ(Import(kIntegerIds + "nullid:NA", "1,NA,0\n"), "");
     EXPECT_EQ(Animals(), QStringList({"1 ? 0 0"}));
@@ -149,6 +150,24 @@ TEST_F(TableImport, WholeNumbersWithAFractionOfZeros_AreThoseNumbers_AndNoOthers
                                      "Column 3 (Dam ID), 2 values could not be converted, ignored (first on line 5)",
                                      "2 of the 4 parents in 'Sire ID' and 'Dam ID' are in no row of 'Dog ID', so a "
                                      "dog without a row of its own was made for each (first on line 4)."}));
+}
+
+TEST_F(TableImport, TotalsAfterTheAnimals_AreSkipped_ButTextIdsThatCouldBeAnimalsAreKept)
+{
+    ASSERT_EQ(Import(kTextIds, "1,,\n2,,\n3,1,2\n\nTotal,,\n,,\nCount:,,\n"), "");
+    EXPECT_EQ(Animals(), QStringList({"1 ? 0 0", "2 ? 0 0", "3 ? 1 2"}));
+    EXPECT_EQ(messages, QStringList({"2 lines after the animals have no IDs like theirs and name no parents, so they "
+                                     "were taken for totals and skipped (first on line 5).",
+                                     "Line 6 holds only empty cells and was skipped."}));
+
+    // Text that names a parent, stands before another animal, or runs longer than totals do, or IDs that are all text.
+    for (const QByteArray table :
+         {"1,,\n2,,\nKC3,1,2\n", "1,,\nKC2,,\n3,1,\n", "1,,\nA,,\nB,,\nC,,\nD,,\nE,,\nF,,\n", "KC1,,\nKC2,,\n"}) {
+        SCOPED_TRACE(table.toStdString());
+        ASSERT_EQ(Import(kTextIds, table), "");
+        EXPECT_EQ(Animals().size(), table.count('\n'));
+        EXPECT_EQ(messages, QStringList());
+    }
 }
 
 TEST_F(TableImport, AnimalsNamedFromTheirIds_GetTheIdAsTheirOwnRowWritesIt)

@@ -1,5 +1,6 @@
 #include "tableimport/columns/tablefacts.h"
 
+#include "foundation/textfiles/csvrecordreader.h"
 #include "tableimport/columns/headerwords.h"
 
 namespace {
@@ -10,6 +11,26 @@ void InsertKey(QSet<QString>& set, const QString& cell)
 {
     if (const QString text = cell.trimmed(); !text.isEmpty())
         set.insert(text.toUpper());
+}
+
+/// A row that holds an animal.
+void AddRow(SBioImportTableFacts& facts, const QStringList& row)
+{
+    facts.dates.Add(row);
+    facts.types.Add(row);
+    facts.idCells.Add(row);
+    facts.parentsIdColumn.Add(row);
+    facts.sexCodes.Add(row);
+    ++facts.rows;
+    if (facts.idPosition >= 0)
+        facts.idsAreRowNumbers =
+            facts.idsAreRowNumbers && row.value(facts.idPosition).trimmed() == QString::number(facts.rows);
+    if (facts.namedParents) {
+        facts.namedParents->Add(row);
+        facts.lateParents->Add(row);
+    }
+    if (facts.headerNames)
+        facts.headerNames->Add(row);
 }
 
 } // namespace
@@ -37,7 +58,7 @@ void SBioImportHeaderNames::Add(const QStringList& row)
 SBioImportTableFacts::SBioImportTableFacts(const CBioImportCols& deduced, const QStringList& headers)
     : deduced(deduced), headers(headers), idPosition(deduced.Position(AnimalId)),
       types(deduced.columns, deduced.dateformat), idCells(deduced), parentsIdColumn(deduced), sexCodes(deduced),
-      dates(deduced.columns)
+      dates(deduced.columns), footer(deduced)
 {
     if (BioImportHeadersNameTheColumns(headers)) {
         headerNames = SBioImportHeaderNames::Of(deduced);
@@ -49,20 +70,9 @@ SBioImportTableFacts::SBioImportTableFacts(const CBioImportCols& deduced, const 
 
 void SBioImportTableFacts::Add(const QStringList& row)
 {
-    dates.Add(row);
-    if (std::ranges::all_of(row, [](const QString& cell) { return cell.trimmed().isEmpty(); }))
+    if (CmnCSVIsEmptyRecord(row) || footer.Hold({0, row}))
         return;
-    types.Add(row);
-    idCells.Add(row);
-    parentsIdColumn.Add(row);
-    sexCodes.Add(row);
-    ++rows;
-    if (idPosition >= 0)
-        idsAreRowNumbers = idsAreRowNumbers && row.value(idPosition).trimmed() == QString::number(rows);
-    if (namedParents) {
-        namedParents->Add(row);
-        lateParents->Add(row);
-    }
-    if (headerNames)
-        headerNames->Add(row);
+    for (const CBioImportFooterRows::SRow& held : footer.Release())
+        AddRow(*this, held.cells);
+    AddRow(*this, row);
 }

@@ -2,6 +2,7 @@
 
 #include "tableimport/columns/celltypes.h"
 #include "tableimport/columns/dateformat.h"
+#include "tableimport/columns/footerrows.h"
 #include "tableimport/columns/idcells.h"
 #include "tableimport/columns/importcols.h"
 #include "tableimport/columns/lateparents.h"
@@ -39,7 +40,8 @@ struct SBioImportTableFacts
     /// The headers are those from which the columns were deduced.
     SBioImportTableFacts(const CBioImportCols& deduced, const QStringList& headers);
 
-    /// A row of empty cells, as spreadsheets write them, holds no animal, and the import drops it as such.
+    /// A row of empty cells, as spreadsheets write them, holds no animal, and the import drops it as such; nor do
+    /// lines of totals after the animals, which are held back until a row shows that they were none.
     void Add(const QStringList& row);
 
     CBioImportCols deduced;
@@ -56,4 +58,5 @@ struct SBioImportTableFacts
     /// For columns deduced from the cells, which no header words named.
     std::optional<CBioImportNamedParents> namedParents;
     std::optional<CBioImportLateParents> lateParents;
+    CBioImportFooterRows footer;
 };
