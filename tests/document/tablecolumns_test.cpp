@@ -35,6 +35,8 @@ struct SColumnsPage
     bool caseSensitive = false;
     bool idField = false;
     QStringList types;
+    QString male;
+    QString female;
 };
 
 QByteArray Latin(const QString& text)
@@ -89,6 +91,8 @@ protected:
         }
         page.note = notes.join('\n');
         page.nullId = Labelled<QLineEdit>(columns, "Null ID:").text();
+        page.male = Labelled<QLineEdit>(columns, "Male sex:").text();
+        page.female = Labelled<QLineEdit>(columns, "Female sex:").text();
         for (const QCheckBox* box : columns.findChildren<QCheckBox*>()) {
             if (PlainCaption(box->text()) == "Case Sensitive IDs")
                 page.caseSensitive = box->isChecked();
@@ -608,4 +612,156 @@ TEST_F(TableColumns, HundredsOfRowsOfEmptyCells_GiveOneMessage)
     Import(table);
     EXPECT_EQ(Reg().RecordCount(), kFounders);
     EXPECT_EQ(opened.messages, QStringList("300 lines hold only empty cells and were skipped (first on line 302)."));
+}
+
+namespace {
+
+constexpr int kForeignRows = 400;
+constexpr int kFirstForeignPup = 301;
+
+/// A spreadsheet headed in another language, as a breeder abroad writes it: registration numbers, names, and from row
+/// 301 on pups, each of a founder and the founder after it, a male and a female. `layout` orders the cells by the
+/// letters i (number), n (name), s (sex), b (born), f (sire), m (dam); `male` and `female` write the sexes.
+struct SForeignSheet
+{
+    SForeignSheet(const QString& header, const QString& layout, const QString& male = "M", const QString& female = "F")
+        : hasSexes(layout.contains('s'))
+    {
+        table = (header + "\r\n").toUtf8();
+        const QChar separator = header.contains(';') ? ';' : header.contains('\t') ? '\t' : ',';
+        for (int row = 1; row <= kForeignRows; ++row) {
+            const int sire = 2 * (row % 150) + 1;
+            const bool pup = row >= kFirstForeignPup;
+            QStringList cells;
+            for (const QChar letter : layout) {
+                switch (letter.unicode()) {
+                case 'i': cells << Number(row); break;
+                case 'n': cells << CmnFill("Bärbel %1", row); break;
+                case 's': cells << (row % 2 ? male : female); break;
+                case 'b': cells << CmnFill("%1.03.2001", row % 28 + 1); break;
+                case 'f': cells << (pup ? Number(sire) : QString()); break;
+                case 'm': cells << (pup ? Number(sire + 1) : QString()); break;
+                }
+            }
+            table += (cells.join(separator) + "\r\n").toUtf8();
+        }
+        lastPup = CmnFill("Bärbel %1 < Bärbel %2 x Bärbel %3", kForeignRows, 2 * (kForeignRows % 150) + 1,
+                          2 * (kForeignRows % 150) + 2);
+    }
+
+    static QString Number(int row) { return CmnFill("DE-%1/%2", 10000 + row, QString::number(row % 100)); }
+
+    QByteArray table;
+    QString lastPup;
+    bool hasSexes = false;
+};
+
+} // namespace
+
+TEST_F(TableColumns, HeadingsInAnotherLanguage_TheCellsDecideTheIdsAndParents_AndThePageSaysWhy)
+{
+    struct SCase
+    {
+        const char* what;
+        SForeignSheet sheet;
+        QStringList named; ///< The columns that the page names.
+    };
+    const SCase cases[] = {
+        {"sexes written m and w",
+         {"ZB-Nr.;Name;Geschlecht;Wurfdatum;Vater;Mutter", "insbfm", "m", "w"},
+         {"'ZB-Nr.'", "'Vater'", "'Mutter'"}},
+        {"the dams' column before the sires'",
+         {"Nummer;Rufname;Mutter;Vater;Geschlecht", "inmfs"},
+         {"'Nummer'", "'Vater'", "'Mutter'"}},
+        {"no column of sexes", {"Código\tNombre\tPadre\tMadre", "infm"}, {"'Código'", "'Padre'", "'Madre'"}},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        Import(c.sheet.table, c.sheet.table.startsWith("ZB") ? "import-columns-german-headings" : QString());
+        // The header line is no animal, and no parent is made up.
+        ASSERT_EQ(Reg().RecordCount(), kForeignRows);
+        EXPECT_EQ(Animal(kForeignRows), c.sheet.lastPup);
+        EXPECT_EQ(Text(kForeignRows, "Input ID"), SForeignSheet::Number(kForeignRows));
+        for (const QString& column : c.named)
+            EXPECT_TRUE(page.note.contains(column)) << qPrintable(page.note);
+        if (c.sheet.hasSexes) {
+            EXPECT_EQ(Reg().FindRecord(kForeignRows - 1)->sex, EBioSex::Male);
+            EXPECT_EQ(Reg().FindRecord(kForeignRows)->sex, EBioSex::Female);
+        }
+    }
+}
+
+TEST_F(TableColumns, HeadingsInAnotherLanguageThatTheCellsDoNotTell_AreRefusedWithTheReason)
+{
+    struct SCase
+    {
+        const char* what;
+        QString header;
+        std::function<QString(int)> row;
+        QString why;
+    };
+    const SCase cases[] = {
+        {"no parents at all", "Nummer;Name;Farbe;Gewicht",
+         [](int i) { return CmnFill("%1;Dog %2;braun;%3", SForeignSheet::Number(i), i, 10 + i % 30); },
+         "no column names rows of 'Nummer'"},
+        // Weights and scores that are numbers of rows too, but of males and females alike.
+        {"numbers that are no parents", "Nr;Name;Geschlecht;Gewicht;Punkte",
+         [](int i) { return CmnFill("%1;Dog %1;%2;%3;%4", i, i % 2 ? "M" : "F", 10 + i % 30, 1 + i % 5); },
+         "'Gewicht' and 'Punkte' name rows of 'Nr', but the sexes of those rows do not show which holds the sires and "
+         "which the dams"},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        QByteArray table = (c.header + "\r\n").toUtf8();
+        for (int i = 1; i <= kForeignRows; ++i)
+            table += (c.row(i) + "\r\n").toUtf8();
+        WriteFile(path, table);
+        driver.Expect<QWizard>([this](QWizard& wizard) {
+            GoToLastPage(wizard);
+            ReadPage(wizard);
+            Finish(wizard);
+            ClickButton(wizard, "Cancel");
+        });
+        driver.ExpectMessage("There is no 'Sire ID' ID column");
+        opened = OpenDocumentFile(path);
+        EXPECT_FALSE(opened.document);
+        EXPECT_TRUE(page.note.contains(c.why)) << qPrintable(page.note);
+    }
+}
+
+TEST_F(TableColumns, SexCodes_AreLearntOnlyFromWholeRows_AndNeverFromAnIdOrTheNullWord)
+{
+    // Founders with the sexes written 1 and 2, pups of a male and the female after it, and the last few pups by three
+    // sires that are pups themselves.
+    const auto sireOf = [](int i) { return i <= 600 ? 0 : i < 690 ? 2 * (i % 100) + 1 : 651 + 2 * (i % 3); };
+    const auto sheet = [&sireOf](const QString& layout, const QString& nullWord,
+                                 const std::function<QString(int)>& sexOf) {
+        QByteArray table;
+        for (int i = 1; i <= kFounders; ++i) {
+            const int sire = sireOf(i);
+            const QString dam = sire ? QString::number(i < 690 ? sire + 1 : 652) : nullWord;
+            table +=
+                Latin(CmnFill(layout, i, CmnFill("Dog %1", i), sire ? QString::number(sire) : nullWord, dam, sexOf(i)));
+        }
+        return table;
+    };
+    const auto code = [](int i) { return QString(i % 2 ? "1" : "2"); };
+
+    // Those three sires have names with an unquoted comma, so that their Sex cells hold their dams' IDs.
+    QByteArray shifted = "ID,Name,Sire,Dam,Sex\n" + sheet("%1,%2,%3,%4,%5\n", "", code);
+    for (const int sire : {651, 653, 655})
+        shifted.replace(Latin(CmnFill("\n%1,Dog %1,", sire)), Latin(CmnFill("\n%1,Dog %1, Jr,", sire)));
+    Import(shifted);
+    EXPECT_EQ(page.male, "M,MALE,DOG,D,1");
+    EXPECT_EQ(page.female, "F,FEMALE,BITCH,B,2");
+    EXPECT_TRUE(page.note.contains("writes 1 for males and 2 for females")) << qPrintable(page.note);
+    EXPECT_EQ(Reg().FindRecord(kFounders)->sex, EBioSex::Female);
+
+    // A database writes \\N where a dam's sex is not known.
+    const auto nullForSomeDams = [&code](int i) { return i % 4 == 2 && i > 100 ? QString("\\N") : code(i); };
+    Import("id\tname\tsire_id\tdam_id\tsex\n" + sheet("%1\t%2\t%3\t%4\t%5\n", "\\N", nullForSomeDams));
+    EXPECT_EQ(page.female, "F,FEMALE,BITCH,B,2");
+    EXPECT_FALSE(page.note.contains("\\N for")) << qPrintable(page.note);
+    EXPECT_EQ(Reg().FindRecord(102)->sex, EBioSex::Unknown);
+    EXPECT_EQ(Reg().FindRecord(104)->sex, EBioSex::Female);
 }

@@ -26,8 +26,9 @@ struct SEightBitLetter
     unsigned char macRoman;
 };
 constexpr SEightBitLetter kEightBitLetters[] = {
-    {u'ë', 0xEB, 0x91}, {u'ü', 0xFC, 0x9F}, {u'É', 0xC9, 0x83}, {u'é', 0xE9, 0x8E}, {u'ç', 0xE7, 0x8D},
-    {u'ø', 0xF8, 0xBF}, {u'Š', 0x8A, 0x00}, {u'á', 0xE1, 0x87}, {u'Œ', 0x8C, 0xCE}, {u'ñ', 0xF1, 0x96},
+    {u'ë', 0xEB, 0x91}, {u'ü', 0xFC, 0x9F}, {u'É', 0xC9, 0x83}, {u'é', 0xE9, 0x8E},
+    {u'ç', 0xE7, 0x8D}, {u'ø', 0xF8, 0xBF}, {u'Š', 0x8A, 0x00}, {u'á', 0xE1, 0x87},
+    {u'Œ', 0x8C, 0xCE}, {u'ñ', 0xF1, 0x96}, {u'è', 0xE8, 0x8F},
 };
 
 const char16_t* const kAccentedNames[] = {u"Zoë", u"Šárka", u"Jürgen", u"Œillet", u"Françoise", u"Søren", u"Niño"};
@@ -1038,6 +1039,49 @@ std::span<const SCorpusLayout> CorpusLayouts()
          .datePattern = "yyyy-MM-dd",
          .unknownParent = "\\N",
          .twists = kBackslashesAndBreaks},
+        // Headings in other languages, which the header words do not know: the cells tell the columns apart.
+        {.name = "french-spreadsheet-headings",
+         .charset = "windows-1252",
+         .lineEnd = "\r\n",
+         .separator = ';',
+         .header = true,
+         .columns = "Identifiant:id|Nom:name|Père:sire|Mère:dam|Sexe:sex",
+         .ids = ECorpusIds::Registration,
+         .twists = kAccents | kParentsWithoutRows},
+        {.name = "spanish-unicode-text-headings",
+         .charset = "UTF-16LE",
+         .byteOrderMark = true,
+         .lineEnd = "\r\n",
+         .separator = '\t',
+         .header = true,
+         .columns = "Código:id|Nombre:name|Padre:sire|Madre:dam|Sexo:sex",
+         .female = "H",
+         .ids = ECorpusIds::Registration,
+         .twists = kAccents | kWideCharacters,
+         .alsoInSample = true},
+        {.name = "german-spreadsheet-headings",
+         .charset = "windows-1252",
+         .lineEnd = "\r\n",
+         .separator = ';',
+         .header = true,
+         .columns = "ZB-Nr.:id|Name:name|Geschlecht:sex|Wurfdatum:born|Vater:sire|Mutter:dam",
+         .datePattern = "dd.MM.yyyy",
+         .male = "m",
+         .female = "w",
+         .ids = ECorpusIds::Registration,
+         .twists = kAccents | kParentsWithoutRows},
+        {.name = "parents-in-name-columns",
+         .header = true,
+         .columns = "ID:id|Name:name|Sire Name:sirename|Dam Name:damname|Sex:sex",
+         .ids = ECorpusIds::Registration,
+         .twists = kAccents},
+        {.name = "horses-linked-by-name-with-sex-words",
+         .header = true,
+         .columns = "Horse:id|Sire:sire|Dam:dam|Sex:sex",
+         .male = "Stallion",
+         .female = "Mare",
+         .ids = ECorpusIds::Names,
+         .twists = kAccents},
     };
     return kLayouts;
 }

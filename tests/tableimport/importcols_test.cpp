@@ -205,9 +205,9 @@ TEST(ImportCols, WholeTableWithoutHeader_LinksByName_WhereItsColumnsProveIt)
             .arg(sire)
             .arg(dam);
     };
-    const QString kUntold = "No header names the columns. Col 4 and Col 5 hold only names that Col 2 holds, one in "
-                            "each row, but the sexes do not show which holds the sire and which the dam: to link the "
-                            "animals by these names, choose the fields with Customize.";
+    const QString kUndecided = "No header names the columns of the sires and the dams, and the cells do not show them "
+                               "either: ";
+    const QString kRefused = "Dog ID/Integer | Name/Text | Sex/Text | <User1>/Text | <User2>/Text | <User3>/Integer";
     const QString kNumbered = " Col 1 holds the numbers that the animals receive in any case, and is not imported.";
     const std::tuple<QString, QString, QString> cases[] = {
         // As the program exports a register without its header line: ID, name, sex, sire, dam, litter.
@@ -219,13 +219,22 @@ TEST(ImportCols, WholeTableWithoutHeader_LinksByName_WhereItsColumnsProveIt)
         {"1,Rex,M,,,3\n2,Bella,F,,,4\n3,Pup,F,Bella,Rex,0",
          "Ignore/Text | Dog ID/Text | Sex/Text | Dam ID/Text | Sire ID/Text | <User1>/Integer",
          proven(2, 5, 4) + kNumbered},
-        // Nothing is proven: a parent that is not in the table, a name twice, no sexes, a column of both sexes. Only
-        // where columns of names are found is the user told.
-        {"1,Rex,M,,,3\n2,Bella,F,,,4\n3,Pup,F,Rex,Tess,0", kAsDeduced, ""},
-        {"1,Rex,M,,,3\n2,Rex,F,,,4\n3,Pup,F,Rex,Rex,0", kAsDeduced, ""},
+        // Without sexes, the order of the columns tells them.
         {"1,Rex,,,,3\n2,Bella,,,,4\n3,Pup,,Rex,Bella,0",
-         "Dog ID/Integer | Name/Text | <User1>/Integer | <User2>/Text | <User3>/Text | Sire ID/Integer", kUntold},
-        {"1,Rex,M,,,3\n2,Bella,F,,,4\n3,Pup,F,Rex,Bella,0\n4,Max,M,Bella,Rex,1", kAsDeduced, kUntold},
+         "Ignore/Text | Dog ID/Text | <User1>/Integer | Sire ID/Text | Dam ID/Text | <User2>/Integer",
+         "No header names the columns of the sires and the dams, but Col 2 holds a different value in each row, and "
+         "Col "
+         "4 and Col 5 name rows of it: as no sex word tells them apart, the first, Col 4, is taken for the sires and "
+         "Col 5 for the dams." +
+             kNumbered},
+        // Nothing is proven: a parent that is not in the table, a name twice, a column of both sexes. No column is
+        // taken
+        // for the parents, so that none are invented, and the user is told why.
+        {"1,Rex,M,,,3\n2,Bella,F,,,4\n3,Pup,F,Rex,Tess,0", kRefused, kUndecided + "only Col 4 names rows of Col 2."},
+        {"1,Rex,M,,,3\n2,Rex,F,,,4\n3,Pup,F,Rex,Rex,0", kRefused, kUndecided + "no column names rows of Col 1."},
+        {"1,Rex,M,,,3\n2,Bella,F,,,4\n3,Pup,F,Rex,Bella,0\n4,Max,M,Bella,Rex,1", kRefused,
+         kUndecided + "Col 4 and Col 5 name rows of Col 2, but the sexes of those rows do not show which holds the "
+                      "sires and which the dams."},
         // Without the ID column the names are the IDs, and where the sample shows the parents nothing changes.
         {"Rex,M,,\nBella,F,,\nPup,F,Rex,Bella", "Dog ID/Text | Sex/Text | Sire ID/Text | Dam ID/Text", proven(1, 3, 4)},
         {"Pup,F,Rex,Bella\nRex,M,,\nBella,F,,", "Dog ID/Text | Sex/Text | Sire ID/Text | Dam ID/Text", ""},
@@ -243,6 +252,8 @@ TEST(ImportCols, WholeTableWithoutHeader_FindsParentsThatComeOnlyBeyondTheSample
             .arg(dam);
     };
     const QString kUnknown = '\n' + kNullMarkerNote;
+    const QString kUndecided = "No header names the columns of the sires and the dams, and the cells do not show them "
+                               "either: ";
     const QString kUnfound = "Dog ID/Integer | Name/Text | Sex/Text | <User1>/Integer | <User2>/Integer";
     const std::tuple<QString, QString, QString> cases[] = {
         {"1,Rex,M,\\N,\\N\n2,Bella,F,\\N,\\N\n3,Pup,F,1,2",
@@ -250,15 +261,24 @@ TEST(ImportCols, WholeTableWithoutHeader_FindsParentsThatComeOnlyBeyondTheSample
         // The sexes tell the sire from the dam, not the order of the columns.
         {"1,Rex,M,,\n2,Bella,F,,\n3,Pup,F,2,1",
          "Dog ID/Integer | Name/Text | Sex/Text | Dam ID/Integer | Sire ID/Integer", found(5, 4)},
-        // Nothing is found: a column naming both sexes, a number that names no row, a word in one column only, a
-        // decimal, no sexes.
-        {"1,Rex,M,,\n2,Bella,F,,\n3,Pup,F,1,2\n4,Max,M,2,1", kUnfound, ""},
-        {"1,Rex,M,,\n2,Bella,F,,\n3,Pup,F,1,9", kUnfound, ""},
+        // Nothing is found, and the page says why: a column naming both sexes, a number that names no row, a word in
+        // one column only, a decimal.
+        {"1,Rex,M,,\n2,Bella,F,,\n3,Pup,F,1,2\n4,Max,M,2,1", kUnfound,
+         kUndecided + "Col 4 and Col 5 name rows of Col 1, but the sexes of those rows do not show which holds the "
+                      "sires and which the dams."},
+        {"1,Rex,M,,\n2,Bella,F,,\n3,Pup,F,1,9", kUnfound, kUndecided + "only Col 4 names rows of Col 1."},
         {"1,Rex,M,?,\n2,Bella,F,,\n3,Pup,F,1,2",
-         "Dog ID/Integer | Name/Text | Sex/Text | <User1>/Text | <User2>/Integer", ""},
+         "Dog ID/Integer | Name/Text | Sex/Text | <User1>/Text | <User2>/Integer",
+         kUndecided + "only Col 5 names rows of Col 1."},
         {"1,Rex,M,,\n2,Bella,F,,\n3,Pup,F,1,2.5",
-         "Dog ID/Integer | Name/Text | Sex/Text | <User1>/Integer | <User2>/Number", ""},
-        {"1,Rex,,\n2,Bella,,\n3,Pup,1,2", "Dog ID/Integer | Name/Text | <User1>/Integer | <User2>/Integer", ""},
+         "Dog ID/Integer | Name/Text | Sex/Text | <User1>/Integer | <User2>/Number",
+         kUndecided + "only Col 4 names rows of Col 1."},
+        // Without sexes, the order of the columns tells them.
+        {"1,Rex,,\n2,Bella,,\n3,Pup,1,2", "Dog ID/Integer | Name/Text | Sire ID/Integer | Dam ID/Integer",
+         "No header names the columns of the sires and the dams, but Col 1 holds a different value in each row, and "
+         "Col "
+         "3 and Col 4 name rows of it: as no sex word tells them apart, the first, Col 3, is taken for the sires and "
+         "Col 4 for the dams."},
     };
     for (const auto& [rows, columns, note] : cases)
         EXPECT_EQ(Surveyed("", rows), std::pair(columns, note)) << rows.toStdString();

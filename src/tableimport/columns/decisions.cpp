@@ -49,16 +49,47 @@ QStringList WordsOfDeducedParents(const SBioImportTableFacts& facts)
     return HasDeducedParents(facts) ? BioImportWordsForUnknown(facts.idCells.Strangers()) : QStringList();
 }
 
+/// Where the header words leave the parents open, the columns that the cells prove, unless the deduced ones are those,
+/// or the names prove them as they are.
+std::optional<SBioImportLinking> LinkingByCells(const SBioImportTableFacts& facts)
+{
+    const bool provenByNames = facts.namedParents && facts.namedParents->Links();
+    if (!facts.cellLinks.Gathers() || (facts.headers.isEmpty() && provenByNames))
+        return {};
+    const CBioImportCellLinks::SDecision decision = facts.cellLinks.Decide();
+    if (!decision.links)
+        return SBioImportLinking{Undecided};
+    const CBioImportCellLinks::SLinks& links = *decision.links;
+    if (links.id == facts.idPosition && links.sire == facts.deduced.Position(SireId) &&
+        links.dam == facts.deduced.Position(DamId))
+        return {};
+    return SBioImportLinking{ByCells, {}, -1, links};
+}
+
+/// A code of the Sex column that is an ID of the table comes from a cell moved out of its place, unless many rows
+/// write it.
+bool IsIdRatherThanCode(qint64 rowsOfCode, qint64 rows)
+{
+    constexpr qint64 kRowsOfACode = 20;
+    return rowsOfCode * kRowsOfACode < rows;
+}
+
 } // namespace
 
 SBioImportLinking BioImportLinking(const SBioImportTableFacts& facts)
 {
     if (ParentsAreNames(facts))
         return {ByNameColumn};
+    // Where a header line heads the columns, the page names them by their headings.
+    const bool headed = !facts.headers.isEmpty();
+    if (const auto byCells = headed ? LinkingByCells(facts) : std::nullopt)
+        return *byCells;
     if (const auto links = ProvenLinks(facts))
         return {ByProvenColumns, *links};
     if (facts.lateParents && facts.lateParents->Found())
         return {ByLateColumns};
+    if (const auto byCells = headed ? std::nullopt : LinkingByCells(facts))
+        return *byCells;
     if (facts.idPosition >= 0) {
         if (const auto position = facts.parentsIdColumn.Position(WordsOfDeducedParents(facts), facts.idCells))
             return {ByParentsColumn, {}, *position};
@@ -92,6 +123,8 @@ QStringList BioImportWordsForUnknown(const SBioImportTableFacts& facts, const SB
     }
     case ByProvenColumns: return BioImportWordsForUnknown(facts.namedParents->Strangers(linking.proven));
     case ByLateColumns: return BioImportWordsForUnknown(facts.lateParents->Strangers());
+    case ByCells: return BioImportWordsForUnknown(facts.cellLinks.Strangers(linking.cells));
+    case Undecided: return {};
     case ByParentsColumn:
     case AsDeduced: break;
     }
@@ -108,6 +141,8 @@ EBioImportColDataType BioImportIdType(const SBioImportTableFacts& facts, const S
 {
     if (linking.how == ByNameColumn || linking.how == ByProvenColumns)
         return Text;
+    if (linking.how == ByCells)
+        return facts.cellLinks.AreIntegersBesides(linking.cells, wordsForUnknown) ? Integer : Text;
     return BioImportIdType(facts.idCells, wordsForUnknown);
 }
 
@@ -117,12 +152,16 @@ bool BioImportIdsAreCaseSensitive(const SBioImportTableFacts& facts, const SBioI
     switch (linking.how) {
     case ByNameColumn: return facts.headerNames->writtenNames.size() > facts.headerNames->names.size();
     case ByProvenColumns: return facts.namedParents->NamesDifferOnlyInCase();
+    case ByCells: return false;
     default: return idType == Text && !facts.idCells.CaseTwins().isEmpty();
     }
 }
 
-bool BioImportIdsNeedField(const SBioImportTableFacts& facts, const CBioImportCols& cols)
+bool BioImportIdsNeedField(const SBioImportTableFacts& facts, const SBioImportLinking& linking,
+                           const CBioImportCols& cols)
 {
+    if (linking.how == ByCells)
+        return cols.Find(Name) && !facts.cellLinks.IdsAreRowNumbers(linking.cells);
     return cols.Find(Name) && cols.Position(AnimalId) == facts.idPosition && facts.idPosition >= 0 &&
            !facts.idsAreRowNumbers;
 }
@@ -141,15 +180,39 @@ SBioImportParentCount BioImportParentsOfRows(const SBioImportTableFacts& facts, 
     }
     case ByProvenColumns: return facts.namedParents->Parents(linking.proven, words);
     case ByLateColumns: return facts.lateParents->Parents(words);
+    case ByCells: return facts.cellLinks.Parents(linking.cells, words);
+    case Undecided: return {};
     case ByParentsColumn:
     case AsDeduced: break;
     }
     return facts.parentsIdColumn.Parents(words, facts.idCells);
 }
 
-CBioImportSexCodes::SCodes BioImportSexCodes(const SBioImportTableFacts& facts)
+CBioImportSexCodes::SCodes BioImportSexCodes(const SBioImportTableFacts& facts, const SBioImportLinking& linking,
+                                             const QStringList& wordsForUnknown)
 {
-    return facts.sexCodes.Proven();
+    QSet<QString> words;
+    for (const QString& word : wordsForUnknown)
+        words.insert(word.toUpper());
+    if (linking.how == ByCells) {
+        const CBioImportCellLinks& cells = facts.cellLinks;
+        const CBioImportCellLinks::SLinks& links = linking.cells;
+        QStringList codes = cells.SexCells();
+        codes.removeIf([&](const QString& cell) {
+            return facts.deduced.MaleWords().contains(cell) || facts.deduced.FemaleWords().contains(cell);
+        });
+        return BioImportProvenSexCodes(
+            {cells.SexCellsNamedBy(links, links.sire), cells.SexCellsNamedBy(links, links.dam)}, codes.size(),
+            [&](const QString& code) {
+                return words.contains(code) || code == kBioImportNullMarker ||
+                       (cells.NamesRow(links, code) && IsIdRatherThanCode(cells.RowsOfSexCell(code), facts.rows));
+            });
+    }
+    const CBioImportSexCodes& sexCodes = facts.sexCodes;
+    return BioImportProvenSexCodes(sexCodes.Sides(linking.how == ByNameColumn), 0, [&](const QString& code) {
+        return words.contains(code) ||
+               (facts.idCells.NamesRow(code) && IsIdRatherThanCode(sexCodes.RowsOf(code), facts.rows));
+    });
 }
 
 std::optional<SBioImportDateFormat> BioImportDateFormat(const SBioImportTableFacts& facts, const QString& preferred)

@@ -12,6 +12,8 @@ enum class EBioImportLinking {
     ByProvenColumns, ///< Without header words: by a column of names, which the sires' and dams' columns name.
     ByLateColumns,   ///< Without header words: by the IDs, in two columns that name parents only further on.
     ByParentsColumn, ///< By another column than the deduced IDs, which is to be read anew as the ID column.
+    ByCells,         ///< Where the header words leave the parents open: by the columns that the cells prove.
+    Undecided,       ///< Likewise, but the cells prove no parents' columns, and none are taken.
 };
 
 struct SBioImportLinking
@@ -21,6 +23,7 @@ struct SBioImportLinking
     EBioImportLinking how = EBioImportLinking::AsDeduced;
     CBioImportNamedParents::SLinks proven; ///< For ByProvenColumns.
     qsizetype parentsIdPosition = -1;      ///< For ByParentsColumn.
+    CBioImportCellLinks::SLinks cells;     ///< For ByCells.
 };
 
 SBioImportLinking BioImportLinking(const SBioImportTableFacts& facts);
@@ -42,14 +45,17 @@ bool BioImportIdsAreCaseSensitive(const SBioImportTableFacts& facts, const SBioI
                                   EBioImportColDataType idType);
 /// The animals are named, and their IDs, which the animals are linked by, are not the record numbers, which keep
 /// themselves: only an "Input ID" field keeps them.
-bool BioImportIdsNeedField(const SBioImportTableFacts& facts, const CBioImportCols& cols);
+bool BioImportIdsNeedField(const SBioImportTableFacts& facts, const SBioImportLinking& linking,
+                           const CBioImportCols& cols);
 
 /// The parents as the table is linked, of which those that name no row get a placeholder animal. Where the parents
 /// name another column (ByParentsColumn), the count of the table read anew by that column is the one that holds.
 SBioImportParentCount BioImportParentsOfRows(const SBioImportTableFacts& facts, const SBioImportLinking& linking);
 
-/// The codes of the Sex column that the sires and dams prove.
-CBioImportSexCodes::SCodes BioImportSexCodes(const SBioImportTableFacts& facts);
+/// The codes of the Sex column that the sires and dams prove, as the table is linked: never the words for unknown
+/// parents, nor an ID of the table but where many rows write it, as 1 and 2 in a table numbered 1, 2, 3, ...
+CBioImportSexCodes::SCodes BioImportSexCodes(const SBioImportTableFacts& facts, const SBioImportLinking& linking,
+                                             const QStringList& wordsForUnknown);
 
 /// Of the preferred format and the offered ones, that which reads the most date cells; nothing where the table holds
 /// no date.

@@ -211,6 +211,20 @@ QList<QStringList> WithoutWordsForUnknown(const CBioImportCols& cols, const QLis
     return known;
 }
 
+/// The kinds that a header word gives whatever the cells hold, such as "Sex" over codes that are no sex words.
+constexpr EBioImportColKind kKindsOfHeaderWords[] = {Sex, DateOfBirth, DateOfDeath, Title, NameSuffix};
+
+/// Where the cells left a user field.
+void TakeKindsOfHeaderWords(CBioImportCols& cols, const QStringList& headers)
+{
+    for (qsizetype i = 0; i < std::min(headers.size(), cols.columns.size()); ++i) {
+        const QString label = headers[i].trimmed();
+        const auto kind = cols.columns[i].kind == UserField ? KindOfHeader(cols, label.toUpper(), true) : std::nullopt;
+        if (kind && std::ranges::count(kKindsOfHeaderWords, *kind) > 0)
+            cols.columns[i] = {*kind, BioImportColDataTypesForKind(*kind).first(), label};
+    }
+}
+
 void AddColumnsFromCells(CBioImportCols& cols, const QStringList& headers, const QList<QStringList>& rows)
 {
     const QList<SCellClasses> positions = ClassifyPositions(cols, rows);
@@ -221,6 +235,7 @@ void AddColumnsFromCells(CBioImportCols& cols, const QStringList& headers, const
         cols.columns << (i == idPosition ? CElt{AnimalId, Text, "ID"}
                                          : ColumnForCells(cols, positions[i], positions[idPosition].text));
     }
+    TakeKindsOfHeaderWords(cols, headers);
     BioImportLabelUserFieldsByPosition(cols.columns, headers);
 }
 

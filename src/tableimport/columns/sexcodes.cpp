@@ -22,21 +22,26 @@ QString CodesText(const QStringList& codes)
 
 } // namespace
 
-CBioImportSexCodes::CBioImportSexCodes(const CBioImportCols& deduced)
+CBioImportSexCodes::CBioImportSexCodes(const CBioImportCols& deduced, const QStringList& headers)
     : m_idPosition(deduced.Position(EBioImportColKind::AnimalId)),
+      m_namePosition(deduced.Position(EBioImportColKind::Name)),
       m_sirePosition(deduced.Position(EBioImportColKind::SireId)),
-      m_damPosition(deduced.Position(EBioImportColKind::DamId)), m_sexPosition(deduced.Position(EBioImportColKind::Sex))
+      m_damPosition(deduced.Position(EBioImportColKind::DamId)),
+      m_sexPosition(deduced.Position(EBioImportColKind::Sex)),
+      m_cellsOfRow(headers.isEmpty() ? deduced.columns.size() : headers.size())
 {
     if (m_sexPosition >= 0)
         m_sexLabel = deduced.columns[m_sexPosition].label;
     for (const QStringList& words : {deduced.MaleWords(), deduced.FemaleWords()})
         m_knownWords.unite(QSet<QString>(words.begin(), words.end()));
     m_knownWords.insert(BioSexTerm(EBioSex::Unknown, EBioTermFlag::UpperCase).toUpper());
+    m_knownWords.insert(kBioImportNullMarker.toString());
 }
 
 void CBioImportSexCodes::Add(const QStringList& row)
 {
-    if (m_idPosition < 0 || m_sexPosition < 0 || m_sirePosition < 0 || m_damPosition < 0 || m_codes.size() > kMostCodes)
+    if (m_idPosition < 0 || m_sexPosition < 0 || m_sirePosition < 0 || m_damPosition < 0 ||
+        m_rowsOfCode.size() > kMostCodes || row.size() != m_cellsOfRow)
         return;
     if (const QString sire = Key(row.value(m_sirePosition)); !sire.isEmpty())
         m_sires.insert(sire);
@@ -46,39 +51,52 @@ void CBioImportSexCodes::Add(const QStringList& row)
     const QString id = Key(row.value(m_idPosition));
     if (code.isEmpty() || id.isEmpty() || m_knownWords.contains(code))
         return;
-    m_codes.insert(code);
-    if (m_codes.size() > kMostCodes) {
+    ++m_rowsOfCode[code];
+    if (m_rowsOfCode.size() > kMostCodes) {
         m_codeOfId.clear();
+        m_codeOfName.clear();
         m_sires.clear();
         m_dams.clear();
         return;
     }
     m_codeOfId.insert(id, code);
+    if (const QString name = Key(row.value(m_namePosition)); m_namePosition >= 0 && !name.isEmpty())
+        m_codeOfName.insert(name, code);
 }
 
-QSet<QString> CBioImportSexCodes::CodesOf(const QSet<QString>& parents) const
+QSet<QString> CBioImportSexCodes::CodesOf(const QHash<QString, QString>& codeOfKey, const QSet<QString>& parents)
 {
     QSet<QString> codes;
     for (const QString& parent : parents) {
-        if (const auto found = m_codeOfId.constFind(parent); found != m_codeOfId.cend())
+        if (const auto found = codeOfKey.constFind(parent); found != codeOfKey.cend())
             codes.insert(*found);
     }
     return codes;
 }
 
-CBioImportSexCodes::SCodes CBioImportSexCodes::Proven() const
+CBioImportSexCodes::SSides CBioImportSexCodes::Sides(bool byName) const
 {
-    const QSet<QString> ofSires = CodesOf(m_sires);
-    const QSet<QString> ofDams = CodesOf(m_dams);
-    SCodes codes{QSet<QString>(ofSires).subtract(ofDams).values(), QSet<QString>(ofDams).subtract(ofSires).values()};
-    codes.male.sort();
-    codes.female.sort();
-    return codes;
+    const QHash<QString, QString>& codeOfKey = byName ? m_codeOfName : m_codeOfId;
+    return {CodesOf(codeOfKey, m_sires), CodesOf(codeOfKey, m_dams)};
 }
 
-QString CBioImportSexCodes::Note() const
+CBioImportSexCodes::SCodes BioImportProvenSexCodes(const CBioImportSexCodes::SSides& sides, qsizetype codesWritten,
+                                                   const std::function<bool(const QString&)>& isNoCode)
 {
-    const SCodes codes = Proven();
+    if (codesWritten > kMostCodes)
+        return {};
+    const auto proven = [&isNoCode](QSet<QString> codes, const QSet<QString>& others) {
+        codes.subtract(others);
+        QStringList list(codes.cbegin(), codes.cend());
+        list.removeIf(isNoCode);
+        list.sort();
+        return list;
+    };
+    return {proven(sides.ofSires, sides.ofDams), proven(sides.ofDams, sides.ofSires)};
+}
+
+QString BioImportSexCodesNote(const QString& sexLabel, const CBioImportSexCodes::SCodes& codes)
+{
     const EBioTermFlags plural = EBioTermFlag::Plural | EBioTermFlag::LowerCase;
     QStringList writes;
     QStringList parents;
@@ -92,6 +110,6 @@ QString CBioImportSexCodes::Note() const
     }
     if (writes.isEmpty())
         return {};
-    return CmnFill("The column '%1' writes %2, as the %3 of the file show.", m_sexLabel, writes.join(" and "),
+    return CmnFill("The column '%1' writes %2, as the %3 of the file show.", sexLabel, writes.join(" and "),
                    parents.join(" and "));
 }

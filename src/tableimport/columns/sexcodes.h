@@ -5,13 +5,16 @@
 #include <QHash>
 #include <QSet>
 
+#include <functional>
+
 /// Reads the whole of a table whose Sex column writes codes that are no sex word, such as 1 and 2 as databases write
 /// them, for which code is male and which female: a code that the animals named as sires hold and none named as a dam
-/// is male, and the reverse female.
+/// is male, and the reverse female. Only rows with the header's number of cells count, so that cells moved by an
+/// unquoted separator teach nothing.
 class CBioImportSexCodes
 {
 public:
-    explicit CBioImportSexCodes(const CBioImportCols& deduced);
+    CBioImportSexCodes(const CBioImportCols& deduced, const QStringList& headers);
 
     void Add(const QStringList& row);
 
@@ -21,23 +24,40 @@ public:
         QStringList male;
         QStringList female;
     };
-    SCodes Proven() const;
-    /// For the user, a line on the codes that the parents proved; else empty.
-    QString Note() const;
+    /// The parents are named by the ID column, or else by the column of names.
+    struct SSides
+    {
+        QSet<QString> ofSires;
+        QSet<QString> ofDams;
+    };
+    SSides Sides(bool byName) const;
+    QString SexLabel() const { return m_sexLabel; }
+    /// The number of rows of the table that write the code.
+    qint64 RowsOf(const QString& code) const { return m_rowsOfCode.value(code); }
 
 private:
     /// The codes that the rows of the animals among `parents` hold.
-    QSet<QString> CodesOf(const QSet<QString>& parents) const;
+    static QSet<QString> CodesOf(const QHash<QString, QString>& codeOfKey, const QSet<QString>& parents);
 
     qsizetype m_idPosition = -1;
+    qsizetype m_namePosition = -1;
     qsizetype m_sirePosition = -1;
     qsizetype m_damPosition = -1;
     qsizetype m_sexPosition = -1;
+    qsizetype m_cellsOfRow = 0;
     QString m_sexLabel;
     QSet<QString> m_knownWords;
     // In upper case.
-    QHash<QString, QString> m_codeOfId; ///< Only for rows whose sex cell is no known word.
-    QSet<QString> m_codes;
+    QHash<QString, QString> m_codeOfId;   ///< Only for rows whose sex cell is no known word.
+    QHash<QString, QString> m_codeOfName; ///< Likewise, by the row's name.
+    QHash<QString, qint64> m_rowsOfCode;
     QSet<QString> m_sires;
     QSet<QString> m_dams;
 };
+
+/// The codes that the sires' rows hold and no dam's, male, and the reverse, female; none where the column writes more
+/// codes than sexes have, and none that `isNoCode` refuses, such as the null word of databases or an ID of the table.
+CBioImportSexCodes::SCodes BioImportProvenSexCodes(const CBioImportSexCodes::SSides& sides, qsizetype codesWritten,
+                                                   const std::function<bool(const QString&)>& isNoCode);
+/// For the user, a line on the codes that the parents proved; else empty.
+QString BioImportSexCodesNote(const QString& sexLabel, const CBioImportSexCodes::SCodes& codes);

@@ -1,6 +1,7 @@
 #include "tableimport/columns/survey.h"
 
 #include "breeding/terminology.h"
+#include "tableimport/columns/headerwords.h"
 
 namespace {
 
@@ -43,6 +44,9 @@ void CBioImportColsSurvey::LinkByNameColumn(CBioImportCols& cols) const
     const SBioImportHeaderNames& header = *m_facts.headerNames;
     cols.columns[header.idPosition] = IdColumnBesideNames(header.idPosition);
     cols.columns[header.namePosition].kind = AnimalId;
+    // Also where the header names them as the parents' names.
+    cols.columns[header.parentPositions[0]].kind = SireId;
+    cols.columns[header.parentPositions[1]].kind = DamId;
     for (const qsizetype position : {header.namePosition, header.parentPositions[0], header.parentPositions[1]})
         cols.columns[position].dataType = Text;
 }
@@ -76,6 +80,65 @@ void CBioImportColsSurvey::LinkByProvenColumns(CBioImportCols& cols, const SLink
     BioImportLabelUserFieldsByPosition(cols.columns, m_facts.headers);
 }
 
+CElt CBioImportColsSurvey::ColumnBesideCellLinks(const CBioImportCols& cols, qsizetype position) const
+{
+    const CElt& column = cols.columns[position];
+    const QString header = m_facts.headers.value(position).trimmed();
+    // With a header line, the first column of texts is the names, whatever its heading says.
+    const bool names = !cols.Find(Name) && IsIdKind(column.kind) && !header.isEmpty() &&
+                       (BioImportHeaderIsAnimalName(header.toUpper()) ||
+                        (m_facts.types.UserFieldType(position, Text) == Text && !m_facts.types.HoldsDates(position)));
+    if (names)
+        return {Name, Text, header};
+    if (column.kind == AnimalId)
+        return IdColumnBesideNames(position);
+    if (IsIdKind(column.kind) || column.kind == UserField)
+        return FormerParentColumn(cols, position);
+    return column;
+}
+
+void CBioImportColsSurvey::LinkByCells(CBioImportCols& cols, const CBioImportCellLinks::SLinks& links) const
+{
+    const qsizetype sex = m_facts.cellLinks.SexPosition();
+    const QStringList& headers = m_facts.headers;
+    const auto label = [&headers](qsizetype position, EBioTerm term, const QString& suffix) {
+        const QString header = headers.value(position).trimmed();
+        return header.isEmpty() ? BioTerm(term, EBioTermFlag::UpperCase) + suffix : header;
+    };
+    for (qsizetype i = 0; i < cols.columns.size(); ++i) {
+        CElt& column = cols.columns[i];
+        if (i == links.id)
+            column = {AnimalId, Text, label(i, EBioTerm::Animal, " ID")};
+        else if (i == links.sire)
+            column = {SireId, Text, label(i, EBioTerm::Sire, " ID")};
+        else if (i == links.dam)
+            column = {DamId, Text, label(i, EBioTerm::Dam, " ID")};
+        else if (i == sex && !cols.Find(Sex))
+            column = {Sex, Text, label(i, EBioTerm::Sex, {})};
+        else
+            column = ColumnBesideCellLinks(cols, i);
+    }
+    RelabelUserFields(cols);
+}
+
+void CBioImportColsSurvey::RelabelUserFields(CBioImportCols& cols) const
+{
+    for (CElt& column : cols.columns) {
+        if (column.kind == UserField && m_facts.headers.isEmpty())
+            column.label.clear();
+    }
+    BioImportLabelUserFieldsByPosition(cols.columns, m_facts.headers);
+}
+
+void CBioImportColsSurvey::LeaveParentsOpen(CBioImportCols& cols) const
+{
+    for (qsizetype i = 0; i < cols.columns.size(); ++i) {
+        if (const EBioImportColKind kind = cols.columns[i].kind; kind == SireId || kind == DamId)
+            cols.columns[i] = FormerParentColumn(cols, i);
+    }
+    RelabelUserFields(cols);
+}
+
 void CBioImportColsSurvey::ChooseIdOptions(CBioImportCols& cols, const SBioImportLinking& linking) const
 {
     const QStringList words = BioImportWordsForUnknown(m_facts, linking);
@@ -98,12 +161,17 @@ CBioImportCols CBioImportColsSurvey::Result() const
     QList<EBioImportColDataType> fallbacks;
     for (const CElt& column : std::as_const(cols.columns))
         fallbacks << (column.dataType == Date ? Date : Text);
-    BioImportCellTypes(m_facts, BioImportWordsForUnknown(m_facts, linking)).Apply(cols.columns, fallbacks);
-    const CBioImportSexCodes::SCodes codes = BioImportSexCodes(m_facts);
+    const QStringList words = BioImportWordsForUnknown(m_facts, linking);
+    BioImportCellTypes(m_facts, words).Apply(cols.columns, fallbacks);
+    const CBioImportSexCodes::SCodes codes = BioImportSexCodes(m_facts, linking, words);
     cols.male = AppendedWords(cols.male, codes.male);
     cols.female = AppendedWords(cols.female, codes.female);
     if (linking.how == ByNameColumn) {
         LinkByNameColumn(cols);
+    } else if (linking.how == ByCells) {
+        LinkByCells(cols, linking.cells);
+    } else if (linking.how == Undecided) {
+        LeaveParentsOpen(cols);
     } else if (linking.how == ByProvenColumns) {
         LinkByProvenColumns(cols, linking.proven);
         ChooseIdOptions(cols, linking);
@@ -112,7 +180,7 @@ CBioImportCols CBioImportColsSurvey::Result() const
         m_facts.lateParents->Apply(cols, m_facts.headers);
     }
     ChooseIdOptions(cols, linking);
-    cols.addidfield = cols.addidfield || BioImportIdsNeedField(m_facts, cols);
+    cols.addidfield = cols.addidfield || BioImportIdsNeedField(m_facts, linking, cols);
     return cols;
 }
 

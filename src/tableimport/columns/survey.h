@@ -36,6 +36,14 @@ private:
     /// What becomes of the ID column when another column links the animals by name.
     CBioImportCols::CElt IdColumnBesideNames(qsizetype position) const;
     CBioImportCols::CElt FormerParentColumn(const CBioImportCols& cols, qsizetype position) const;
+    /// Where the cells proved the IDs and the parents: the columns taken for them, the column of sexes that tells them
+    /// apart, and the others for what their cells are.
+    void LinkByCells(CBioImportCols& cols, const CBioImportCellLinks::SLinks& links) const;
+    CBioImportCols::CElt ColumnBesideCellLinks(const CBioImportCols& cols, qsizetype position) const;
+    /// Where the cells prove no parents' columns, none are taken for them.
+    void LeaveParentsOpen(CBioImportCols& cols) const;
+    /// Numbered again by position where the table has no header, now that columns taken for parents are user fields.
+    void RelabelUserFields(CBioImportCols& cols) const;
     /// The ID column where the parents name the animals by another column: their names where it holds names.
     CBioImportCols::CElt FormerIdColumn() const;
     /// The words for unknown parents, and the ID type and case under which no two IDs of rows are one.
@@ -44,7 +52,8 @@ private:
     // What the page says of the choices.
     QString IdColumnNote(const QString& column) const;
     QString ParentsIdColumnNote(qsizetype position) const;
-    QString ParentsOfNoRowNote(const SBioImportLinking& linking) const;
+    QString ParentsOfNoRowNote(const CBioImportCols& cols, const SBioImportLinking& linking) const;
+    QString CellLinksNote(const SBioImportLinking& linking) const;
     QString LinksNote(const SBioImportLinking& linking) const;
     QString ProvenLinksNote(const SLinks& links) const;
     QString UnprovenLinksNote() const;

@@ -36,14 +36,14 @@ QString NullMarkerNote(const CBioImportCols& cols)
                    kBioImportNullMarker.toString());
 }
 
-QString ParentsOfNoRowText(const CBioImportCols& deduced, qsizetype ofNoRow, qsizetype all, const QString& idColumn)
+QString ParentsOfNoRowText(const CBioImportCols& cols, qsizetype ofNoRow, qsizetype all, const QString& idColumn)
 {
     if (ofNoRow == 0)
         return {};
     return CmnFill("%1 of the %2 parents in '%3' and '%4' are in no row of '%5', so a %6 without a row of its own is "
                    "made for each.",
-                   CmnThousandsText64(ofNoRow), CmnThousandsText64(all), deduced.Find(SireId)->label,
-                   deduced.Find(DamId)->label, idColumn, BioTerm(EBioTerm::Animal, EBioTermFlag::LowerCase));
+                   CmnThousandsText64(ofNoRow), CmnThousandsText64(all), cols.Find(SireId)->label,
+                   cols.Find(DamId)->label, idColumn, BioTerm(EBioTerm::Animal, EBioTermFlag::LowerCase));
 }
 
 } // namespace
@@ -54,10 +54,15 @@ QString CBioImportColsSurvey::Note() const
     if (linking.how == ByParentsColumn)
         return ParentsIdColumnNote(linking.parentsIdPosition);
     const CBioImportCols cols = Result();
+    const CElt* sex = cols.Find(Sex);
+    const QString sexCodes =
+        sex ? BioImportSexCodesNote(sex->label,
+                                    BioImportSexCodes(m_facts, linking, BioImportWordsForUnknown(m_facts, linking)))
+            : QString();
     QStringList lines = {LinksNote(linking), m_facts.lateParents ? m_facts.lateParents->Note() : QString(),
-                         NullIdNote(cols), m_facts.sexCodes.Note()};
+                         NullIdNote(cols), sexCodes};
     if (linking.how != ByNameColumn && linking.how != ByProvenColumns)
-        lines << IdKeepingNotes(cols, linking) << ParentsOfNoRowNote(linking);
+        lines << IdKeepingNotes(cols, linking) << ParentsOfNoRowNote(cols, linking);
     lines << LeftOutColumnsNote(cols);
     lines.removeAll(QString());
     return lines.join('\n');
@@ -86,13 +91,13 @@ QString CBioImportColsSurvey::ParentsIdColumnNote(qsizetype position) const
 
 /// Where parents name no row, as when a registry names parents that the table holds no row of, or when the parent
 /// cells mean another column than the IDs.
-QString CBioImportColsSurvey::ParentsOfNoRowNote(const SBioImportLinking& linking) const
+QString CBioImportColsSurvey::ParentsOfNoRowNote(const CBioImportCols& cols, const SBioImportLinking& linking) const
 {
-    if (m_facts.idPosition < 0 || linking.how != AsDeduced)
+    const CElt* ids = cols.Find(AnimalId);
+    if (!ids || (linking.how != AsDeduced && linking.how != ByCells))
         return {};
     const SBioImportParentCount parents = BioImportParentsOfRows(m_facts, linking);
-    return ParentsOfNoRowText(m_facts.deduced, parents.all - parents.ofRows, parents.all,
-                              m_facts.deduced.columns[m_facts.idPosition].label);
+    return ParentsOfNoRowText(cols, parents.all - parents.ofRows, parents.all, ids->label);
 }
 
 QString CBioImportColsSurvey::NullIdNote(const CBioImportCols& cols) const
@@ -111,7 +116,7 @@ QString CBioImportColsSurvey::NullIdNote(const CBioImportCols& cols) const
 QStringList CBioImportColsSurvey::IdKeepingNotes(const CBioImportCols& cols, const SBioImportLinking& linking) const
 {
     QStringList notes;
-    if (!m_facts.idCells.NumberTwins().isEmpty())
+    if (linking.how != ByCells && !m_facts.idCells.NumberTwins().isEmpty())
         notes << CmnFill("The IDs %1 are one number written in two ways, so the IDs are read as text to tell those "
                          "animals apart.",
                          Quoted(m_facts.idCells.NumberTwins()));
@@ -119,10 +124,10 @@ QStringList CBioImportColsSurvey::IdKeepingNotes(const CBioImportCols& cols, con
         notes << CmnFill("The IDs %1 differ only in case, so 'Case Sensitive IDs' is ticked to tell those animals "
                          "apart.",
                          Quoted(m_facts.idCells.CaseTwins()));
-    if (BioImportIdsNeedField(m_facts, cols))
+    if (BioImportIdsNeedField(m_facts, linking, cols))
         notes << CmnFill("The IDs in '%1' are not the numbers 1, 2, 3, ... that the animals receive, so 'Create ID "
                          "field' is ticked to keep them in the field 'Input ID'.",
-                         cols.columns[m_facts.idPosition].label);
+                         cols.Find(AnimalId)->label);
     return notes;
 }
 
@@ -151,6 +156,8 @@ QString CBioImportColsSurvey::LinksNote(const SBioImportLinking& linking) const
     }
     if (linking.how == ByProvenColumns)
         return ProvenLinksNote(linking.proven);
+    if (linking.how == ByCells || linking.how == Undecided)
+        return CellLinksNote(linking);
     return UnprovenLinksNote();
 }
 
@@ -188,4 +195,31 @@ QString CBioImportColsSurvey::UnprovenLinksNote() const
                    "choose the fields with Customize.",
                    texts.join(", "), last, ColumnText(named->NamePosition()),
                    BioTerm(EBioTerm::Sire, EBioTermFlag::LowerCase), BioTerm(EBioTerm::Dam, EBioTermFlag::LowerCase));
+}
+
+/// Where the header words leave the parents open: which columns the cells took for the IDs and the parents, and why, or
+/// why they took none.
+QString CBioImportColsSurvey::CellLinksNote(const SBioImportLinking& linking) const
+{
+    const EBioTermFlags plural = EBioTermFlag::Plural | EBioTermFlag::LowerCase;
+    const QString sires = BioTerm(EBioTerm::Sire, plural);
+    const QString dams = BioTerm(EBioTerm::Dam, plural);
+    const QString opening = CmnFill("No header names the columns of the %1 and the %2", sires, dams);
+    const CBioImportCellLinks& cells = m_facts.cellLinks;
+    if (linking.how == Undecided)
+        return CmnFill("%1, and the cells do not show them either: %2.", opening, cells.Decide().why);
+    const CBioImportCellLinks::SLinks& links = linking.cells;
+    const QString found =
+        CmnFill("%1, but %2 holds a different value in each row, and %3 and %4 name rows of it", opening,
+                cells.ColumnName(links.id), cells.ColumnName(links.sire), cells.ColumnName(links.dam));
+    const QString told =
+        links.basis == CBioImportCellLinks::EBasis::Sexes
+            ? CmnFill("by the sexes of those rows, the %1 are in %2 and the %3 in %4.", sires,
+                      cells.ColumnName(links.sire), dams, cells.ColumnName(links.dam))
+            : CmnFill("as no sex word tells them apart, the first, %1, is taken for the %2 and %3 for the %4.",
+                      cells.ColumnName(links.sire), sires, cells.ColumnName(links.dam), dams);
+    const bool idsBeside = m_facts.idPosition >= 0 && m_facts.idPosition != links.id &&
+                           m_facts.deduced.columns[m_facts.idPosition].kind == AnimalId &&
+                           Result().columns[m_facts.idPosition].kind != Name;
+    return found + ": " + told + (idsBeside ? ' ' + IdColumnNote(cells.ColumnName(m_facts.idPosition)) : QString());
 }

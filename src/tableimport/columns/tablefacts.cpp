@@ -31,15 +31,38 @@ void AddRow(SBioImportTableFacts& facts, const QStringList& row)
     }
     if (facts.headerNames)
         facts.headerNames->Add(row);
+    if (facts.cellLinks.Gathers())
+        facts.cellLinks.Add(row);
 }
 
 } // namespace
 
-std::optional<SBioImportHeaderNames> SBioImportHeaderNames::Of(const CBioImportCols& deduced)
+namespace {
+
+/// The column of the parents' IDs that the header names, or else one that it names as the parents' names, which the
+/// header words left a user field for want of such IDs.
+qsizetype ParentPosition(const CBioImportCols& deduced, const QStringList& headers, EBioImportColKind idKind,
+                         bool (*namesTheParents)(const QString&))
+{
+    if (const qsizetype position = deduced.Position(idKind); position >= 0)
+        return position;
+    for (qsizetype i = 0; i < std::min(headers.size(), deduced.columns.size()); ++i) {
+        if (deduced.columns[i].kind == UserField && namesTheParents(headers[i].trimmed().toUpper()))
+            return i;
+    }
+    return -1;
+}
+
+} // namespace
+
+std::optional<SBioImportHeaderNames> SBioImportHeaderNames::Of(const CBioImportCols& deduced,
+                                                               const QStringList& headers)
 {
     const bool separateParentNames = deduced.Position(SireName) >= 0 || deduced.Position(DamName) >= 0;
-    SBioImportHeaderNames names{
-        deduced.Position(AnimalId), deduced.Position(Name), {deduced.Position(SireId), deduced.Position(DamId)}};
+    SBioImportHeaderNames names{deduced.Position(AnimalId),
+                                deduced.Position(Name),
+                                {ParentPosition(deduced, headers, SireId, BioImportHeaderIsSireName),
+                                 ParentPosition(deduced, headers, DamId, BioImportHeaderIsDamName)}};
     if (separateParentNames || names.idPosition < 0 || names.namePosition < 0 || names.parentPositions.contains(-1))
         return {};
     return names;
@@ -57,11 +80,11 @@ void SBioImportHeaderNames::Add(const QStringList& row)
 
 SBioImportTableFacts::SBioImportTableFacts(const CBioImportCols& deduced, const QStringList& headers)
     : deduced(deduced), headers(headers), idPosition(deduced.Position(AnimalId)),
-      types(deduced.columns, deduced.dateformat), idCells(deduced), parentsIdColumn(deduced), sexCodes(deduced),
-      dates(deduced.columns), footer(deduced)
+      types(deduced.columns, deduced.dateformat), idCells(deduced), parentsIdColumn(deduced),
+      sexCodes(deduced, headers), dates(deduced.columns), footer(deduced), cellLinks(deduced, headers)
 {
     if (BioImportHeadersNameTheColumns(headers)) {
-        headerNames = SBioImportHeaderNames::Of(deduced);
+        headerNames = SBioImportHeaderNames::Of(deduced, headers);
     } else {
         namedParents.emplace(deduced);
         lateParents.emplace(deduced);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "tableimport/columns/celllinks.h"
 #include "tableimport/columns/celltypes.h"
 #include "tableimport/columns/dateformat.h"
 #include "tableimport/columns/footerrows.h"
@@ -18,8 +19,9 @@
 /// by name rather than by ID.
 struct SBioImportHeaderNames
 {
-    /// Nothing unless the header names all four columns, and no separate columns of the parents' names.
-    static std::optional<SBioImportHeaderNames> Of(const CBioImportCols& deduced);
+    /// Nothing unless the header names all four columns, and no separate columns of the parents' names. The parents'
+    /// columns may be headed as their names, such as "Sire Name", where no column holds their IDs.
+    static std::optional<SBioImportHeaderNames> Of(const CBioImportCols& deduced, const QStringList& headers);
     void Add(const QStringList& row);
 
     qsizetype idPosition = -1;
@@ -59,4 +61,6 @@ struct SBioImportTableFacts
     std::optional<CBioImportNamedParents> namedParents;
     std::optional<CBioImportLateParents> lateParents;
     CBioImportFooterRows footer;
+    /// Where the header words leave the parents' columns open, whatever else they name.
+    CBioImportCellLinks cellLinks;
 };

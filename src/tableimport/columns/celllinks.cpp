@@ -1,0 +1,332 @@
+#include "tableimport/columns/celllinks.h"
+
+#include "breeding/terminology.h"
+#include "foundation/text/fill.h"
+#include "tableimport/columns/headerwords.h"
+#include "tableimport/tablerecords.h"
+
+namespace {
+
+using enum EBioImportColKind;
+
+/// More different values than this are no sexes.
+constexpr qsizetype kMostSexValues = 8;
+/// Of the cells that are no whole number, only so many are kept: enough for the words for unknown parents.
+constexpr qsizetype kMostOtherCells = 8;
+
+QString Key(const QString& cell)
+{
+    return cell.trimmed().toUpper();
+}
+
+/// Columns that hold neither IDs nor parents, whatever their cells are.
+bool HoldsNoIds(EBioImportColKind kind)
+{
+    return kind == Sex || kind == DateOfBirth || kind == DateOfDeath || kind == Title || kind == NameSuffix ||
+           kind == Ignore;
+}
+
+/// a, b and c.
+QString Listed(QStringList names)
+{
+    const QString last = names.takeLast();
+    return names.isEmpty() ? last : names.join(", ") + " and " + last;
+}
+
+} // namespace
+
+CBioImportCellLinks::CBioImportCellLinks(const CBioImportCols& deduced, const QStringList& headers)
+    : m_maleWords(deduced.MaleWords()), m_femaleWords(deduced.FemaleWords()),
+      m_cellsOfRow(headers.isEmpty() ? deduced.columns.size() : headers.size()), m_deducedSex(deduced.Position(Sex))
+{
+    if (!headers.isEmpty() && BioImportHeadingsFindTheParents(headers))
+        return;
+    for (qsizetype i = 0; i < deduced.columns.size(); ++i) {
+        const QString header = headers.value(i).trimmed();
+        m_names << (header.isEmpty() ? CmnFill("Col %1", i + 1) : '\'' + header + '\'');
+        SColumn column;
+        column.position = i;
+        column.holdsKeys = !HoldsNoIds(deduced.columns[i].kind);
+        m_columns.append(column);
+    }
+}
+
+void CBioImportCellLinks::SFewValues::Add(const QString& key, bool wholeRow)
+{
+    if (many)
+        return;
+    char value = 0;
+    if (wholeRow && !key.isEmpty()) {
+        qsizetype index = values.indexOf(key);
+        if (index < 0) {
+            index = values.size();
+            values << key;
+            rowsOfValue << 0;
+        }
+        ++rowsOfValue[index];
+        value = char(index + 1);
+    }
+    many = values.size() > kMostSexValues;
+    if (many) {
+        values.clear();
+        rowsOfValue.clear();
+        valueOfRow.clear();
+    } else {
+        valueOfRow += value;
+    }
+}
+
+QString CBioImportCellLinks::SFewValues::Of(qint32 row) const
+{
+    const int value = row < valueOfRow.size() ? valueOfRow[row] : 0;
+    return value > 0 ? values.value(value - 1) : QString();
+}
+
+void CBioImportCellLinks::Add(const QStringList& row)
+{
+    const bool wholeRow = row.size() == m_cellsOfRow;
+    for (SColumn& column : m_columns) {
+        const QString key = Key(row.value(column.position));
+        column.few.Add(key, wholeRow);
+        if (!column.holdsKeys)
+            continue;
+        if (key.isEmpty()) {
+            column.unique = false;
+            continue;
+        }
+        SKey& found = column.rowOfKey[key];
+        column.unique = column.unique && found.cells == 0;
+        if (found.cells++ == 0)
+            found.row = m_rows;
+        column.rowNumbers = column.rowNumbers && key == QString::number(m_rows + 1);
+        if (!BioImportWholeNumber(key)) {
+            column.wholeNumbers = false;
+            if (column.otherThanWhole.size() < kMostOtherCells)
+                column.otherThanWhole.insert(key);
+        }
+    }
+    ++m_rows;
+}
+
+const CBioImportCellLinks::SColumn* CBioImportCellLinks::Column(qsizetype position) const
+{
+    return position >= 0 && position < m_columns.size() ? &m_columns[position] : nullptr;
+}
+
+qsizetype CBioImportCellLinks::SexPosition() const
+{
+    if (m_deducedSex >= 0)
+        return m_deducedSex;
+    for (const SColumn& column : m_columns) {
+        const bool hasSexWord = std::ranges::any_of(column.few.values, [this](const QString& value) {
+            return m_maleWords.contains(value) || m_femaleWords.contains(value);
+        });
+        if (!column.few.many && hasSexWord && !IdCandidate(column))
+            return column.position;
+    }
+    return -1;
+}
+
+std::optional<EBioSex> CBioImportCellLinks::SexOfRow(qint32 row) const
+{
+    const SColumn* sexes = Column(SexPosition());
+    const QString word = sexes ? sexes->few.Of(row) : QString();
+    if (m_maleWords.contains(word))
+        return EBioSex::Male;
+    if (m_femaleWords.contains(word))
+        return EBioSex::Female;
+    return {};
+}
+
+QList<const CBioImportCellLinks::SColumn*> CBioImportCellLinks::ParentsOf(const SColumn& ids) const
+{
+    QList<const SColumn*> parents;
+    const qsizetype sexPosition = SexPosition();
+    for (const SColumn& column : m_columns) {
+        if (&column == &ids || IdCandidate(column) || column.rowOfKey.isEmpty() || column.position == sexPosition)
+            continue;
+        qint64 named = 0;
+        qsizetype strangers = 0;
+        for (auto key = column.rowOfKey.cbegin(); key != column.rowOfKey.cend(); ++key) {
+            if (ids.rowOfKey.contains(key.key()))
+                named += key->cells;
+            else
+                ++strangers;
+        }
+        // Few stud animals may sire many rows, and a parent that the table holds no row of, or a word for an unknown
+        // parent, may stand here and there.
+        if (named > 0 && 3 * strangers <= named)
+            parents << &column;
+    }
+    return parents;
+}
+
+CBioImportCellLinks::SSexes CBioImportCellLinks::SexesNamed(const SColumn& ids, const SColumn& parents) const
+{
+    SSexes sexes;
+    for (auto key = parents.rowOfKey.keyBegin(); key != parents.rowOfKey.keyEnd(); ++key) {
+        if (const auto row = ids.rowOfKey.constFind(*key); row != ids.rowOfKey.cend()) {
+            const std::optional<EBioSex> sex = SexOfRow(row->row);
+            sexes.males += sex == EBioSex::Male;
+            sexes.females += sex == EBioSex::Female;
+        }
+    }
+    return sexes;
+}
+
+CBioImportCellLinks::SDecision CBioImportCellLinks::DecideFor(const SColumn& ids,
+                                                              const QList<const SColumn*>& parents) const
+{
+    const QString idName = ColumnName(ids.position);
+    if (parents.isEmpty())
+        return {{}, CmnFill("no column names rows of %1", idName)};
+    if (parents.size() == 1)
+        return {{}, CmnFill("only %1 names rows of %2", ColumnName(parents.first()->position), idName)};
+    QList<qsizetype> males, females, neither;
+    QStringList names;
+    for (const SColumn* column : parents) {
+        const SSexes sexes = SexesNamed(ids, *column);
+        if (sexes.males > 0 && sexes.females == 0)
+            males << column->position;
+        else if (sexes.females > 0 && sexes.males == 0)
+            females << column->position;
+        else if (sexes.males == 0 && sexes.females == 0)
+            neither << column->position;
+        names << ColumnName(column->position);
+    }
+    using enum EBasis;
+    if (males.size() == 1 && females.size() == 1)
+        return {SLinks{ids.position, males.first(), females.first(), Sexes}, {}};
+    // One column names males, and the other rows of no known sex, as where the dams are written in a word of another
+    // language.
+    if (males.size() == 1 && females.isEmpty() && neither.size() == 1)
+        return {SLinks{ids.position, males.first(), neither.first(), Sexes}, {}};
+    if (females.size() == 1 && males.isEmpty() && neither.size() == 1)
+        return {SLinks{ids.position, neither.first(), females.first(), Sexes}, {}};
+    if (parents.size() == 2 && neither.size() == 2)
+        return {SLinks{ids.position, parents[0]->position, parents[1]->position, Order}, {}};
+    return {{},
+            CmnFill(parents.size() == 2 ? "%1 name rows of %2, but the sexes of those rows do not show which holds "
+                                          "the %3 and which the %4"
+                                        : "%1 name rows of %2, and the sexes of those rows do not show which two "
+                                          "hold the %3 and the %4",
+                    Listed(names), idName, BioTerm(EBioTerm::Sire, EBioTermFlag::Plural | EBioTermFlag::LowerCase),
+                    BioTerm(EBioTerm::Dam, EBioTermFlag::Plural | EBioTermFlag::LowerCase))};
+}
+
+CBioImportCellLinks::SDecision CBioImportCellLinks::Decide() const
+{
+    SDecision best{{}, "no column holds a different value in every row"};
+    qsizetype mostParents = -1;
+    for (const SColumn& column : m_columns) {
+        if (!IdCandidate(column))
+            continue;
+        const QList<const SColumn*> parents = ParentsOf(column);
+        SDecision decision = DecideFor(column, parents);
+        if (decision.links)
+            return decision;
+        if (parents.size() > mostParents) {
+            mostParents = parents.size();
+            best = decision;
+        }
+    }
+    return best;
+}
+
+QString CBioImportCellLinks::ColumnName(qsizetype position) const
+{
+    return m_names.value(position);
+}
+
+SBioImportStrangers CBioImportCellLinks::Strangers(const SLinks& links) const
+{
+    SBioImportStrangers strangers;
+    const SColumn* ids = Column(links.id);
+    for (const auto& [position, side] : {std::pair(links.sire, &strangers.sires), {links.dam, &strangers.dams}}) {
+        const SColumn* parents = Column(position);
+        if (!ids || !parents)
+            continue;
+        for (auto key = parents->rowOfKey.keyBegin(); key != parents->rowOfKey.keyEnd(); ++key) {
+            if (!ids->rowOfKey.contains(*key))
+                side->insert(*key, *key);
+        }
+    }
+    return strangers;
+}
+
+SBioImportParentCount CBioImportCellLinks::Parents(const SLinks& links, const QStringList& wordsForUnknown) const
+{
+    const SColumn* ids = Column(links.id);
+    QSet<QString> parents;
+    for (const qsizetype position : {links.sire, links.dam}) {
+        if (const SColumn* column = Column(position)) {
+            for (auto key = column->rowOfKey.keyBegin(); key != column->rowOfKey.keyEnd(); ++key)
+                parents.insert(*key);
+        }
+    }
+    for (const QString& word : wordsForUnknown)
+        parents.remove(Key(word));
+    const auto namesRow = [ids](const QString& key) { return ids && ids->rowOfKey.contains(key); };
+    return {parents.size(), std::ranges::count_if(parents, namesRow)};
+}
+
+bool CBioImportCellLinks::AreIntegersBesides(const SLinks& links, const QStringList& words) const
+{
+    QSet<QString> known;
+    for (const QString& word : words)
+        known.insert(Key(word));
+    return std::ranges::all_of(QList{links.id, links.sire, links.dam}, [&](qsizetype position) {
+        const SColumn* column = Column(position);
+        return column && (column->wholeNumbers ||
+                          (column->otherThanWhole.size() < kMostOtherCells &&
+                           std::ranges::all_of(column->otherThanWhole,
+                                               [&](const QString& cell) { return known.contains(cell); })));
+    });
+}
+
+QString CBioImportCellLinks::SexCellOf(const SLinks& links, const QString& id) const
+{
+    const SColumn* ids = Column(links.id);
+    const SColumn* sexes = Column(SexPosition());
+    if (!ids || !sexes)
+        return {};
+    const auto row = ids->rowOfKey.constFind(Key(id));
+    return row == ids->rowOfKey.cend() ? QString() : sexes->few.Of(row->row);
+}
+
+QSet<QString> CBioImportCellLinks::SexCellsNamedBy(const SLinks& links, qsizetype position) const
+{
+    QSet<QString> cells;
+    if (const SColumn* parents = Column(position)) {
+        for (auto key = parents->rowOfKey.keyBegin(); key != parents->rowOfKey.keyEnd(); ++key) {
+            if (const QString cell = SexCellOf(links, *key); !cell.isEmpty())
+                cells.insert(cell);
+        }
+    }
+    return cells;
+}
+
+bool CBioImportCellLinks::NamesRow(const SLinks& links, const QString& cell) const
+{
+    const SColumn* ids = Column(links.id);
+    return ids && ids->rowOfKey.contains(Key(cell));
+}
+
+qint64 CBioImportCellLinks::RowsOfSexCell(const QString& cell) const
+{
+    const SColumn* sexes = Column(SexPosition());
+    const qsizetype index = sexes ? sexes->few.values.indexOf(cell) : -1;
+    return index < 0 ? 0 : sexes->few.rowsOfValue[index];
+}
+
+QStringList CBioImportCellLinks::SexCells() const
+{
+    const SColumn* sexes = Column(SexPosition());
+    return sexes ? sexes->few.values : QStringList();
+}
+
+bool CBioImportCellLinks::IdsAreRowNumbers(const SLinks& links) const
+{
+    const SColumn* ids = Column(links.id);
+    return ids && ids->rowNumbers;
+}

@@ -1,0 +1,126 @@
+#pragma once
+
+#include "breeding/sex.h"
+#include "tableimport/columns/idcells.h"
+#include "tableimport/columns/importcols.h"
+
+#include <QHash>
+#include <QSet>
+
+#include <optional>
+
+/// Reads the whole of a table whose header words do not find both the sires' and the dams' column, such as one headed
+/// in another language or one without header, for the columns that its cells prove: the IDs, a column with a different
+/// value in every row, and the sires and the dams, columns whose cells name rows of it. These are told apart by the
+/// sexes of the rows that they name, or, where no sex word tells, by their order.
+class CBioImportCellLinks
+{
+public:
+    /// Gathers only where the header words, if any, leave the parents' columns open.
+    CBioImportCellLinks(const CBioImportCols& deduced, const QStringList& headers);
+
+    /// Where the header words find the parents' columns, the cells decide nothing.
+    bool Gathers() const { return !m_columns.isEmpty(); }
+    void Add(const QStringList& row);
+
+    enum class EBasis {
+        Sexes,
+        Order,
+    };
+    struct SLinks
+    {
+        bool operator==(const SLinks&) const = default;
+
+        qsizetype id = -1;
+        qsizetype sire = -1;
+        qsizetype dam = -1;
+        EBasis basis = EBasis::Sexes;
+    };
+    /// The IDs and the parents' columns that the cells prove, or else why they do not.
+    struct SDecision
+    {
+        std::optional<SLinks> links;
+        QString why; ///< A sentence for the user, where the cells decide nothing.
+    };
+    SDecision Decide() const;
+
+    /// The column of sex words, for the sexes of the rows; -1 where there is none.
+    qsizetype SexPosition() const;
+    /// The cells of the sires' and of the dams' column that name no row, in upper case.
+    SBioImportStrangers Strangers(const SLinks& links) const;
+    SBioImportParentCount Parents(const SLinks& links, const QStringList& wordsForUnknown) const;
+    /// Every cell of the ID and parents' columns, but the words, is a whole number.
+    bool AreIntegersBesides(const SLinks& links, const QStringList& words) const;
+    /// The sex cells, in upper case, of the rows that the column names, each once, and only those of rows that have the
+    /// header's number of cells.
+    QSet<QString> SexCellsNamedBy(const SLinks& links, qsizetype position) const;
+    /// The sex cell of the row with that ID, in upper case: empty where there is none.
+    QString SexCellOf(const SLinks& links, const QString& id) const;
+    bool NamesRow(const SLinks& links, const QString& cell) const;
+    /// The number of rows whose sex cell, in upper case, is that.
+    qint64 RowsOfSexCell(const QString& cell) const;
+    /// The different sex cells, in upper case; empty where they are too many to be sexes.
+    QStringList SexCells() const;
+    /// The IDs are the numbers that the animals receive in any case.
+    bool IdsAreRowNumbers(const SLinks& links) const;
+    /// As the page names it: its heading in quotes, or else as the page heads it.
+    QString ColumnName(qsizetype position) const;
+
+private:
+    /// The few different values of a column that may hold the sexes; dropped once there are more.
+    struct SFewValues
+    {
+        /// Of a row that has another number of cells than the header, as where an unquoted separator moved them,
+        /// nothing is kept.
+        void Add(const QString& key, bool wholeRow);
+        /// Empty where the row has no value here.
+        QString Of(qint32 row) const;
+
+        QStringList values;
+        QList<qint64> rowsOfValue;
+        QByteArray valueOfRow; ///< One more than the index in `values`; 0 for an empty cell or a row cut short.
+        bool many = false;
+    };
+    struct SKey
+    {
+        qint32 row = 0;
+        qint32 cells = 0;
+    };
+    struct SColumn
+    {
+        qsizetype position = -1;
+        bool holdsKeys = true; ///< Not so in a column of sexes or dates, which holds no IDs.
+        /// Each key of the column: the first row that holds it, and the number of its cells.
+        QHash<QString, SKey> rowOfKey;
+        bool unique = true; ///< Every row holds a key of its own.
+        bool wholeNumbers = true;
+        bool rowNumbers = true;       ///< The numbers 1, 2, 3, ... that the animals receive in any case.
+        QSet<QString> otherThanWhole; ///< Only a few are kept.
+        SFewValues few;
+    };
+
+    const SColumn* Column(qsizetype position) const;
+    bool IdCandidate(const SColumn& column) const
+    {
+        return column.holdsKeys && column.unique && m_rows > 0 && column.rowOfKey.size() == m_rows;
+    }
+    /// The columns that name rows of the ID candidate.
+    QList<const SColumn*> ParentsOf(const SColumn& ids) const;
+    std::optional<EBioSex> SexOfRow(qint32 row) const;
+    /// The sexes of the rows that the column names.
+    struct SSexes
+    {
+        qsizetype males = 0;
+        qsizetype females = 0;
+    };
+    SSexes SexesNamed(const SColumn& ids, const SColumn& parents) const;
+    SDecision DecideFor(const SColumn& ids, const QList<const SColumn*>& parents) const;
+
+    QList<SColumn> m_columns;
+    QStringList m_names;
+    QStringList m_maleWords;
+    QStringList m_femaleWords;
+    qsizetype m_cellsOfRow = 0;
+    qsizetype m_deducedSex = -1;
+    qint32 m_rows = 0;
+};
