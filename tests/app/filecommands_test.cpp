@@ -188,6 +188,7 @@ TEST_F(FileCommands, WhateverStandsAtTheNameOfTheNewCopy_IsNeverWrittenThrough)
          [&] {
              ASSERT_EQ(::mkfifo(QFile::encodeName(newCopy), 0666), 0);
              reader = ::open(QFile::encodeName(newCopy), O_RDONLY | O_NONBLOCK);
+             ASSERT_GE(reader, 0);
          }},
         {"file cut short", [&] { WriteFile(newCopy, cut); }},
     };
