@@ -665,15 +665,21 @@ TEST_F(TableColumns, HeadingsInAnotherLanguage_TheCellsDecideTheIdsAndParents_An
         const char* what;
         SForeignSheet sheet;
         QStringList named; ///< The columns that the page names.
+        QString femaleWords;
     };
     const SCase cases[] = {
         {"sexes written m and w",
          {"ZB-Nr.;Name;Geschlecht;Wurfdatum;Vater;Mutter", "insbfm", "m", "w"},
-         {"'ZB-Nr.'", "'Vater'", "'Mutter'"}},
+         {"'ZB-Nr.'", "'Vater'", "'Mutter'"},
+         "F,FEMALE,BITCH,B,W"},
         {"the dams' column before the sires'",
          {"Nummer;Rufname;Mutter;Vater;Geschlecht", "inmfs"},
-         {"'Nummer'", "'Vater'", "'Mutter'"}},
-        {"no column of sexes", {"Código\tNombre\tPadre\tMadre", "infm"}, {"'Código'", "'Padre'", "'Madre'"}},
+         {"'Nummer'", "'Vater'", "'Mutter'"},
+         "F,FEMALE,BITCH,B"},
+        {"no column of sexes",
+         {"Código\tNombre\tPadre\tMadre", "infm"},
+         {"'Código'", "'Padre'", "'Madre'"},
+         "F,FEMALE,BITCH,B"},
     };
     for (const SCase& c : cases) {
         SCOPED_TRACE(c.what);
@@ -684,6 +690,8 @@ TEST_F(TableColumns, HeadingsInAnotherLanguage_TheCellsDecideTheIdsAndParents_An
         EXPECT_EQ(Text(kForeignRows, "Input ID"), SForeignSheet::Number(kForeignRows));
         for (const QString& column : c.named)
             EXPECT_TRUE(page.note.contains(column)) << qPrintable(page.note);
+        EXPECT_EQ(page.male, "M,MALE,DOG,D");
+        EXPECT_EQ(page.female, c.femaleWords);
         if (c.sheet.hasSexes) {
             EXPECT_EQ(Reg().FindRecord(kForeignRows - 1)->sex, EBioSex::Male);
             EXPECT_EQ(Reg().FindRecord(kForeignRows)->sex, EBioSex::Female);

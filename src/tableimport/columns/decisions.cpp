@@ -197,14 +197,13 @@ CBioImportSexCodes::SCodes BioImportSexCodes(const SBioImportTableFacts& facts, 
     if (linking.how == ByCells) {
         const CBioImportCellLinks& cells = facts.cellLinks;
         const CBioImportCellLinks::SLinks& links = linking.cells;
+        const QStringList sexWords = facts.deduced.MaleWords() + facts.deduced.FemaleWords();
         QStringList codes = cells.SexCells();
-        codes.removeIf([&](const QString& cell) {
-            return facts.deduced.MaleWords().contains(cell) || facts.deduced.FemaleWords().contains(cell);
-        });
+        codes.removeIf([&sexWords](const QString& cell) { return sexWords.contains(cell); });
         return BioImportProvenSexCodes(
             {cells.SexCellsNamedBy(links, links.sire), cells.SexCellsNamedBy(links, links.dam)}, codes.size(),
             [&](const QString& code) {
-                return words.contains(code) || code == kBioImportNullMarker ||
+                return !codes.contains(code) || words.contains(code) || code == kBioImportNullMarker ||
                        (cells.NamesRow(links, code) && IsIdRatherThanCode(cells.RowsOfSexCell(code), facts.rows));
             });
     }
