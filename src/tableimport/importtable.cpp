@@ -90,6 +90,7 @@ private:
         QString name;
         QString writtenId;  ///< As the file first writes it.
         int lineNumber = 0; ///< Of its own row, or else of its first mention.
+        bool isParent = false;
     };
     using CAnimals = std::unordered_map<CBioImportId, SAnimal>;
 
@@ -137,6 +138,7 @@ private:
     QList<int> m_linesWithCellsBeyondTheColumns;
     CAnimals m_animals;
     std::vector<CAnimals::value_type*> m_animalsInIdOrder;
+    qsizetype m_parents = 0; ///< The different animals that rows name as parents.
     QStringList m_messages;
 };
 
@@ -345,21 +347,19 @@ void CTableImporter::AddAnimals()
 void CTableImporter::LinkParents()
 {
     const int animalsOfRows = m_reg.RecordCount();
-    std::unordered_set<CBioImportId> parents;
     int firstLineOfPlaceholder = 0;
     for (const SBioImportRow& row : m_rows) {
         for (const EBioSex side : kSides) {
             const auto& id = row.Parent(side).id;
             if (!id)
                 continue;
-            parents.insert(*id);
             const int recNo = ParentRecord(*id, side);
             row.record->SetParent(side, recNo);
             if (recNo > animalsOfRows && firstLineOfPlaceholder == 0)
                 firstLineOfPlaceholder = row.lineNumber;
         }
     }
-    ReportParentsWithoutRows(m_reg.RecordCount() - animalsOfRows, parents.size(), firstLineOfPlaceholder);
+    ReportParentsWithoutRows(m_reg.RecordCount() - animalsOfRows, m_parents, firstLineOfPlaceholder);
 }
 
 /// As the Columns page counts them before the import.
@@ -470,6 +470,7 @@ bool CTableImporter::VisitRows(const QString& phase, const std::function<void(SB
 int CTableImporter::ParentRecord(const CBioImportId& id, EBioSex side)
 {
     SAnimal& animal = m_animals[id];
+    m_parents += std::exchange(animal.isParent, true) ? 0 : 1;
     int& recNo = animal.recNo;
     if (recNo == 0) {
         const auto placeholder = std::make_shared<CBioRegRecord>();

@@ -69,7 +69,11 @@ TEST_F(TableFinish, ColumnsRefusedOnAutomatic_LeaveTheWizardOnTheColumnsPage)
         }
         ClickButton(wizard, "Finish");
     });
-    driver.ExpectMessage("There is no 'Sire ID' ID column");
+    driver.Expect<QMessageBox>([](QMessageBox& box) {
+        EXPECT_TRUE(box.text().contains("There is no 'Sire ID' ID column")) << qPrintable(box.text());
+        Snapshot(box, "import-refusal-on-automatic");
+        ClickButton(box, "OK");
+    });
     Open(nullptr);
     EXPECT_TRUE(stayed);
     ASSERT_TRUE(opened.document) << qPrintable(opened.error);
