@@ -9,7 +9,7 @@ using enum EBioImportLinking;
 /// Every row has a name, and no name is written twice.
 bool NamesAreWhole(const SBioImportTableFacts& facts)
 {
-    return facts.headerNames->writtenNames.size() == facts.rows;
+    return facts.headerNames->AreWhole(facts.rows);
 }
 
 /// Every row has a name of its own, some parent is found among the names and not among the IDs, and none among the
@@ -18,16 +18,13 @@ bool ParentsAreNames(const SBioImportTableFacts& facts)
 {
     if (!facts.headerNames || !NamesAreWhole(facts))
         return false;
-    const SBioImportHeaderNames& header = *facts.headerNames;
     bool onlyNamed = false;
-    for (const QString& parent : header.parents) {
-        const bool isName = header.names.contains(parent);
-        const bool isId = header.ids.contains(parent);
-        if (!isName && isId)
-            return false;
-        onlyNamed = onlyNamed || (isName && !isId);
-    }
-    return onlyNamed;
+    const bool noIdOnly = facts.headerNames->IdCells(facts.idCells).ForEachParent([&](const SBioImportParent& parent) {
+        const bool isName = facts.headerNames->IsName(parent.written);
+        onlyNamed = onlyNamed || (isName && !parent.namesRow);
+        return isName || !parent.namesRow;
+    });
+    return noIdOnly && onlyNamed;
 }
 
 /// Those that a table without header words proves, where they differ from the deduced ones.
@@ -118,7 +115,7 @@ QStringList BioImportWordsForUnknown(const SBioImportTableFacts& facts, const SB
     switch (linking.how) {
     case ByNameColumn: {
         QStringList words = WordsOfDeducedParents(facts);
-        words.removeIf([&facts](const QString& word) { return facts.headerNames->names.contains(word.toUpper()); });
+        words.removeIf([&facts](const QString& word) { return facts.headerNames->IsName(word); });
         return words;
     }
     case ByProvenColumns: return BioImportWordsForUnknown(facts.namedParents->Strangers(linking.proven));
@@ -150,7 +147,7 @@ bool BioImportIdsAreCaseSensitive(const SBioImportTableFacts& facts, const SBioI
                                   EBioImportColDataType idType)
 {
     switch (linking.how) {
-    case ByNameColumn: return facts.headerNames->writtenNames.size() > facts.headerNames->names.size();
+    case ByNameColumn: return facts.headerNames->DifferOnlyInCase();
     case ByProvenColumns: return facts.namedParents->NamesDifferOnlyInCase();
     case ByCells: return false;
     default: return idType == Text && !facts.idCells.CaseTwins().isEmpty();
@@ -171,12 +168,18 @@ SBioImportParentCount BioImportParentsOfRows(const SBioImportTableFacts& facts, 
     const QStringList words = BioImportWordsForUnknown(facts, linking);
     switch (linking.how) {
     case ByNameColumn: {
-        QSet<QString> parents = facts.headerNames->parents;
+        QSet<size_t> unknown;
         for (const QString& word : words)
-            parents.remove(word.toUpper());
-        const QSet<QString>& names = facts.headerNames->names;
-        return {parents.size(),
-                std::ranges::count_if(parents, [&](const QString& name) { return names.contains(name); })};
+            unknown.insert(CBioImportIdCells::KeyHash(word));
+        SBioImportParentCount count;
+        facts.headerNames->IdCells(facts.idCells).ForEachParent([&](const SBioImportParent& parent) {
+            if (!unknown.contains(parent.hash)) {
+                ++count.all;
+                count.ofRows += facts.headerNames->IsName(parent.written) ? 1 : 0;
+            }
+            return true;
+        });
+        return count;
     }
     case ByProvenColumns: return facts.namedParents->Parents(linking.proven, words);
     case ByLateColumns: return facts.lateParents->Parents(words);
@@ -185,7 +188,7 @@ SBioImportParentCount BioImportParentsOfRows(const SBioImportTableFacts& facts, 
     case ByParentsColumn:
     case AsDeduced: break;
     }
-    return facts.parentsIdColumn.Parents(words, facts.idCells);
+    return facts.idCells.Parents(words);
 }
 
 CBioImportSexCodes::SCodes BioImportSexCodes(const SBioImportTableFacts& facts, const SBioImportLinking& linking,
@@ -208,10 +211,11 @@ CBioImportSexCodes::SCodes BioImportSexCodes(const SBioImportTableFacts& facts, 
             });
     }
     const CBioImportSexCodes& sexCodes = facts.sexCodes;
-    return BioImportProvenSexCodes(sexCodes.Sides(linking.how == ByNameColumn), 0, [&](const QString& code) {
-        return words.contains(code) ||
-               (facts.idCells.NamesRow(code) && IsIdRatherThanCode(sexCodes.RowsOf(code), facts.rows));
-    });
+    return BioImportProvenSexCodes(
+        sexCodes.Sides(linking.how == ByNameColumn, facts.idCells), 0, [&](const QString& code) {
+            return words.contains(code) ||
+                   (facts.idCells.NamesRow(code) && IsIdRatherThanCode(sexCodes.RowsOf(code), facts.rows));
+        });
 }
 
 std::optional<SBioImportDateFormat> BioImportDateFormat(const SBioImportTableFacts& facts, const QString& preferred)

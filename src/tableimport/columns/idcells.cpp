@@ -7,63 +7,160 @@ using enum EBioImportColKind;
 /// More words than this that are no number make the IDs text, whatever the words for unknown.
 constexpr qsizetype kMaxNonIntegerWords = 64;
 
-/// The text under which the key was first met, which is this one when it was not.
-template<class Key>
-QString FirstWritten(QHash<Key, QString>& written, const Key& key, const QString& text)
+/// A whole number written as the number itself is, without a sign or leading zeros, which need not be kept.
+bool IsWrittenPlainly(const QString& cell)
 {
-    auto found = written.constFind(key);
-    if (found == written.cend())
-        found = written.insert(key, text);
-    return *found;
+    const QStringView digits = cell.startsWith('-') ? QStringView(cell).sliced(1) : QStringView(cell);
+    const bool allDigits = std::ranges::all_of(digits, [](QChar c) { return c >= '0' && c <= '9'; });
+    return !digits.isEmpty() && allDigits && (digits.size() == 1 || digits.front() != '0');
+}
+
+QString Written(const QHash<qint64, QString>& written, qint64 number)
+{
+    const auto found = written.constFind(number);
+    return found == written.cend() ? QString::number(number) : *found;
+}
+
+void RememberWritten(QHash<qint64, QString>& written, qint64 number, const QString& cell)
+{
+    if (!IsWrittenPlainly(cell) && !written.contains(number))
+        written.insert(number, cell);
 }
 
 } // namespace
 
-CBioImportIdCells::CBioImportIdCells(const CBioImportCols& deduced)
+CBioImportIdCells::CBioImportIdCells(const CBioImportCols& deduced, qsizetype cellsOfRow)
     : m_idPosition(deduced.Position(AnimalId)), m_sirePosition(deduced.Position(SireId)),
-      m_damPosition(deduced.Position(DamId))
+      m_damPosition(deduced.Position(DamId)), m_cellsOfRow(cellsOfRow)
 {}
 
 void CBioImportIdCells::Add(const QStringList& row)
 {
     const auto cell = [&row](qsizetype position) { return position < 0 ? QString() : row.value(position).trimmed(); };
-    const QString id = cell(m_idPosition);
-    const QString sire = cell(m_sirePosition);
-    const QString dam = cell(m_damPosition);
-    for (const QString& text : {id, sire, dam}) {
-        if (!text.isEmpty() && !m_manyNonIntegers && !BioImportWholeNumber(text)) {
-            m_nonIntegers.insert(text.toUpper());
+    const QString cells[] = {cell(m_idPosition), cell(m_sirePosition), cell(m_damPosition)};
+    std::optional<qint64> numbers[3];
+    for (int i = 0; i < 3; ++i) {
+        if (cells[i].isEmpty())
+            continue;
+        numbers[i] = BioImportWholeNumber(cells[i]);
+        if (!numbers[i] && !m_manyNonIntegers) {
+            m_nonIntegers.insert(cells[i].toUpper());
             m_manyNonIntegers = m_nonIntegers.size() > kMaxNonIntegerWords;
         }
     }
-    if (!id.isEmpty())
-        AddRowId(id);
-    AddParent(sire, true);
-    AddParent(dam, false);
+    if (!cells[0].isEmpty())
+        AddRowId(cells[0], numbers[0]);
+    const bool wholeRow = m_cellsOfRow == 0 || row.size() == m_cellsOfRow;
+    AddParent(cells[1], numbers[1], true, wholeRow);
+    AddParent(cells[2], numbers[2], false, wholeRow);
 }
 
-void CBioImportIdCells::AddRowId(const QString& id)
+void CBioImportIdCells::AddRowId(const QString& id, std::optional<qint64> number)
 {
     const auto remember = [&id](QStringList& twins, const QString& first) {
         if (twins.isEmpty() && first != id)
             twins = {first, id};
     };
     // A number has no case, and is not a parent cell that is no number.
-    if (const std::optional<qint64> number = BioImportWholeNumber(id))
-        remember(m_numberTwins, FirstWritten(m_rowNumbers, *number, id));
+    if (number) {
+        const qsizetype before = m_rowNumbers.size();
+        m_rowNumbers.insert(*number);
+        if (m_rowNumbers.size() > before)
+            RememberWritten(m_rowNumbersWritten, *number, id);
+        else
+            remember(m_numberTwins, Written(m_rowNumbersWritten, *number));
+        return;
+    }
+    const QString key = id.toUpper();
+    const auto found = m_rowIds.constFind(key);
+    if (found == m_rowIds.cend())
+        m_rowIds.insert(key, id);
     else
-        remember(m_caseTwins, FirstWritten(m_rowIds, id.toUpper(), id));
+        remember(m_caseTwins, *found);
 }
 
-void CBioImportIdCells::AddParent(const QString& cell, bool isSire)
+void CBioImportIdCells::AddParent(const QString& cell, std::optional<qint64> number, bool isSire, bool wholeRow)
 {
     if (cell.isEmpty())
         return;
+    SSides* sides = nullptr;
+    if (number) {
+        const qsizetype before = m_numberParents.size();
+        sides = &m_numberParents[*number];
+        if (m_numberParents.size() > before)
+            RememberWritten(m_numberParentsWritten, *number, cell);
+    } else {
+        auto found = m_parents.find(cell.toUpper());
+        if (found == m_parents.end())
+            found = m_parents.insert(cell.toUpper(), {{}, cell});
+        sides = &*found;
+    }
+    (isSire ? sides->sire : sides->dam) = true;
+    if (wholeRow)
+        (isSire ? sides->sireInWholeRow : sides->damInWholeRow) = true;
+}
+
+SBioImportParent CBioImportIdCells::TextParent(const QString& key, const SParent& parent) const
+{
+    return {parent.written,        qHash(key),          m_rowIds.contains(key), parent.sire, parent.dam,
+            parent.sireInWholeRow, parent.damInWholeRow};
+}
+
+SBioImportParent CBioImportIdCells::NumberParent(qint64 number, SSides sides) const
+{
+    return {Written(m_numberParentsWritten, number),
+            qHash(number),
+            m_rowNumbers.contains(number),
+            sides.sire,
+            sides.dam,
+            sides.sireInWholeRow,
+            sides.damInWholeRow};
+}
+
+bool CBioImportIdCells::ForEachParent(const std::function<bool(const SBioImportParent&)>& visit) const
+{
+    for (auto parent = m_parents.cbegin(); parent != m_parents.cend(); ++parent) {
+        if (!visit(TextParent(parent.key(), *parent)))
+            return false;
+    }
+    for (auto parent = m_numberParents.cbegin(); parent != m_numberParents.cend(); ++parent) {
+        if (!visit(NumberParent(parent.key(), *parent)))
+            return false;
+    }
+    return true;
+}
+
+std::optional<SBioImportParent> CBioImportIdCells::ParentOf(const QString& cell) const
+{
+    if (const std::optional<qint64> number = BioImportWholeNumber(cell)) {
+        const auto found = m_numberParents.constFind(*number);
+        return found == m_numberParents.cend() ? std::nullopt : std::optional(NumberParent(*number, *found));
+    }
+    const QString key = cell.toUpper();
+    const auto found = m_parents.constFind(key);
+    return found == m_parents.cend() ? std::nullopt : std::optional(TextParent(key, *found));
+}
+
+SBioImportParentCount CBioImportIdCells::Parents(const QStringList& wordsForUnknown) const
+{
+    QSet<size_t> words;
+    for (const QString& word : wordsForUnknown)
+        words.insert(KeyHash(word));
+    SBioImportParentCount count;
+    ForEachParent([&](const SBioImportParent& parent) {
+        if (!words.contains(parent.hash)) {
+            ++count.all;
+            count.ofRows += parent.namesRow ? 1 : 0;
+        }
+        return true;
+    });
+    return count;
+}
+
+size_t CBioImportIdCells::KeyHash(const QString& cell)
+{
     const std::optional<qint64> number = BioImportWholeNumber(cell);
-    SParent& parent = number ? m_numberParents[*number] : m_parents[cell.toUpper()];
-    if (parent.written.isEmpty())
-        parent.written = cell;
-    (isSire ? parent.sire : parent.dam) = true;
+    return number ? qHash(*number) : qHash(cell.toUpper());
 }
 
 SBioImportStrangers CBioImportIdCells::Strangers() const
@@ -81,7 +178,7 @@ SBioImportStrangers CBioImportIdCells::Strangers() const
     }
     for (auto parent = m_numberParents.cbegin(); parent != m_numberParents.cend(); ++parent) {
         if (!m_rowNumbers.contains(parent.key()))
-            add(*parent, QString::number(parent.key()));
+            add({*parent, Written(m_numberParentsWritten, parent.key())}, QString::number(parent.key()));
     }
     return strangers;
 }

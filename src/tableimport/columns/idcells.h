@@ -5,6 +5,7 @@
 #include <QHash>
 #include <QSet>
 
+#include <functional>
 #include <optional>
 
 /// The cells of the sires' and of the dams' column that name no row of the table, as first written, by their key: the
@@ -25,16 +26,38 @@ struct SBioImportParentCount
     qsizetype ofRows = 0;
 };
 
+/// One of the different parents of a table, as the IDs are compared: numbers by their value, other texts without
+/// their case.
+struct SBioImportParent
+{
+    QString written; ///< As first written.
+    size_t hash = 0; ///< Of the key, as CBioImportIdCells::KeyHash gives it.
+    bool namesRow = false;
+    bool sire = false; ///< It stands as a sire, as a dam, or both.
+    bool dam = false;
+    // The same in rows that have the header's number of cells.
+    bool sireInWholeRow = false;
+    bool damInWholeRow = false;
+};
+
 /// Reads the ID cells of a whole table, as its deduced columns place them, for what only the whole file shows: the
-/// parent cells that name no row, and IDs of rows that are one ID but for their case or their zeros.
+/// parents and whether they name rows, and IDs of rows that are one ID but for their case or their zeros. Each cell is
+/// kept once, however many facts rest on it.
 class CBioImportIdCells
 {
 public:
-    explicit CBioImportIdCells(const CBioImportCols& deduced);
+    /// A row that has another number of cells than `cellsOfRow`, where it is given, is not whole.
+    explicit CBioImportIdCells(const CBioImportCols& deduced, qsizetype cellsOfRow = 0);
 
     void Add(const QStringList& row);
 
     SBioImportStrangers Strangers() const;
+    /// Hands each different parent to the visitor until it returns false; false when it did.
+    bool ForEachParent(const std::function<bool(const SBioImportParent&)>& visit) const;
+    /// Of the parents but for the words.
+    SBioImportParentCount Parents(const QStringList& wordsForUnknown) const;
+    /// How the cell stands among the parents; nothing where it names none.
+    std::optional<SBioImportParent> ParentOf(const QString& cell) const;
     /// The cell names a row: it is the ID of one, without its case, or the same number.
     bool NamesRow(const QString& cell) const;
     /// Every ID cell is a whole number, but for the words.
@@ -43,25 +66,38 @@ public:
     QStringList CaseTwins() const { return m_caseTwins; }
     /// Two IDs of rows, as written, that are the same number, such as 7 and 007, or else empty.
     QStringList NumberTwins() const { return m_numberTwins; }
+    /// The hash under which a cell is compared as an ID.
+    static size_t KeyHash(const QString& cell);
 
 private:
-    struct SParent
+    struct SSides
     {
-        QString written;
         bool sire = false;
         bool dam = false;
+        bool sireInWholeRow = false;
+        bool damInWholeRow = false;
+    };
+    struct SParent : SSides
+    {
+        QString written;
     };
 
-    void AddRowId(const QString& id);
-    void AddParent(const QString& cell, bool isSire);
+    void AddRowId(const QString& id, std::optional<qint64> number);
+    void AddParent(const QString& cell, std::optional<qint64> number, bool isSire, bool wholeRow);
+    SBioImportParent TextParent(const QString& key, const SParent& parent) const;
+    SBioImportParent NumberParent(qint64 number, SSides sides) const;
 
     qsizetype m_idPosition = -1;
     qsizetype m_sirePosition = -1;
     qsizetype m_damPosition = -1;
-    QHash<QString, QString> m_rowIds;    ///< As written, by their upper case; of those that are no number only.
-    QHash<qint64, QString> m_rowNumbers; ///< As written, by the number that they read as.
-    QHash<QString, SParent> m_parents;   ///< By their upper case; of those that are not whole numbers only.
-    QHash<qint64, SParent> m_numberParents;
+    qsizetype m_cellsOfRow = 0;
+    QHash<QString, QString> m_rowIds;  ///< As written, by their upper case; of those that are no number only.
+    QHash<QString, SParent> m_parents; ///< By their upper case; of those that are not whole numbers only.
+    // Numbers, as most IDs are, take less room: only those written otherwise than as the number keep that text.
+    QSet<qint64> m_rowNumbers;
+    QHash<qint64, SSides> m_numberParents;
+    QHash<qint64, QString> m_rowNumbersWritten;
+    QHash<qint64, QString> m_numberParentsWritten;
     QSet<QString> m_nonIntegers; ///< In upper case; only a few are kept.
     bool m_manyNonIntegers = false;
     QStringList m_caseTwins;

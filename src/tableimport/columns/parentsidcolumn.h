@@ -9,6 +9,7 @@
 
 /// Reads the whole of a table for the column by which its parent cells name the animals, where that is not the
 /// deduced ID column: another column with a different value in every row, whose values the parents name, each one.
+/// The parents themselves are those of the table's ID cells.
 class CBioImportParentsIdColumn
 {
 public:
@@ -16,8 +17,6 @@ public:
 
     void Add(const QStringList& row);
 
-    /// Of those that name a row by the ID column.
-    SBioImportParentCount Parents(const QStringList& wordsForUnknown, const CBioImportIdCells& ids) const;
     /// The one column that names all but at most a quarter of the parents, where they name none or few of the ID
     /// column; else nothing.
     std::optional<qsizetype> Position(const QStringList& wordsForUnknown, const CBioImportIdCells& ids) const;
@@ -32,11 +31,6 @@ private:
         bool unique = true;
     };
 
-    static qsizetype OfNoValue(const SCandidate& candidate, const QSet<QString>& parents);
-    QSet<QString> KnownParents(const QStringList& wordsForUnknown) const;
-
-    qsizetype m_sirePosition = -1;
-    qsizetype m_damPosition = -1;
+    bool m_hasParents = false;
     QList<SCandidate> m_candidates;
-    QSet<QString> m_parents; ///< As keys.
 };

@@ -43,10 +43,6 @@ void CBioImportSexCodes::Add(const QStringList& row)
     if (m_idPosition < 0 || m_sexPosition < 0 || m_sirePosition < 0 || m_damPosition < 0 ||
         m_rowsOfCode.size() > kMostCodes || row.size() != m_cellsOfRow)
         return;
-    if (const QString sire = Key(row.value(m_sirePosition)); !sire.isEmpty())
-        m_sires.insert(sire);
-    if (const QString dam = Key(row.value(m_damPosition)); !dam.isEmpty())
-        m_dams.insert(dam);
     const QString code = Key(row.value(m_sexPosition));
     const QString id = Key(row.value(m_idPosition));
     if (code.isEmpty() || id.isEmpty() || m_knownWords.contains(code))
@@ -55,8 +51,6 @@ void CBioImportSexCodes::Add(const QStringList& row)
     if (m_rowsOfCode.size() > kMostCodes) {
         m_codeOfId.clear();
         m_codeOfName.clear();
-        m_sires.clear();
-        m_dams.clear();
         return;
     }
     m_codeOfId.insert(id, code);
@@ -64,20 +58,18 @@ void CBioImportSexCodes::Add(const QStringList& row)
         m_codeOfName.insert(name, code);
 }
 
-QSet<QString> CBioImportSexCodes::CodesOf(const QHash<QString, QString>& codeOfKey, const QSet<QString>& parents)
-{
-    QSet<QString> codes;
-    for (const QString& parent : parents) {
-        if (const auto found = codeOfKey.constFind(parent); found != codeOfKey.cend())
-            codes.insert(*found);
-    }
-    return codes;
-}
-
-CBioImportSexCodes::SSides CBioImportSexCodes::Sides(bool byName) const
+CBioImportSexCodes::SSides CBioImportSexCodes::Sides(bool byName, const CBioImportIdCells& ids) const
 {
     const QHash<QString, QString>& codeOfKey = byName ? m_codeOfName : m_codeOfId;
-    return {CodesOf(codeOfKey, m_sires), CodesOf(codeOfKey, m_dams)};
+    SSides sides;
+    for (auto code = codeOfKey.cbegin(); code != codeOfKey.cend(); ++code) {
+        const std::optional<SBioImportParent> parent = ids.ParentOf(code.key());
+        if (parent && parent->sireInWholeRow)
+            sides.ofSires.insert(*code);
+        if (parent && parent->damInWholeRow)
+            sides.ofDams.insert(*code);
+    }
+    return sides;
 }
 
 CBioImportSexCodes::SCodes BioImportProvenSexCodes(const CBioImportSexCodes::SSides& sides, qsizetype codesWritten,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "tableimport/columns/idcells.h"
 #include "tableimport/columns/importcols.h"
 
 #include <QHash>
@@ -30,15 +31,13 @@ public:
         QSet<QString> ofSires;
         QSet<QString> ofDams;
     };
-    SSides Sides(bool byName) const;
+    /// By the parents of the table's ID cells, in rows with the header's number of cells.
+    SSides Sides(bool byName, const CBioImportIdCells& ids) const;
     QString SexLabel() const { return m_sexLabel; }
     /// The number of rows of the table that write the code.
     qint64 RowsOf(const QString& code) const { return m_rowsOfCode.value(code); }
 
 private:
-    /// The codes that the rows of the animals among `parents` hold.
-    static QSet<QString> CodesOf(const QHash<QString, QString>& codeOfKey, const QSet<QString>& parents);
-
     qsizetype m_idPosition = -1;
     qsizetype m_namePosition = -1;
     qsizetype m_sirePosition = -1;
@@ -51,8 +50,6 @@ private:
     QHash<QString, QString> m_codeOfId;   ///< Only for rows whose sex cell is no known word.
     QHash<QString, QString> m_codeOfName; ///< Likewise, by the row's name.
     QHash<QString, qint64> m_rowsOfCode;
-    QSet<QString> m_sires;
-    QSet<QString> m_dams;
 };
 
 /// The codes that the sires' rows hold and no dam's, male, and the reverse, female; none where the column writes more

@@ -32,6 +32,15 @@ QString AppendedWords(const QString& words, const QStringList& codes)
 
 } // namespace
 
+const CBioImportColsSurvey::SChoices& CBioImportColsSurvey::Choices() const
+{
+    if (!m_choices) {
+        const SBioImportLinking linking = BioImportLinking(m_facts);
+        m_choices = SChoices{linking, BioImportWordsForUnknown(m_facts, linking)};
+    }
+    return *m_choices;
+}
+
 CElt CBioImportColsSurvey::IdColumnBesideNames(qsizetype position) const
 {
     const QString& label = m_facts.deduced.columns[position].label;
@@ -41,7 +50,7 @@ CElt CBioImportColsSurvey::IdColumnBesideNames(qsizetype position) const
 
 void CBioImportColsSurvey::LinkByNameColumn(CBioImportCols& cols) const
 {
-    const SBioImportHeaderNames& header = *m_facts.headerNames;
+    const CBioImportHeaderNames& header = *m_facts.headerNames;
     cols.columns[header.idPosition] = IdColumnBesideNames(header.idPosition);
     cols.columns[header.namePosition].kind = AnimalId;
     // Also where the header names them as the parents' names.
@@ -141,7 +150,7 @@ void CBioImportColsSurvey::LeaveParentsOpen(CBioImportCols& cols) const
 
 void CBioImportColsSurvey::ChooseIdOptions(CBioImportCols& cols, const SBioImportLinking& linking) const
 {
-    const QStringList words = BioImportWordsForUnknown(m_facts, linking);
+    const QStringList& words = Choices().wordsForUnknown;
     const EBioImportColDataType type = BioImportIdType(m_facts, linking, words);
     if (linking.how == ByNameColumn || linking.how == ByProvenColumns) {
         // Those words that name no animal either.
@@ -156,12 +165,12 @@ void CBioImportColsSurvey::ChooseIdOptions(CBioImportCols& cols, const SBioImpor
 
 CBioImportCols CBioImportColsSurvey::Result() const
 {
-    const SBioImportLinking linking = BioImportLinking(m_facts);
+    const SBioImportLinking& linking = Choices().linking;
     CBioImportCols cols = m_facts.deduced;
     QList<EBioImportColDataType> fallbacks;
     for (const CElt& column : std::as_const(cols.columns))
         fallbacks << (column.dataType == Date ? Date : Text);
-    const QStringList words = BioImportWordsForUnknown(m_facts, linking);
+    const QStringList& words = Choices().wordsForUnknown;
     BioImportCellTypes(m_facts, words).Apply(cols.columns, fallbacks);
     const CBioImportSexCodes::SCodes codes = BioImportSexCodes(m_facts, linking, words);
     cols.male = AppendedWords(cols.male, codes.male);
@@ -193,7 +202,7 @@ CElt CBioImportColsSurvey::FormerIdColumn() const
 
 std::optional<CBioImportCols> CBioImportColsSurvey::LinkedByTheParentsColumn() const
 {
-    const SBioImportLinking linking = BioImportLinking(m_facts);
+    const SBioImportLinking& linking = Choices().linking;
     if (linking.how != ByParentsColumn)
         return {};
     const qsizetype position = linking.parentsIdPosition;

@@ -16,7 +16,11 @@ public:
     /// The headers are those from which the columns were deduced.
     CBioImportColsSurvey(const CBioImportCols& deduced, const QStringList& headers) : m_facts(deduced, headers) {}
 
-    void Add(const QStringList& row) { m_facts.Add(row); }
+    void Add(const QStringList& row)
+    {
+        m_facts.Add(row);
+        m_choices.reset();
+    }
     const SBioImportTableFacts& Facts() const { return m_facts; }
     CBioImportCols Result() const;
     /// Where the parent cells name the animals by another column than the deduced IDs: the deduced columns with that
@@ -30,6 +34,14 @@ public:
 
 private:
     using SLinks = CBioImportNamedParents::SLinks;
+
+    /// The choices on which the others rest, made once for the facts as they stand.
+    struct SChoices
+    {
+        SBioImportLinking linking;
+        QStringList wordsForUnknown;
+    };
+    const SChoices& Choices() const;
 
     void LinkByNameColumn(CBioImportCols& cols) const;
     void LinkByProvenColumns(CBioImportCols& cols, const SLinks& links) const;
@@ -62,4 +74,5 @@ private:
     QString LeftOutColumnsNote(const CBioImportCols& cols) const;
 
     SBioImportTableFacts m_facts;
+    mutable std::optional<SChoices> m_choices;
 };

@@ -50,14 +50,13 @@ QString ParentsOfNoRowText(const CBioImportCols& cols, qsizetype ofNoRow, qsizet
 
 QString CBioImportColsSurvey::Note() const
 {
-    const SBioImportLinking linking = BioImportLinking(m_facts);
+    const SBioImportLinking& linking = Choices().linking;
     if (linking.how == ByParentsColumn)
         return ParentsIdColumnNote(linking.parentsIdPosition);
     const CBioImportCols cols = Result();
     const CElt* sex = cols.Find(Sex);
     const QString sexCodes =
-        sex ? BioImportSexCodesNote(sex->label,
-                                    BioImportSexCodes(m_facts, linking, BioImportWordsForUnknown(m_facts, linking)))
+        sex ? BioImportSexCodesNote(sex->label, BioImportSexCodes(m_facts, linking, Choices().wordsForUnknown))
             : QString();
     QStringList lines = {LinksNote(linking), m_facts.lateParents ? m_facts.lateParents->Note() : QString(),
                          NullIdNote(cols), sexCodes};
@@ -94,7 +93,8 @@ QString CBioImportColsSurvey::ParentsIdColumnNote(qsizetype position) const
 QString CBioImportColsSurvey::ParentsOfNoRowNote(const CBioImportCols& cols, const SBioImportLinking& linking) const
 {
     const CElt* ids = cols.Find(AnimalId);
-    if (!ids || (linking.how != AsDeduced && linking.how != ByCells))
+    const bool bothParents = cols.Find(SireId) && cols.Find(DamId);
+    if (!ids || !bothParents || (linking.how != AsDeduced && linking.how != ByCells))
         return {};
     const SBioImportParentCount parents = BioImportParentsOfRows(m_facts, linking);
     return ParentsOfNoRowText(cols, parents.all - parents.ofRows, parents.all, ids->label);
@@ -146,7 +146,7 @@ QString CBioImportColsSurvey::LeftOutColumnsNote(const CBioImportCols& cols) con
 QString CBioImportColsSurvey::LinksNote(const SBioImportLinking& linking) const
 {
     if (linking.how == ByNameColumn) {
-        const SBioImportHeaderNames& header = *m_facts.headerNames;
+        const CBioImportHeaderNames& header = *m_facts.headerNames;
         return CmnFill("The parents are given by the names in the column '%1', so the animals are linked by name. ",
                        m_facts.deduced.columns[header.namePosition].label) +
                IdColumnNote(CmnFill("The column '%1'", m_facts.deduced.columns[header.idPosition].label)) +

@@ -7,12 +7,6 @@ namespace {
 
 using enum EBioImportColKind;
 
-void InsertKey(QSet<QString>& set, const QString& cell)
-{
-    if (const QString text = cell.trimmed(); !text.isEmpty())
-        set.insert(text.toUpper());
-}
-
 /// A row that holds an animal.
 void AddRow(SBioImportTableFacts& facts, const QStringList& row)
 {
@@ -55,36 +49,73 @@ qsizetype ParentPosition(const CBioImportCols& deduced, const QStringList& heade
 
 } // namespace
 
-std::optional<SBioImportHeaderNames> SBioImportHeaderNames::Of(const CBioImportCols& deduced,
+std::optional<CBioImportHeaderNames> CBioImportHeaderNames::Of(const CBioImportCols& deduced,
                                                                const QStringList& headers)
 {
     const bool separateParentNames = deduced.Position(SireName) >= 0 || deduced.Position(DamName) >= 0;
-    SBioImportHeaderNames names{deduced.Position(AnimalId),
-                                deduced.Position(Name),
-                                {ParentPosition(deduced, headers, SireId, BioImportHeaderIsSireName),
-                                 ParentPosition(deduced, headers, DamId, BioImportHeaderIsDamName)}};
+    CBioImportHeaderNames names;
+    names.idPosition = deduced.Position(AnimalId);
+    names.namePosition = deduced.Position(Name);
+    names.parentPositions = {ParentPosition(deduced, headers, SireId, BioImportHeaderIsSireName),
+                             ParentPosition(deduced, headers, DamId, BioImportHeaderIsDamName)};
     if (separateParentNames || names.idPosition < 0 || names.namePosition < 0 || names.parentPositions.contains(-1))
         return {};
+    if (names.parentPositions != QList<qsizetype>{deduced.Position(SireId), deduced.Position(DamId)}) {
+        CBioImportCols cols;
+        cols.columns.resize(deduced.columns.size());
+        cols.columns[names.idPosition].kind = AnimalId;
+        cols.columns[names.parentPositions[0]].kind = SireId;
+        cols.columns[names.parentPositions[1]].kind = DamId;
+        names.m_ownIdCells.emplace(cols);
+    }
     return names;
 }
 
-void SBioImportHeaderNames::Add(const QStringList& row)
+void CBioImportHeaderNames::Add(const QStringList& row)
 {
-    InsertKey(ids, row.value(idPosition));
-    InsertKey(names, row.value(namePosition));
-    if (const QString name = row.value(namePosition).trimmed(); !name.isEmpty())
-        writtenNames.insert(name);
-    for (const qsizetype position : std::as_const(parentPositions))
-        InsertKey(parents, row.value(position));
+    if (const QString name = row.value(namePosition).trimmed(); !name.isEmpty()) {
+        m_names.append({qHash(name.toUpper()), qHash(name)});
+        m_sorted = false;
+    }
+    if (m_ownIdCells)
+        m_ownIdCells->Add(row);
+}
+
+const QList<CBioImportHeaderNames::SName>& CBioImportHeaderNames::Sorted() const
+{
+    if (!m_sorted)
+        std::ranges::sort(m_names);
+    m_sorted = true;
+    return m_names;
+}
+
+bool CBioImportHeaderNames::IsName(const QString& cell) const
+{
+    const size_t upper = qHash(cell.toUpper());
+    const auto found = std::ranges::lower_bound(Sorted(), upper, {}, &SName::upper);
+    return found != m_names.cend() && found->upper == upper;
+}
+
+bool CBioImportHeaderNames::AreWhole(qint64 rows) const
+{
+    return m_names.size() == rows && std::ranges::adjacent_find(Sorted()) == m_names.cend();
+}
+
+bool CBioImportHeaderNames::DifferOnlyInCase() const
+{
+    const QList<SName>& names = Sorted();
+    const auto twins = [](const SName& a, const SName& b) { return a.upper == b.upper && a.written != b.written; };
+    return std::ranges::adjacent_find(names, twins) != names.cend();
 }
 
 SBioImportTableFacts::SBioImportTableFacts(const CBioImportCols& deduced, const QStringList& headers)
     : deduced(deduced), headers(headers), idPosition(deduced.Position(AnimalId)),
-      types(deduced.columns, deduced.dateformat), idCells(deduced), parentsIdColumn(deduced),
+      types(deduced.columns, deduced.dateformat),
+      idCells(deduced, headers.isEmpty() ? deduced.columns.size() : headers.size()), parentsIdColumn(deduced),
       sexCodes(deduced, headers), dates(deduced.columns), footer(deduced), cellLinks(deduced, headers)
 {
     if (BioImportHeadersNameTheColumns(headers)) {
-        headerNames = SBioImportHeaderNames::Of(deduced, headers);
+        headerNames = CBioImportHeaderNames::Of(deduced, headers);
     } else {
         namedParents.emplace(deduced);
         lateParents.emplace(deduced);

@@ -15,23 +15,49 @@
 
 #include <optional>
 
-/// Where the header words name the ID, name and parents' columns: the cells that tell whether the parents are given
+/// Where the header words name the ID, name and parents' columns: the names, which tell whether the parents are given
 /// by name rather than by ID.
-struct SBioImportHeaderNames
+class CBioImportHeaderNames
 {
+public:
     /// Nothing unless the header names all four columns, and no separate columns of the parents' names. The parents'
     /// columns may be headed as their names, such as "Sire Name", where no column holds their IDs.
-    static std::optional<SBioImportHeaderNames> Of(const CBioImportCols& deduced, const QStringList& headers);
+    static std::optional<CBioImportHeaderNames> Of(const CBioImportCols& deduced, const QStringList& headers);
+
     void Add(const QStringList& row);
+    /// The IDs and parents of the header's columns: those of the table's ID cells unless the parents' columns are
+    /// headed as their names.
+    const CBioImportIdCells& IdCells(const CBioImportIdCells& tableIds) const
+    {
+        return m_ownIdCells ? *m_ownIdCells : tableIds;
+    }
+    /// Some row has that name, without its case.
+    bool IsName(const QString& cell) const;
+    /// Each of the rows has a name, and no name is written twice.
+    bool AreWhole(qint64 rows) const;
+    /// Some names are one another's but for their case, such as "Bella" and "BELLA".
+    bool DifferOnlyInCase() const;
 
     qsizetype idPosition = -1;
     qsizetype namePosition = -1;
     QList<qsizetype> parentPositions;
-    // In upper case.
-    QSet<QString> ids;
-    QSet<QString> names;
-    QSet<QString> parents;
-    QSet<QString> writtenNames; ///< In their own case.
+
+private:
+    /// Hashes, which are plenty to tell a million apart, of a name in upper case and as written.
+    struct SName
+    {
+        auto operator<=>(const SName&) const = default;
+
+        size_t upper = 0;
+        size_t written = 0;
+    };
+
+    /// Sorted once they are asked about: a table of a million names is gathered quicker so than in a hash.
+    const QList<SName>& Sorted() const;
+
+    std::optional<CBioImportIdCells> m_ownIdCells;
+    mutable QList<SName> m_names;
+    mutable bool m_sorted = true;
 };
 
 /// What one pass over the whole of a table gathers, for every choice that automatic makes from it. The columns
@@ -56,7 +82,7 @@ struct SBioImportTableFacts
     CBioImportParentsIdColumn parentsIdColumn;
     CBioImportSexCodes sexCodes;
     CBioImportDateCells dates;
-    std::optional<SBioImportHeaderNames> headerNames;
+    std::optional<CBioImportHeaderNames> headerNames;
     /// For columns deduced from the cells, which no header words named.
     std::optional<CBioImportNamedParents> namedParents;
     std::optional<CBioImportLateParents> lateParents;
