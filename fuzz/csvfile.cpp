@@ -6,6 +6,7 @@
 #include "fuzz/exercise.h"
 #include "fuzz/targets.h"
 #include "tableimport/columns/importcols.h"
+#include "tableimport/tablerecords.h"
 
 #include <QBuffer>
 #include <QStringEncoder>
@@ -43,8 +44,9 @@ bool RunCsvFile(const QByteArray& input)
     wholeFile.OpenText(ECmnLineEnding::LF, lines.join(u'\n'));
     if (const std::optional<SCmnCSVSurvey> survey = CmnCSVSurvey(format, lines, wholeFile))
         format = survey->format;
+    const QStringList table = BioImportLinesBelowTitle(format, lines);
     CBioImportCols columns;
-    columns.Deduce(format.HeaderFields(lines), format.ReadRows(lines), QString(columns.dateformat));
+    columns.Deduce(format.HeaderFields(table), format.ReadRows(table), QString(columns.dateformat));
     CBioImportCols().FromString(columns.ToString());
     columns.addidfield = columns.addlinenumberfield = true;
 
@@ -69,6 +71,8 @@ QByteArrayList CsvFileSeeds()
         Encoded(QStringConverter::Utf32BE, "ID,Sire,Dam\n1,2,3\n"),
         "Name\tSire\tDam\tNotes\n\"#1 Rex\"\t\t\t\"Won \\\"best\\\"\tx\"\nPup\t#1 "
         "Rex\t\"\\\"Spot\\\"\"\t\"two\nlines\\\\\"\n",
+        "Glenmoor Kennel,,,\nPrinted 03/14/2024,,,\nID,Sire,Dam,Sex\n1001,,,M\n1002,,,F\n1003,1001.0,1002.00,M\n,,,\n\n"
+        "Count:,3,,\n",
         "id\tname\tsire\tdam\tnotes\n1\tBack\\\\Slash\t\\N\t\\N\tTwo\\\nLines\n2\ttab\\\there\t1\t\\N\tend\\\\\n",
     };
 }

@@ -186,7 +186,7 @@ bool CTableImporter::ReadRows(CCmnTextFileReader& reader, const CCmnCSVFormat& f
             m_repeatedHeaderLines << records.LineNumber();
         } else if (CmnCSVIsEmptyRecord(cells)) {
             m_emptyLines << records.LineNumber();
-        } else if (!footer.Hold({records.LineNumber(), cells})) {
+        } else if (!footer.Hold(records.LineNumber(), cells)) {
             for (const CBioImportFooterRows::SRow& held : footer.Release())
                 ReadRow(rowReader, held.line, held.cells);
             ReadRow(rowReader, records.LineNumber(), cells);

@@ -20,21 +20,19 @@ public:
 
     /// True where the row, which is not one of empty cells, is held back. Otherwise it belongs to the table, and so do
     /// the rows held back before it, which Release() then gives in their order.
-    bool Hold(const SRow& row);
+    bool Hold(int line, const QStringList& cells);
     QList<SRow> Release() { return std::exchange(m_released, {}); }
     /// Once the table has ended: its lines of totals.
     const QList<SRow>& Held() const { return m_held; }
 
 private:
-    bool MayBeTotals(const QStringList& cells) const;
-    void Count(const QStringList& cells);
-    QString Cell(const QStringList& cells, qsizetype position) const;
+    static QString Cell(const QStringList& cells, qsizetype position) { return cells.value(position).trimmed(); }
 
     const qsizetype m_idPosition;
     const qsizetype m_sirePosition;
     const qsizetype m_damPosition;
     bool m_someWholeIds = false;
-    bool m_onlyWholeIds = true;
+    bool m_onlyWholeIds = true; ///< Of the rows that belong to the table.
     QList<SRow> m_held;
     QList<SRow> m_released;
 };

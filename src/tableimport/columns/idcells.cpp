@@ -27,6 +27,16 @@ void RememberWritten(QHash<qint64, QString>& written, qint64 number, const QStri
         written.insert(number, cell);
 }
 
+/// The length of the cell without a fraction of zeros after a digit, or its whole length.
+qsizetype WithoutZeroFraction(QStringView cell)
+{
+    const qsizetype point = cell.lastIndexOf(u'.');
+    if (point <= 0 || point == cell.size() - 1 || !cell[point - 1].isDigit())
+        return cell.size();
+    const bool zeros = std::all_of(cell.cbegin() + point + 1, cell.cend(), [](QChar c) { return c == u'0'; });
+    return zeros ? point : cell.size();
+}
+
 } // namespace
 
 CBioImportIdCells::CBioImportIdCells(const CBioImportCols& deduced, qsizetype cellsOfRow)
@@ -215,15 +225,14 @@ QSet<QString> BioImportTextsOfTwoColumns(const QList<QSet<QString>>& columns)
 std::optional<qint64> BioImportWholeNumber(const QString& cell)
 {
     bool isNumber = false;
-    const qint64 number = BioImportWithoutZeroFraction(cell).toLongLong(&isNumber);
+    // Most cells are plain whole numbers or texts without a point.
+    qint64 number = cell.toLongLong(&isNumber);
+    if (!isNumber && cell.contains(u'.'))
+        number = QStringView(cell).left(WithoutZeroFraction(cell)).toLongLong(&isNumber);
     return isNumber ? std::optional(number) : std::nullopt;
 }
 
 QString BioImportWithoutZeroFraction(const QString& cell)
 {
-    const qsizetype point = cell.lastIndexOf(u'.');
-    if (point <= 0 || point == cell.size() - 1 || !cell[point - 1].isDigit())
-        return cell;
-    const bool zeros = std::all_of(cell.cbegin() + point + 1, cell.cend(), [](QChar c) { return c == u'0'; });
-    return zeros ? cell.left(point) : cell;
+    return cell.left(WithoutZeroFraction(cell));
 }

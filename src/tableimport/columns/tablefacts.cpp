@@ -124,7 +124,7 @@ SBioImportTableFacts::SBioImportTableFacts(const CBioImportCols& deduced, const 
 
 void SBioImportTableFacts::Add(const QStringList& row)
 {
-    if (CmnCSVIsEmptyRecord(row) || footer.Hold({0, row}))
+    if (CmnCSVIsEmptyRecord(row) || footer.Hold(0, row))
         return;
     for (const CBioImportFooterRows::SRow& held : footer.Release())
         AddRow(*this, held.cells);
