@@ -121,7 +121,6 @@ private:
     bool VisitRows(const QString& phase, const std::function<void(SBioImportRow&)>& visit);
     int ParentRecord(const CBioImportId& id, EBioSex side);
     QString ColumnName(int position) const;
-    QString ColumnLabel(EBioImportColKind kind) const;
 
     CBioReg& m_reg;
     const CBioImportCols& m_cols;
@@ -373,15 +372,8 @@ void CTableImporter::ReportParentsWithoutRows(int placeholders, qsizetype parent
                             "its own was made for it (line %7)."
                           : "%1 of the %2 parents in '%3' and '%4' are in no row of '%5', so a %6 without a row "
                             "of its own was made for each (first on line %7).",
-        CmnThousandsText64(placeholders), CmnThousandsText64(parents), ColumnLabel(EBioImportColKind::SireId),
-        ColumnLabel(EBioImportColKind::DamId), ColumnLabel(EBioImportColKind::AnimalId), animal, firstLine);
-}
-
-/// As its header names it, else as its kind.
-QString CTableImporter::ColumnLabel(EBioImportColKind kind) const
-{
-    const QString label = m_cols.Find(kind)->label;
-    return label.isEmpty() ? BioImportColKindText(kind) : label;
+        CmnThousandsText64(placeholders), CmnThousandsText64(parents), m_cols.Label(EBioImportColKind::SireId),
+        m_cols.Label(EBioImportColKind::DamId), m_cols.Label(EBioImportColKind::AnimalId), animal, firstLine);
 }
 
 /// An animal's own name wins over one given to it as a sire, and that over one given to it as a dam.

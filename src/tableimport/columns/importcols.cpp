@@ -258,6 +258,12 @@ const CBioImportCols::CElt* CBioImportCols::Find(EBioImportColKind kind) const
     return position < 0 ? nullptr : &columns[position];
 }
 
+QString CBioImportCols::Label(EBioImportColKind kind) const
+{
+    const QString& label = Find(kind)->label;
+    return label.isEmpty() ? BioImportColKindText(kind) : label;
+}
+
 qsizetype CBioImportCols::Position(EBioImportColKind kind) const
 {
     const auto found = std::ranges::find(columns, kind, &CElt::kind);

@@ -67,6 +67,8 @@ public:
     const CElt* Find(EBioImportColKind kind) const;
     /// That column's position, or -1.
     qsizetype Position(EBioImportColKind kind) const;
+    /// That of the first column of the kind, which must be there, or the kind's text where it has none.
+    QString Label(EBioImportColKind kind) const;
     /// In upper case and trimmed, without empty ones.
     QStringList MaleWords() const;
     QStringList FemaleWords() const;

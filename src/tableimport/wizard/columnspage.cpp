@@ -133,17 +133,16 @@ bool CBioAutomaticOrCustomImportColsPanel::ConfirmParentsWithoutRows() const
     if (2 * ofNoRow <= parents.all)
         return true;
     const CBioImportCols& cols = Choice().deduced;
-    const QString ids = cols.Find(EBioImportColKind::AnimalId)->label;
-    const QString question =
-        CmnFill("<p>%1 of the %2 parents in '%3' and '%4' are in no row of '%5', so a %6 without a row of its own "
-                "would be made for each.</p><p>The parents may name the %7 by another column than '%5', or in another "
-                "form, such as a name with the ID in brackets. To choose the columns yourself, click "
-                "<b>Customize</b>.</p><p>Do you want to import the file anyway?</p>",
-                CmnThousandsText64(ofNoRow), CmnThousandsText64(parents.all),
-                cols.Find(EBioImportColKind::SireId)->label.toHtmlEscaped(),
-                cols.Find(EBioImportColKind::DamId)->label.toHtmlEscaped(), ids.toHtmlEscaped(),
-                BioTerm(EBioTerm::Animal, EBioTermFlag::LowerCase),
-                BioTerm(EBioTerm::Animal, EBioTermFlag::LowerCase | EBioTermFlag::Plural));
+    const QString ids = cols.Label(EBioImportColKind::AnimalId);
+    const QString question = CmnFill(
+        "<p>%1 of the %2 parents in '%3' and '%4' are in no row of '%5', so a %6 without a row of its own "
+        "would be made for each.</p><p>The parents may name the %7 by another column than '%5', or in another "
+        "form, such as a name with the ID in brackets. To choose the columns yourself, click "
+        "<b>Customize</b>.</p><p>Do you want to import the file anyway?</p>",
+        CmnThousandsText64(ofNoRow), CmnThousandsText64(parents.all),
+        cols.Label(EBioImportColKind::SireId).toHtmlEscaped(), cols.Label(EBioImportColKind::DamId).toHtmlEscaped(),
+        ids.toHtmlEscaped(), BioTerm(EBioTerm::Animal, EBioTermFlag::LowerCase),
+        BioTerm(EBioTerm::Animal, EBioTermFlag::LowerCase | EBioTermFlag::Plural));
     return CmnAskTwoButtons(QMessageBox::Warning, QMessageBox::No, Window(), {}, question, {}, "&Import Anyway",
                             "&Back to Columns") == QMessageBox::Yes;
 }
