@@ -24,6 +24,8 @@ struct SFigure
     ETime time = ETime::Processor;
     /// A machine with fewer cores shows the ratio without holding it to the limit.
     int leastCores = 1;
+    /// When given, the figure is what the measurement adds to this one, against the other.
+    const char* added = nullptr;
 };
 
 /// The cores from which all threads make the deep inbreeding figures a third of those of one thread.
@@ -39,6 +41,7 @@ constexpr SFigure kFigures[] = {
     {"growth of export", "export/100000", "export/10000", 14},
     {"inbreeding 24", "inbreeding24/100000", "export/100000", 1.5},
     {"inbreeding 8", "inbreeding8/100000", "export/100000", 4},
+    {"inbreeding column", "inbreeding24/100000", "inbreedingpass/100000", 1.5, ETime::Processor, 1, "export/100000"},
     {"inbreeding 16 deep", "inbreeding16/deep", "inbreeding16single/deep", 0.35, ETime::Real, kCoresForThreads},
     {"inbreeding 24 deep", "inbreeding24/deep", "inbreeding24single/deep", 0.35, ETime::Real, kCoresForThreads},
     {"chart", "chart/100000", "chart/alone", 1.5},
@@ -72,12 +75,14 @@ bool CFigureReporter::PrintFigures() const
     bool allWithin = true;
     std::printf("\n%-18s %9s %9s\n", "figure", "ratio", "limit");
     for (const SFigure& figure : kFigures) {
-        if (!values.contains(figure.measured) || !values.contains(figure.against))
+        if (!values.contains(figure.measured) || !values.contains(figure.against) ||
+            (figure.added && !values.contains(figure.added)))
             continue;
         const auto time = [&](const char* name) {
             return figure.time == ETime::Real ? values[name].realTime : values[name].processorTime;
         };
-        const double ratio = time(figure.measured) / time(figure.against);
+        const double measured = time(figure.measured) - (figure.added ? time(figure.added) : 0);
+        const double ratio = measured / time(figure.against);
         const bool held = cores >= figure.leastCores;
         const bool within = ratio <= figure.limit || !held;
         std::printf("%-18s %7.3f x %7g x%s%s\n", figure.name, ratio, figure.limit, within ? "" : "  EXCEEDED",

@@ -1,5 +1,6 @@
 #include "measurements.h"
 
+#include "analysis/inbreeding.h"
 #include "output/outputfile.h"
 #include "program.h"
 #include "studbook.h"
@@ -178,6 +179,22 @@ void ExportInbreedingColumn(State& state, CProgram& program, const SFiles& files
     pool.setMaxThreadCount(before);
 }
 
+/// One run of the inbreeding computation over every animal of the file, as the export's column needs at most.
+void InbreedingPass(State& state, CProgram& program, const SFiles& files)
+{
+    program.Open(files.Data());
+    const CBioPop& population = program.Reg().Population();
+    QVector<CBioParents> table(population.HighestRecNo() + 1);
+    for (int recNo = 1; recNo < table.size(); ++recNo)
+        table[recNo] = population.Parents(recNo);
+    const CBioSubPop ordered = CBioSubPop::FromTable(table);
+    std::vector<double> coefficients(ordered.parents.size());
+    for (auto _ : state) {
+        Require(BioComputeInbreedingCoefficients(ordered.parents.data(), ordered.Count(), coefficients.data()),
+                "working out the coefficients");
+    }
+}
+
 void OpenForWork(CProgram& program, const SFiles& files)
 {
     program.Open(files.Data());
@@ -282,6 +299,7 @@ void RegisterMeasurements(CProgram& program, const QDir& folder)
         {"export", Export, {small, large}},
         {"inbreeding24", ExportInbreeding<24>, {large}},
         {"inbreeding8", ExportInbreeding<8>, {large}},
+        {"inbreedingpass", InbreedingPass, {large}},
         {"inbreeding16", ExportInbreedingColumn<16, 0>, {deep}},
         {"inbreeding16single", ExportInbreedingColumn<16, 1>, {deep}},
         {"inbreeding24", ExportInbreedingColumn<24, 0>, {deep}},

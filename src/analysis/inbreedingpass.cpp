@@ -6,12 +6,13 @@
 #include <algorithm>
 #include <array>
 #include <climits>
+#include <cmath>
 #include <map>
 #include <numeric>
 #include <optional>
 #include <ranges>
 
-#include <QSet>
+#include <QHash>
 
 namespace {
 
@@ -80,32 +81,38 @@ std::vector<double> CoefficientsOfTable(const QVector<CBioParents>& table, const
     return coefficients;
 }
 
-/// The pairs of parents of the animals that the run over those within the limit leaves out, each once.
-std::vector<CBioParents> PairsLeft(const CBioPop& population, const SOrderedPopulation& whole, const CBioSubPop& served)
+/// The pairs of parents of the animals that the run over those within the limit leaves out, each once, and the pair
+/// of each of those animals. Animals with the same parents are all served or all left out.
+struct SPairsLeft
 {
-    const auto parentsOf = [&](int recNo, bool wantServed) -> std::optional<CBioParents> {
-        const auto [sire, dam] = population.Parents(recNo);
-        const bool isServed = served.rows[whole.ordered.rows[recNo]] != 0;
-        return sire != 0 && dam != 0 && isServed == wantServed ? std::optional(CBioParents(sire, dam)) : std::nullopt;
-    };
-    const auto isLeft = [&](int recNo) { return parentsOf(recNo, false).has_value(); };
-    const auto recNos = std::views::iota(1, whole.ordered.Count() + 1);
-    if (std::ranges::none_of(recNos, isLeft))
-        return {};
-    QSet<CBioParents> seen;
-    for (const int recNo : recNos) {
-        if (const auto parents = parentsOf(recNo, true))
-            seen.insert(*parents);
-    }
-    std::vector<CBioParents> left;
-    for (const int recNo : recNos) {
-        if (const auto parents = parentsOf(recNo, false); parents && !seen.contains(*parents)) {
-            seen.insert(*parents);
-            left.push_back(*parents);
+    SPairsLeft(const CBioPop& population, const SOrderedPopulation& whole, const CBioSubPop& served)
+    {
+        const auto parentsLeft = [&](int recNo) -> std::optional<CBioParents> {
+            const auto [sire, dam] = population.Parents(recNo);
+            const bool isServed = served.rows[whole.ordered.rows[recNo]] != 0;
+            return sire != 0 && dam != 0 && !isServed ? std::optional(CBioParents(sire, dam)) : std::nullopt;
+        };
+        const auto recNos = std::views::iota(1, whole.ordered.Count() + 1);
+        if (std::ranges::none_of(recNos, [&](int recNo) { return parentsLeft(recNo).has_value(); }))
+            return;
+        QHash<CBioParents, int> indexOfPair;
+        pairOf.resize(recNos.size() + 1);
+        for (const int recNo : recNos) {
+            const auto parents = parentsLeft(recNo);
+            if (!parents)
+                continue;
+            auto found = indexOfPair.constFind(*parents);
+            if (found == indexOfPair.cend()) {
+                found = indexOfPair.insert(*parents, int(pairs.size()));
+                pairs.push_back(*parents);
+            }
+            pairOf[recNo] = *found;
         }
     }
-    return left;
-}
+
+    std::vector<CBioParents> pairs;
+    std::vector<int> pairOf; ///< By record number, for the animals left out: the index of their pair.
+};
 
 } // namespace
 
@@ -429,7 +436,8 @@ bool CBioInbreedingPass::ComputeAll(CCmnProgressDialog* progress)
     const SOrderedPopulation whole(m_population);
     const CBioSubPop served = whole.WithinLimit(m_generations);
     m_frozen = std::make_unique<SFrozenPedigree>(m_population, whole);
-    const std::vector<CBioParents> pairsLeft = PairsLeft(m_population, whole, served);
+    const SPairsLeft left(m_population, whole, served);
+    const std::vector<CBioParents>& pairsLeft = left.pairs;
     const CDepthBands bands(*m_frozen, m_generations, pairsLeft);
     const int itemCount = bands.Count() + int(bands.Alone().size());
     if (progress)
@@ -442,16 +450,20 @@ bool CBioInbreedingPass::ComputeAll(CCmnProgressDialog* progress)
     if (!BioComputeInbreedingCoefficients(served.parents.data(), served.Count(), coefficients.data(), nullptr, nullptr,
                                           progress))
         return false;
-    m_byPair.reserve(served.Count() + qsizetype(pairsLeft.size()));
-    for (int recNo = 1; recNo <= whole.ordered.Count(); ++recNo) {
-        const auto [sire, dam] = m_population.Parents(recNo);
+    std::vector<double> byRecNo(m_frozen->parents.size(), kNoFigure);
+    for (int recNo = 1; recNo < int(byRecNo.size()); ++recNo) {
+        const auto [sire, dam] = m_frozen->parents[recNo];
         if (const int row = served.rows[whole.ordered.rows[recNo]]; row != 0 && sire != 0 && dam != 0)
-            m_byPair.insert(Key(sire, dam), coefficients[row]);
+            byRecNo[recNo] = coefficients[row];
     }
     if (!workers.Wait(progress, served.Count()))
         return false;
-    for (std::size_t item = 0; item < pairsLeft.size(); ++item)
-        m_byPair.insert(Key(pairsLeft[item].first, pairsLeft[item].second), figures[item]);
+    for (int recNo = 1; recNo < int(left.pairOf.size()); ++recNo) {
+        const auto [sire, dam] = m_frozen->parents[recNo];
+        if (sire != 0 && dam != 0 && std::isnan(byRecNo[recNo]))
+            byRecNo[recNo] = figures[left.pairOf[recNo]];
+    }
+    m_byRecNo = std::move(byRecNo);
     return true;
 }
 
@@ -491,6 +503,9 @@ double CBioInbreedingPass::Coefficient(int sire, int dam)
 {
     if (!m_population.Known(sire) || !m_population.Known(dam))
         return 0;
+    if (const std::optional<double> figure = NextInOrder(sire, dam))
+        return *figure;
+    IndexPairs();
     const quint64 key = Key(sire, dam);
     if (const auto found = m_byPair.constFind(key); found != m_byPair.cend())
         return *found;
@@ -500,4 +515,24 @@ double CBioInbreedingPass::Coefficient(int sire, int dam)
                                                 : m_population.Pop_ComputeInbreeding(sire, dam, m_generations);
     m_byPair.insert(key, coefficient);
     return coefficient;
+}
+
+std::optional<double> CBioInbreedingPass::NextInOrder(int sire, int dam)
+{
+    const auto end = int(m_byRecNo.size());
+    while (m_nextInOrder < end && std::isnan(m_byRecNo[m_nextInOrder]))
+        ++m_nextInOrder;
+    if (m_nextInOrder >= end || m_frozen->parents[m_nextInOrder] != CBioParents(sire, dam))
+        return std::nullopt;
+    return m_byRecNo[m_nextInOrder++];
+}
+
+void CBioInbreedingPass::IndexPairs()
+{
+    if (std::exchange(m_pairsIndexed, true))
+        return;
+    for (int recNo = 1; recNo < int(m_byRecNo.size()); ++recNo) {
+        if (!std::isnan(m_byRecNo[recNo]))
+            m_byPair.insert(Key(m_frozen->parents[recNo].first, m_frozen->parents[recNo].second), m_byRecNo[recNo]);
+    }
 }

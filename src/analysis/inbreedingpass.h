@@ -5,7 +5,9 @@
 
 #include <QHash>
 
+#include <limits>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class CCmnProgressDialog;
@@ -44,11 +46,21 @@ private:
                           std::vector<double>& figures) const;
     /// Of a pair found in the frozen pedigree; unusable once `stop` (may be null) is set.
     double Figure(CCommonAncestry& ancestry, int sire, int dam, const std::atomic<bool>* stop) const;
+    /// Tables ask for the animals in the order of their record numbers: the figure of the next animal with both
+    /// parents, when it has these, is read without a search.
+    std::optional<double> NextInOrder(int sire, int dam);
+    /// Enters the figures of ComputeAll into m_byPair, for those asked out of order.
+    void IndexPairs();
+
+    static constexpr double kNoFigure = std::numeric_limits<double>::quiet_NaN();
 
     const CBioPop& m_population;
     quint64 m_revision;
     int m_generations;
     QHash<quint64, double> m_byPair;
+    std::vector<double> m_byRecNo; ///< After ComputeAll: of every animal with both parents, kNoFigure for the others.
+    int m_nextInOrder = 1;         ///< In m_byRecNo.
+    bool m_pairsIndexed = false;
     std::unique_ptr<const SFrozenPedigree> m_frozen;   ///< After ComputeAll.
     std::unique_ptr<CCommonAncestry> m_commonAncestry; ///< For the pairs asked for later, on the calling thread.
 };

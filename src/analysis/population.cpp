@@ -4,6 +4,8 @@
 
 #include <QHash>
 
+#include <numeric>
+
 void CBioPop::Pop_SetParents(int recNo, int sire, int dam)
 {
     if (recNo <= 0)
@@ -131,6 +133,13 @@ CBioSubPop CBioSubPop::Create(const CBioPop& population, int sire, int dam, int 
 
 CBioSubPop CBioSubPop::FromTable(const QVector<CBioParents>& table)
 {
+    // As most registers stand, which the search below would leave as they are.
+    if (BioIsParentsFirst(table.data(), int(table.size()) - 1)) {
+        CBioSubPop same{table, QVector<int>(table.size())};
+        same.parents[0] = {0, 0};
+        std::iota(same.rows.begin(), same.rows.end(), 0);
+        return same;
+    }
     CBioSubPop ordered{{{0, 0}}, QVector<int>(table.size())};
     const auto known = [&](int row) { return row > 0 && row < table.size() ? row : 0; };
     QVector<bool> entered(table.size());

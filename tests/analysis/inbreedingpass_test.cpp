@@ -187,7 +187,10 @@ TEST(InbreedingPass, EveryAnimalAndPair_GetsItsOwnFigure)
     std::mt19937 random(7);
     for (const int tangles : {0, 8, 40}) {
         const CBioPop population = TangledPedigree(kCount, unsigned(tangles) + 1, tangles);
+        // Out of order, then in the order of an export, then drawn at random.
         QList<CBioParents> pairs;
+        for (int recNo = population.HighestRecNo(); recNo >= 1; --recNo)
+            pairs.append(population.Parents(recNo));
         for (int recNo = 1; recNo <= population.HighestRecNo(); ++recNo)
             pairs.append(population.Parents(recNo));
         for (int more = 0; more < kCount; ++more)
