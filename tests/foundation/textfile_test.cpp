@@ -82,6 +82,45 @@ TEST(TextEncoding, WholeFile_DecidesWhatItsFirstBytesDoNot)
     EXPECT_EQ(scan.FirstLineNotUtf8(), 4);
 }
 
+TEST(TextEncoding, LinesOfTwoCharacterSets_AreReadEachInItsOwn)
+{
+    // UTF-8 lines with accents, a Windows-1252 line, a line with a sequence cut short, and plain ASCII lines that
+    // count for neither.
+    const QByteArray first = QByteArray("ID,Name\n1,J\xC3\xBCrgen\n") + QByteArray(9990, 'x') + "\n";
+    const QByteArray rest = "2,Ren\xE9"
+                            "e\n3,Zo\xC3 cut\n4,S\xC3\xB8ren\n5,Rex\n6,\xE2\x82\xAC";
+    CCmnTextEncodingScan scan;
+    scan.Add(first);
+    scan.Add(rest);
+    EXPECT_EQ(scan.Result().ToString(), "UTF-8/windows-1252,LF,0");
+    const SCmnLineCharsets lines = scan.LineCharsets();
+    EXPECT_EQ(std::tuple(lines.utf8Lines, lines.firstUtf8Line, lines.otherLines, lines.firstOtherLine),
+              std::tuple(3, 2, 2, 4));
+    EXPECT_EQ(ReadLines(first + rest, scan.Result()), QStringList({"ID,Name", "1,Jürgen", QString(9990, 'x'), "2,Renée",
+                                                                   "3,ZoÃ cut", "4,Søren", "5,Rex", "6,€"}));
+
+    // Lines that end with CR alone: Mac Roman on the others.
+    CCmnTextEncodingScan mac;
+    mac.Add("a\r1,J\xC3\xBCrgen\r2,Zo\x8A\r");
+    EXPECT_EQ(mac.Result().ToString(), "UTF-8/macintosh,CR,0");
+    EXPECT_EQ(ReadLines("a\r1,J\xC3\xBCrgen\r2,Zo\x8A\r", mac.Result()), QStringList({"a", "1,Jürgen", "2,Zoä"}));
+
+    // Without a UTF-8 line beyond ASCII, the whole file is Windows-1252 as before.
+    CCmnTextEncodingScan latin;
+    latin.Add("1,Rex\n2,Zo\xEB\n");
+    EXPECT_EQ(latin.Result().charset, "windows-1252");
+}
+
+TEST(TextFileReader, LinesOfTwoCharacterSets_AreNotCutByBlocks)
+{
+    for (int padding = 9992; padding <= 10001; ++padding) {
+        const QByteArray start(padding, 'x');
+        const QByteArray bytes = start + "\xE2\x82\xAC\n\xE9t\xE9\n" + start + "\xC3\xA9\xC3\xA9\n";
+        EXPECT_EQ(ReadLines(bytes, {"UTF-8/windows-1252", "LF"}),
+                  QStringList({start + QString("€"), "été", start + QString("éé")}));
+    }
+}
+
 TEST(TextEncoding, HasAStoredFormAndADescription)
 {
     CCmnTextEncoding encoding;

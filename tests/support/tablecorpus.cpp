@@ -28,7 +28,7 @@ struct SEightBitLetter
 constexpr SEightBitLetter kEightBitLetters[] = {
     {u'ë', 0xEB, 0x91}, {u'ü', 0xFC, 0x9F}, {u'É', 0xC9, 0x83}, {u'é', 0xE9, 0x8E},
     {u'ç', 0xE7, 0x8D}, {u'ø', 0xF8, 0xBF}, {u'Š', 0x8A, 0x00}, {u'á', 0xE1, 0x87},
-    {u'Œ', 0x8C, 0xCE}, {u'ñ', 0xF1, 0x96}, {u'è', 0xE8, 0x8F},
+    {u'Œ', 0x8C, 0xCE}, {u'ñ', 0xF1, 0x96}, {u'è', 0xE8, 0x8F}, {u'Ã', 0xC3, 0xCC},
 };
 
 const char16_t* const kAccentedNames[] = {u"Zoë", u"Šárka", u"Jürgen", u"Œillet", u"Françoise", u"Søren", u"Niño"};
@@ -56,6 +56,7 @@ struct SRow
     QString damCell;
     QString bornCell;              ///< Where the date of birth cannot be read, and is not known.
     const char* lineEnd = nullptr; ///< Where it is not the layout's.
+    const char* charset = nullptr; ///< Likewise.
     bool headerBefore = false;     ///< The header line again.
     int emptyLinesBefore = 0;      ///< Lines of empty cells.
     bool comment = false;
@@ -108,13 +109,17 @@ QByteArray EncodeEightBit(const QString& text, bool windows1252)
     return bytes;
 }
 
-QByteArray Encode(const SCorpusLayout& layout, const QString& text)
+QByteArray EncodeIn(const QString& charset, const QString& text)
 {
-    const QString charset = layout.charset;
     if (charset == "windows-1252" || charset == "macintosh")
         return EncodeEightBit(text, charset == "windows-1252");
     QStringEncoder encoder(charset == "UTF-16LE" ? QStringEncoder::Utf16LE : QStringEncoder::Utf8);
     return encoder(text);
+}
+
+QByteArray Encode(const SCorpusLayout& layout, const QString& text)
+{
+    return EncodeIn(layout.charset, text);
 }
 
 QByteArray ByteOrderMark(const SCorpusLayout& layout)
@@ -398,6 +403,29 @@ void BackslashesAndBreaks(CRows& rows, int s, const SCorpusLayout&)
         rows[s + offset].hard = true;
 }
 
+void LateEightBitRows(CRows& rows, int s, const SCorpusLayout&)
+{
+    if (s < kFirstPlainRows) // the block within the sample stays UTF-8
+        return;
+    for (int row = s; row <= rows.Count(); ++row)
+        rows[row].charset = "windows-1252";
+    rows[s].hard = true;
+}
+
+void StrayEightBitBytes(CRows& rows, int s, const SCorpusLayout&)
+{
+    for (int row = 4; row <= rows.Count(); row += 4)
+        rows[row].name =
+            QString("%1 %2").arg(QString::fromUtf16(kAccentedNames[row % std::size(kAccentedNames)])).arg(row);
+    // Written in Windows-1252, a letter is a byte that is no UTF-8; written so, "Ã" is the first byte of a UTF-8
+    // sequence cut short.
+    for (const auto& [offset, name] : {std::pair(1, "Café"), {6, "Müller"}, {9, "Señor"}, {13, "ZoÃ"}}) {
+        rows[s + offset].name = QString("%1 %2").arg(name).arg(s + offset);
+        rows[s + offset].charset = "windows-1252";
+        rows[s + offset].hard = true;
+    }
+}
+
 struct STwist
 {
     unsigned flag;
@@ -425,6 +453,8 @@ constexpr STwist kTwists[] = {
     {kRepeatedHeader, RepeatedHeader},
     {kEmptyRows, EmptyRows},
     {kBackslashesAndBreaks, BackslashesAndBreaks},
+    {kLateEightBitRows, LateEightBitRows},
+    {kStrayEightBitBytes, StrayEightBitBytes},
 };
 
 /// `plainRows` rows without hard cells, then a block of hard cells and a tail of plain rows; where the layout says so,
@@ -702,6 +732,19 @@ QList<int> WriteReportLines(const SCorpusLayout& layout, const char* lines, qsiz
     return written;
 }
 
+/// The Character Encoding page counts the lines read each way, naming the first of the fewer.
+QString TwoCharsetsPattern(const QList<int>& unicodeLines, const QList<int>& eightBitLines)
+{
+    const bool fewerUnicode = unicodeLines.size() < eightBitLines.size();
+    const QString first =
+        QString(", the first of these on line %1").arg((fewerUnicode ? unicodeLines : eightBitLines).first());
+    return QString("\\b%1 (is|are) read as UTF-8%2, and %3 as Windows-1252%4\\.")
+        .arg(unicodeLines.size())
+        .arg(fewerUnicode ? first : QString())
+        .arg(eightBitLines.size())
+        .arg(fewerUnicode ? QString() : first);
+}
+
 /// Also gives the bytes before the first row of the late block.
 SCorpusTable Write(const SCorpusLayout& layout, const CRows& rows, int lateBlock, qsizetype& lateOffset)
 {
@@ -728,6 +771,8 @@ SCorpusTable Write(const SCorpusLayout& layout, const CRows& rows, int lateBlock
         ++line;
     }
     std::map<int, int> lineOfRow;
+    QList<int> unicodeLines; // of those with characters beyond ASCII
+    QList<int> eightBitLines;
     for (int row = 1; row <= rows.Count(); ++row) {
         if (rows[row].deleted || rows[row].absent)
             continue;
@@ -749,7 +794,10 @@ SCorpusTable Write(const SCorpusLayout& layout, const CRows& rows, int lateBlock
         QStringList cells;
         for (const SColumn& column : columns)
             cells << Cell(layout, rows, rows[row], column.content);
-        table.bytes += Encode(layout, Line(layout, cells, rows[row].lineEnd));
+        const QString text = Line(layout, cells, rows[row].lineEnd);
+        table.bytes += rows[row].charset ? EncodeIn(rows[row].charset, text) : Encode(layout, text);
+        if (std::ranges::any_of(text, [](QChar c) { return c.unicode() >= 0x80; }))
+            (rows[row].charset ? eightBitLines : unicodeLines) << line;
     }
     const qsizetype footerOffset = table.bytes.size();
     const QList<int> footerLines =
@@ -759,6 +807,8 @@ SCorpusTable Write(const SCorpusLayout& layout, const CRows& rows, int lateBlock
         table.hardLines << footerLines.first();
         table.hardOffsets << footerOffset;
     }
+    if (!eightBitLines.isEmpty())
+        table.encodingNotes << TwoCharsetsPattern(unicodeLines, eightBitLines);
     DescribeAnimals(layout, rows, table);
     int expectedId = 0;
     table.idsNeedAField = table.hasNames && !std::ranges::all_of(table.animals, [&](const SCorpusAnimal& animal) {
@@ -1023,6 +1073,15 @@ std::span<const SCorpusLayout> CorpusLayouts()
          .columns = "ID:id|Name:name|Sire:sire|Dam:dam|Sex:sex|Born:born",
          .datePattern = "dd.MM.yyyy",
          .twists = kEmptyRows},
+        {.name = "utf8-rows-then-windows-1252-rows",
+         .header = true,
+         .columns = "ID:id|Name:name|Sire:sire|Dam:dam|Sex:sex",
+         .twists = kAccents | kLateEightBitRows,
+         .alsoInSample = true},
+        {.name = "utf8-with-stray-eight-bit-bytes",
+         .header = true,
+         .columns = "ID:id|Name:name|Sire:sire|Dam:dam|Sex:sex|Born:born",
+         .twists = kStrayEightBitBytes},
         {.name = "database-copy-with-escapes",
          .separator = '\t',
          .quoting = DumpEscapes,

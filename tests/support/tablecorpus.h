@@ -126,6 +126,9 @@ enum ECorpusTwist : unsigned {
     kRepeatedHeader = 1 << 18, ///< The header line again among the animals, as where two tables were pasted together.
     kEmptyRows = 1 << 19,      ///< Hundreds of lines of empty cells among the animals, as a spreadsheet writes them.
     kBackslashesAndBreaks = 1 << 20, ///< Backslashes, TABs and line breaks in names and notes.
+    // Lines of two character sets in a UTF-8 file.
+    kLateEightBitRows = 1 << 21,   ///< The rows from the late block on are written in Windows-1252.
+    kStrayEightBitBytes = 1 << 22, ///< Accented names throughout, three Windows-1252 letters and a cut sequence.
 };
 
 /// The layouts of real tools, one row each.

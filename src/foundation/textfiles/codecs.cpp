@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 #include <string_view>
 
 namespace {
@@ -216,4 +217,81 @@ QByteArray CCmnAsciiCodec::convertFromUnicode(const QChar* characters, int lengt
     if (state)
         state->remainingChars = 0;
     return QStringView(characters, length).toLatin1();
+}
+
+bool CCmnUtf8Check::AddBeyondAscii(uchar byte)
+{
+    bool valid = true;
+    if (m_due > 0) {
+        const bool continues = byte >= m_lowest && byte <= m_highest;
+        m_lowest = 0x80;
+        m_highest = 0xBF;
+        if (continues) {
+            --m_due;
+            return true;
+        }
+        m_due = 0;
+        valid = false; // the sequence before it was cut
+    }
+    if (byte < 0x80)
+        return valid;
+    if (byte < 0xC2 || byte > 0xF4)
+        return false;
+    m_due = byte >= 0xF0 ? 3 : byte >= 0xE0 ? 2 : 1;
+    m_lowest = byte == 0xE0 ? 0xA0 : byte == 0xF0 ? 0x90 : 0x80;
+    m_highest = byte == 0xED ? 0x9F : byte == 0xF4 ? 0x8F : 0xBF;
+    return valid;
+}
+
+bool CmnHoldsUtf8BeyondAscii(QByteArrayView bytes)
+{
+    CCmnUtf8Check check;
+    bool beyondAscii = false;
+    for (const char byte : bytes) {
+        if (!check.Add(uchar(byte)))
+            return false;
+        beyondAscii = beyondAscii || uchar(byte) >= 0x80;
+    }
+    return beyondAscii && check.Complete();
+}
+
+CCmnMixedUtf8Codec::CCmnMixedUtf8Codec(const char* name, int mib, const char* other, char lineEnd)
+    : m_name(name), m_mib(mib), m_other(QTextCodec::codecForName(other)), m_lineEnd(lineEnd)
+{}
+
+CCmnMixedUtf8Codec* CCmnMixedUtf8Codec::WithWindowsLatin()
+{
+    static auto* const codec = new CCmnMixedUtf8Codec("UTF-8/windows-1252", 2002, "windows-1252", '\n');
+    return codec;
+}
+
+CCmnMixedUtf8Codec* CCmnMixedUtf8Codec::WithMacRoman()
+{
+    static auto* const codec = new CCmnMixedUtf8Codec("UTF-8/macintosh", 2003, "macintosh", '\r');
+    return codec;
+}
+
+QString CCmnMixedUtf8Codec::convertToUnicode(const char* bytes, int length, ConverterState* state) const
+{
+    if (state)
+        state->remainingChars = 0;
+    const QByteArrayView all(bytes, length);
+    QString text;
+    text.reserve(length);
+    for (qsizetype start = 0; start < all.size();) {
+        const char* found = static_cast<const char*>(memchr(all.data() + start, m_lineEnd, all.size() - start));
+        const qsizetype end = found ? found - all.data() + 1 : all.size();
+        const QByteArrayView line = all.sliced(start, end - start);
+        text +=
+            CmnHoldsUtf8BeyondAscii(line) ? QString::fromUtf8(line) : m_other->toUnicode(line.data(), int(line.size()));
+        start = end;
+    }
+    return text;
+}
+
+QByteArray CCmnMixedUtf8Codec::convertFromUnicode(const QChar* characters, int length, ConverterState* state) const
+{
+    if (state)
+        state->remainingChars = 0;
+    return QStringView(characters, length).toUtf8();
 }

@@ -63,6 +63,12 @@ const char* UnmarkedUnicode(QByteArrayView bytes)
     return nullptr;
 }
 
+/// A byte that changes nothing of what the scan has found, unless a line ending or a sequence is under way.
+bool IsPlainAscii(uchar byte)
+{
+    return byte < 0x80 && byte != kCarriageReturn && byte != kLineFeed;
+}
+
 int UnitSizeOf(const QString& charset)
 {
     if (charset.startsWith("UTF-32"))
@@ -98,9 +104,14 @@ void CCmnTextEncodingScan::Add(QByteArrayView bytes)
     if (!std::exchange(m_started, true))
         Decide(bytes);
     if (m_unitSize == 1) {
-        for (const char byte : bytes) {
-            CountUnit(uchar(byte));
-            CheckUtf8(uchar(byte));
+        for (const char* at = bytes.begin(); at != bytes.end(); ++at) {
+            if (Settled()) {
+                at = std::find_if(at, bytes.end(), [](char byte) { return !IsPlainAscii(uchar(byte)); });
+                if (at == bytes.end())
+                    break;
+            }
+            CountUnit(uchar(*at));
+            CheckUtf8(uchar(*at));
         }
         return;
     }
@@ -142,47 +153,81 @@ void CCmnTextEncodingScan::CountUnit(char32_t unit)
         ++m_feeds;
 }
 
-/// As Qt's decoder reads UTF-8: no overlong forms, no surrogates, nothing beyond U+10FFFF. A sequence that the end of
-/// the bytes cuts is not held against them.
+/// A sequence that the end of the bytes cuts is not held against them.
 void CCmnTextEncodingScan::CheckUtf8(uchar byte)
 {
-    if (m_notUtf8)
+    m_feedLines.Add(byte);
+    m_returnLines.Add(byte);
+    if (m_notUtf8 || m_utf8.Add(byte))
         return;
-    bool valid = true;
-    if (m_due > 0) {
-        valid = byte >= m_lowest && byte <= m_highest;
-        --m_due;
-        m_lowest = 0x80;
-        m_highest = 0xBF;
-    } else if (byte >= 0x80) {
-        valid = byte >= 0xC2 && byte <= 0xF4;
-        m_due = byte >= 0xF0 ? 3 : byte >= 0xE0 ? 2 : 1;
-        m_lowest = byte == 0xE0 ? 0xA0 : byte == 0xF0 ? 0x90 : 0x80;
-        m_highest = byte == 0xED ? 0x9F : byte == 0xF4 ? 0x8F : 0xBF;
+    m_notUtf8 = true;
+    m_returnsBeforeNotUtf8 = m_returns + m_pairs + (m_afterReturn ? 1 : 0);
+    m_feedsBeforeNotUtf8 = m_feeds + m_pairs;
+}
+
+void CCmnTextEncodingScan::CLines::AddTelling(uchar byte)
+{
+    if (byte != uchar(m_end)) {
+        m_valid = m_check.Add(byte) && m_valid;
+        m_beyondAscii = m_beyondAscii || byte >= 0x80;
+        return;
     }
-    if (!valid) {
-        m_notUtf8 = true;
-        m_returnsBeforeNotUtf8 = m_returns + m_pairs + (m_afterReturn ? 1 : 0);
-        m_feedsBeforeNotUtf8 = m_feeds + m_pairs;
-    }
+    if (m_beyondAscii)
+        Count(m_charsets, m_line, m_valid && m_check.Complete());
+    ++m_line;
+    m_check = {};
+    m_valid = true;
+    m_beyondAscii = false;
+}
+
+SCmnLineCharsets CCmnTextEncodingScan::CLines::Result() const
+{
+    SCmnLineCharsets charsets = m_charsets;
+    if (m_beyondAscii)
+        Count(charsets, m_line, m_valid);
+    return charsets;
+}
+
+void CCmnTextEncodingScan::CLines::Count(SCmnLineCharsets& charsets, qint64 line, bool utf8)
+{
+    qint64& first = utf8 ? charsets.firstUtf8Line : charsets.firstOtherLine;
+    ++(utf8 ? charsets.utf8Lines : charsets.otherLines);
+    first = first == 0 ? line : first;
+}
+
+bool CCmnTextEncodingScan::Settled() const
+{
+    return !m_afterReturn && (m_notUtf8 || m_utf8.Complete()) && m_feedLines.Complete() && m_returnLines.Complete();
+}
+
+QString CCmnTextEncodingScan::LineEndingName() const
+{
+    if (m_pairs > std::max(m_returns, m_feeds))
+        return "CRLF";
+    if (m_returns > std::max(m_pairs, m_feeds))
+        return "CR";
+    return m_feeds > std::max(m_pairs, m_returns) ? "LF" : CCmnTextEncoding::kLocale;
 }
 
 CCmnTextEncoding CCmnTextEncodingScan::Result() const
 {
-    const qsizetype pairs = m_pairs;
-    const qsizetype returns = m_returns;
-    const qsizetype feeds = m_feeds;
-    QString lineEnding = CCmnTextEncoding::kLocale;
-    if (pairs > std::max(returns, feeds))
-        lineEnding = "CRLF";
-    else if (returns > std::max(pairs, feeds))
-        lineEnding = "CR";
-    else if (feeds > std::max(pairs, returns))
-        lineEnding = "LF";
+    const QString lineEnding = LineEndingName();
     QString charset = m_charset;
-    if (m_notUtf8 && charset == CCmnTextEncoding::kLocale)
-        charset = lineEnding == "CR" ? kMacRoman : kWindowsLatin;
+    if (m_notUtf8 && charset == CCmnTextEncoding::kLocale) {
+        const bool macintosh = lineEnding == "CR";
+        if (LineCharsets().utf8Lines > 0)
+            charset = (macintosh ? CCmnMixedUtf8Codec::WithMacRoman() : CCmnMixedUtf8Codec::WithWindowsLatin())->name();
+        else
+            charset = macintosh ? kMacRoman : kWindowsLatin;
+    }
     return {charset, CmnTextCodecForEncodingName(charset) ? lineEnding : CCmnTextEncoding::kLocale, m_byteOrderMark};
+}
+
+SCmnLineCharsets CCmnTextEncodingScan::LineCharsets() const
+{
+    if (m_unitSize != 1)
+        return {};
+    return LineEndingName() == "CR" ? m_returnLines.Result() : m_feedLines.Result();
 }
 
 qint64 CCmnTextEncodingScan::FirstLineNotUtf8() const
@@ -208,6 +253,10 @@ QTextCodec* CmnTextCodecForEncodingName(const QString& charset)
         return CCmnAnselCodec::Instance();
     if (CmnCompareNoCase(charset, "ASCII")) // Qt would answer with its own seven-bit codec
         return CCmnAsciiCodec::Instance();
+    for (CCmnMixedUtf8Codec* mixed : {CCmnMixedUtf8Codec::WithWindowsLatin(), CCmnMixedUtf8Codec::WithMacRoman()}) {
+        if (CmnCompareNoCase(charset, QString::fromLatin1(mixed->name())))
+            return mixed;
+    }
     return QTextCodec::codecForName(CmnTextCodecNameForEncodingName(charset).toLatin1());
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "foundation/textfiles/codecs.h"
 #include "foundation/textfiles/lineending.h"
 
 #include <QByteArray>
@@ -31,10 +32,21 @@ public:
     bool byteOrderMark = true;    ///< without effect for a character set that has no mark
 };
 
+/// The lines of a file that hold characters beyond ASCII, by whether they are UTF-8 throughout. Lines are counted
+/// from 1; a first line is 0 where there is none.
+struct SCmnLineCharsets
+{
+    qint64 utf8Lines = 0;
+    qint64 otherLines = 0;
+    qint64 firstUtf8Line = 0;
+    qint64 firstOtherLine = 0;
+};
+
 /// Deduces a file's encoding from its bytes, given block by block from the start. The first block decides the character
 /// set where it shows one: by its mark, else UTF-32 or UTF-16 where its zero bytes show them. Any other file is read in
 /// the locale's character set, unless some byte of the whole file is no UTF-8: then in Windows-1252, or in Mac Roman
-/// where its lines end with CR alone. The line ending is the commonest of the whole file.
+/// where its lines end with CR alone; where some of its lines are UTF-8 with characters beyond ASCII, those lines are
+/// read as UTF-8 and only the others so (CCmnMixedUtf8Codec). The line ending is the commonest of the whole file.
 class CCmnTextEncodingScan
 {
 public:
@@ -43,11 +55,42 @@ public:
     /// The line, counted from 1, on which the first byte that is no UTF-8 stands; 0 when there is none, and for a
     /// character set that the bytes show by a mark or zero bytes.
     qint64 FirstLineNotUtf8() const;
+    /// Under the line ending of Result(). A sequence that the end of the bytes cuts is not held against its line.
+    SCmnLineCharsets LineCharsets() const;
 
 private:
+    /// The lines as one byte ends them.
+    class CLines
+    {
+    public:
+        explicit CLines(char end) : m_end(end) {}
+        void Add(uchar byte)
+        {
+            // Most bytes change nothing here.
+            if (byte >= 0x80 || byte == uchar(m_end) || !m_check.Complete())
+                AddTelling(byte);
+        }
+        SCmnLineCharsets Result() const;
+        bool Complete() const { return m_check.Complete(); }
+
+    private:
+        void AddTelling(uchar byte);
+        static void Count(SCmnLineCharsets& charsets, qint64 line, bool utf8);
+
+        char m_end;
+        qint64 m_line = 1;
+        CCmnUtf8Check m_check;
+        bool m_valid = true;
+        bool m_beyondAscii = false;
+        SCmnLineCharsets m_charsets;
+    };
+
     void Decide(QByteArrayView first);
     void CountUnit(char32_t unit);
     void CheckUtf8(uchar byte);
+    /// No line ending and no sequence is under way, so that plain ASCII may be passed over.
+    bool Settled() const;
+    QString LineEndingName() const;
 
     bool m_started = false;
     QString m_charset = CCmnTextEncoding::kLocale;
@@ -60,10 +103,9 @@ private:
     qint64 m_returns = 0;
     qint64 m_feeds = 0;
     bool m_afterReturn = false;
-    // UTF-8: the continuation bytes still due, and the range that the next one must lie in.
-    int m_due = 0;
-    uchar m_lowest = 0x80;
-    uchar m_highest = 0xBF;
+    CCmnUtf8Check m_utf8;
+    CLines m_feedLines{'\n'};
+    CLines m_returnLines{'\r'};
     bool m_notUtf8 = false;
     qint64 m_returnsBeforeNotUtf8 = 0; ///< CRs, and LFs, before the first byte that is no UTF-8
     qint64 m_feedsBeforeNotUtf8 = 0;

@@ -62,6 +62,7 @@ public:
 protected:
     bool ExchangeValue(CCmnDataExchange* dx, CCmnTextEncoding& encoding) override;
     void EnableCustomCtrls(bool enable) override;
+    QComboBox* CharsetBox() const { return m_charsetBox; }
 
 private:
     /// The mark box is ticked, and can be changed, only for a character set that has a mark.

@@ -3,9 +3,11 @@
 #include "foundation/application/appinfo.h"
 #include "foundation/text/fill.h"
 #include "foundation/text/numbertext.h"
+#include "foundation/textfiles/codecs.h"
 #include "foundation/textfiles/csvrecordreader.h"
 #include "foundation/textfiles/textfile.h"
 #include "tableimport/tablerecords.h"
+#include "widgets/choosers/encodingchoosers.h"
 #include "widgets/controls/label.h"
 #include "widgets/messages/progressdialog.h"
 
@@ -168,8 +170,24 @@ private:
         const qint64 line = scan.FirstLineNotUtf8();
         if (line == 0)
             return {};
+        const QTextCodec* codec = CmnTextCodecForEncodingName(scan.Result().charset);
+        if (const auto* mixed = dynamic_cast<const CCmnMixedUtf8Codec*>(codec))
+            return MixedNote(scan.LineCharsets(), CharsetTitle(QString::fromLatin1(mixed->Other().name())));
         return CmnFill("Line %1 holds characters that are not UTF-8, so the file is read as %2.",
                        CmnThousandsText64(line), CharsetTitle(scan.Result().charset));
+    }
+
+    /// How many lines are read each way, naming the first of the fewer.
+    static QString MixedNote(const SCmnLineCharsets& lines, const QString& other)
+    {
+        const bool fewerUtf8 = lines.utf8Lines < lines.otherLines;
+        const QString first = CmnFill(", the first of these on line %1",
+                                      CmnThousandsText64(fewerUtf8 ? lines.firstUtf8Line : lines.firstOtherLine));
+        return CmnFill("The file mixes two character sets. Of its lines with characters beyond ASCII, %1 %2 read as "
+                       "UTF-8%3, and %4 as %5%6.",
+                       CmnThousandsText64(lines.utf8Lines), lines.utf8Lines == 1 ? "is" : "are",
+                       fewerUtf8 ? first : QString(), CmnThousandsText64(lines.otherLines), other,
+                       fewerUtf8 ? QString() : first);
     }
 
     bool ScanRest(CCmnTextEncodingScan& scan, qint64 from, QWidget* parent)
@@ -350,7 +368,9 @@ public:
                                 SCmnImportSample& sample, CCmnImportWholeFile& wholeFile, QBoxLayout* hostLayout)
         : CCmnImportExportTextEncodingBasePanel(intro, helpPage, choice, hostLayout), m_sample(sample),
           m_wholeFile(wholeFile), m_note(NewNoteLabel(hostLayout))
-    {}
+    {
+        CmnAddMixedCharsets(CharsetBox());
+    }
 
     bool DoDataExchange(CCmnDataExchange* dx) override
     {

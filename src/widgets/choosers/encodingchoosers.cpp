@@ -1,6 +1,7 @@
 #include "widgets/choosers/encodingchoosers.h"
 
 #include "foundation/text/fill.h"
+#include "foundation/textfiles/codecs.h"
 #include "foundation/textfiles/textencoding.h"
 
 #include <QTextCodec>
@@ -50,6 +51,14 @@ CCmnComboBox* CmnNewCharsetComboBox(QWidget* parent)
         box->addItem(name, name);
     }
     return box;
+}
+
+void CmnAddMixedCharsets(QComboBox* charsetBox)
+{
+    int index = charsetBox->findData("UTF-8") + 1;
+    for (const auto& [codec, other] : {std::pair(CCmnMixedUtf8Codec::WithWindowsLatin(), "Windows-1252"),
+                                       std::pair(CCmnMixedUtf8Codec::WithMacRoman(), "Mac Roman")})
+        charsetBox->insertItem(index++, CmnFill("UTF-8, other lines %1", other), QString::fromLatin1(codec->name()));
 }
 
 QString CmnCanonicalCharsetName(const QString& name)

@@ -11,3 +11,7 @@ CCmnComboBox* CmnNewCharsetComboBox(QWidget* parent = nullptr);
 
 /// "UTF-16LE" for "UNICODE" and "UTF-16"; any other name unchanged.
 QString CmnCanonicalCharsetName(const QString& name);
+
+/// Adds, after UTF-8, the character sets of files whose lines are UTF-8 or Windows-1252, or UTF-8 or Mac Roman; only
+/// for reading.
+void CmnAddMixedCharsets(QComboBox* charsetBox);
