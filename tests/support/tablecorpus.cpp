@@ -487,7 +487,7 @@ CRows Pedigree(const SCorpusLayout& layout, int plainRows)
 /// As a database dumps its tables: \N for an empty cell, and backslash escapes.
 QString DumpCell(const SCorpusLayout& layout, const QString& cell)
 {
-    if (cell.isEmpty())
+    if (cell.isEmpty() || cell == layout.unknownParent)
         return "\\N";
     QString text = cell;
     text.replace("\\", "\\\\");
