@@ -7,26 +7,6 @@ using enum EBioImportColKind;
 /// More words than this that are no number make the IDs text, whatever the words for unknown.
 constexpr qsizetype kMaxNonIntegerWords = 64;
 
-/// A whole number written as the number itself is, without a sign or leading zeros, which need not be kept.
-bool IsWrittenPlainly(const QString& cell)
-{
-    const QStringView digits = cell.startsWith('-') ? QStringView(cell).sliced(1) : QStringView(cell);
-    const bool allDigits = std::ranges::all_of(digits, [](QChar c) { return c >= '0' && c <= '9'; });
-    return !digits.isEmpty() && allDigits && (digits.size() == 1 || digits.front() != '0');
-}
-
-QString Written(const QHash<qint64, QString>& written, qint64 number)
-{
-    const auto found = written.constFind(number);
-    return found == written.cend() ? QString::number(number) : *found;
-}
-
-void RememberWritten(QHash<qint64, QString>& written, qint64 number, const QString& cell)
-{
-    if (!IsWrittenPlainly(cell) && !written.contains(number))
-        written.insert(number, cell);
-}
-
 /// The length of the cell without a fraction of zeros after a digit, or its whole length.
 qsizetype WithoutZeroFraction(QStringView cell)
 {
@@ -73,12 +53,7 @@ void CBioImportIdCells::AddRowId(const QString& id, std::optional<qint64> number
     };
     // A number has no case, and is not a parent cell that is no number.
     if (number) {
-        const qsizetype before = m_rowNumbers.size();
-        m_rowNumbers.insert(*number);
-        if (m_rowNumbers.size() > before)
-            RememberWritten(m_rowNumbersWritten, *number, id);
-        else
-            remember(m_numberTwins, Written(m_rowNumbersWritten, *number));
+        m_numbers.AddRow(*number, id);
         return;
     }
     const QString key = id.toUpper();
@@ -93,21 +68,18 @@ void CBioImportIdCells::AddParent(const QString& cell, std::optional<qint64> num
 {
     if (cell.isEmpty())
         return;
-    SSides* sides = nullptr;
+    using enum CBioImportNumberIds::ESide;
     if (number) {
-        const qsizetype before = m_numberParents.size();
-        sides = &m_numberParents[*number];
-        if (m_numberParents.size() > before)
-            RememberWritten(m_numberParentsWritten, *number, cell);
-    } else {
-        auto found = m_parents.find(cell.toUpper());
-        if (found == m_parents.end())
-            found = m_parents.insert(cell.toUpper(), {{}, cell});
-        sides = &*found;
+        m_numbers.AddParent(*number, cell,
+                            quint8((isSire ? Sire : Dam) | (wholeRow ? (isSire ? SireInWholeRow : DamInWholeRow) : 0)));
+        return;
     }
-    (isSire ? sides->sire : sides->dam) = true;
+    auto found = m_parents.find(cell.toUpper());
+    if (found == m_parents.end())
+        found = m_parents.insert(cell.toUpper(), {{}, cell});
+    (isSire ? found->sire : found->dam) = true;
     if (wholeRow)
-        (isSire ? sides->sireInWholeRow : sides->damInWholeRow) = true;
+        (isSire ? found->sireInWholeRow : found->damInWholeRow) = true;
 }
 
 SBioImportParent CBioImportIdCells::TextParent(const QString& key, const SParent& parent) const
@@ -116,15 +88,16 @@ SBioImportParent CBioImportIdCells::TextParent(const QString& key, const SParent
             parent.sireInWholeRow, parent.damInWholeRow};
 }
 
-SBioImportParent CBioImportIdCells::NumberParent(qint64 number, SSides sides) const
+SBioImportParent CBioImportIdCells::NumberParent(const CBioImportNumberIds::SParent& parent)
 {
-    return {Written(m_numberParentsWritten, number),
-            qHash(number),
-            m_rowNumbers.contains(number),
-            sides.sire,
-            sides.dam,
-            sides.sireInWholeRow,
-            sides.damInWholeRow};
+    using enum CBioImportNumberIds::ESide;
+    return {parent.written,
+            qHash(parent.number),
+            parent.namesRow,
+            (parent.sides & Sire) != 0,
+            (parent.sides & Dam) != 0,
+            (parent.sides & SireInWholeRow) != 0,
+            (parent.sides & DamInWholeRow) != 0};
 }
 
 bool CBioImportIdCells::ForEachParent(const std::function<bool(const SBioImportParent&)>& visit) const
@@ -133,18 +106,15 @@ bool CBioImportIdCells::ForEachParent(const std::function<bool(const SBioImportP
         if (!visit(TextParent(parent.key(), *parent)))
             return false;
     }
-    for (auto parent = m_numberParents.cbegin(); parent != m_numberParents.cend(); ++parent) {
-        if (!visit(NumberParent(parent.key(), *parent)))
-            return false;
-    }
-    return true;
+    return m_numbers.ForEachParent(
+        [&visit](const CBioImportNumberIds::SParent& parent) { return visit(NumberParent(parent)); });
 }
 
 std::optional<SBioImportParent> CBioImportIdCells::ParentOf(const QString& cell) const
 {
     if (const std::optional<qint64> number = BioImportWholeNumber(cell)) {
-        const auto found = m_numberParents.constFind(*number);
-        return found == m_numberParents.cend() ? std::nullopt : std::optional(NumberParent(*number, *found));
+        const std::optional<CBioImportNumberIds::SParent> parent = m_numbers.Parent(*number);
+        return parent ? std::optional(NumberParent(*parent)) : std::nullopt;
     }
     const QString key = cell.toUpper();
     const auto found = m_parents.constFind(key);
@@ -186,17 +156,20 @@ SBioImportStrangers CBioImportIdCells::Strangers() const
         if (!m_rowIds.contains(parent.key()))
             add(*parent, parent.key());
     }
-    for (auto parent = m_numberParents.cbegin(); parent != m_numberParents.cend(); ++parent) {
-        if (!m_rowNumbers.contains(parent.key()))
-            add({*parent, Written(m_numberParentsWritten, parent.key())}, QString::number(parent.key()));
-    }
+    m_numbers.ForEachParent([&](const CBioImportNumberIds::SParent& parent) {
+        using enum CBioImportNumberIds::ESide;
+        if (!parent.namesRow)
+            add({{(parent.sides & Sire) != 0, (parent.sides & Dam) != 0}, parent.written},
+                QString::number(parent.number));
+        return true;
+    });
     return strangers;
 }
 
 bool CBioImportIdCells::NamesRow(const QString& cell) const
 {
     const std::optional<qint64> number = BioImportWholeNumber(cell);
-    return number ? m_rowNumbers.contains(*number) : m_rowIds.contains(cell.toUpper());
+    return number ? m_numbers.IsRow(*number) : m_rowIds.contains(cell.toUpper());
 }
 
 bool CBioImportIdCells::AreIntegersBesides(const QStringList& words) const

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "tableimport/columns/importcols.h"
+#include "tableimport/columns/numberids.h"
 
 #include <QHash>
 #include <QSet>
@@ -65,7 +66,7 @@ public:
     /// Two IDs of rows, as written, that are one but for their case, or else empty.
     QStringList CaseTwins() const { return m_caseTwins; }
     /// Two IDs of rows, as written, that are the same number, such as 7 and 007, or else empty.
-    QStringList NumberTwins() const { return m_numberTwins; }
+    QStringList NumberTwins() const { return m_numbers.Twins(); }
     /// The hash under which a cell is compared as an ID.
     static size_t KeyHash(const QString& cell);
 
@@ -85,7 +86,7 @@ private:
     void AddRowId(const QString& id, std::optional<qint64> number);
     void AddParent(const QString& cell, std::optional<qint64> number, bool isSire, bool wholeRow);
     SBioImportParent TextParent(const QString& key, const SParent& parent) const;
-    SBioImportParent NumberParent(qint64 number, SSides sides) const;
+    static SBioImportParent NumberParent(const CBioImportNumberIds::SParent& parent);
 
     qsizetype m_idPosition = -1;
     qsizetype m_sirePosition = -1;
@@ -93,15 +94,10 @@ private:
     qsizetype m_cellsOfRow = 0;
     QHash<QString, QString> m_rowIds;  ///< As written, by their upper case; of those that are no number only.
     QHash<QString, SParent> m_parents; ///< By their upper case; of those that are not whole numbers only.
-    // Numbers, as most IDs are, take less room: only those written otherwise than as the number keep that text.
-    QSet<qint64> m_rowNumbers;
-    QHash<qint64, SSides> m_numberParents;
-    QHash<qint64, QString> m_rowNumbersWritten;
-    QHash<qint64, QString> m_numberParentsWritten;
+    CBioImportNumberIds m_numbers;
     QSet<QString> m_nonIntegers; ///< In upper case; only a few are kept.
     bool m_manyNonIntegers = false;
     QStringList m_caseTwins;
-    QStringList m_numberTwins;
 };
 
 /// The texts that stand in two of the columns or more.
