@@ -41,6 +41,13 @@ const CBioImportColsSurvey::SChoices& CBioImportColsSurvey::Choices() const
     return *m_choices;
 }
 
+const SBioImportParentCount& CBioImportColsSurvey::ParentsOfRows() const
+{
+    if (!m_parents)
+        m_parents = BioImportParentsOfRows(m_facts, Choices().linking);
+    return *m_parents;
+}
+
 CElt CBioImportColsSurvey::IdColumnBesideNames(qsizetype position) const
 {
     const QString& label = m_facts.deduced.columns[position].label;

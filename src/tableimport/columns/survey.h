@@ -20,6 +20,7 @@ public:
     {
         m_facts.Add(row);
         m_choices.reset();
+        m_parents.reset();
     }
     const SBioImportTableFacts& Facts() const { return m_facts; }
     CBioImportCols Result() const;
@@ -31,6 +32,8 @@ public:
     /// names that the sexes do not tell apart, the words taken for unknown parents, the codes of the sexes, the options
     /// that keep the IDs apart or kept, and the columns left out; else empty.
     QString Note() const;
+    /// The parents as the result links them; each of those that name no row gets an animal of its own.
+    const SBioImportParentCount& ParentsOfRows() const;
 
 private:
     using SLinks = CBioImportNamedParents::SLinks;
@@ -75,4 +78,5 @@ private:
 
     SBioImportTableFacts m_facts;
     mutable std::optional<SChoices> m_choices;
+    mutable std::optional<SBioImportParentCount> m_parents;
 };

@@ -96,7 +96,7 @@ QString CBioImportColsSurvey::ParentsOfNoRowNote(const CBioImportCols& cols, con
     const bool bothParents = cols.Find(SireId) && cols.Find(DamId);
     if (!ids || !bothParents || (linking.how != AsDeduced && linking.how != ByCells))
         return {};
-    const SBioImportParentCount parents = BioImportParentsOfRows(m_facts, linking);
+    const SBioImportParentCount& parents = ParentsOfRows();
     return ParentsOfNoRowText(cols, parents.all - parents.ofRows, parents.all, ids->label);
 }
 

@@ -196,7 +196,7 @@ CBioAutomaticOrCustomImportColsPanel::DeduceFromTable(const QString& key)
     }
     const CBioImportColsSurvey& linked = relinked ? *relinked : survey;
     deduction.cols = linked.Result();
-    deduction.parents = BioImportParentsOfRows(linked.Facts(), BioImportLinking(linked.Facts()));
+    deduction.parents = linked.ParentsOfRows();
     const std::optional<SBioImportDateFormat> dateFormat = BioImportDateFormat(survey.Facts(), preferredDateFormat);
     if (dateFormat)
         deduction.cols.dateformat = dateFormat->pattern;
