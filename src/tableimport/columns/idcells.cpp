@@ -4,6 +4,8 @@ namespace {
 
 using enum EBioImportColKind;
 
+/// Digits that always fit a 64-bit number.
+constexpr qsizetype kMaxPlainDigits = 18;
 /// More words than this that are no number make the IDs text, whatever the words for unknown.
 constexpr qsizetype kMaxNonIntegerWords = 64;
 
@@ -197,8 +199,15 @@ QSet<QString> BioImportTextsOfTwoColumns(const QList<QSet<QString>>& columns)
 
 std::optional<qint64> BioImportWholeNumber(const QString& cell)
 {
+    // Most ID cells are digits alone, which need no number parsing of the locale's.
+    const auto isDigit = [](QChar c) { return c >= u'0' && c <= u'9'; };
+    if (!cell.isEmpty() && cell.size() <= kMaxPlainDigits && std::all_of(cell.cbegin(), cell.cend(), isDigit)) {
+        qint64 plain = 0;
+        for (const QChar c : cell)
+            plain = 10 * plain + (c.unicode() - u'0');
+        return plain;
+    }
     bool isNumber = false;
-    // Most cells are plain whole numbers or texts without a point.
     qint64 number = cell.toLongLong(&isNumber);
     if (!isNumber && cell.contains(u'.'))
         number = QStringView(cell).left(WithoutZeroFraction(cell)).toLongLong(&isNumber);
