@@ -84,6 +84,7 @@ QString CBioImportCellLinks::SFewValues::Of(qint32 row) const
 
 void CBioImportCellLinks::Add(const QStringList& row)
 {
+    m_decision.reset();
     const bool wholeRow = row.size() == m_cellsOfRow;
     for (SColumn& column : m_columns) {
         const QString key = Key(row.value(column.position));
@@ -99,7 +100,9 @@ void CBioImportCellLinks::Add(const QStringList& row)
         if (found.cells++ == 0)
             found.row = m_rows;
         column.rowNumbers = column.rowNumbers && key == QString::number(m_rows + 1);
-        if (!BioImportWholeNumber(key)) {
+        // Once a few cells are known to be no whole numbers, the others need not be read as such.
+        const bool seenEnough = !column.wholeNumbers && column.otherThanWhole.size() >= kMostOtherCells;
+        if (!seenEnough && !BioImportWholeNumber(key)) {
             column.wholeNumbers = false;
             if (column.otherThanWhole.size() < kMostOtherCells)
                 column.otherThanWhole.insert(key);
@@ -127,10 +130,8 @@ qsizetype CBioImportCellLinks::SexPosition() const
     return -1;
 }
 
-std::optional<EBioSex> CBioImportCellLinks::SexOfRow(qint32 row) const
+std::optional<EBioSex> CBioImportCellLinks::SexOf(const QString& word) const
 {
-    const SColumn* sexes = Column(SexPosition());
-    const QString word = sexes ? sexes->few.Of(row) : QString();
     if (m_maleWords.contains(word))
         return EBioSex::Male;
     if (m_femaleWords.contains(word))
@@ -164,9 +165,12 @@ QList<const CBioImportCellLinks::SColumn*> CBioImportCellLinks::ParentsOf(const 
 CBioImportCellLinks::SSexes CBioImportCellLinks::SexesNamed(const SColumn& ids, const SColumn& parents) const
 {
     SSexes sexes;
+    const SColumn* sexColumn = Column(SexPosition());
+    if (!sexColumn)
+        return sexes;
     for (auto key = parents.rowOfKey.keyBegin(); key != parents.rowOfKey.keyEnd(); ++key) {
         if (const auto row = ids.rowOfKey.constFind(*key); row != ids.rowOfKey.cend()) {
-            const std::optional<EBioSex> sex = SexOfRow(row->row);
+            const std::optional<EBioSex> sex = SexOf(sexColumn->few.Of(row->row));
             sexes.males += sex == EBioSex::Male;
             sexes.females += sex == EBioSex::Female;
         }
@@ -215,6 +219,13 @@ CBioImportCellLinks::SDecision CBioImportCellLinks::DecideFor(const SColumn& ids
 }
 
 CBioImportCellLinks::SDecision CBioImportCellLinks::Decide() const
+{
+    if (!m_decision)
+        m_decision = DecideOnce();
+    return *m_decision;
+}
+
+CBioImportCellLinks::SDecision CBioImportCellLinks::DecideOnce() const
 {
     SDecision best{{}, "no column holds a different value in every row"};
     qsizetype mostParents = -1;

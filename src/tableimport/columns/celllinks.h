@@ -106,7 +106,8 @@ private:
     }
     /// The columns that name rows of the ID candidate.
     QList<const SColumn*> ParentsOf(const SColumn& ids) const;
-    std::optional<EBioSex> SexOfRow(qint32 row) const;
+    /// The sex that a word of the column of sexes stands for, where it is a sex word.
+    std::optional<EBioSex> SexOf(const QString& word) const;
     /// The sexes of the rows that the column names.
     struct SSexes
     {
@@ -115,6 +116,7 @@ private:
     };
     SSexes SexesNamed(const SColumn& ids, const SColumn& parents) const;
     SDecision DecideFor(const SColumn& ids, const QList<const SColumn*>& parents) const;
+    SDecision DecideOnce() const;
 
     QList<SColumn> m_columns;
     QStringList m_names;
@@ -123,4 +125,6 @@ private:
     qsizetype m_cellsOfRow = 0;
     qsizetype m_deducedSex = -1;
     qint32 m_rows = 0;
+    /// Each choice of the survey asks for it, and the table has been read by then.
+    mutable std::optional<SDecision> m_decision;
 };
