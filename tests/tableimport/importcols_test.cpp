@@ -223,9 +223,8 @@ TEST(ImportCols, WholeTableWithoutHeader_LinksByName_WhereItsColumnsProveIt)
         {"1,Rex,,,,3\n2,Bella,,,,4\n3,Pup,,Rex,Bella,0",
          "Ignore/Text | Dog ID/Text | <User1>/Integer | Sire ID/Text | Dam ID/Text | <User2>/Integer",
          "No header names the columns of the sires and the dams, but Col 2 holds a different value in each row, and "
-         "Col "
-         "4 and Col 5 name rows of it: as no sex word tells them apart, the first, Col 4, is taken for the sires and "
-         "Col 5 for the dams." +
+         "Col 4 and Col 5 name rows of it: as no sex word tells them apart, the first, Col 4, is taken for the sires "
+         "and Col 5 for the dams." +
              kNumbered},
         // Nothing is proven: a parent that is not in the table, a name twice, a column of both sexes. No column is
         // taken
@@ -276,9 +275,14 @@ TEST(ImportCols, WholeTableWithoutHeader_FindsParentsThatComeOnlyBeyondTheSample
         // Without sexes, the order of the columns tells them.
         {"1,Rex,,\n2,Bella,,\n3,Pup,1,2", "Dog ID/Integer | Name/Text | Sire ID/Integer | Dam ID/Integer",
          "No header names the columns of the sires and the dams, but Col 1 holds a different value in each row, and "
-         "Col "
-         "3 and Col 4 name rows of it: as no sex word tells them apart, the first, Col 3, is taken for the sires and "
-         "Col 4 for the dams."},
+         "Col 3 and Col 4 name rows of it: as no sex word tells them apart, the first, Col 3, is taken for the sires "
+         "and Col 4 for the dams."},
+        // Also where a later column, such as the size of the litter, holds numbers of rows.
+        {"1,Rex,,,1\n2,Bella,,,2\n3,Pup,1,2,2",
+         "Dog ID/Integer | Name/Text | Sire ID/Integer | Dam ID/Integer | <User1>/Integer",
+         "No header names the columns of the sires and the dams, but Col 1 holds a different value in each row, and "
+         "Col 3 and Col 4 name rows of it: as no sex word tells them apart, the first, Col 3, is taken for the sires "
+         "and Col 4 for the dams."},
     };
     for (const auto& [rows, columns, note] : cases)
         EXPECT_EQ(Surveyed("", rows), std::pair(columns, note)) << rows.toStdString();

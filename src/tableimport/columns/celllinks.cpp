@@ -207,7 +207,8 @@ CBioImportCellLinks::SDecision CBioImportCellLinks::DecideFor(const SColumn& ids
         return {SLinks{ids.position, males.first(), neither.first(), Sexes}, {}};
     if (females.size() == 1 && males.isEmpty() && neither.size() == 1)
         return {SLinks{ids.position, neither.first(), females.first(), Sexes}, {}};
-    if (parents.size() == 2 && neither.size() == 2)
+    // Where no row has a sex word, the first two columns are the parents', as a table without sexes writes them.
+    if (neither.size() == parents.size())
         return {SLinks{ids.position, parents[0]->position, parents[1]->position, Order}, {}};
     return {{},
             CmnFill(parents.size() == 2 ? "%1 name rows of %2, but the sexes of those rows do not show which holds "
