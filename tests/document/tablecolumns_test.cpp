@@ -666,6 +666,7 @@ TEST_F(TableColumns, HeadingsInAnotherLanguage_TheCellsDecideTheIdsAndParents_An
         SForeignSheet sheet;
         QStringList named; ///< The columns that the page names.
         QString femaleWords;
+        QString maleWords = "M,MALE,DOG,D";
     };
     const SCase cases[] = {
         {"sexes written m and w",
@@ -676,6 +677,11 @@ TEST_F(TableColumns, HeadingsInAnotherLanguage_TheCellsDecideTheIdsAndParents_An
          {"Nummer;Rufname;Mutter;Vater;Geschlecht", "inmfs"},
          {"'Nummer'", "'Vater'", "'Mutter'"},
          "F,FEMALE,BITCH,B"},
+        {"sexes in words of another language",
+         {"Código;Nombre;Sexo;Padre;Madre", "insfm", "Macho", "Hembra"},
+         {"'Código'", "'Padre'", "'Madre'"},
+         "F,FEMALE,BITCH,B,HEMBRA",
+         "M,MALE,DOG,D,MACHO"},
         {"no column of sexes",
          {"Código\tNombre\tPadre\tMadre", "infm"},
          {"'Código'", "'Padre'", "'Madre'"},
@@ -690,7 +696,7 @@ TEST_F(TableColumns, HeadingsInAnotherLanguage_TheCellsDecideTheIdsAndParents_An
         EXPECT_EQ(Text(kForeignRows, "Input ID"), SForeignSheet::Number(kForeignRows));
         for (const QString& column : c.named)
             EXPECT_TRUE(page.note.contains(column)) << qPrintable(page.note);
-        EXPECT_EQ(page.male, "M,MALE,DOG,D");
+        EXPECT_EQ(page.male, c.maleWords);
         EXPECT_EQ(page.female, c.femaleWords);
         if (c.sheet.hasSexes) {
             EXPECT_EQ(Reg().FindRecord(kForeignRows - 1)->sex, EBioSex::Male);

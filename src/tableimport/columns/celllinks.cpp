@@ -226,6 +226,31 @@ CBioImportCellLinks::SDecision CBioImportCellLinks::Decide() const
     return *m_decision;
 }
 
+qsizetype CBioImportCellLinks::CodesPosition(const SColumn& ids, qsizetype sire, qsizetype dam) const
+{
+    const auto valuesNamedBy = [this, &ids](const SColumn& column, const SColumn& parents) {
+        QSet<QString> values;
+        for (auto key = parents.rowOfKey.keyBegin(); key != parents.rowOfKey.keyEnd(); ++key) {
+            if (const auto row = ids.rowOfKey.constFind(*key); row != ids.rowOfKey.cend()) {
+                if (const QString value = column.few.Of(row->row); !value.isEmpty())
+                    values.insert(value);
+            }
+        }
+        return values;
+    };
+    for (const SColumn& column : m_columns) {
+        const qsizetype position = column.position;
+        if (position == ids.position || position == sire || position == dam || column.few.many ||
+            column.few.values.size() < 2)
+            continue;
+        const QSet<QString> ofSires = valuesNamedBy(column, *Column(sire));
+        const QSet<QString> ofDams = valuesNamedBy(column, *Column(dam));
+        if (!ofSires.isEmpty() && !ofDams.isEmpty() && !ofSires.intersects(ofDams))
+            return position;
+    }
+    return -1;
+}
+
 CBioImportCellLinks::SDecision CBioImportCellLinks::DecideOnce() const
 {
     SDecision best{{}, "no column holds a different value in every row"};
@@ -235,8 +260,10 @@ CBioImportCellLinks::SDecision CBioImportCellLinks::DecideOnce() const
             continue;
         const QList<const SColumn*> parents = ParentsOf(column);
         SDecision decision = DecideFor(column, parents);
-        if (decision.links)
+        if (SLinks* links = decision.links ? &*decision.links : nullptr) {
+            links->sex = SexPosition() >= 0 ? SexPosition() : CodesPosition(column, links->sire, links->dam);
             return decision;
+        }
         if (parents.size() > mostParents) {
             mostParents = parents.size();
             best = decision;
@@ -299,7 +326,7 @@ bool CBioImportCellLinks::AreIntegersBesides(const SLinks& links, const QStringL
 QString CBioImportCellLinks::SexCellOf(const SLinks& links, const QString& id) const
 {
     const SColumn* ids = Column(links.id);
-    const SColumn* sexes = Column(SexPosition());
+    const SColumn* sexes = Column(links.sex);
     if (!ids || !sexes)
         return {};
     const auto row = ids->rowOfKey.constFind(Key(id));
@@ -324,16 +351,16 @@ bool CBioImportCellLinks::NamesRow(const SLinks& links, const QString& cell) con
     return ids && ids->rowOfKey.contains(Key(cell));
 }
 
-qint64 CBioImportCellLinks::RowsOfSexCell(const QString& cell) const
+qint64 CBioImportCellLinks::RowsOfSexCell(const SLinks& links, const QString& cell) const
 {
-    const SColumn* sexes = Column(SexPosition());
+    const SColumn* sexes = Column(links.sex);
     const qsizetype index = sexes ? sexes->few.values.indexOf(cell) : -1;
     return index < 0 ? 0 : sexes->few.rowsOfValue[index];
 }
 
-QStringList CBioImportCellLinks::SexCells() const
+QStringList CBioImportCellLinks::SexCells(const SLinks& links) const
 {
-    const SColumn* sexes = Column(SexPosition());
+    const SColumn* sexes = Column(links.sex);
     return sexes ? sexes->few.values : QStringList();
 }
 

@@ -35,6 +35,8 @@ public:
         qsizetype sire = -1;
         qsizetype dam = -1;
         EBasis basis = EBasis::Sexes;
+        /// The column of sex words, or else of codes that the sires' rows and the dams' rows write apart; -1 for none.
+        qsizetype sex = -1;
     };
     /// The IDs and the parents' columns that the cells prove, or else why they do not.
     struct SDecision
@@ -58,9 +60,9 @@ public:
     QString SexCellOf(const SLinks& links, const QString& id) const;
     bool NamesRow(const SLinks& links, const QString& cell) const;
     /// The number of rows whose sex cell, in upper case, is that.
-    qint64 RowsOfSexCell(const QString& cell) const;
+    qint64 RowsOfSexCell(const SLinks& links, const QString& cell) const;
     /// The different sex cells, in upper case; empty where they are too many to be sexes.
-    QStringList SexCells() const;
+    QStringList SexCells(const SLinks& links) const;
     /// The IDs are the numbers that the animals receive in any case.
     bool IdsAreRowNumbers(const SLinks& links) const;
     /// As the page names it: its heading in quotes, or else as the page heads it.
@@ -117,6 +119,8 @@ private:
     SSexes SexesNamed(const SColumn& ids, const SColumn& parents) const;
     SDecision DecideFor(const SColumn& ids, const QList<const SColumn*>& parents) const;
     SDecision DecideOnce() const;
+    /// Where no column holds sex words: one of a few values, which the sires' rows and the dams' rows write apart.
+    qsizetype CodesPosition(const SColumn& ids, qsizetype sire, qsizetype dam) const;
 
     QList<SColumn> m_columns;
     QStringList m_names;

@@ -201,13 +201,14 @@ CBioImportSexCodes::SCodes BioImportSexCodes(const SBioImportTableFacts& facts, 
         const CBioImportCellLinks& cells = facts.cellLinks;
         const CBioImportCellLinks::SLinks& links = linking.cells;
         const QStringList sexWords = facts.deduced.MaleWords() + facts.deduced.FemaleWords();
-        QStringList codes = cells.SexCells();
+        QStringList codes = cells.SexCells(links);
         codes.removeIf([&sexWords](const QString& cell) { return sexWords.contains(cell); });
         return BioImportProvenSexCodes(
             {cells.SexCellsNamedBy(links, links.sire), cells.SexCellsNamedBy(links, links.dam)}, codes.size(),
             [&](const QString& code) {
                 return !codes.contains(code) || words.contains(code) || code == kBioImportNullMarker ||
-                       (cells.NamesRow(links, code) && IsIdRatherThanCode(cells.RowsOfSexCell(code), facts.rows));
+                       (cells.NamesRow(links, code) &&
+                        IsIdRatherThanCode(cells.RowsOfSexCell(links, code), facts.rows));
             });
     }
     const CBioImportSexCodes& sexCodes = facts.sexCodes;

@@ -115,7 +115,7 @@ CElt CBioImportColsSurvey::ColumnBesideCellLinks(const CBioImportCols& cols, qsi
 
 void CBioImportColsSurvey::LinkByCells(CBioImportCols& cols, const CBioImportCellLinks::SLinks& links) const
 {
-    const qsizetype sex = m_facts.cellLinks.SexPosition();
+    const qsizetype sex = links.sex;
     const QStringList& headers = m_facts.headers;
     const auto label = [&headers](qsizetype position, EBioTerm term, const QString& suffix) {
         const QString header = headers.value(position).trimmed();
