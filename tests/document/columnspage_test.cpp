@@ -10,6 +10,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
+#include <QDate>
 #include <QPointer>
 #include <QProgressDialog>
 #include <QScrollBar>
@@ -37,6 +38,30 @@ QByteArray LongTable(int rows)
     QByteArray table = "ID,Sire,Dam,Sex\n";
     for (int row = 1; row <= rows; ++row)
         table += QByteArray::number(row) + (row % 2 ? ",,,M\n" : ",,,F\n");
+    return table;
+}
+
+/// A herd as a database writes it, each animal after its parents and born on a month-first date over sixty years.
+QByteArray HerdTable(int rows)
+{
+    static constexpr int kFounders = 10;
+    static constexpr int kDays = 60 * 365;
+    const QDate first(1960, 1, 1);
+    QByteArray table = "id,name,sire,dam,sex,born\n";
+    for (int row = 1; row <= rows; ++row) {
+        QByteArray sire;
+        QByteArray dam;
+        if (row > kFounders) {
+            // An earlier male, odd, and an earlier female, even, spread over the rows before.
+            const int male = int((qint64(row) * 7919) % (row - 1)) | 1;
+            const int female = std::max(2, int((qint64(row) * 104729) % (row - 1)) & ~1);
+            sire = QByteArray::number(male < row ? male : male - 2);
+            dam = QByteArray::number(female < row ? female : female - 2);
+        }
+        const QDate born = first.addDays(qint64(row) * kDays / rows);
+        table += QByteArray::number(row) + ",Dog " + QByteArray::number(row) + ',' + sire + ',' + dam +
+                 (row % 2 ? ",M," : ",F,") + born.toString("MM/dd/yyyy").toLatin1() + '\n';
+    }
     return table;
 }
 
@@ -244,4 +269,26 @@ TEST_F(ColumnsPage, LongFile_IsReadOnceWithProgress_AndAgainOnlyForAnotherFormat
         EXPECT_EQ(watcher.passes, 3) << "a cancelled reading is done again";
         EXPECT_FALSE(note->isVisible());
     });
+}
+
+TEST_F(ColumnsPage, TenTimesTheRows_TakeAboutTenTimesAsLongToRead)
+{
+    // A pass over the rows that grew with their square would take a hundred times as long. The margin is for a busy
+    // machine, and for the caches, which hold more of the smaller table.
+    static constexpr int kRows = 20'000;
+    static constexpr qint64 kMostRatio = 20;
+    const auto columnsPageMilliseconds = [this](int rows) {
+        qint64 milliseconds = 0;
+        Run(HerdTable(rows), [&milliseconds](QWizard& wizard) {
+            wizard.next();
+            CProcessorTimer timer;
+            wizard.next();
+            milliseconds = timer.elapsed();
+            EXPECT_EQ(ColumnsTable(wizard).item(0, 2)->text(), "Sire ID");
+        });
+        return milliseconds;
+    };
+    const qint64 small = std::max<qint64>(columnsPageMilliseconds(kRows), 1);
+    const qint64 large = columnsPageMilliseconds(10 * kRows);
+    EXPECT_LT(large, kMostRatio * small) << small << " ms for " << kRows << " rows, " << large << " ms for ten times";
 }

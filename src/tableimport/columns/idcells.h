@@ -43,7 +43,8 @@ struct SBioImportParent
 
 /// Reads the ID cells of a whole table, as its deduced columns place them, for what only the whole file shows: the
 /// parents and whether they name rows, and IDs of rows that are one ID but for their case or their zeros. Each cell is
-/// kept once, however many facts rest on it.
+/// kept once, however many facts rest on it. Ask once the rows are in: the first question after more rows sorts the
+/// whole-number IDs again.
 class CBioImportIdCells
 {
 public:
