@@ -11,6 +11,8 @@ using enum EBioImportColKind;
 
 /// More different values than this are no sexes.
 constexpr qsizetype kMostSexValues = 8;
+/// Where no value is a sex word, more codes than this are no sexes, but some other matter written into the column.
+constexpr qsizetype kMostSexCodes = 4;
 /// Of the cells that are no whole number, only so many are kept: enough for the words for unknown parents.
 constexpr qsizetype kMostOtherCells = 8;
 
@@ -240,8 +242,11 @@ qsizetype CBioImportCellLinks::CodesPosition(const SColumn& ids, qsizetype sire,
     };
     for (const SColumn& column : m_columns) {
         const qsizetype position = column.position;
-        if (position == ids.position || position == sire || position == dam || column.few.many ||
-            column.few.values.size() < 2)
+        // Sexes are a few values, each written by several rows, not one of each row.
+        const bool fewCodes = !column.few.many && column.few.values.size() >= 2 &&
+                              column.few.values.size() <= kMostSexCodes &&
+                              std::ranges::all_of(column.few.rowsOfValue, [](qint64 rows) { return rows > 1; });
+        if (position == ids.position || position == sire || position == dam || IdCandidate(column) || !fewCodes)
             continue;
         const QSet<QString> ofSires = valuesNamedBy(column, *Column(sire));
         const QSet<QString> ofDams = valuesNamedBy(column, *Column(dam));
