@@ -598,6 +598,17 @@ TEST_F(TableColumns, TotalsAfterTheAnimals_AreNoAnimals_DecideNothing_AndAreCoun
                   QStringList("Line 704 after the animals has no ID like theirs and names no parent, so "
                               "it was taken for a total and skipped."));
     }
+    // Where the parents are given by name, the names are the IDs, and the count is the number among them.
+    QByteArray byName = "ID,Name,Sire,Dam,Sex\n";
+    for (int i = 1; i <= kFounders; ++i)
+        byName += Latin(CmnFill("%1,Dog %1,,,%2\n", i, i % 2 ? "M" : "F"));
+    Import(byName + "701,Pup,Dog 1,Dog 2,M\n\nCount:,701,,,\n");
+    EXPECT_TRUE(page.note.contains("linked by name")) << qPrintable(page.note);
+    EXPECT_EQ(Reg().RecordCount(), kFounders + 1);
+    EXPECT_EQ(Animal(kFounders + 1), "Pup < Dog 1 x Dog 2");
+    EXPECT_EQ(opened.messages,
+              QStringList("Line 704 after the animals has no ID like theirs and names no parent, so it "
+                          "was taken for a total and skipped."));
     // A last animal without parents whose ID is text like the others' is one.
     Import(Founders(",", "DE-") + "DE-701,Pup,DE-1,DE-2,M\nKC-9,Late,,,F\n");
     EXPECT_EQ(Reg().RecordCount(), kFounders + 2);

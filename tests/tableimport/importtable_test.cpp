@@ -160,9 +160,15 @@ TEST_F(TableImport, TotalsAfterTheAnimals_AreSkipped_ButTextIdsThatCouldBeAnimal
                                      "were taken for totals and skipped (first on line 5).",
                                      "Line 6 holds only empty cells and was skipped."}));
 
-    // Text that names a parent, stands before another animal, or runs longer than totals do, or IDs that are all text.
-    for (const QByteArray table :
-         {"1,,\n2,,\nKC3,1,2\n", "1,,\nKC2,,\n3,1,\n", "1,,\nA,,\nB,,\nC,,\nD,,\nE,,\nF,,\n", "KC1,,\nKC2,,\n"}) {
+    // Where the names are the IDs, the count is the number among them.
+    ASSERT_EQ(Import(kTextIds, "Rex,,\nBella,,\nPup,Rex,Bella\n3,,\n"), "");
+    EXPECT_EQ(Animals(), QStringList({"Rex ? 0 0", "Bella ? 0 0", "Pup ? 1 2"}));
+    EXPECT_EQ(messages.size(), 1);
+
+    // An ID of the other kind that names a parent, stands before another animal, or runs longer than totals do, and IDs
+    // that are all of one kind.
+    for (const QByteArray table : {"1,,\n2,,\nKC3,1,2\n", "1,,\nKC2,,\n3,1,\n", "1,,\nA,,\nB,,\nC,,\nD,,\nE,,\nF,,\n",
+                                   "KC1,,\nKC2,,\n", "Rex,,\nBella,,\n3,Rex,Bella\n", "7,,\n8,,\n"}) {
         SCOPED_TRACE(table.toStdString());
         ASSERT_EQ(Import(kTextIds, table), "");
         EXPECT_EQ(Animals().size(), table.count('\n'));

@@ -17,18 +17,20 @@ CBioImportFooterRows::CBioImportFooterRows(const CBioImportCols& cols)
 
 bool CBioImportFooterRows::Hold(int line, const QStringList& cells)
 {
-    if (!m_onlyWholeIds || m_idPosition < 0 || m_sirePosition < 0 || m_damPosition < 0)
+    if (m_mixedIds || m_idPosition < 0 || m_sirePosition < 0 || m_damPosition < 0)
         return false;
     const QString id = Cell(cells, m_idPosition);
-    const bool text = !id.isEmpty() && !BioImportWholeNumber(id);
-    if (text && m_someWholeIds && m_held.size() < kMaxTotalsRows && Cell(cells, m_sirePosition).isEmpty() &&
+    const std::optional<bool> whole = id.isEmpty() ? std::nullopt : std::optional(BioImportWholeNumber(id).has_value());
+    const bool otherKind = whole && m_wholeIds && *whole != *m_wholeIds;
+    if (otherKind && m_held.size() < kMaxTotalsRows && Cell(cells, m_sirePosition).isEmpty() &&
         Cell(cells, m_damPosition).isEmpty()) {
         m_held.append({line, cells});
         return true;
     }
-    // The rows held back, whose IDs are text, were animals.
-    m_onlyWholeIds = m_held.isEmpty() && !text;
-    m_someWholeIds = m_someWholeIds || (!id.isEmpty() && !text);
+    // The rows held back, whose IDs are of the other kind, were animals.
+    m_mixedIds = otherKind || !m_held.isEmpty();
+    if (!m_wholeIds)
+        m_wholeIds = whole;
     m_released = std::exchange(m_held, {});
     return false;
 }

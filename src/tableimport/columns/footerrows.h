@@ -2,10 +2,13 @@
 
 #include "tableimport/columns/importcols.h"
 
+#include <optional>
+
 /// A report may end its table with lines of totals after the animals, such as "Count:,3" or "Total,,,,,67". Such a
-/// line stands at the end of the table, its ID is text where every other row's is a whole number, and it names no
-/// parent: it holds no animal and decides nothing. Rows that may be such lines are held back as they come, until a
-/// row after them shows that they were animals.
+/// line stands at the end of the table, its ID is of another kind than every other row's (text among whole numbers,
+/// or a whole number among texts, as the count of "Count:,3" is where the names are the IDs), and it names no parent:
+/// it holds no animal and decides nothing. Rows that may be such lines are held back as they come, until a row after
+/// them shows that they were animals.
 class CBioImportFooterRows
 {
 public:
@@ -31,8 +34,9 @@ private:
     const qsizetype m_idPosition;
     const qsizetype m_sirePosition;
     const qsizetype m_damPosition;
-    bool m_someWholeIds = false;
-    bool m_onlyWholeIds = true; ///< Of the rows that belong to the table.
+    /// Of the rows that belong to the table: whether their IDs are whole numbers, while they are all of one kind.
+    std::optional<bool> m_wholeIds;
+    bool m_mixedIds = false;
     QList<SRow> m_held;
     QList<SRow> m_released;
 };

@@ -207,6 +207,12 @@ std::optional<qint64> BioImportWholeNumber(const QString& cell)
             plain = 10 * plain + (c.unicode() - u'0');
         return plain;
     }
+    // Most other cells are texts that hold a letter, which no number does.
+    const auto mayBeInNumber = [](QChar c) {
+        return c.isDigit() || c.isSpace() || c == u'+' || c == u'-' || c == u'.';
+    };
+    if (!std::all_of(cell.cbegin(), cell.cend(), mayBeInNumber))
+        return std::nullopt;
     bool isNumber = false;
     qint64 number = cell.toLongLong(&isNumber);
     if (!isNumber && cell.contains(u'.'))
