@@ -156,6 +156,7 @@ public:
         for (int item = 0; item < int(pairs.size()); ++item)
             Place(item, pairs[item], reach);
         SortByDepth();
+        LargestFirst();
     }
 
     int Count() const { return int(m_bands.size()); }
@@ -167,6 +168,7 @@ public:
     {
         const SBand& members = m_bands[band];
         QVector<CBioParents> table{{0, 0}};
+        table.reserve(1 + Size(members));
         const auto byDepth = m_byDepth.begin();
         const auto first = byDepth + m_depthStarts[members.shallowest];
         const auto end = byDepth + m_depthStarts[members.deepest + 1];
@@ -267,9 +269,22 @@ private:
         }
     }
 
+    /// The rows of its run.
+    qsizetype Size(const SBand& band) const
+    {
+        return m_depthStarts[band.deepest + 1] - m_depthStarts[band.shallowest] + qsizetype(band.pairs.size());
+    }
+
+    /// So that the threads end together: the runs of the last bands handed out are the shortest.
+    void LargestFirst()
+    {
+        std::ranges::stable_sort(m_bands, std::greater(), [this](const SBand& band) { return Size(band); });
+        m_bandAt.clear();
+    }
+
     const SFrozenPedigree& m_pedigree;
     std::vector<SBand> m_bands;
-    std::map<int, int> m_bandAt; ///< By shallowest depth.
+    std::map<int, int> m_bandAt; ///< By shallowest depth, while the pairs are placed.
     std::vector<int> m_alone;
     std::vector<int> m_byDepth;     ///< Record numbers.
     std::vector<int> m_depthStarts; ///< Of each depth in m_byDepth.
@@ -470,20 +485,32 @@ bool CBioInbreedingPass::ComputeAll(CCmnProgressDialog* progress)
 CBioItemWork CBioInbreedingPass::PairWork(const std::vector<CBioParents>& pairs, const CDepthBands& bands,
                                           std::vector<double>& figures) const
 {
-    /// What each thread has of its own.
+    /// What each thread has of its own, made when the first item that needs it comes.
     struct SScratch
     {
-        explicit SScratch(const SFrozenPedigree& pedigree) : ancestry(pedigree), rows(pedigree.parents.size()) {}
+        CCommonAncestry& Ancestry()
+        {
+            if (!ancestry)
+                ancestry.emplace(pedigree);
+            return *ancestry;
+        }
 
-        CCommonAncestry ancestry;
+        std::vector<int>& Rows()
+        {
+            rows.resize(pedigree.parents.size());
+            return rows;
+        }
+
+        const SFrozenPedigree& pedigree;
+        std::optional<CCommonAncestry> ancestry;
         std::vector<int> rows;
     };
     auto scratch = std::make_shared<SScratch>(*m_frozen);
     return [this, &pairs, &bands, &figures, scratch](int item, const std::atomic<bool>& stop) {
         if (item < bands.Count())
-            return bands.Compute(item, figures, scratch->rows, stop);
+            return bands.Compute(item, figures, scratch->Rows(), stop);
         const int pair = bands.Alone()[item - bands.Count()];
-        figures[pair] = Figure(scratch->ancestry, pairs[pair].first, pairs[pair].second, &stop);
+        figures[pair] = Figure(scratch->Ancestry(), pairs[pair].first, pairs[pair].second, &stop);
     };
 }
 
