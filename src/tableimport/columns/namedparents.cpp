@@ -36,8 +36,10 @@ void CBioImportNamedParents::SKeys::Add(const QString& name, EBioSex sex, const 
 {
     if (!namesAreUnique)
         return;
-    namesAreUnique = !name.isEmpty() && !sexOfName.contains(name);
+    // One look-up in a table of a million names costs more than the rest of the row.
+    const qsizetype before = sexOfName.size();
     sexOfName.insert(name, sex);
+    namesAreUnique = !name.isEmpty() && sexOfName.size() > before;
     for (qsizetype i = 0; i < cells.size(); ++i) {
         if (!cells[i].isEmpty())
             names[i].insert(cells[i]);

@@ -36,7 +36,8 @@ const CBioImportColsSurvey::SChoices& CBioImportColsSurvey::Choices() const
 {
     if (!m_choices) {
         const SBioImportLinking linking = BioImportLinking(m_facts);
-        m_choices = SChoices{linking, BioImportWordsForUnknown(m_facts, linking)};
+        const QStringList words = BioImportWordsForUnknown(m_facts, linking);
+        m_choices = SChoices{linking, words, BioImportSexCodes(m_facts, linking, words)};
     }
     return *m_choices;
 }
@@ -179,7 +180,7 @@ CBioImportCols CBioImportColsSurvey::Result() const
         fallbacks << (column.dataType == Date ? Date : Text);
     const QStringList& words = Choices().wordsForUnknown;
     BioImportCellTypes(m_facts, words).Apply(cols.columns, fallbacks);
-    const CBioImportSexCodes::SCodes codes = BioImportSexCodes(m_facts, linking, words);
+    const CBioImportSexCodes::SCodes& codes = Choices().sexCodes;
     cols.male = AppendedWords(cols.male, codes.male);
     cols.female = AppendedWords(cols.female, codes.female);
     if (linking.how == ByNameColumn) {

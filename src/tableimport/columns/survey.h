@@ -43,6 +43,7 @@ private:
     {
         SBioImportLinking linking;
         QStringList wordsForUnknown;
+        CBioImportSexCodes::SCodes sexCodes;
     };
     const SChoices& Choices() const;
 

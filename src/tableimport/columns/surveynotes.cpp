@@ -55,9 +55,7 @@ QString CBioImportColsSurvey::Note() const
         return ParentsIdColumnNote(linking.parentsIdPosition);
     const CBioImportCols cols = Result();
     const CElt* sex = cols.Find(Sex);
-    const QString sexCodes =
-        sex ? BioImportSexCodesNote(sex->label, BioImportSexCodes(m_facts, linking, Choices().wordsForUnknown))
-            : QString();
+    const QString sexCodes = sex ? BioImportSexCodesNote(sex->label, Choices().sexCodes) : QString();
     QStringList lines = {LinksNote(linking), m_facts.lateParents ? m_facts.lateParents->Note() : QString(),
                          NullIdNote(cols), sexCodes};
     if (linking.how != ByNameColumn && linking.how != ByProvenColumns)
