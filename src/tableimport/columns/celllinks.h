@@ -46,8 +46,6 @@ public:
     };
     SDecision Decide() const;
 
-    /// The column of sex words, for the sexes of the rows; -1 where there is none.
-    qsizetype SexPosition() const;
     /// The cells of the sires' and of the dams' column that name no row, in upper case.
     SBioImportStrangers Strangers(const SLinks& links) const;
     SBioImportParentCount Parents(const SLinks& links, const QStringList& wordsForUnknown) const;
@@ -56,8 +54,6 @@ public:
     /// The sex cells, in upper case, of the rows that the column names, each once, and only those of rows that have the
     /// header's number of cells.
     QSet<QString> SexCellsNamedBy(const SLinks& links, qsizetype position) const;
-    /// The sex cell of the row with that ID, in upper case: empty where there is none.
-    QString SexCellOf(const SLinks& links, const QString& id) const;
     bool NamesRow(const SLinks& links, const QString& cell) const;
     /// The number of rows whose sex cell, in upper case, is that.
     qint64 RowsOfSexCell(const SLinks& links, const QString& cell) const;
@@ -102,6 +98,11 @@ private:
     };
 
     const SColumn* Column(qsizetype position) const;
+    /// The column of sex words, for the sexes of the rows; -1 where there is none.
+    qsizetype SexPosition() const;
+    /// The sex cell of the row with that ID, in upper case: empty where there is none.
+    QString SexCellOf(const SLinks& links, const QString& id) const;
+
     bool IdCandidate(const SColumn& column) const
     {
         return column.holdsKeys && column.unique && m_rows > 0 && column.rowOfKey.size() == m_rows;
