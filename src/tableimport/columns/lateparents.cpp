@@ -34,16 +34,17 @@ void CBioImportLateParents::Add(const QStringList& row)
         return;
     if (const std::optional<qint64> id = BioImportWholeNumber(row.value(m_idPosition).trimmed())) {
         const QString sexWord = row.value(m_sexPosition).trimmed().toUpper();
-        m_sexOfId.insert(*id, m_maleWords.contains(sexWord)     ? EBioSex::Male
-                              : m_femaleWords.contains(sexWord) ? EBioSex::Female
-                                                                : EBioSex::Unknown);
+        m_sexOfId.append({*id, m_maleWords.contains(sexWord)     ? EBioSex::Male
+                               : m_femaleWords.contains(sexWord) ? EBioSex::Female
+                                                                 : EBioSex::Unknown});
+        m_sorted = false;
     }
     for (SCandidate& candidate : m_candidates) {
         const QString cell = row.value(candidate.position).trimmed();
         if (cell.isEmpty() || candidate.holdsOther)
             continue;
         if (const std::optional<qint64> id = BioImportWholeNumber(cell))
-            candidate.ids.insert(*id);
+            candidate.ids.append(*id);
         else if (CmnIsDecimalText(cell))
             candidate.holdsOther = true;
         else
@@ -52,15 +53,44 @@ void CBioImportLateParents::Add(const QStringList& row)
     }
 }
 
+void CBioImportLateParents::Sort() const
+{
+    if (m_sorted)
+        return;
+    m_sorted = true;
+    std::ranges::stable_sort(m_sexOfId, {}, &std::pair<qint64, EBioSex>::first);
+    // The last of each ID, as a later row overrides an earlier one.
+    qsizetype kept = 0;
+    for (qsizetype i = 0; i < m_sexOfId.size(); ++i) {
+        if (kept > 0 && m_sexOfId[kept - 1].first == m_sexOfId[i].first)
+            m_sexOfId[kept - 1] = m_sexOfId[i];
+        else
+            m_sexOfId[kept++] = m_sexOfId[i];
+    }
+    m_sexOfId.resize(kept);
+    for (const SCandidate& candidate : m_candidates) {
+        std::ranges::sort(candidate.ids);
+        candidate.ids.erase(std::unique(candidate.ids.begin(), candidate.ids.end()), candidate.ids.end());
+    }
+}
+
+std::optional<EBioSex> CBioImportLateParents::SexOf(qint64 id) const
+{
+    Sort();
+    const auto found = std::ranges::lower_bound(m_sexOfId, id, {}, &std::pair<qint64, EBioSex>::first);
+    return found != m_sexOfId.cend() && found->first == id ? std::optional(found->second) : std::nullopt;
+}
+
 /// The one sex of the rows whose IDs the column holds; nothing where it names both, none, or no row.
 std::optional<EBioSex> CBioImportLateParents::SexNamed(const SCandidate& candidate) const
 {
+    Sort();
     QSet<EBioSex> sexes;
-    for (const qint64 id : candidate.ids) {
-        const auto sex = m_sexOfId.constFind(id);
-        if (sex == m_sexOfId.cend() && id != 0)
+    for (const qint64 id : std::as_const(candidate.ids)) {
+        const std::optional<EBioSex> sex = SexOf(id);
+        if (!sex && id != 0)
             return {};
-        if (sex != m_sexOfId.cend())
+        if (sex)
             sexes.insert(*sex);
     }
     sexes.remove(EBioSex::Unknown);
@@ -113,7 +143,7 @@ SBioImportStrangers CBioImportLateParents::Strangers() const
         return {};
     const auto strangers = [this](const SCandidate* column) {
         QHash<QString, QString> cells = column->texts;
-        if (column->ids.contains(0) && !m_sexOfId.contains(0))
+        if (std::ranges::binary_search(column->ids, 0) && !SexOf(0))
             cells.insert("0", "0");
         return cells;
     };
@@ -125,7 +155,8 @@ SBioImportParentCount CBioImportLateParents::Parents(const QStringList& wordsFor
     const std::optional<SFound> found = Columns();
     if (!found)
         return {};
-    QSet<qint64> ids = found->sire->ids | found->dam->ids;
+    QSet<qint64> ids(found->sire->ids.cbegin(), found->sire->ids.cend());
+    ids.unite(QSet<qint64>(found->dam->ids.cbegin(), found->dam->ids.cend()));
     QSet<QString> texts;
     for (const SCandidate* column : {found->sire, found->dam}) {
         for (auto text = column->texts.cbegin(); text != column->texts.cend(); ++text)
@@ -136,7 +167,7 @@ SBioImportParentCount CBioImportLateParents::Parents(const QStringList& wordsFor
             ids.remove(*id);
         texts.remove(word.toUpper());
     }
-    const qsizetype ofRows = std::ranges::count_if(ids, [this](qint64 id) { return m_sexOfId.contains(id); });
+    const qsizetype ofRows = std::ranges::count_if(ids, [this](qint64 id) { return SexOf(id).has_value(); });
     return {ids.size() + texts.size(), ofRows};
 }
 

@@ -31,7 +31,8 @@ private:
     struct SCandidate
     {
         qsizetype position = -1;
-        QSet<qint64> ids;
+        /// Sorted once they are asked about, as a table of a million rows reaches far sooner than a hash of them.
+        mutable QList<qint64> ids;
         QHash<QString, QString> texts; ///< As first written, by their upper case.
         bool holdsOther = false;       ///< Such as decimals, or more texts than words for unknown would be.
     };
@@ -43,11 +44,16 @@ private:
 
     std::optional<SFound> Columns() const;
     std::optional<EBioSex> SexNamed(const SCandidate& candidate) const;
+    void Sort() const;
+    /// Nothing where no row has the ID.
+    std::optional<EBioSex> SexOf(qint64 id) const;
 
     qsizetype m_idPosition = -1;
     qsizetype m_sexPosition = -1;
     QStringList m_maleWords;
     QStringList m_femaleWords;
     QList<SCandidate> m_candidates;
-    QHash<qint64, EBioSex> m_sexOfId;
+    /// The sex of each row by its ID: the last row of an ID tells. Sorted once asked about, as the IDs above.
+    mutable QList<std::pair<qint64, EBioSex>> m_sexOfId;
+    mutable bool m_sorted = true;
 };
