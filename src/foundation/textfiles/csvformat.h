@@ -7,6 +7,9 @@
 
 class CCmnTextFileReader;
 
+/// The null of a database's dump.
+constexpr QStringView kCmnCSVDatabaseNull = u"\\N";
+
 /// How fields are laid out in delimited text.
 ///
 /// The rule that the writer and the reader share:

@@ -58,9 +58,6 @@ private:
     bool m_namedTheSeparator = false;
 };
 
-/// The null of a database's dump.
-constexpr QStringView kCmnCSVDatabaseNull = u"\\N";
-
 /// The separator that a line such as "sep=;" names, as some spreadsheets write it first; none for another line.
 std::optional<QChar> CmnCSVNamedSeparator(QStringView line);
 

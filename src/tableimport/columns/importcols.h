@@ -1,5 +1,7 @@
 #pragma once
 
+#include "foundation/textfiles/csvformat.h"
+
 #include <QStringList>
 
 /// What a column of an imported table holds. Remembered columns depend on these numbers; 10 and 11 are not in use.
@@ -27,7 +29,7 @@ enum class EBioImportColDataType { None = 0, Text = 1, Date = 2, Integer = 3, Nu
 constexpr int kBioLastImportColDataType = int(EBioImportColDataType::Number);
 
 /// What a database writes for every missing value.
-constexpr QStringView kBioImportNullMarker = u"\\N";
+constexpr QStringView kBioImportNullMarker = kCmnCSVDatabaseNull;
 
 /// In the words of the terminology. Both are empty for a value that is not in use.
 QString BioImportColKindText(EBioImportColKind kind);
