@@ -141,6 +141,18 @@ std::optional<EBioSex> CBioImportCellLinks::SexOf(const QString& word) const
     return {};
 }
 
+QSet<QString> CBioImportCellLinks::ValuesNamedBy(const SColumn& ids, const SColumn& values, const SColumn& parents)
+{
+    QSet<QString> named;
+    for (auto key = parents.rowOfKey.keyBegin(); key != parents.rowOfKey.keyEnd(); ++key) {
+        if (const auto row = ids.rowOfKey.constFind(*key); row != ids.rowOfKey.cend()) {
+            if (const QString value = values.few.Of(row->row); !value.isEmpty())
+                named.insert(value);
+        }
+    }
+    return named;
+}
+
 QList<const CBioImportCellLinks::SColumn*> CBioImportCellLinks::ParentsOf(const SColumn& ids) const
 {
     QList<const SColumn*> parents;
@@ -170,12 +182,10 @@ CBioImportCellLinks::SSexes CBioImportCellLinks::SexesNamed(const SColumn& ids, 
     const SColumn* sexColumn = Column(SexPosition());
     if (!sexColumn)
         return sexes;
-    for (auto key = parents.rowOfKey.keyBegin(); key != parents.rowOfKey.keyEnd(); ++key) {
-        if (const auto row = ids.rowOfKey.constFind(*key); row != ids.rowOfKey.cend()) {
-            const std::optional<EBioSex> sex = SexOf(sexColumn->few.Of(row->row));
-            sexes.males += sex == EBioSex::Male;
-            sexes.females += sex == EBioSex::Female;
-        }
+    for (const QString& word : ValuesNamedBy(ids, *sexColumn, parents)) {
+        const std::optional<EBioSex> sex = SexOf(word);
+        sexes.males = sexes.males || sex == EBioSex::Male;
+        sexes.females = sexes.females || sex == EBioSex::Female;
     }
     return sexes;
 }
@@ -192,11 +202,11 @@ CBioImportCellLinks::SDecision CBioImportCellLinks::DecideFor(const SColumn& ids
     QStringList names;
     for (const SColumn* column : parents) {
         const SSexes sexes = SexesNamed(ids, *column);
-        if (sexes.males > 0 && sexes.females == 0)
+        if (sexes.males && !sexes.females)
             males << column->position;
-        else if (sexes.females > 0 && sexes.males == 0)
+        else if (sexes.females && !sexes.males)
             females << column->position;
-        else if (sexes.males == 0 && sexes.females == 0)
+        else if (!sexes.males && !sexes.females)
             neither << column->position;
         names << ColumnName(column->position);
     }
@@ -230,16 +240,6 @@ CBioImportCellLinks::SDecision CBioImportCellLinks::Decide() const
 
 qsizetype CBioImportCellLinks::CodesPosition(const SColumn& ids, qsizetype sire, qsizetype dam) const
 {
-    const auto valuesNamedBy = [this, &ids](const SColumn& column, const SColumn& parents) {
-        QSet<QString> values;
-        for (auto key = parents.rowOfKey.keyBegin(); key != parents.rowOfKey.keyEnd(); ++key) {
-            if (const auto row = ids.rowOfKey.constFind(*key); row != ids.rowOfKey.cend()) {
-                if (const QString value = column.few.Of(row->row); !value.isEmpty())
-                    values.insert(value);
-            }
-        }
-        return values;
-    };
     for (const SColumn& column : m_columns) {
         const qsizetype position = column.position;
         // Sexes are a few values, each written by several rows, not one of each row.
@@ -248,8 +248,8 @@ qsizetype CBioImportCellLinks::CodesPosition(const SColumn& ids, qsizetype sire,
                               std::ranges::all_of(column.few.rowsOfValue, [](qint64 rows) { return rows > 1; });
         if (position == ids.position || position == sire || position == dam || IdCandidate(column) || !fewCodes)
             continue;
-        const QSet<QString> ofSires = valuesNamedBy(column, *Column(sire));
-        const QSet<QString> ofDams = valuesNamedBy(column, *Column(dam));
+        const QSet<QString> ofSires = ValuesNamedBy(ids, column, *Column(sire));
+        const QSet<QString> ofDams = ValuesNamedBy(ids, column, *Column(dam));
         if (!ofSires.isEmpty() && !ofDams.isEmpty() && !ofSires.intersects(ofDams))
             return position;
     }
@@ -328,26 +328,12 @@ bool CBioImportCellLinks::AreIntegersBesides(const SLinks& links, const QStringL
     });
 }
 
-QString CBioImportCellLinks::SexCellOf(const SLinks& links, const QString& id) const
+QSet<QString> CBioImportCellLinks::SexCellsNamedBy(const SLinks& links, qsizetype position) const
 {
     const SColumn* ids = Column(links.id);
     const SColumn* sexes = Column(links.sex);
-    if (!ids || !sexes)
-        return {};
-    const auto row = ids->rowOfKey.constFind(Key(id));
-    return row == ids->rowOfKey.cend() ? QString() : sexes->few.Of(row->row);
-}
-
-QSet<QString> CBioImportCellLinks::SexCellsNamedBy(const SLinks& links, qsizetype position) const
-{
-    QSet<QString> cells;
-    if (const SColumn* parents = Column(position)) {
-        for (auto key = parents->rowOfKey.keyBegin(); key != parents->rowOfKey.keyEnd(); ++key) {
-            if (const QString cell = SexCellOf(links, *key); !cell.isEmpty())
-                cells.insert(cell);
-        }
-    }
-    return cells;
+    const SColumn* parents = Column(position);
+    return ids && sexes && parents ? ValuesNamedBy(*ids, *sexes, *parents) : QSet<QString>();
 }
 
 bool CBioImportCellLinks::NamesRow(const SLinks& links, const QString& cell) const

@@ -100,8 +100,8 @@ private:
     const SColumn* Column(qsizetype position) const;
     /// The column of sex words, for the sexes of the rows; -1 where there is none.
     qsizetype SexPosition() const;
-    /// The sex cell of the row with that ID, in upper case: empty where there is none.
-    QString SexCellOf(const SLinks& links, const QString& id) const;
+    /// The values, in upper case, that the one column holds in the rows that the parents' column names, each once.
+    static QSet<QString> ValuesNamedBy(const SColumn& ids, const SColumn& values, const SColumn& parents);
 
     bool IdCandidate(const SColumn& column) const
     {
@@ -114,8 +114,8 @@ private:
     /// The sexes of the rows that the column names.
     struct SSexes
     {
-        qsizetype males = 0;
-        qsizetype females = 0;
+        bool males = false;
+        bool females = false;
     };
     SSexes SexesNamed(const SColumn& ids, const SColumn& parents) const;
     SDecision DecideFor(const SColumn& ids, const QList<const SColumn*>& parents) const;
