@@ -167,20 +167,10 @@ SBioImportParentCount BioImportParentsOfRows(const SBioImportTableFacts& facts, 
 {
     const QStringList words = BioImportWordsForUnknown(facts, linking);
     switch (linking.how) {
-    case ByNameColumn: {
-        QSet<size_t> unknown;
-        for (const QString& word : words)
-            unknown.insert(CBioImportIdCells::KeyHash(word));
-        SBioImportParentCount count;
-        facts.headerNames->IdCells(facts.idCells).ForEachParent([&](const SBioImportParent& parent) {
-            if (!unknown.contains(parent.hash)) {
-                ++count.all;
-                count.ofRows += facts.headerNames->IsName(parent.written) ? 1 : 0;
-            }
-            return true;
+    case ByNameColumn:
+        return facts.headerNames->IdCells(facts.idCells).Parents(words, [&facts](const SBioImportParent& parent) {
+            return facts.headerNames->IsName(parent.written);
         });
-        return count;
-    }
     case ByProvenColumns: return facts.namedParents->Parents(linking.proven, words);
     case ByLateColumns: return facts.lateParents->Parents(words);
     case ByCells: return facts.cellLinks.Parents(linking.cells, words);

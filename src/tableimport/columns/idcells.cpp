@@ -123,7 +123,8 @@ std::optional<SBioImportParent> CBioImportIdCells::ParentOf(const QString& cell)
     return found == m_parents.cend() ? std::nullopt : std::optional(TextParent(key, *found));
 }
 
-SBioImportParentCount CBioImportIdCells::Parents(const QStringList& wordsForUnknown) const
+SBioImportParentCount CBioImportIdCells::Parents(const QStringList& wordsForUnknown,
+                                                 const std::function<bool(const SBioImportParent&)>& ofRow) const
 {
     QSet<size_t> words;
     for (const QString& word : wordsForUnknown)
@@ -132,7 +133,7 @@ SBioImportParentCount CBioImportIdCells::Parents(const QStringList& wordsForUnkn
     ForEachParent([&](const SBioImportParent& parent) {
         if (!words.contains(parent.hash)) {
             ++count.all;
-            count.ofRows += parent.namesRow ? 1 : 0;
+            count.ofRows += (ofRow ? ofRow(parent) : parent.namesRow) ? 1 : 0;
         }
         return true;
     });

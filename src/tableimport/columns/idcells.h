@@ -56,8 +56,10 @@ public:
     SBioImportStrangers Strangers() const;
     /// Hands each different parent to the visitor until it returns false; false when it did.
     bool ForEachParent(const std::function<bool(const SBioImportParent&)>& visit) const;
-    /// Of the parents but for the words.
-    SBioImportParentCount Parents(const QStringList& wordsForUnknown) const;
+    /// Of the parents but for the words. A parent is of a row as `ofRow` tells, where it is given, or else where it
+    /// names one.
+    SBioImportParentCount Parents(const QStringList& wordsForUnknown,
+                                  const std::function<bool(const SBioImportParent&)>& ofRow = {}) const;
     /// How the cell stands among the parents; nothing where it names none.
     std::optional<SBioImportParent> ParentOf(const QString& cell) const;
     /// The cell names a row: it is the ID of one, without its case, or the same number.
