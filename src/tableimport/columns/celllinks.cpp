@@ -28,13 +28,6 @@ bool HoldsNoIds(EBioImportColKind kind)
            kind == Ignore;
 }
 
-/// a, b and c.
-QString Listed(QStringList names)
-{
-    const QString last = names.takeLast();
-    return names.isEmpty() ? last : names.join(", ") + " and " + last;
-}
-
 } // namespace
 
 CBioImportCellLinks::CBioImportCellLinks(const CBioImportCols& deduced, const QStringList& headers)
@@ -227,7 +220,8 @@ CBioImportCellLinks::SDecision CBioImportCellLinks::DecideFor(const SColumn& ids
                                           "the %3 and which the %4"
                                         : "%1 name rows of %2, and the sexes of those rows do not show which two "
                                           "hold the %3 and the %4",
-                    Listed(names), idName, BioTerm(EBioTerm::Sire, EBioTermFlag::Plural | EBioTermFlag::LowerCase),
+                    BioImportListed(names), idName,
+                    BioTerm(EBioTerm::Sire, EBioTermFlag::Plural | EBioTermFlag::LowerCase),
                     BioTerm(EBioTerm::Dam, EBioTermFlag::Plural | EBioTermFlag::LowerCase))};
 }
 

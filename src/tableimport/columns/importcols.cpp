@@ -176,6 +176,12 @@ QString BioImportColDataTypeText(EBioImportColDataType type)
     }
 }
 
+QString BioImportListed(QStringList texts)
+{
+    const QString last = texts.takeLast();
+    return texts.isEmpty() ? last : texts.join(", ") + " and " + last;
+}
+
 QList<EBioImportColDataType> BioImportColDataTypesForKind(EBioImportColKind kind)
 {
     switch (kind) {

@@ -36,6 +36,8 @@ QString BioImportColKindText(EBioImportColKind kind);
 QString BioImportColDataTypeText(EBioImportColDataType type);
 /// The preferred type first; none for a kind that is not in use.
 QList<EBioImportColDataType> BioImportColDataTypesForKind(EBioImportColKind kind);
+/// For the import's notes: "a, b and c".
+QString BioImportListed(QStringList texts);
 
 /// Says, field by field, how the rows of a table become animals.
 class CBioImportCols

@@ -13,13 +13,6 @@ QString Key(const QString& cell)
     return cell.trimmed().toUpper();
 }
 
-QString CodesText(const QStringList& codes)
-{
-    QStringList texts = codes;
-    const QString last = texts.takeLast();
-    return texts.isEmpty() ? last : texts.join(", ") + " and " + last;
-}
-
 } // namespace
 
 CBioImportSexCodes::CBioImportSexCodes(const CBioImportCols& deduced, const QStringList& headers)
@@ -93,11 +86,11 @@ QString BioImportSexCodesNote(const QString& sexLabel, const CBioImportSexCodes:
     QStringList writes;
     QStringList parents;
     if (!codes.male.isEmpty()) {
-        writes << CmnFill("%1 for %2", CodesText(codes.male), BioSexTerm(EBioSex::Male, plural));
+        writes << CmnFill("%1 for %2", BioImportListed(codes.male), BioSexTerm(EBioSex::Male, plural));
         parents << BioTerm(EBioTerm::Sire, plural);
     }
     if (!codes.female.isEmpty()) {
-        writes << CmnFill("%1 for %2", CodesText(codes.female), BioSexTerm(EBioSex::Female, plural));
+        writes << CmnFill("%1 for %2", BioImportListed(codes.female), BioSexTerm(EBioSex::Female, plural));
         parents << BioTerm(EBioTerm::Dam, plural);
     }
     if (writes.isEmpty())

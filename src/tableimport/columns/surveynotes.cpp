@@ -23,8 +23,7 @@ QString Quoted(const QStringList& texts)
     QStringList quoted;
     for (const QString& text : texts)
         quoted << '\'' + text + '\'';
-    const QString last = quoted.takeLast();
-    return quoted.isEmpty() ? last : quoted.join(", ") + " and " + last;
+    return BioImportListed(quoted);
 }
 
 /// A sentence that follows the note on the words for unknown parents.
@@ -187,11 +186,10 @@ QString CBioImportColsSurvey::UnprovenLinksNote() const
     QStringList texts;
     for (const qsizetype position : columns)
         texts << ColumnText(position);
-    const QString last = texts.takeLast();
-    return CmnFill("No header names the columns. %1 and %2 hold only names that %3 holds, one in each row, but the "
-                   "sexes do not show which holds the %4 and which the %5: to link the animals by these names, "
-                   "choose the fields with Customize.",
-                   texts.join(", "), last, ColumnText(named->NamePosition()),
+    return CmnFill("No header names the columns. %1 hold only names that %2 holds, one in each row, but the sexes "
+                   "do not show which holds the %3 and which the %4: to link the animals by these names, choose the "
+                   "fields with Customize.",
+                   BioImportListed(texts), ColumnText(named->NamePosition()),
                    BioTerm(EBioTerm::Sire, EBioTermFlag::LowerCase), BioTerm(EBioTerm::Dam, EBioTermFlag::LowerCase));
 }
 
