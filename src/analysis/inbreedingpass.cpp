@@ -96,7 +96,7 @@ struct SPairsLeft
         if (std::ranges::none_of(recNos, [&](int recNo) { return parentsLeft(recNo).has_value(); }))
             return;
         QHash<CBioParents, int> indexOfPair;
-        pairOf.resize(recNos.size() + 1);
+        pairOf.resize(recNos.size() + 1, -1);
         for (const int recNo : recNos) {
             const auto parents = parentsLeft(recNo);
             if (!parents)
@@ -111,7 +111,7 @@ struct SPairsLeft
     }
 
     std::vector<CBioParents> pairs;
-    std::vector<int> pairOf; ///< By record number, for the animals left out: the index of their pair.
+    std::vector<int> pairOf; ///< By record number: the index of the pair of an animal left out, -1 for the others.
 };
 
 } // namespace
@@ -474,9 +474,8 @@ bool CBioInbreedingPass::ComputeAll(CCmnProgressDialog* progress)
     if (!workers.Wait(progress, served.Count()))
         return false;
     for (int recNo = 1; recNo < int(left.pairOf.size()); ++recNo) {
-        const auto [sire, dam] = m_frozen->parents[recNo];
-        if (sire != 0 && dam != 0 && std::isnan(byRecNo[recNo]))
-            byRecNo[recNo] = figures[left.pairOf[recNo]];
+        if (const int pair = left.pairOf[recNo]; pair >= 0)
+            byRecNo[recNo] = figures[pair];
     }
     m_byRecNo = std::move(byRecNo);
     return true;
