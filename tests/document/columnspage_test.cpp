@@ -165,6 +165,10 @@ protected:
     CModalDriver driver;
 };
 
+/// Holds the page to a time, so it runs alone: on a machine busy with other tests the processor takes longer too.
+class ColumnsPageSpeed : public ColumnsPage
+{};
+
 } // namespace
 
 TEST_F(ColumnsPage, OnAutomatic_TheTableScrollsToItsLastColumn_ButCannotBeEdited)
@@ -202,7 +206,7 @@ TEST_F(ColumnsPage, OnAutomatic_TheTableScrollsToItsLastColumn_ButCannotBeEdited
     });
 }
 
-TEST_F(ColumnsPage, ThousandsOfColumns_FillInAboutASecond)
+TEST_F(ColumnsPageSpeed, ThousandsOfColumns_FillInAboutASecond)
 {
     // Before, each editor laid out the editors of all columns again: 4,000 columns took over a minute.
     static constexpr int kColumns = 4000;
@@ -271,7 +275,7 @@ TEST_F(ColumnsPage, LongFile_IsReadOnceWithProgress_AndAgainOnlyForAnotherFormat
     });
 }
 
-TEST_F(ColumnsPage, TenTimesTheRows_TakeAboutTenTimesAsLongToRead)
+TEST_F(ColumnsPageSpeed, TenTimesTheRows_TakeAboutTenTimesAsLongToRead)
 {
     // A pass over the rows that grew with their square would take a hundred times as long. The margin is for a busy
     // machine, and for the caches, which hold more of the smaller table.

@@ -200,7 +200,7 @@ TEST(PersistExchange, PartsOfALongValue_AreJoinedInTheirOrderUpToTheirCount)
 }
 
 // Each count claims as many parts as there are entries.
-TEST(PersistExchange, ManyCountsOfParts_LoadAsQuicklyAsAsManyPlainEntries)
+TEST(PersistExchangeSpeed, ManyCountsOfParts_LoadAsQuicklyAsAsManyPlainEntries)
 {
     static constexpr int kEntries = 8'000;
     constexpr qint64 kSlackMilliseconds = 200;

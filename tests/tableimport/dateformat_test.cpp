@@ -77,7 +77,7 @@ TEST(ImportDateFormat, EveryOfferedFormat_IsRememberedInTheTextFormOfTheColumns)
     }
 }
 
-TEST(ImportDateFormat, ManyDifferentDates_AreWeighedQuickly)
+TEST(ImportDateFormatSpeed, ManyDifferentDates_AreWeighedQuickly)
 {
     // Years of dates of birth written year first, each day once, weighed against every offered format.
     constexpr int kDays = 12'000;
