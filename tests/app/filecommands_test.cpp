@@ -257,6 +257,46 @@ TEST_F(FileCommands, AFileThatCannotBeReadLeavesTheOpenOneAsItWas)
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
 
+TEST_F(FileCommands, APipeNamedToOpen_IsRefusedAtOnce_AndTheProgramGoesOn)
+{
+    const QString path = CreateFile("k.ped");
+    const auto document = window->Document();
+    const QString pipe = folder.filePath("pipe.ped");
+    const QString table = folder.filePath("table.csv");
+    for (const QString& fifo : {pipe, table})
+        ASSERT_EQ(::mkfifo(QFile::encodeName(fifo), 0666), 0);
+    const auto refusal = [](const QString& name) {
+        return CmnFill("Unable to open file (%1), it is a named pipe, not a file", name);
+    };
+    const std::pair<const char*, QString> cases[] = {{"Open...", pipe}, {"Import Text/CSV Data...", table}};
+    for (const auto& [command, fifo] : cases) {
+        CFifoWatchdog watchdog(fifo);
+        driver.ExpectFileDialog(fifo).ExpectMessage(refusal(fifo));
+        Choose("File", command);
+        EXPECT_FALSE(watchdog.Stop()) << command << " waited for somebody to write into the pipe";
+        EXPECT_EQ(window->Document(), document) << command;
+        EXPECT_EQ(window->windowFilePath(), path) << command;
+        EXPECT_EQ(window->MostRecentFile(), path) << command;
+    }
+    const int bella = AddAnimal(Reg(), "Bella");
+    Choose("File", "Save");
+    Exit();
+
+    const QString link = folder.filePath("link.ped");
+    ASSERT_TRUE(QFile::link(pipe, link));
+    {
+        CFifoWatchdog watchdog(pipe);
+        driver.ExpectMessage(refusal(link));
+        Launch({link});
+        EXPECT_FALSE(watchdog.Stop()) << "the command line waited for somebody to write into the pipe";
+    }
+    EXPECT_FALSE(window->IsFileOpen());
+    Choose("File", "1 k.ped");
+    EXPECT_EQ(Reg().RecordName(bella), "Bella");
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::System | QDir::AllEntries | QDir::NoDotAndDotDot),
+              (QStringList{"k.ped", "link.ped", "pipe.ped", "table.csv"}));
+}
+
 TEST_F(FileCommands, ASaveStoppedBetweenItsRenames_IsFoundOnOpening_AndBothVersionsAreKept)
 {
     const QString path = CreateFile("k.ped");

@@ -3,6 +3,7 @@
 #include "document/documents.h"
 #include "document/newfile/fieldchoice.h"
 #include "foundation/settings/mappedfolders.h"
+#include "foundation/text/fill.h"
 #include "support/animals.h"
 #include "support/files.h"
 #include "support/printers.h"
@@ -10,6 +11,7 @@
 #include <csignal>
 #include <optional>
 #include <random>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <zlib.h>
 
@@ -143,6 +145,39 @@ TEST_F(DocumentFile, DamagedFilesAreRefusedWithTheirReason)
     }
     EXPECT_EQ(Open(Deflate(patched(content, 4, "00000000"))).error, "");
     EXPECT_TRUE(OpenDocumentFile(m_folder.filePath("none.PED")).error.startsWith("Unable to open file"));
+}
+
+TEST_F(DocumentFile, OnlyAFileOrALinkToOne_IsOpened_AndAnythingElseIsRefusedAtOnce)
+{
+    AddAnimal(*m_document.Reg(), "Rex");
+    ASSERT_EQ(SaveDocumentFile(m_path, m_document, {}).error, "");
+    const QString fifo = m_folder.filePath("fifo");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo), 0666), 0);
+    ASSERT_TRUE(QDir(m_folder.path()).mkdir("folder.ped"));
+    const std::pair<QString, const char*> links[] = {
+        {m_path, "linked.ped"}, {fifo, "fifo.ped"}, {fifo, "fifo.csv"}, {"/dev/zero", "zero.ped"}};
+    for (const auto& [target, name] : links)
+        ASSERT_TRUE(QFile::link(target, m_folder.filePath(name)));
+    const QStringList before = Files();
+
+    const std::pair<QString, const char*> refused[] = {
+        {m_folder.filePath("folder.ped"), "a folder"},   {"/dev/null", "a device"},
+        {m_folder.filePath("zero.ped"), "a device"},     {m_folder.filePath("fifo.ped"), "a named pipe"},
+        {m_folder.filePath("fifo.csv"), "a named pipe"},
+    };
+    for (const auto& [path, kind] : refused) {
+        CFifoWatchdog watchdog(fifo);
+        const SOpenedDocument opened = OpenDocumentFile(path);
+        EXPECT_FALSE(watchdog.Stop()) << qPrintable(path) << " waited for somebody to write into the pipe";
+        EXPECT_EQ(opened.error, CmnFill("Unable to open file (%1), it is %2, not a file", path, kind));
+        EXPECT_FALSE(opened.document) << qPrintable(path);
+    }
+
+    const SOpenedDocument linked = OpenDocumentFile(m_folder.filePath("linked.ped"));
+    ASSERT_EQ(linked.error, "");
+    EXPECT_EQ(linked.document->Path(), m_folder.filePath("linked.ped"));
+    EXPECT_EQ(linked.document->Reg()->RecordName(1), "Rex");
+    EXPECT_EQ(Files(), before);
 }
 
 TEST_F(DocumentFile, UnreadablePartOpensWithAWarningAndAllOtherParts)

@@ -6,6 +6,7 @@
 #include <QTemporaryDir>
 #include <QTextCodec>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -174,9 +175,16 @@ TEST(TextFileReader, Failures_AreReported)
     EXPECT_EQ(reader.ReadAllLines().size(), 10000);
     EXPECT_EQ(reader.Error(), "read error");
 
-    bool ok = true;
-    EXPECT_TRUE(CmnReadTextFileLines("/no/such/file", &ok).isEmpty());
-    EXPECT_FALSE(ok);
+    const QTemporaryDir folder;
+    const QString pipe = folder.filePath("pipe.txt");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pipe), 0666), 0);
+    for (const QString& path : {QString("/no/such/file"), folder.path(), pipe}) {
+        CFifoWatchdog watchdog(pipe);
+        bool ok = true;
+        EXPECT_TRUE(CmnReadTextFileLines(path, &ok).isEmpty()) << qPrintable(path);
+        EXPECT_FALSE(ok) << qPrintable(path);
+        EXPECT_FALSE(watchdog.Stop()) << qPrintable(path) << " waited for somebody to write into the pipe";
+    }
 }
 
 TEST(TextFileWriter, WritesOneMarkAtMost_EvenWhenAppending)

@@ -27,6 +27,41 @@ void WriteFile(const QString& path, const QByteArray& bytes)
     EXPECT_EQ(file.write(bytes), bytes.size());
 }
 
+CFifoWatchdog::CFifoWatchdog(const QString& fifo, std::chrono::milliseconds patience)
+{
+    m_thread = std::thread([this, name = QFile::encodeName(fifo), patience] {
+        constexpr std::chrono::milliseconds kRetry(20);
+        std::unique_lock lock(m_mutex);
+        const auto stopped = [this] { return m_stopped; };
+        if (m_stopping.wait_for(lock, patience, stopped))
+            return;
+        do {
+            // Without blocking, this opens only while somebody waits to read.
+            if (const int writer = open(name.constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC); writer >= 0) {
+                m_waited = true;
+                close(writer);
+            }
+        } while (!m_stopping.wait_for(lock, kRetry, stopped));
+    });
+}
+
+CFifoWatchdog::~CFifoWatchdog()
+{
+    Stop();
+}
+
+bool CFifoWatchdog::Stop()
+{
+    {
+        const std::lock_guard lock(m_mutex);
+        m_stopped = true;
+    }
+    m_stopping.notify_all();
+    if (m_thread.joinable())
+        m_thread.join();
+    return m_waited;
+}
+
 CFileSizeLimit::CFileSizeLimit(rlim_t size)
 {
     getrlimit(RLIMIT_FSIZE, &m_before);

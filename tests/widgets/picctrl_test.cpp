@@ -2,6 +2,7 @@
 
 #include "foundation/settings/mappedfolders.h"
 #include "foundation/settings/systemsettings.h"
+#include "foundation/text/fill.h"
 #include "support/files.h"
 #include "support/modaldriver.h"
 #include "support/snapshot.h"
@@ -10,6 +11,7 @@
 
 #include <QLayout>
 #include <QTemporaryDir>
+#include <sys/stat.h>
 
 namespace {
 
@@ -82,6 +84,14 @@ TEST_F(PicCtrl, SelectOfNoImage_WarnsAndRemembersOnlyTheFolder)
     EXPECT_TRUE(Saved().IsEmpty());
     EXPECT_FALSE(ctrl.IsPictureNewlyAdded());
     EXPECT_EQ(CmnSystemSettings()->namedStrings["CmnLastPicFolder"], folder.path());
+
+    const QString pipe = folder.filePath("pipe.png");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pipe), 0666), 0);
+    CFifoWatchdog watchdog(pipe);
+    driver.ExpectFileDialog(pipe).ExpectMessage(CmnFill("Failed to load (%1), it is a named pipe, not a file", pipe));
+    emit Preview().clicked();
+    EXPECT_FALSE(watchdog.Stop());
+    EXPECT_TRUE(Saved().IsEmpty());
 }
 
 TEST_F(PicCtrl, BrokenLink_CanBeRemoved)

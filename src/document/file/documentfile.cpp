@@ -2,6 +2,7 @@
 
 #include "breeding/fieldcontexts.h"
 #include "foundation/application/appinfo.h"
+#include "foundation/files/fileaccess.h"
 #include "foundation/files/filenames.h"
 #include "foundation/files/resolvedpath.h"
 #include "foundation/streams/compressor.h"
@@ -97,7 +98,7 @@ bool IsCompleteDocumentFile(const QString& path)
 {
     QFile file(path);
     SOpenedDocument scratch{std::make_shared<CDocument>()};
-    if (!file.open(QIODevice::ReadOnly))
+    if (!CmnOpenFileToRead(file))
         return false;
     return CmnGetAppInfo().compressedDocuments ? ReadContainer(file, scratch).complete
                                                : scratch.document->ExchangeDevice(&file, false).isEmpty();
@@ -166,9 +167,9 @@ SOpenedDocument OpenDocumentFile(const QString& path, int openFlags, const CDocu
     const SInterruptedCopy interrupted =
         IsNativeDocumentFile(path) ? replacer.FindInterruptedCopy(path) : SInterruptedCopy();
     QFile file(interrupted.path.isEmpty() ? resolved.mappedPath : interrupted.path);
-    if (!file.open(QIODevice::ReadOnly)) {
+    if (QString notAFile; !CmnOpenFileToRead(file, &notAFile)) {
         opened.error = CmnJoinWithSeparator(
-            {CmnResolvedPathMessageText(resolved, "Unable to open file"), interrupted.note}, "\n\n", false);
+            {CmnResolvedPathMessageText(resolved, "Unable to open file", notAFile), interrupted.note}, "\n\n", false);
     } else if (IsNativeDocumentFile(path)) {
         opened.document->SetPath(path);
         opened.error = ReadDocument(file, opened, progress);
@@ -193,8 +194,8 @@ SOpenedDocument OpenDocumentCopy(const QString& path, const QString& copy, int o
 {
     SOpenedDocument opened{std::make_shared<CDocument>(openFlags), defaults};
     QFile file(copy);
-    if (!file.open(QIODevice::ReadOnly)) {
-        opened.error = CmnResolvedPathMessageText(CCmnResolvedPath(copy), "Unable to open file");
+    if (QString notAFile; !CmnOpenFileToRead(file, &notAFile)) {
+        opened.error = CmnResolvedPathMessageText(CCmnResolvedPath(copy), "Unable to open file", notAFile);
     } else {
         opened.document->SetPath(path);
         opened.error = ReadDocument(file, opened, progress);

@@ -1,5 +1,6 @@
 #include "forms/boxes/boxdocument.h"
 
+#include "foundation/files/fileaccess.h"
 #include "widgets/pictures/image.h"
 
 #include <QFile>
@@ -71,9 +72,7 @@ QImage LoadImage(const QUrl& name)
 QByteArray LoadStyleSheet(const QUrl& name)
 {
     QFile file(LocalPath(name));
-    const QFileInfo info(file);
-    return info.isFile() && file.open(QIODevice::ReadOnly) ? file.read(std::min(info.size(), kLargestStyleSheet))
-                                                           : QByteArray();
+    return CmnOpenFileToRead(file) ? file.read(std::min(file.size(), kLargestStyleSheet)) : QByteArray();
 }
 
 } // namespace

@@ -45,7 +45,7 @@ QString FinishDecoding(QTextDecoder& decoder)
 std::optional<QStringList> ReadWholeFile(const QString& path)
 {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    if (!CmnOpenFileToRead(file))
         return {};
     QByteArray bytes = file.readAll();
     if (file.error() != QFile::NoError)

@@ -1,8 +1,10 @@
 #include "widgets/pictures/image.h"
 
+#include "foundation/files/fileaccess.h"
 #include "widgets/pictures/pic.h"
 
 #include <QBuffer>
+#include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
 
@@ -75,10 +77,11 @@ QImage CmnDecodeImage(const QByteArray& bytes)
 QImage CmnDecodeImageFile(const QString& path)
 {
     // The path may come from a data file, and reading a pipe or a device need never end.
-    const QFileInfo file(path);
-    if (!file.isFile() || file.size() == 0)
+    QFile file(path);
+    if (!CmnOpenFileToRead(file) || file.size() == 0)
         return {};
-    QImageReader reader(path);
+    // The open file has forgotten its name, from which the reader would take the format to try first.
+    QImageReader reader(&file, QFileInfo(path).suffix().toLower().toLatin1());
     return Decode(reader, file.size());
 }
 

@@ -1,6 +1,7 @@
 #include "widgets/pictures/picctrl.h"
 
 #include "foundation/application/help.h"
+#include "foundation/files/fileaccess.h"
 #include "foundation/files/filefilters.h"
 #include "foundation/files/filenames.h"
 #include "foundation/files/resolvedpath.h"
@@ -36,11 +37,10 @@ void RememberFolder(const QString& folder)
         settings->namedStrings[kLastFolderKey] = folder;
 }
 
-/// Empty unless the file can be read and is an image.
-QByteArray ReadImageBytes(const QString& path)
+/// Empty unless the open file is an image.
+QByteArray ReadImageBytes(QFile& file)
 {
-    QFile file(path);
-    const QByteArray bytes = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    const QByteArray bytes = file.readAll();
     return CmnDecodeImage(bytes).isNull() ? QByteArray() : bytes;
 }
 
@@ -161,15 +161,18 @@ void CCmnPicCtrl::Slot_clicked_Select()
 {
     const QString chosen = CmnAskOpenFileName(Owner(), m_dialogTitle, StartingFolder(), CmnImageFileFilter());
     const CCmnResolvedPath path(chosen);
-    const QFileInfo file(path.mappedPath);
-    if (chosen.isEmpty() || !file.isFile())
+    if (chosen.isEmpty() || !QFileInfo::exists(path.mappedPath))
         return;
-    RememberFolder(file.absolutePath());
+    QFile file(path.mappedPath);
+    QString notAFile;
+    const bool opened = CmnOpenFileToRead(file, &notAFile);
+    if (notAFile.isEmpty())
+        RememberFolder(QFileInfo(path.mappedPath).absolutePath());
 
-    const QByteArray bytes = ReadImageBytes(path.mappedPath);
+    const QByteArray bytes = opened ? ReadImageBytes(file) : QByteArray();
     if (bytes.isEmpty())
         CmnShowMessage(QMessageBox::Warning, Owner(), m_dialogTitle,
-                       CmnResolvedPathMessageText(path, "Failed to load"));
+                       CmnResolvedPathMessageText(path, "Failed to load", notAFile));
     else if (s_embedPictures)
         SetSource({}, bytes);
     else
