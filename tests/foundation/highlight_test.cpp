@@ -1,9 +1,12 @@
 #include "foundation/streams/datastream.h"
 #include "foundation/text/highlight.h"
+#include "support/files.h"
 #include "support/printers.h"
 
+#include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 TEST(Highlight, Stream_HoldsOnlyWhatIsSet)
 {
@@ -51,4 +54,22 @@ TEST(Highlight, ItemData_IsAdjustedByRole)
     highlight.textColor = Qt::red;
     highlight.hatchColor = Qt::blue;
     EXPECT_EQ(applied(kCmnHighlightRole, QVariantMap{{"OWN", 1}}).toMap().keys().join(' '), "DECORATION OWN TEXTCOLOR");
+}
+
+TEST(Highlight, DecorationNamedInADataFile_IsReadOnlyWhereItIsAFile)
+{
+    const QTemporaryDir folder;
+    const QString pipe = folder.filePath("mark.png");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pipe), 0666), 0);
+    for (const QString& name : {pipe, folder.path(), QString("/dev/zero")}) {
+        const CCmnHighlight highlight{.bold = true, .textColor = Qt::red, .decoration = name};
+        CFifoWatchdog watchdog(pipe);
+        QVariant data;
+        highlight.ApplyToItemData(data, Qt::DecorationRole, QFont());
+        EXPECT_FALSE(data.isValid()) << qPrintable(name);
+        data = QVariantMap();
+        highlight.ApplyToItemData(data, kCmnHighlightRole, QFont());
+        EXPECT_EQ(data.toMap().keys().join(' '), "TEXTCOLOR") << qPrintable(name);
+        EXPECT_FALSE(watchdog.Stop()) << qPrintable(name) << " waited for somebody to write into the pipe";
+    }
 }

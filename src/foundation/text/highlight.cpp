@@ -1,8 +1,13 @@
 #include "foundation/text/highlight.h"
 
+#include "foundation/files/fileaccess.h"
 #include "foundation/settings/persistexchange.h"
 #include "foundation/streams/color.h"
 #include "foundation/streams/datastream.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QImageReader>
 
 namespace {
 
@@ -29,7 +34,7 @@ QPixmap DecorationPixmap(const CCmnHighlight& highlight, const SCmnDecorationCac
 {
     if (cache)
         return cache->loaded ? cache->pixmap : QPixmap();
-    return highlight.decoration.isEmpty() ? QPixmap() : QPixmap(highlight.decoration);
+    return highlight.DecorationPicture();
 }
 
 QVariantMap WithPaintingEntries(QVariantMap map, const CCmnHighlight& highlight, const QPixmap& decoration)
@@ -81,6 +86,16 @@ QFont CCmnHighlight::Font(const QFont& base) const
     if (underline)
         font.setUnderline(true);
     return font;
+}
+
+QPixmap CCmnHighlight::DecorationPicture() const
+{
+    QFile file(decoration);
+    if (decoration.isEmpty() || !CmnOpenFileToRead(file))
+        return {};
+    // The open file has forgotten its name, from which the reader would take the format to try first.
+    QImageReader reader(&file, QFileInfo(decoration).suffix().toLower().toLatin1());
+    return QPixmap::fromImageReader(&reader);
 }
 
 void CCmnHighlight::ApplyToItemData(QVariant& data, int role, const QFont& baseFont,

@@ -35,6 +35,9 @@ public:
 
     /// `base` with this text style switched on; nothing is switched off.
     QFont Font(const QFont& base) const;
+    /// The picture beside the text; null where there is none. Its name comes from a data file, so it is read only where
+    /// it names a file: a named pipe there would keep the drawing waiting for ever.
+    QPixmap DecorationPicture() const;
     /// Adjusts a model item's `data` for the font, decoration or highlight role.
     void ApplyToItemData(QVariant& data, int role, const QFont& baseFont,
                          const SCmnDecorationCache* cache = nullptr) const;

@@ -61,7 +61,7 @@ void CCmnHighlightSampleWidget::paintEvent(QPaintEvent* event)
     if (m_highlight.textColor.isValid())
         painter.setPen(m_highlight.textColor);
 
-    const QPixmap decoration(m_highlight.decoration);
+    const QPixmap decoration = m_highlight.DecorationPicture();
     const int decorationRoom = decoration.isNull() ? 0 : decoration.width() + kDecorationGap;
     QRectF text = painter.boundingRect(area, m_text, QTextOption());
     const int left = Centered(area.left(), area.width(), text.width() + decorationRoom);
