@@ -65,6 +65,19 @@ QByteArray HerdTable(int rows)
     return table;
 }
 
+/// The same herd as a French spreadsheet writes it, without the dates, under headings that the header words do not
+/// know.
+QByteArray FrenchHerdTable(int rows)
+{
+    QList<QByteArray> lines = HerdTable(rows).split('\n');
+    lines.first() = QString("Identifiant;Nom;Père;Mère;Sexe").toUtf8();
+    for (qsizetype i = 1; i < lines.size(); ++i) {
+        if (!lines[i].isEmpty())
+            lines[i] = lines[i].left(lines[i].lastIndexOf(',')).replace(',', ';');
+    }
+    return lines.join('\n');
+}
+
 QTableWidget& ColumnsTable(const QWizard& wizard)
 {
     return *wizard.currentPage()->findChild<QTableWidget*>();
@@ -278,12 +291,13 @@ TEST_F(ColumnsPage, LongFile_IsReadOnceWithProgress_AndAgainOnlyForAnotherFormat
 TEST_F(ColumnsPageSpeed, TenTimesTheRows_TakeAboutTenTimesAsLongToRead)
 {
     // A pass over the rows that grew with their square would take a hundred times as long. The margin is for a busy
-    // machine, and for the caches, which hold more of the smaller table.
+    // machine, and for the caches, which hold more of the smaller table. Headings that the header words do not know
+    // leave the columns to the cells, which the whole table is read for too.
     static constexpr int kRows = 20'000;
     static constexpr qint64 kMostRatio = 20;
-    const auto columnsPageMilliseconds = [this](int rows) {
+    const auto columnsPageMilliseconds = [this](const QByteArray& table) {
         qint64 milliseconds = 0;
-        Run(HerdTable(rows), [&milliseconds](QWizard& wizard) {
+        Run(table, [&milliseconds](QWizard& wizard) {
             wizard.next();
             CProcessorTimer timer;
             wizard.next();
@@ -292,7 +306,10 @@ TEST_F(ColumnsPageSpeed, TenTimesTheRows_TakeAboutTenTimesAsLongToRead)
         });
         return milliseconds;
     };
-    const qint64 small = std::max<qint64>(columnsPageMilliseconds(kRows), 1);
-    const qint64 large = columnsPageMilliseconds(10 * kRows);
-    EXPECT_LT(large, kMostRatio * small) << small << " ms for " << kRows << " rows, " << large << " ms for ten times";
+    for (const auto& [headings, table] : {std::pair{"English", &HerdTable}, {"French", &FrenchHerdTable}}) {
+        const qint64 small = std::max<qint64>(columnsPageMilliseconds(table(kRows)), 1);
+        const qint64 large = columnsPageMilliseconds(table(10 * kRows));
+        EXPECT_LT(large, kMostRatio * small)
+            << headings << " headings: " << small << " ms for " << kRows << " rows, " << large << " ms for ten times";
+    }
 }

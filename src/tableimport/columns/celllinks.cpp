@@ -87,13 +87,10 @@ void CBioImportCellLinks::Add(const QStringList& row)
         if (!column.holdsKeys)
             continue;
         if (key.isEmpty()) {
-            column.unique = false;
+            column.noneEmpty = false;
             continue;
         }
-        SKey& found = column.rowOfKey[key];
-        column.unique = column.unique && found.cells == 0;
-        if (found.cells++ == 0)
-            found.row = m_rows;
+        column.keys.Add(key, m_rows);
         column.rowNumbers = column.rowNumbers && key == QString::number(m_rows + 1);
         // Once a few cells are known to be no whole numbers, the others need not be read as such.
         const bool seenEnough = !column.wholeNumbers && column.otherThanWhole.size() >= kMostOtherCells;
@@ -137,12 +134,11 @@ std::optional<EBioSex> CBioImportCellLinks::SexOf(const QString& word) const
 QSet<QString> CBioImportCellLinks::ValuesNamedBy(const SColumn& ids, const SColumn& values, const SColumn& parents)
 {
     QSet<QString> named;
-    for (auto key = parents.rowOfKey.keyBegin(); key != parents.rowOfKey.keyEnd(); ++key) {
-        if (const auto row = ids.rowOfKey.constFind(*key); row != ids.rowOfKey.cend()) {
-            if (const QString value = values.few.Of(row->row); !value.isEmpty())
-                named.insert(value);
-        }
-    }
+    parents.keys.ForEachMatch(ids.keys, [&](const CBioImportTextKeys::SKey&, const CBioImportTextKeys::SKey* row) {
+        if (const QString value = row ? values.few.Of(row->row) : QString(); !value.isEmpty())
+            named.insert(value);
+        return true;
+    });
     return named;
 }
 
@@ -151,16 +147,18 @@ QList<const CBioImportCellLinks::SColumn*> CBioImportCellLinks::ParentsOf(const 
     QList<const SColumn*> parents;
     const qsizetype sexPosition = SexPosition();
     for (const SColumn& column : m_columns) {
-        if (&column == &ids || IdCandidate(column) || column.rowOfKey.isEmpty() || column.position == sexPosition)
+        if (&column == &ids || IdCandidate(column) || column.keys.IsEmpty() || column.position == sexPosition)
             continue;
         qint64 named = 0;
         qsizetype strangers = 0;
-        for (auto key = column.rowOfKey.cbegin(); key != column.rowOfKey.cend(); ++key) {
-            if (ids.rowOfKey.contains(key.key()))
-                named += key->cells;
-            else
-                ++strangers;
-        }
+        column.keys.ForEachMatch(ids.keys,
+                                 [&](const CBioImportTextKeys::SKey& key, const CBioImportTextKeys::SKey* row) {
+                                     if (row)
+                                         named += key.cells;
+                                     else
+                                         ++strangers;
+                                     return true;
+                                 });
         // Few stud animals may sire many rows, and a parent that the table holds no row of, or a word for an unknown
         // parent, may stand here and there.
         if (named > 0 && 3 * strangers <= named)
@@ -284,10 +282,12 @@ SBioImportStrangers CBioImportCellLinks::Strangers(const SLinks& links) const
         const SColumn* parents = Column(position);
         if (!ids || !parents)
             continue;
-        for (auto key = parents->rowOfKey.keyBegin(); key != parents->rowOfKey.keyEnd(); ++key) {
-            if (!ids->rowOfKey.contains(*key))
-                side->insert(*key, *key);
-        }
+        parents->keys.ForEachMatch(
+            ids->keys, [&](const CBioImportTextKeys::SKey& key, const CBioImportTextKeys::SKey* row) {
+                if (!row)
+                    side->insert(parents->keys.Text(key).toString(), parents->keys.Text(key).toString());
+                return true;
+            });
     }
     return strangers;
 }
@@ -295,17 +295,14 @@ SBioImportStrangers CBioImportCellLinks::Strangers(const SLinks& links) const
 SBioImportParentCount CBioImportCellLinks::Parents(const SLinks& links, const QStringList& wordsForUnknown) const
 {
     const SColumn* ids = Column(links.id);
-    QSet<QString> parents;
-    for (const qsizetype position : {links.sire, links.dam}) {
-        if (const SColumn* column = Column(position)) {
-            for (auto key = column->rowOfKey.keyBegin(); key != column->rowOfKey.keyEnd(); ++key)
-                parents.insert(*key);
-        }
-    }
+    const SColumn* sires = Column(links.sire);
+    const SColumn* dams = Column(links.dam);
+    QStringList words;
     for (const QString& word : wordsForUnknown)
-        parents.remove(Key(word));
-    const auto namesRow = [ids](const QString& key) { return ids && ids->rowOfKey.contains(key); };
-    return {parents.size(), std::ranges::count_if(parents, namesRow)};
+        words << Key(word);
+    const CBioImportTextKeys noRows;
+    return BioImportParentCount(sires ? &sires->keys : nullptr, dams ? &dams->keys : nullptr, ids ? ids->keys : noRows,
+                                words);
 }
 
 bool CBioImportCellLinks::AreIntegersBesides(const SLinks& links, const QStringList& words) const
@@ -333,7 +330,7 @@ QSet<QString> CBioImportCellLinks::SexCellsNamedBy(const SLinks& links, qsizetyp
 bool CBioImportCellLinks::NamesRow(const SLinks& links, const QString& cell) const
 {
     const SColumn* ids = Column(links.id);
-    return ids && ids->rowOfKey.contains(Key(cell));
+    return ids && ids->keys.Contains(Key(cell));
 }
 
 qint64 CBioImportCellLinks::RowsOfSexCell(const SLinks& links, const QString& cell) const

@@ -3,6 +3,7 @@
 #include "breeding/sex.h"
 #include "tableimport/columns/idcells.h"
 #include "tableimport/columns/importcols.h"
+#include "tableimport/columns/textkeys.h"
 
 #include <QHash>
 #include <QSet>
@@ -79,18 +80,13 @@ private:
         QByteArray valueOfRow; ///< One more than the index in `values`; 0 for an empty cell or a row cut short.
         bool many = false;
     };
-    struct SKey
-    {
-        qint32 row = 0;
-        qint32 cells = 0;
-    };
     struct SColumn
     {
         qsizetype position = -1;
         bool holdsKeys = true; ///< Not so in a column of sexes or dates, which holds no IDs.
-        /// Each key of the column: the first row that holds it, and the number of its cells.
-        QHash<QString, SKey> rowOfKey;
-        bool unique = true; ///< Every row holds a key of its own.
+        /// Each key of the column, with the first row that holds it and the number of its cells.
+        CBioImportTextKeys keys;
+        bool noneEmpty = true; ///< Every row holds a key; whether each its own, their number tells.
         bool wholeNumbers = true;
         bool rowNumbers = true;       ///< The numbers 1, 2, 3, ... that the animals receive in any case.
         QSet<QString> otherThanWhole; ///< Only a few are kept.
@@ -105,7 +101,7 @@ private:
 
     bool IdCandidate(const SColumn& column) const
     {
-        return column.holdsKeys && column.unique && m_rows > 0 && column.rowOfKey.size() == m_rows;
+        return column.holdsKeys && column.noneEmpty && m_rows > 0 && column.keys.Size() == m_rows;
     }
     /// The columns that name rows of the ID candidate.
     QList<const SColumn*> ParentsOf(const SColumn& ids) const;

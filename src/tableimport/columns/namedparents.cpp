@@ -5,6 +5,9 @@ namespace {
 using enum EBioImportColKind;
 using CElt = CBioImportCols::CElt;
 
+/// A repeated name is first looked for once so many rows are gathered, and again each time they are twice as many.
+constexpr qsizetype kRowsBeforeLookingForTwins = 1024;
+
 /// What the cells deduced for a user field or a parent may turn out to be.
 bool MayHoldParents(EBioImportColKind kind)
 {
@@ -28,27 +31,28 @@ CBioImportNamedParents::CBioImportNamedParents(const CBioImportCols& deduced)
         if (i != m_namePosition && MayHoldParents(columns[i].kind))
             m_candidates << SCandidate{i, m_candidates.size()};
     }
-    m_byUpperCase.names.resize(m_candidates.size());
-    m_asWritten.names.resize(m_candidates.size());
+    m_byUpperCase.cells.resize(m_candidates.size());
+    m_asWritten.cells.resize(m_candidates.size());
 }
 
 void CBioImportNamedParents::SKeys::Add(const QString& name, EBioSex sex, const QStringList& cells)
 {
-    if (!namesAreUnique)
+    const qsizetype rows = sexes.size();
+    const bool lookForTwins = rows >= kRowsBeforeLookingForTwins && (rows & (rows - 1)) == 0;
+    gathers = gathers && !name.isEmpty() && (!lookForTwins || names.Size() == rows);
+    if (!gathers)
         return;
-    // One look-up in a table of a million names costs more than the rest of the row.
-    const qsizetype before = sexOfName.size();
-    sexOfName.insert(name, sex);
-    namesAreUnique = !name.isEmpty() && sexOfName.size() > before;
+    names.Add(name, qint32(rows));
+    sexes << sex;
     for (qsizetype i = 0; i < cells.size(); ++i) {
         if (!cells[i].isEmpty())
-            names[i].insert(cells[i]);
+            this->cells[i].Add(cells[i], qint32(rows));
     }
 }
 
 void CBioImportNamedParents::Add(const QStringList& row)
 {
-    if (m_candidates.isEmpty() || !m_asWritten.namesAreUnique)
+    if (m_candidates.isEmpty() || !m_asWritten.gathers)
         return;
     const QString name = row.value(m_namePosition).trimmed();
     const QString sexWord = row.value(m_sexPosition).trimmed().toUpper();
@@ -68,10 +72,13 @@ void CBioImportNamedParents::Add(const QStringList& row)
 bool CBioImportNamedParents::HoldsOnlyNames(const SCandidate& candidate, const QSet<QString>& words) const
 {
     const SKeys& keys = Keys();
-    const QSet<QString>& names = keys.names[candidate.index];
-    const auto isName = [&keys](const QString& name) { return keys.sexOfName.contains(name); };
-    return keys.namesAreUnique && std::ranges::any_of(names, isName) &&
-           std::ranges::all_of(names, [&](const QString& name) { return isName(name) || words.contains(name); });
+    const CBioImportTextKeys& cells = keys.cells[candidate.index];
+    if (!keys.NamesAreUnique())
+        return false;
+    const bool someName = !cells.ForEachMatch(keys.names, [](const SKey&, const SKey* name) { return !name; });
+    return someName && cells.ForEachMatch(keys.names, [&](const SKey& cell, const SKey* name) {
+        return name || words.contains(cells.Text(cell).toString());
+    });
 }
 
 /// The cells that name no row and stand in two columns or more that also hold names.
@@ -79,41 +86,45 @@ QSet<QString> CBioImportNamedParents::Words() const
 {
     const SKeys& keys = Keys();
     QList<QSet<QString>> strangersOfColumns;
-    for (const QSet<QString>& names : keys.names) {
-        QSet<QString> strangers = names;
-        strangers.removeIf([&keys](const QString& name) { return keys.sexOfName.contains(name); });
-        if (strangers.size() < names.size())
-            strangersOfColumns << strangers;
+    for (const CBioImportTextKeys& cells : keys.cells) {
+        if (cells.ForEachMatch(keys.names, [](const SKey&, const SKey* name) { return !name; }))
+            continue;
+        QSet<QString> strangers;
+        cells.ForEachMatch(keys.names, [&](const SKey& cell, const SKey* name) {
+            if (!name)
+                strangers.insert(cells.Text(cell).toString());
+            return true;
+        });
+        strangersOfColumns << strangers;
     }
     return BioImportTextsOfTwoColumns(strangersOfColumns);
 }
 
-QSet<QString> CBioImportNamedParents::CellsAt(qsizetype position) const
+const CBioImportTextKeys* CBioImportNamedParents::CellsAt(qsizetype position) const
 {
     const auto candidate = std::ranges::find(m_candidates, position, &SCandidate::position);
-    return candidate == m_candidates.cend() ? QSet<QString>() : Keys().names[candidate->index];
+    return candidate == m_candidates.cend() ? nullptr : &Keys().cells[candidate->index];
 }
 
 SBioImportStrangers CBioImportNamedParents::Strangers(const SLinks& links) const
 {
     const auto strangers = [this](qsizetype position) {
-        QHash<QString, QString> cells;
-        for (const QString& name : CellsAt(position)) {
-            if (!Keys().sexOfName.contains(name))
-                cells.insert(name, name);
+        QHash<QString, QString> texts;
+        if (const CBioImportTextKeys* cells = CellsAt(position)) {
+            cells->ForEachMatch(Keys().names, [&](const SKey& cell, const SKey* name) {
+                if (!name)
+                    texts.insert(cells->Text(cell).toString(), cells->Text(cell).toString());
+                return true;
+            });
         }
-        return cells;
+        return texts;
     };
     return {strangers(links.sire), strangers(links.dam)};
 }
 
 SBioImportParentCount CBioImportNamedParents::Parents(const SLinks& links, const QStringList& wordsForUnknown) const
 {
-    QSet<QString> parents = CellsAt(links.sire) | CellsAt(links.dam);
-    for (const QString& word : wordsForUnknown)
-        parents.remove(word);
-    return {parents.size(),
-            std::ranges::count_if(parents, [this](const QString& name) { return Keys().sexOfName.contains(name); })};
+    return BioImportParentCount(CellsAt(links.sire), CellsAt(links.dam), Keys().names, wordsForUnknown);
 }
 
 /// The one sex of all the animals that the column names; nothing when it names both sexes or neither.
@@ -121,8 +132,10 @@ std::optional<EBioSex> CBioImportNamedParents::SexNamed(const SCandidate& candid
 {
     const SKeys& keys = Keys();
     QSet<EBioSex> sexes;
-    for (const QString& name : keys.names[candidate.index])
-        sexes.insert(keys.sexOfName.value(name));
+    keys.cells[candidate.index].ForEachMatch(keys.names, [&](const SKey&, const SKey* name) {
+        sexes.insert(keys.SexOf(name));
+        return true;
+    });
     sexes.remove(EBioSex::Unknown);
     return sexes.size() == 1 ? std::optional(*sexes.begin()) : std::nullopt;
 }

@@ -3,6 +3,7 @@
 #include "breeding/sex.h"
 #include "tableimport/columns/idcells.h"
 #include "tableimport/columns/importcols.h"
+#include "tableimport/columns/textkeys.h"
 
 #include <QHash>
 #include <QSet>
@@ -35,17 +36,25 @@ public:
     SBioImportStrangers Strangers(const SLinks& links) const;
     SBioImportParentCount Parents(const SLinks& links, const QStringList& wordsForUnknown) const;
     /// Some names are told apart only by their case, which the parents' cells must then keep.
-    bool NamesDifferOnlyInCase() const { return !m_byUpperCase.namesAreUnique && m_asWritten.namesAreUnique; }
+    bool NamesDifferOnlyInCase() const { return !m_byUpperCase.NamesAreUnique() && m_asWritten.NamesAreUnique(); }
 
 private:
-    /// The names and the cells of the candidates, in upper case or as written.
+    using SKey = CBioImportTextKeys::SKey;
+
+    /// The names and the cells of the candidates, in upper case or as written, each with its row among those gathered.
     struct SKeys
     {
-        QHash<QString, EBioSex> sexOfName;
-        QList<QSet<QString>> names; ///< by candidate
-        bool namesAreUnique = true;
+        CBioImportTextKeys names;
+        QList<EBioSex> sexes;            ///< Of the rows gathered.
+        QList<CBioImportTextKeys> cells; ///< by candidate
+        /// Once a row repeats a name or has none, no more are gathered; a repeated name is looked for only now and
+        /// then.
+        bool gathers = true;
 
         void Add(const QString& name, EBioSex sex, const QStringList& cells);
+        /// Each row has a name of its own.
+        bool NamesAreUnique() const { return gathers && names.Size() == sexes.size(); }
+        EBioSex SexOf(const SKey* name) const { return name ? sexes[name->row] : EBioSex::Unknown; }
     };
 
     /// A column that may hold parents.
@@ -57,8 +66,8 @@ private:
 
     /// Upper case, unless only the case tells some names apart.
     const SKeys& Keys() const { return NamesDifferOnlyInCase() ? m_asWritten : m_byUpperCase; }
-    /// The cells of the candidate at that position, as keys; none for another position.
-    QSet<QString> CellsAt(qsizetype position) const;
+    /// The cells of the candidate at that position, as keys; nothing for another position.
+    const CBioImportTextKeys* CellsAt(qsizetype position) const;
     bool HoldsOnlyNames(const SCandidate& candidate, const QSet<QString>& words) const;
     QSet<QString> Words() const;
     std::optional<EBioSex> SexNamed(const SCandidate& candidate) const;
