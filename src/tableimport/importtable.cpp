@@ -169,7 +169,7 @@ QString CTableImporter::Run(CCmnTextFileReader& reader, const CCmnCSVFormat& for
 bool CTableImporter::ReadRows(CCmnTextFileReader& reader, const CCmnCSVFormat& format, const QIODevice& device)
 {
     m_progress.StartPhase("Scanning file...", device.size() / kBytesPerStep + 1);
-    const CBioImportRowReader rowReader(m_cols, m_fieldIds);
+    const CBioImportRowReader rowReader(m_cols, m_fieldIds, format.databaseEscapes);
     CBioImportTableRecords records(format, reader);
     CBioImportFooterRows footer(m_cols);
     bool headerAhead = format.header;

@@ -2,19 +2,20 @@
 
 #include "breeding/terminology.h"
 #include "tableimport/columns/idcells.h"
+#include "tableimport/tablerecords.h"
 
 #include <cmath>
 
 using enum EBioImportColKind;
 using enum EBioImportColDataType;
 
-CBioImportRowReader::CBioImportRowReader(const CBioImportCols& cols, const SBioImportFieldIds& fieldIds)
+CBioImportRowReader::CBioImportRowReader(const CBioImportCols& cols, const SBioImportFieldIds& fieldIds, bool dump)
     : m_cols(cols), m_fieldIds(fieldIds), m_idType(cols.Find(AnimalId)->dataType), m_nullIds(NullIds()),
       m_datePattern(cols.dateformat), m_maleWords(cols.MaleWords()),
       m_femaleWords(cols.FemaleWords()), m_unknownSexWords{BioSexTerm(EBioSex::Unknown, EBioTermFlag::UpperCase),
                                                            BioSexTerm(EBioSex::Unknown, EBioTermFlag::UpperCase |
                                                                                             EBioTermFlag::FirstLetter)},
-      m_nullMarkerIsEmpty(cols.ReadsNullMarkerAsEmpty())
+      m_nullMarkerIsEmpty(cols.ReadsNullMarkerAsEmpty()), m_dump(dump)
 {}
 
 SBioImportRow CBioImportRowReader::Read(int lineNumber, const QStringList& cells) const
@@ -51,9 +52,9 @@ bool CBioImportRowReader::ReadCell(SBioImportRow& row, int position, const QStri
     case Title: return Store(record, kBioTitleField, Text, text);
     case NameSuffix: return Store(record, kBioNameSuffixField, Text, text);
     case UserField: return Store(record, m_fieldIds.byColumn[position], column.dataType, text);
-    case Name: row.animal.name = text; break;
-    case SireName: row.sire.name = text; break;
-    case DamName: row.dam.name = text; break;
+    case Name: row.animal.name = Written(text); break;
+    case SireName: row.sire.name = Written(text); break;
+    case DamName: row.dam.name = Written(text); break;
     case Ignore: break;
     }
     return true;
@@ -65,7 +66,7 @@ bool CBioImportRowReader::ReadId(SBioImportMention& mention, const QString& text
     if (!id || !m_nullIds.contains(*id)) {
         mention.id = id;
         // A whole number written as 1001.0 is kept as the number that it is.
-        mention.writtenId = m_idType == Text ? text : BioImportWithoutZeroFraction(text);
+        mention.writtenId = m_idType == Text ? Written(text) : BioImportWithoutZeroFraction(text);
     }
     // A null ID such as "NA" is no loss among numbers.
     return id || m_cols.NullIds().contains(text, Qt::CaseInsensitive);
@@ -104,6 +105,11 @@ std::optional<CBioImportId> CBioImportRowReader::IdFromText(const QString& text)
     return number ? std::optional<CBioImportId>(*number) : std::nullopt;
 }
 
+QString CBioImportRowReader::Written(const QString& text) const
+{
+    return m_dump ? BioImportDumpText(text) : text;
+}
+
 /// Among numbers, one that is no number stands for 0.
 QList<CBioImportId> CBioImportRowReader::NullIds() const
 {
@@ -133,6 +139,6 @@ CCmnValue CBioImportRowReader::Convert(EBioImportColDataType type, const QString
         if (const CCmnDate date = m_datePattern.Read(text); !date.IsEmpty())
             return {ECmnDataType::Date, QVariant::fromValue(date)};
         return {};
-    default: return {ECmnDataType::String, text};
+    default: return {ECmnDataType::String, Written(text)};
     }
 }

@@ -42,7 +42,9 @@ struct SBioImportFieldIds
 class CBioImportRowReader
 {
 public:
-    CBioImportRowReader(const CBioImportCols& cols, const SBioImportFieldIds& fieldIds);
+    /// The cells of a dump are those that CBioImportTableRecords spells, and reach the animals as the text they stand
+    /// for.
+    CBioImportRowReader(const CBioImportCols& cols, const SBioImportFieldIds& fieldIds, bool dump);
 
     SBioImportRow Read(int lineNumber, const QStringList& cells) const;
 
@@ -55,6 +57,7 @@ private:
     bool ReadSex(CBioRegRecord& record, const QString& text) const;
     bool Store(CBioRegRecord& record, int fieldId, EBioImportColDataType type, const QString& text) const;
     bool StoreInputId(SBioImportRow& row) const;
+    QString Written(const QString& text) const;
 
     std::optional<CBioImportId> IdFromText(const QString& text) const;
     QList<CBioImportId> NullIds() const;
@@ -69,4 +72,5 @@ private:
     const QStringList m_femaleWords;
     const QStringList m_unknownSexWords;
     const bool m_nullMarkerIsEmpty;
+    const bool m_dump;
 };

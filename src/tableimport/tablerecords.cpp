@@ -1,6 +1,37 @@
 #include "tableimport/tablerecords.h"
 
 #include "tableimport/columns/headerwords.h"
+#include "tableimport/columns/importcols.h"
+
+namespace {
+
+/// One backslash or more before an N or an n, as the null of a dump is one before an N.
+bool IsBackslashesBeforeN(QStringView text)
+{
+    if (text.size() < 2 || text.back().toUpper() != u'N')
+        return false;
+    return std::all_of(text.cbegin(), text.cend() - 1, [](QChar c) { return c == u'\\'; });
+}
+
+} // namespace
+
+void BioImportSpellCells(const CCmnCSVFormat& format, QStringList& cells)
+{
+    if (!format.databaseEscapes)
+        return;
+    static const QString null = kBioImportNullMarker.toString(); // shared by every null cell
+    for (QString& cell : cells) {
+        if (cell.isNull())
+            cell = null;
+        else if (const QStringView text = QStringView(cell).trimmed(); IsBackslashesBeforeN(text))
+            cell = u'\\' + text.toString();
+    }
+}
+
+QString BioImportDumpText(const QString& cell)
+{
+    return cell.size() > 2 && IsBackslashesBeforeN(cell) ? cell.sliced(1) : cell;
+}
 
 bool BioImportHeadingsFindTheParents(const QStringList& cells)
 {
@@ -35,13 +66,13 @@ QStringList BioImportLinesBelowTitle(const CCmnCSVFormat& format, const QStringL
 }
 
 CBioImportTableRecords::CBioImportTableRecords(const CCmnCSVFormat& format, CCmnTextFileReader& reader)
-    : m_records(format, reader)
+    : m_records(format, reader), m_format(format)
 {
     FindTheHeader(format.header);
 }
 
 CBioImportTableRecords::CBioImportTableRecords(const CCmnCSVFormat& format, const QStringList& lines)
-    : m_records(format, lines)
+    : m_records(format, lines), m_format(format)
 {
     FindTheHeader(format.header);
 }
@@ -69,6 +100,7 @@ CBioImportTableRecords::SRecord CBioImportTableRecords::Next()
 {
     SRecord record;
     record.cells = m_records.ReadRecord();
+    BioImportSpellCells(m_format, record.cells);
     record.line = m_records.LineNumber();
     record.namedTheSeparator = m_records.NamedTheSeparator();
     return record;

@@ -23,7 +23,16 @@ std::optional<qsizetype> BioImportParentsHeader(const QList<QStringList>& record
 /// The lines from the header line on, of a table with a header: without the title above it.
 QStringList BioImportLinesBelowTitle(const CCmnCSVFormat& format, const QStringList& lines);
 
-/// Reads the records of a table as CCmnCSVRecordReader does, and tells those above its header line.
+/// A database's dump writes \N for its null, which the CSV reader gives as a null string, and \\N for the text \N.
+/// The import weighs the cells of a dump as the dump writes these: the null as \N, which the words for unknown and the
+/// Null ID box take as they take it in any table, and a text of backslashes before an N or an n, such as \N, with one
+/// backslash more, so that no text reads as the null, not even where IDs are compared in upper case. The cells of
+/// other files stay as they are.
+void BioImportSpellCells(const CCmnCSVFormat& format, QStringList& cells);
+/// The text that a trimmed cell of a dump so spelt stands for: \\N is \N again.
+QString BioImportDumpText(const QString& cell);
+
+/// Reads the records of a table as CCmnCSVRecordReader does, spelt as above, and tells those above its header line.
 class CBioImportTableRecords
 {
 public:
@@ -52,6 +61,7 @@ private:
     SRecord Next();
 
     CCmnCSVRecordReader m_records;
+    const CCmnCSVFormat m_format;
     std::deque<SRecord> m_ahead;
     SRecord m_last;
 };

@@ -475,6 +475,74 @@ TEST_F(TableColumns, DatabaseNullMarker_IsAnEmptyCellInEveryColumn)
 
 namespace {
 
+/// Of the dump below, well beyond the first screenful and the sample: a founder whose ID is the text \N, and a pup
+/// named \N whose sire is that founder, each written \\N as a database escapes a backslash.
+constexpr int kRowOfIdBackslashN = 345;
+constexpr int kRowOfNameBackslashN = 350;
+/// And where the notes and a litter, of numbers elsewhere, hold the text \N.
+constexpr int kRowOfNotesBackslashN = 351;
+constexpr int kRowOfLitterBackslashN = 353;
+
+/// A query result with registration numbers, \N for every null and \\N where a cell holds the text \N: founders,
+/// every tenth row a pup of the two founders above it.
+QByteArray DumpWithTextBackslashN()
+{
+    const QString null = "\\N";
+    const QString text = "\\\\N";
+    const auto id = [&](int i) { return i == kRowOfIdBackslashN ? text : CmnFill("KC%1", 1000 + i); };
+    QByteArray table = "id\tname\tsire_id\tdam_id\tsex\tdob\tlitter\tnotes\n";
+    for (int i = 1; i <= kFounders; ++i) {
+        const bool pup = i % 10 == 0;
+        const QStringList cells = {
+            id(i),
+            i == kRowOfNameBackslashN ? text : CmnFill("Dog %1", i),
+            !pup                        ? null
+            : i == kRowOfNameBackslashN ? id(kRowOfIdBackslashN)
+                                        : id(i - 9),
+            pup ? id(i - 8) : null,
+            i % 2 ? "M" : "F",
+            i % 3 ? BirthOf(i).toString(Qt::ISODate) : null,
+            i == kRowOfLitterBackslashN ? text
+            : i % 4                     ? QString::number(i % 9)
+                                        : null,
+            i == kRowOfNotesBackslashN ? text
+            : i % 5                    ? CmnFill("Hips of %1 scored", i)
+                                       : null,
+        };
+        table += Latin(cells.join('\t') + '\n');
+    }
+    return table;
+}
+
+} // namespace
+
+TEST_F(TableColumns, DumpTextBackslashN_StaysTextWhereItsNullIsEmpty)
+{
+    Import(DumpWithTextBackslashN());
+    EXPECT_EQ(page.nullId, "\\N");
+    EXPECT_TRUE(page.note.contains("read as an empty cell")) << qPrintable(page.note);
+    EXPECT_EQ(page.types, QStringList({"Text", "Text", "Text", "Text", "Text", "Date", "Text", "Text"}));
+    EXPECT_EQ(opened.messages, QStringList());
+
+    ASSERT_EQ(Reg().RecordCount(), kFounders);
+    for (int i = 1; i <= kFounders; ++i) {
+        SCOPED_TRACE(i);
+        const CBioRegRecord& animal = *Reg().FindRecord(i);
+        const bool pup = i % 10 == 0;
+        ASSERT_EQ(Text(i, "Input ID"), i == kRowOfIdBackslashN ? QString("\\N") : CmnFill("KC%1", 1000 + i));
+        ASSERT_EQ(animal.name, i == kRowOfNameBackslashN ? QString("\\N") : CmnFill("Dog %1", i));
+        ASSERT_EQ(animal.sire, !pup ? 0 : i == kRowOfNameBackslashN ? kRowOfIdBackslashN : i - 9);
+        ASSERT_EQ(animal.dam, pup ? i - 8 : 0);
+        ASSERT_EQ(animal.HasValue(kBioBirthField), i % 3 != 0);
+        const QString litter = i % 4 ? QString::number(i % 9) : QString();
+        ASSERT_EQ(Text(i, "litter"), i == kRowOfLitterBackslashN ? QString("\\N") : litter);
+        const QString notes = i % 5 ? CmnFill("Hips of %1 scored", i) : QString();
+        ASSERT_EQ(Text(i, "notes"), i == kRowOfNotesBackslashN ? QString("\\N") : notes);
+    }
+}
+
+namespace {
+
 /// Rows from this one on are pups, well beyond the first screenful and the sample.
 constexpr int kFirstPupRow = 301;
 constexpr int kSheetRows = 400;

@@ -309,13 +309,17 @@ TEST(Csv, DatabaseEscapes_AreDecodedAndKeepTabsAndLineEndsInTheirFields)
         "3\ttab\\\tinside\t\\t\\\\\\\\",
         "4\tend\\\\", // an escaped backslash, so the line end is not escaped
         "5\t\\0 and \\% stay\t",
+        "6\t\\\\N\t\t \\N \t\\\\\\N\t",
     };
+    // Only the null of the dump, \N alone, is a null string; \\N is the text \N.
+    const QString null;
     const CRows rows = {
         {"1", "\"Back\\Slash\"", "line one\nline two\r!"},
-        {"2", "Two\nLines", "\\N"},
+        {"2", "Two\nLines", null},
         {"3", "tab\tinside", "\\\\"}, // trimmed after decoding
         {"4", "end\\"},
         {"5", "\\0 and % stay", ""},
+        {"6", "\\N", "", null, "\\\\N", ""},
     };
     CCmnCSVRecordReader records(format, lines);
     CRows read;
@@ -325,7 +329,11 @@ TEST(Csv, DatabaseEscapes_AreDecodedAndKeepTabsAndLineEndsInTheirFields)
         lineNumbers << records.LineNumber();
     }
     EXPECT_EQ(read, rows);
-    EXPECT_EQ(lineNumbers, QList<int>({1, 2, 4, 5, 6}));
+    EXPECT_EQ(lineNumbers, QList<int>({1, 2, 4, 5, 6, 7}));
+    for (qsizetype row = 0; row < std::min(read.size(), rows.size()); ++row) {
+        for (qsizetype field = 0; field < std::min(read[row].size(), rows[row].size()); ++field)
+            EXPECT_EQ(read[row][field].isNull(), rows[row][field].isNull()) << row << ' ' << field;
+    }
 
     const QString stored = format.ToText();
     EXPECT_EQ(stored, "none,1,tab,#,0,1,1");

@@ -30,7 +30,8 @@ constexpr QStringView kCmnCSVDatabaseNull = u"\\N";
 /// - With database escapes, as databases dump their tables, nothing is quoted: a backslash escapes the character after
 ///   it, so that a separator or a line end after a backslash belongs to the field, and on reading \t, \n and \r
 ///   stand for a TAB, a line feed and a carriage return, \\ for a backslash. A field that is \N alone, their null,
-///   is kept as written; other letters and digits after a backslash, which stand for control characters, are too.
+///   is read as a null string, and every other field, an empty one or one written \\N too, as a string that is not
+///   null; other letters and digits after a backslash, which stand for control characters, are kept as written.
 class CCmnCSVFormat
 {
 public:

@@ -158,9 +158,14 @@ QChar DatabaseEscaped(QChar escaped)
     }
 }
 
+/// A null string for the dump's null alone: an empty field, and one that the escapes make \N, are not null.
 QString DecodeDatabaseEscapes(const QString& field)
 {
-    if (!field.contains(u'\\') || QStringView(field).trimmed() == kCmnCSVDatabaseNull)
+    if (QStringView(field).trimmed() == kCmnCSVDatabaseNull)
+        return {};
+    if (field.isNull())
+        return QString(0, QChar());
+    if (!field.contains(u'\\'))
         return field;
     QString text;
     text.reserve(field.size());

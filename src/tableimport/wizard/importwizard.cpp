@@ -233,25 +233,26 @@ namespace {
 /// numbers; there are two records at least.
 bool SampleIsNumbered(const CCmnCSVFormat& format, const QStringList& lines)
 {
-    qint64 records = 0;
-    for (CCmnCSVRecordReader reader(format, lines); reader.HasMore();) {
-        const QStringList cells = reader.ReadRecord();
+    qint64 numbered = 0;
+    for (CBioImportTableRecords records(format, lines); records.HasMore();) {
+        const QStringList cells = records.ReadRecord();
         if (CmnCSVIsBlankRecord(cells))
             continue;
         bool number = false;
         cells.first().toLongLong(&number);
         if (!number)
             return false;
-        ++records;
+        ++numbered;
     }
-    return records > 1;
+    return numbered > 1;
 }
 
 /// Those that are not blank, as many as a title and the header below it may take.
 QList<QStringList> FirstRecords(const CCmnCSVFormat& format, const QStringList& lines)
 {
     QList<QStringList> records;
-    for (CCmnCSVRecordReader reader(format, lines); reader.HasMore() && records.size() <= kBioImportMaxTitleRecords;) {
+    for (CBioImportTableRecords reader(format, lines);
+         reader.HasMore() && records.size() <= kBioImportMaxTitleRecords;) {
         if (const QStringList cells = reader.ReadRecord(); !CmnCSVIsBlankRecord(cells))
             records << cells;
     }
@@ -269,8 +270,8 @@ bool FirstRecordRecursBelow(const CCmnCSVFormat& format, const QStringList& line
 {
     QStringList first;
     QList<bool> recurs;
-    for (CCmnCSVRecordReader reader(format, lines); reader.HasMore();) {
-        const QStringList cells = reader.ReadRecord();
+    for (CBioImportTableRecords records(format, lines); records.HasMore();) {
+        const QStringList cells = records.ReadRecord();
         if (CmnCSVIsBlankRecord(cells))
             continue;
         if (first.isEmpty()) {
@@ -419,6 +420,9 @@ public:
             const QStringList table = BioImportLinesBelowTitle(chosen, m_sample.sampleLines);
             m_sample.headerLabels = chosen.HeaderFields(table);
             m_sample.sampleRows = chosen.ReadRows(table);
+            BioImportSpellCells(chosen, m_sample.headerLabels);
+            for (QStringList& row : m_sample.sampleRows)
+                BioImportSpellCells(chosen, row);
             if (chosen.header)
                 DropRepeatedHeaders(chosen);
             DropTrailingCells();
