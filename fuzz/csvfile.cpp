@@ -45,8 +45,13 @@ bool RunCsvFile(const QByteArray& input)
     if (const std::optional<SCmnCSVSurvey> survey = CmnCSVSurvey(format, lines, wholeFile))
         format = survey->format;
     const QStringList table = BioImportLinesBelowTitle(format, lines);
+    QStringList headers = format.HeaderFields(table);
+    QList<QStringList> rows = format.ReadRows(table);
+    BioImportSpellCells(format, headers);
+    for (QStringList& row : rows)
+        BioImportSpellCells(format, row);
     CBioImportCols columns;
-    columns.Deduce(format.HeaderFields(table), format.ReadRows(table), QString(columns.dateformat));
+    columns.Deduce(headers, rows, QString(columns.dateformat));
     CBioImportCols().FromString(columns.ToString());
     columns.addidfield = columns.addlinenumberfield = true;
 
@@ -73,6 +78,7 @@ QByteArrayList CsvFileSeeds()
         "Rex\t\"\\\"Spot\\\"\"\t\"two\nlines\\\\\"\n",
         "Glenmoor Kennel,,,\nPrinted 03/14/2024,,,\nID,Sire,Dam,Sex\n1001,,,M\n1002,,,F\n1003,1001.0,1002.00,M\n,,,\n\n"
         "Count:,3,,\n",
-        "id\tname\tsire\tdam\tnotes\n1\tBack\\\\Slash\t\\N\t\\N\tTwo\\\nLines\n2\ttab\\\there\t1\t\\N\tend\\\\\n",
+        "id\tname\tsire\tdam\tnotes\n1\tBack\\\\Slash\t\\N\t\\N\tTwo\\\nLines\n2\ttab\\\there\t1\t\\N\tend\\\\\n"
+        "\\\\N\t\\\\N\t2\t\\\\n\t\\\\\\N\n3\t\\N\t\\\\N\t\\N\t\\N\n",
     };
 }
