@@ -9,6 +9,8 @@ namespace {
 
 /// Fewer keys than this are sorted by comparing them.
 constexpr qsizetype kKeysToSortByBytes = 1024;
+/// Fewer keys than this added are not sorted in before they are asked about.
+constexpr qsizetype kKeysToSortInAtOnce = 64 * 1024;
 
 quint32 HashOf(QStringView text)
 {
@@ -44,6 +46,24 @@ void CBioImportTextKeys::Add(QStringView text, qint32 row)
 {
     m_keys.append({HashOf(text), row, 1, quint32(text.size()), m_texts.size()});
     m_texts.append(text);
+    // Once as many have come as were kept, they are sorted in and the texts told more than once let go: a column of
+    // few different texts stays small, and each text is sorted in about twice at most.
+    if (const qsizetype added = m_keys.size() - m_sorted; added >= std::max(m_sorted, kKeysToSortInAtOnce))
+        Compact();
+}
+
+void CBioImportTextKeys::Compact()
+{
+    Sort();
+    QString texts;
+    texts.reserve(std::accumulate(m_keys.cbegin(), m_keys.cend(), qsizetype(0),
+                                  [](qsizetype sum, const SKey& key) { return sum + key.length; }));
+    for (SKey& key : m_keys) {
+        const qsizetype offset = texts.size();
+        texts.append(Text(key));
+        key.offset = offset;
+    }
+    m_texts = std::move(texts);
 }
 
 int CBioImportTextKeys::Compare(const SKey& key, const CBioImportTextKeys& others, const SKey& other) const

@@ -6,10 +6,10 @@
 #include <QString>
 #include <QStringList>
 
-/// The texts of a column of a table, each with the row that holds it, gathered by appending and sorted once they are
-/// asked about: a table of a million rows reaches that far sooner than a hash of them, and lets them go at once. The
-/// texts stand in one block; each different one is kept once, with the first row that holds it and its number of
-/// cells.
+/// The texts of a column of a table, each with the row that holds it, gathered by appending and sorted in as they
+/// come, once as many have come as were kept, and once they are asked about: a table of a million rows reaches that
+/// far sooner than a hash of them, and lets them go at once. The texts stand in one block; each different one is kept
+/// once, with the first row that holds it and its number of cells.
 class CBioImportTextKeys
 {
 public:
@@ -41,6 +41,8 @@ public:
 private:
     /// Sorts the texts added since the last question in among the others.
     void Sort() const;
+    /// Sorts them in, and keeps each different text once in the block.
+    void Compact();
     /// Sorts those texts among themselves, keeping each once.
     void SortAdded() const;
     int Compare(const SKey& key, const CBioImportTextKeys& others, const SKey& other) const;
