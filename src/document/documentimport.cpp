@@ -33,7 +33,8 @@ QString ImportTableFile(CBioReg& reg, CCmnProgressDialog* progress, QStringList*
     const SBioImportTable table = {[&wizard](const std::function<void(const QStringList&)>& visit, QWidget* window) {
                                        return wizard.ForEachRow(visit, window);
                                    },
-                                   [&wizard] { return wizard.RowsKey(); }};
+                                   [&wizard] { return wizard.RowsKey(); },
+                                   [&wizard] { return wizard.formatChoice.Chosen().databaseEscapes; }};
     wizard.AddPageEx(
         new CBioAutomaticOrCustomImportColsPage(&columns, &sample.headerLabels, &sample.sampleRows, table));
     wizard.ReadSample(file);

@@ -81,6 +81,22 @@ protected:
         ASSERT_TRUE(opened.document) << qPrintable(opened.error);
     }
 
+    /// Of a table whose columns lack a parent's, which Finish refuses, so that the import is cancelled.
+    void ReadRefusedPage(const QByteArray& table)
+    {
+        page = {};
+        WriteFile(path, table);
+        driver.Expect<QWizard>([this](QWizard& wizard) {
+            GoToLastPage(wizard);
+            ReadPage(wizard);
+            Finish(wizard);
+            ClickButton(wizard, "Cancel");
+        });
+        driver.ExpectMessage("There is no 'Sire ID' ID column");
+        opened = OpenDocumentFile(path);
+        EXPECT_FALSE(opened.document);
+    }
+
     void ReadPage(const QWizard& wizard)
     {
         const QWidget& columns = *wizard.currentPage();
@@ -543,6 +559,127 @@ TEST_F(TableColumns, DumpTextBackslashN_StaysTextWhereItsNullIsEmpty)
 
 namespace {
 
+/// Where a dump writes its null among the parents, if anywhere.
+enum class ENullParents { Sires, Dams, None, NoParentsColumns };
+
+/// Beyond the first screenful and the import's sample: the rows before this one hold no null at all.
+constexpr int kFirstRowOfNulls = 341;
+
+bool IsLate(int i)
+{
+    return i >= kFirstRowOfNulls;
+}
+
+/// Every tenth row is a pup of the two founders above it; of the late pups, every other one has one parent unknown.
+bool IsPup(int i)
+{
+    return i % 10 == 0;
+}
+
+bool HasUnknownParent(int i)
+{
+    return IsLate(i) && i % 20 == 0;
+}
+
+bool HasNullNameOrLitter(int i)
+{
+    return IsLate(i) && i % 7 == 0;
+}
+
+/// A PostgreSQL COPY of a few hundred animals, whose IDs are their row numbers. The early rows write a parent that is
+/// not known as an empty text, as an older program stored it; the late ones as the null, but on one side only. The
+/// late rows also have some names and litters null.
+QByteArray DumpOfNullsOnOneSide(ENullParents side)
+{
+    const bool parents = side != ENullParents::NoParentsColumns;
+    const QString null = "\\N";
+    QByteArray table = parents ? "id\tname\tsire_id\tdam_id\tsex\tlitter\tnotes\n" : "id\tname\tsex\tlitter\tnotes\n";
+    for (int i = 1; i <= kFounders; ++i) {
+        const QString unknown = IsLate(i) ? null : QString();
+        const QString sire = IsPup(i) && !HasUnknownParent(i) ? QString::number(i - 9) : QString();
+        const QString dam = IsPup(i) && !HasUnknownParent(i) ? QString::number(i - 8) : QString();
+        QStringList cells = {QString::number(i), HasNullNameOrLitter(i) ? null : CmnFill("Dog %1", i)};
+        if (parents) {
+            const QString otherSire = IsPup(i) ? QString::number(i - 9) : QString();
+            const QString otherDam = IsPup(i) ? QString::number(i - 8) : QString();
+            cells << (!sire.isEmpty()               ? sire
+                      : side == ENullParents::Sires ? unknown
+                                                    : otherSire)
+                  << (!dam.isEmpty()               ? dam
+                      : side == ENullParents::Dams ? unknown
+                                                   : otherDam);
+        }
+        cells << (i % 2 ? "M" : "F") << (HasNullNameOrLitter(i) ? null : QString::number(i % 9))
+              << CmnFill("Hips of %1 scored", i);
+        table += Latin(cells.join('\t') + '\n');
+    }
+    return table;
+}
+
+} // namespace
+
+TEST_F(TableColumns, DumpNull_IsAMissingValueInEveryColumn_WhereverItStands)
+{
+    const QString readAsEmpty =
+        "Databases write '\\N' for every missing value, so it is read as an empty cell in every column.";
+    const QString standsForParents =
+        "'\\N' names no dog of the table but stands for parents, so it is taken for an unknown parent (Null ID). ";
+    int unnamed = 0;
+    for (int i = 1; i <= kFounders; ++i)
+        unnamed += HasNullNameOrLitter(i);
+    const QString unnamedMessage =
+        CmnFill("%1 dogs had no name and were named Unknown-1 to Unknown-%1, which does not "
+                "keep their IDs. To keep them, import again with \"Create ID field\" ticked.",
+                unnamed);
+    struct SCase
+    {
+        const char* what;
+        ENullParents side;
+        QString note;
+    };
+    const SCase cases[] = {
+        {"nulls only among the sires", ENullParents::Sires, standsForParents + readAsEmpty},
+        {"nulls only among the dams", ENullParents::Dams, standsForParents + readAsEmpty},
+        {"no null parent", ENullParents::None, readAsEmpty},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QByteArray table = DumpOfNullsOnOneSide(c.side);
+        ASSERT_GT(table.indexOf("\\N"), 10000);
+        Import(table);
+        EXPECT_EQ(page.nullId, "\\N");
+        EXPECT_EQ(page.note, c.note);
+        EXPECT_EQ(page.types, QStringList({"Integer", "Text", "Integer", "Integer", "Text", "Integer", "Text"}));
+        EXPECT_EQ(opened.messages, QStringList({unnamedMessage}));
+
+        ASSERT_EQ(Reg().RecordCount(), kFounders);
+        const int litter = Reg().FieldLabelToID("litter");
+        ASSERT_GT(litter, 0);
+        for (int i = 1; i <= kFounders; ++i) {
+            SCOPED_TRACE(i);
+            const CBioRegRecord& animal = *Reg().FindRecord(i);
+            const bool sireUnknown = HasUnknownParent(i) && c.side == ENullParents::Sires;
+            const bool damUnknown = HasUnknownParent(i) && c.side == ENullParents::Dams;
+            ASSERT_EQ(animal.sire, IsPup(i) && !sireUnknown ? i - 9 : 0);
+            ASSERT_EQ(animal.dam, IsPup(i) && !damUnknown ? i - 8 : 0);
+            ASSERT_EQ(animal.name.startsWith("Unknown-"), HasNullNameOrLitter(i)) << qPrintable(animal.name);
+            ASSERT_EQ(animal.HasValue(litter), !HasNullNameOrLitter(i));
+            if (!HasNullNameOrLitter(i)) {
+                ASSERT_EQ(animal.Value(litter, ECmnDataType::Int32), i % 9);
+            }
+        }
+    }
+
+    // Without parents' columns the table cannot be imported on automatic, but its nulls are no text either.
+    ReadRefusedPage(DumpOfNullsOnOneSide(ENullParents::NoParentsColumns));
+    EXPECT_EQ(page.nullId, "\\N");
+    EXPECT_TRUE(page.note.contains(readAsEmpty)) << qPrintable(page.note);
+    EXPECT_FALSE(page.note.contains("stands for parents")) << qPrintable(page.note);
+    EXPECT_EQ(page.types, QStringList({"Integer", "Text", "Text", "Integer", "Text"}));
+}
+
+namespace {
+
 /// Rows from this one on are pups, well beyond the first screenful and the sample.
 constexpr int kFirstPupRow = 301;
 constexpr int kSheetRows = 400;
@@ -808,16 +945,7 @@ TEST_F(TableColumns, HeadingsInAnotherLanguageThatTheCellsDoNotTell_AreRefusedWi
         QByteArray table = (c.header + "\r\n").toUtf8();
         for (int i = 1; i <= kForeignRows; ++i)
             table += (c.row(i) + "\r\n").toUtf8();
-        WriteFile(path, table);
-        driver.Expect<QWizard>([this](QWizard& wizard) {
-            GoToLastPage(wizard);
-            ReadPage(wizard);
-            Finish(wizard);
-            ClickButton(wizard, "Cancel");
-        });
-        driver.ExpectMessage("There is no 'Sire ID' ID column");
-        opened = OpenDocumentFile(path);
-        EXPECT_FALSE(opened.document);
+        ReadRefusedPage(table);
         EXPECT_TRUE(page.note.contains(c.why)) << qPrintable(page.note);
     }
 }

@@ -54,7 +54,7 @@ CBioImportColsSurvey Survey(const QString& header, const QString& lines)
     const QStringList headers = header.isEmpty() ? QStringList() : header.split(',');
     CBioImportCols cols;
     cols.Deduce(headers, rows.mid(0, 1), kDayFirst);
-    CBioImportColsSurvey survey(cols, headers);
+    CBioImportColsSurvey survey(cols, headers, false);
     for (const QStringList& row : rows)
         survey.Add(row);
     return survey;
@@ -169,7 +169,7 @@ TEST(ImportCols, WholeTable_LinksByTheColumnThatTheParentsName)
         const QStringList headers = header.split(',');
         CBioImportCols cols;
         cols.Deduce(headers, rows.mid(0, 1), kDayFirst);
-        CBioImportColsSurvey survey(cols, headers);
+        CBioImportColsSurvey survey(cols, headers, false);
         for (const QStringList& row : rows)
             survey.Add(row);
         const std::optional<CBioImportCols> relinked = survey.LinkedByTheParentsColumn();
@@ -360,7 +360,7 @@ TEST(ImportCols, WholeTable_ReadsSexCodesThatTheSiresAndDamsProve)
         const QList<QStringList> rows = Rows(lines);
         CBioImportCols deduced;
         deduced.Deduce(header.split(','), rows.mid(0, 1), kDayFirst);
-        CBioImportColsSurvey survey(deduced, header.split(','));
+        CBioImportColsSurvey survey(deduced, header.split(','), false);
         for (const QStringList& row : rows)
             survey.Add(row);
         const CBioImportCols result = survey.Result();

@@ -41,9 +41,40 @@ bool HasDeducedParents(const SBioImportTableFacts& facts)
     return facts.deduced.Find(SireId) && facts.deduced.Find(DamId);
 }
 
+/// The null of a dump is a missing value wherever it stands, whether among the parents on both sides, on one or on
+/// none, and so always one of the words for unknown.
+QStringList WithTheNullOfADump(const SBioImportTableFacts& facts, QStringList words)
+{
+    if (facts.dump && !words.contains(kBioImportNullMarker)) {
+        words << kBioImportNullMarker.toString();
+        words.sort();
+    }
+    return words;
+}
+
+SBioImportStrangers StrangersOfDeducedParents(const SBioImportTableFacts& facts)
+{
+    return HasDeducedParents(facts) ? facts.idCells.Strangers() : SBioImportStrangers();
+}
+
 QStringList WordsOfDeducedParents(const SBioImportTableFacts& facts)
 {
-    return HasDeducedParents(facts) ? BioImportWordsForUnknown(facts.idCells.Strangers()) : QStringList();
+    return WithTheNullOfADump(facts, BioImportWordsForUnknown(StrangersOfDeducedParents(facts)));
+}
+
+/// Of the parents' columns by which the table is linked.
+SBioImportStrangers StrangersOfParents(const SBioImportTableFacts& facts, const SBioImportLinking& linking)
+{
+    switch (linking.how) {
+    case ByProvenColumns: return facts.namedParents->Strangers(linking.proven);
+    case ByLateColumns: return facts.lateParents->Strangers();
+    case ByCells: return facts.cellLinks.Strangers(linking.cells);
+    case Undecided: return {};
+    case ByNameColumn:
+    case ByParentsColumn:
+    case AsDeduced: break;
+    }
+    return StrangersOfDeducedParents(facts);
 }
 
 /// Where the header words leave the parents open, the columns that the cells prove, unless the deduced ones are those,
@@ -112,20 +143,18 @@ QStringList BioImportWordsForUnknown(const SBioImportStrangers& strangers)
 
 QStringList BioImportWordsForUnknown(const SBioImportTableFacts& facts, const SBioImportLinking& linking)
 {
-    switch (linking.how) {
-    case ByNameColumn: {
-        QStringList words = WordsOfDeducedParents(facts);
+    QStringList words = BioImportWordsForUnknown(StrangersOfParents(facts, linking));
+    if (linking.how == ByNameColumn)
         words.removeIf([&facts](const QString& word) { return facts.headerNames->IsName(word); });
-        return words;
-    }
-    case ByProvenColumns: return BioImportWordsForUnknown(facts.namedParents->Strangers(linking.proven));
-    case ByLateColumns: return BioImportWordsForUnknown(facts.lateParents->Strangers());
-    case ByCells: return BioImportWordsForUnknown(facts.cellLinks.Strangers(linking.cells));
-    case Undecided: return {};
-    case ByParentsColumn:
-    case AsDeduced: break;
-    }
-    return WordsOfDeducedParents(facts);
+    // Also where some rows have the null for their name.
+    return WithTheNullOfADump(facts, words);
+}
+
+bool BioImportNullStandsForParents(const SBioImportTableFacts& facts, const SBioImportLinking& linking)
+{
+    const SBioImportStrangers strangers = StrangersOfParents(facts, linking);
+    const QString null = kBioImportNullMarker.toString();
+    return strangers.sires.contains(null) || strangers.dams.contains(null);
 }
 
 EBioImportColDataType BioImportIdType(const CBioImportIdCells& ids, const QStringList& wordsForUnknown)

@@ -31,8 +31,10 @@ SBioImportLinking BioImportLinking(const SBioImportTableFacts& facts);
 /// The words for an unknown parent: the cells that name no row and stand both as a sire and as a dam, and 0 wherever
 /// no row has the ID 0. Sorted, as first written.
 QStringList BioImportWordsForUnknown(const SBioImportStrangers& strangers);
-/// Those of the parents' columns by which the table is linked.
+/// Those of the parents' columns by which the table is linked. In a dump, also its null, wherever it stands.
 QStringList BioImportWordsForUnknown(const SBioImportTableFacts& facts, const SBioImportLinking& linking);
+/// Some parent cell, as the table is linked, holds the null of databases and names no row.
+bool BioImportNullStandsForParents(const SBioImportTableFacts& facts, const SBioImportLinking& linking);
 
 /// Integer where every ID cell, but the words for unknown, is a whole number, and no two IDs of rows are the same
 /// number written in two ways, such as 7 and 007; else Text.

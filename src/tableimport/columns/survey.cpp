@@ -164,7 +164,7 @@ void CBioImportColsSurvey::ChooseIdOptions(CBioImportCols& cols, const SBioImpor
         // Those words that name no animal either.
         cols.nullid = words.join(',');
     } else {
-        if (m_facts.idPosition >= 0)
+        if (m_facts.idPosition >= 0 || m_facts.dump)
             cols.nullid = words.join(',');
         SetIdType(cols, type);
     }

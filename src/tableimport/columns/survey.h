@@ -13,8 +13,10 @@
 class CBioImportColsSurvey
 {
 public:
-    /// The headers are those from which the columns were deduced.
-    CBioImportColsSurvey(const CBioImportCols& deduced, const QStringList& headers) : m_facts(deduced, headers) {}
+    /// The headers are those from which the columns were deduced; a dump is read as SBioImportTableFacts says.
+    CBioImportColsSurvey(const CBioImportCols& deduced, const QStringList& headers, bool dump)
+        : m_facts(deduced, headers, dump)
+    {}
 
     void Add(const QStringList& row)
     {

@@ -26,12 +26,12 @@ QString Quoted(const QStringList& texts)
     return BioImportListed(quoted);
 }
 
-/// A sentence that follows the note on the words for unknown parents.
+/// After the words for unknown parents, if any.
 QString NullMarkerNote(const CBioImportCols& cols)
 {
     if (!cols.ReadsNullMarkerAsEmpty())
         return {};
-    return CmnFill(" Databases write '%1' for every missing value, so it is read as an empty cell in every column.",
+    return CmnFill("Databases write '%1' for every missing value, so it is read as an empty cell in every column.",
                    kBioImportNullMarker.toString());
 }
 
@@ -99,15 +99,20 @@ QString CBioImportColsSurvey::ParentsOfNoRowNote(const CBioImportCols& cols, con
 
 QString CBioImportColsSurvey::NullIdNote(const CBioImportCols& cols) const
 {
-    const QStringList words = cols.NullIds();
-    if (words.isEmpty())
-        return {};
-    return CmnFill(words.size() == 1 ? "%1 names no %2 of the table but stands for parents, so it is taken for "
-                                       "an unknown parent (Null ID)."
-                                     : "%1 name no %2 of the table but stand for parents, so they are taken for "
-                                       "unknown parents (Null ID).",
-                   Quoted(words), BioTerm(EBioTerm::Animal, EBioTermFlag::LowerCase)) +
-           NullMarkerNote(cols);
+    QStringList words = cols.NullIds();
+    // A dump's null that no parent cell holds is no word for a parent, only a missing value.
+    if (m_facts.dump && !BioImportNullStandsForParents(m_facts, Choices().linking))
+        words.removeAll(kBioImportNullMarker.toString());
+    QStringList sentences;
+    if (!words.isEmpty())
+        sentences << CmnFill(words.size() == 1 ? "%1 names no %2 of the table but stands for parents, so it is taken "
+                                                 "for an unknown parent (Null ID)."
+                                               : "%1 name no %2 of the table but stand for parents, so they are taken "
+                                                 "for unknown parents (Null ID).",
+                             Quoted(words), BioTerm(EBioTerm::Animal, EBioTermFlag::LowerCase));
+    sentences << NullMarkerNote(cols);
+    sentences.removeAll(QString());
+    return sentences.join(' ');
 }
 
 QStringList CBioImportColsSurvey::IdKeepingNotes(const CBioImportCols& cols, const SBioImportLinking& linking) const

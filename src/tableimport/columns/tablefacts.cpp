@@ -108,8 +108,8 @@ bool CBioImportHeaderNames::DifferOnlyInCase() const
     return std::ranges::adjacent_find(names, twins) != names.cend();
 }
 
-SBioImportTableFacts::SBioImportTableFacts(const CBioImportCols& deduced, const QStringList& headers)
-    : deduced(deduced), headers(headers), idPosition(deduced.Position(AnimalId)),
+SBioImportTableFacts::SBioImportTableFacts(const CBioImportCols& deduced, const QStringList& headers, bool dump)
+    : deduced(deduced), headers(headers), dump(dump), idPosition(deduced.Position(AnimalId)),
       types(deduced.columns, deduced.dateformat),
       idCells(deduced, headers.isEmpty() ? deduced.columns.size() : headers.size()), parentsIdColumn(deduced),
       sexCodes(deduced, headers), dates(deduced.columns), footer(deduced), cellLinks(deduced, headers)

@@ -65,8 +65,9 @@ private:
 /// "tableimport/columns/decisions.h".
 struct SBioImportTableFacts
 {
-    /// The headers are those from which the columns were deduced.
-    SBioImportTableFacts(const CBioImportCols& deduced, const QStringList& headers);
+    /// The headers are those from which the columns were deduced. A dump's rows are those that CBioImportTableRecords
+    /// spells, its null as \N.
+    SBioImportTableFacts(const CBioImportCols& deduced, const QStringList& headers, bool dump);
 
     /// A row of empty cells, as spreadsheets write them, holds no animal, and the import drops it as such; nor do
     /// lines of totals after the animals, which are held back until a row shows that they were none.
@@ -74,7 +75,8 @@ struct SBioImportTableFacts
 
     CBioImportCols deduced;
     QStringList headers;
-    qint64 rows = 0; ///< Not counting those of empty cells.
+    bool dump = false; ///< A database's dump, whose null is a missing value in every column.
+    qint64 rows = 0;   ///< Not counting those of empty cells.
     qsizetype idPosition = -1;
     bool idsAreRowNumbers = true; ///< The numbers that the animals receive in any case.
     CBioImportCellTypes types;

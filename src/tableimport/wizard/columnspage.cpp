@@ -177,7 +177,8 @@ CBioAutomaticOrCustomImportColsPanel::DeduceFromTable(const QString& key)
     CBioImportCols deduced;
     deduced.Deduce(*m_headerLabels, *m_sampleRows, sampleDates.Format(preferredDateFormat).pattern);
 
-    CBioImportColsSurvey survey(deduced, *m_headerLabels);
+    const bool dump = m_wholeTable.isDump && m_wholeTable.isDump();
+    CBioImportColsSurvey survey(deduced, *m_headerLabels, dump);
     qint64 rows = 0;
     SDeduction deduction{key};
     deduction.whole = ReadRows([&](const QStringList& row) {
@@ -187,7 +188,7 @@ CBioAutomaticOrCustomImportColsPanel::DeduceFromTable(const QString& key)
     // Where the parents name the animals by another column, the whole table is read again with that one for IDs.
     std::optional<CBioImportColsSurvey> relinked;
     if (const std::optional<CBioImportCols> cols = deduction.whole ? survey.LinkedByTheParentsColumn() : std::nullopt) {
-        relinked.emplace(*cols, *m_headerLabels);
+        relinked.emplace(*cols, *m_headerLabels, dump);
         rows = 0;
         deduction.whole = ReadRows([&](const QStringList& row) {
             relinked->Add(row);

@@ -17,6 +17,8 @@ struct SBioImportTable
     std::function<bool(const std::function<void(const QStringList&)>&, QWidget* window)> rows;
     /// What the rows depend on, such as the encoding and the format chosen.
     std::function<QString()> key;
+    /// The format chosen reads the rows as a database's dump, spelt as CBioImportTableRecords spells them.
+    std::function<bool()> isDump;
 };
 
 /// The import wizard's page "Columns". Each time it is entered it deduces the columns from the header labels and the
