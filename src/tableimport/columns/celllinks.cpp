@@ -108,6 +108,12 @@ const CBioImportCellLinks::SColumn* CBioImportCellLinks::Column(qsizetype positi
     return position >= 0 && position < m_columns.size() ? &m_columns[position] : nullptr;
 }
 
+const CBioImportTextKeys* CBioImportCellLinks::KeysAt(qsizetype position) const
+{
+    const SColumn* column = Column(position);
+    return column ? &column->keys : nullptr;
+}
+
 qsizetype CBioImportCellLinks::SexPosition() const
 {
     if (m_deducedSex >= 0)
@@ -276,33 +282,18 @@ QString CBioImportCellLinks::ColumnName(qsizetype position) const
 
 SBioImportStrangers CBioImportCellLinks::Strangers(const SLinks& links) const
 {
-    SBioImportStrangers strangers;
     const SColumn* ids = Column(links.id);
-    for (const auto& [position, side] : {std::pair(links.sire, &strangers.sires), {links.dam, &strangers.dams}}) {
-        const SColumn* parents = Column(position);
-        if (!ids || !parents)
-            continue;
-        parents->keys.ForEachMatch(
-            ids->keys, [&](const CBioImportTextKeys::SKey& key, const CBioImportTextKeys::SKey* row) {
-                if (!row)
-                    side->insert(parents->keys.Text(key).toString(), parents->keys.Text(key).toString());
-                return true;
-            });
-    }
-    return strangers;
+    return ids ? BioImportStrangers(KeysAt(links.sire), KeysAt(links.dam), ids->keys) : SBioImportStrangers();
 }
 
 SBioImportParentCount CBioImportCellLinks::Parents(const SLinks& links, const QStringList& wordsForUnknown) const
 {
     const SColumn* ids = Column(links.id);
-    const SColumn* sires = Column(links.sire);
-    const SColumn* dams = Column(links.dam);
     QStringList words;
     for (const QString& word : wordsForUnknown)
         words << Key(word);
     const CBioImportTextKeys noRows;
-    return BioImportParentCount(sires ? &sires->keys : nullptr, dams ? &dams->keys : nullptr, ids ? ids->keys : noRows,
-                                words);
+    return BioImportParentCount(KeysAt(links.sire), KeysAt(links.dam), ids ? ids->keys : noRows, words);
 }
 
 bool CBioImportCellLinks::AreIntegersBesides(const SLinks& links, const QStringList& words) const

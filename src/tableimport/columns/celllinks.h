@@ -94,6 +94,8 @@ private:
     };
 
     const SColumn* Column(qsizetype position) const;
+    /// Those of the column at that position; nothing where there is none.
+    const CBioImportTextKeys* KeysAt(qsizetype position) const;
     /// The column of sex words, for the sexes of the rows; -1 where there is none.
     qsizetype SexPosition() const;
     /// The values, in upper case, that the one column holds in the rows that the parents' column names, each once.

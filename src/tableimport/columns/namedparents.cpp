@@ -108,18 +108,7 @@ const CBioImportTextKeys* CBioImportNamedParents::CellsAt(qsizetype position) co
 
 SBioImportStrangers CBioImportNamedParents::Strangers(const SLinks& links) const
 {
-    const auto strangers = [this](qsizetype position) {
-        QHash<QString, QString> texts;
-        if (const CBioImportTextKeys* cells = CellsAt(position)) {
-            cells->ForEachMatch(Keys().names, [&](const SKey& cell, const SKey* name) {
-                if (!name)
-                    texts.insert(cells->Text(cell).toString(), cells->Text(cell).toString());
-                return true;
-            });
-        }
-        return texts;
-    };
-    return {strangers(links.sire), strangers(links.dam)};
+    return BioImportStrangers(CellsAt(links.sire), CellsAt(links.dam), Keys().names);
 }
 
 SBioImportParentCount CBioImportNamedParents::Parents(const SLinks& links, const QStringList& wordsForUnknown) const

@@ -142,6 +142,25 @@ const CBioImportTextKeys::SKey* CBioImportTextKeys::Find(QStringView text) const
     return found != keys.cend() && found->hash == wanted.hash && Text(*found) == text ? &*found : nullptr;
 }
 
+SBioImportStrangers BioImportStrangers(const CBioImportTextKeys* sires, const CBioImportTextKeys* dams,
+                                       const CBioImportTextKeys& rows)
+{
+    const auto strangers = [&rows](const CBioImportTextKeys* texts) {
+        QHash<QString, QString> ofNoRow;
+        if (!texts)
+            return ofNoRow;
+        texts->ForEachMatch(rows, [&](const CBioImportTextKeys::SKey& key, const CBioImportTextKeys::SKey* row) {
+            if (!row) {
+                const QString text = texts->Text(key).toString();
+                ofNoRow.insert(text, text);
+            }
+            return true;
+        });
+        return ofNoRow;
+    };
+    return {strangers(sires), strangers(dams)};
+}
+
 SBioImportParentCount BioImportParentCount(const CBioImportTextKeys* sires, const CBioImportTextKeys* dams,
                                            const CBioImportTextKeys& rows, const QStringList& words)
 {

@@ -52,6 +52,9 @@ private:
     QString m_texts;
 };
 
+/// The sires' and the dams' texts, either of which may be missing, that name no row, each its own key and value.
+SBioImportStrangers BioImportStrangers(const CBioImportTextKeys* sires, const CBioImportTextKeys* dams,
+                                       const CBioImportTextKeys& rows);
 /// The different parents in the sires' and the dams' texts, either of which may be missing, but for the words, which
 /// are written as the texts are, and those of them that name a row.
 SBioImportParentCount BioImportParentCount(const CBioImportTextKeys* sires, const CBioImportTextKeys* dams,
