@@ -4,7 +4,6 @@
 #include "widgets/pictures/image.h"
 
 #include <QFile>
-#include <QFileInfo>
 #include <QRegularExpression>
 #include <QUrl>
 
