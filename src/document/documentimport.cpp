@@ -5,10 +5,10 @@
 #include "document/settings/documentsettings.h"
 #include "foundation/application/appinfo.h"
 #include "foundation/files/filenames.h"
-#include "foundation/settings/rememberedvalues.h"
 #include "foundation/text/fill.h"
 #include "legacy/filekinds.h"
 #include "legacy/importfile.h"
+#include "output/wizards/rememberedchoice.h"
 #include "tableimport/wizard/columnspage.h"
 #include "tableimport/wizard/importwizard.h"
 
@@ -39,13 +39,12 @@ QString ImportTableFile(CBioReg& reg, CCmnProgressDialog* progress, QStringList*
         new CBioAutomaticOrCustomImportColsPage(&columns, &sample.headerLabels, &sample.sampleRows, table));
     wizard.ReadSample(file);
 
-    PresetColumns(columns, CmnRememberedValue(*CmnRememberedValues(), path, kColumnsKey).toString());
+    CmnRecallChoice(columns, path, kColumnsKey, &CBioImportCols::FromString);
     wizard.LoadPageStateLines(path);
     PresetColumns(columns, wizard.PageStateValue(kColumnsKey));
     if (wizard.ShowWizard() && wizard.Run() != QDialog::Accepted)
         return kCmnCancelledError;
-    if (!columns.automatic)
-        CmnSetRememberedValue(*CmnRememberedValues(), path, kColumnsKey, columns.custom.ToString());
+    CmnRememberChoice(columns, path, kColumnsKey, &CBioImportCols::ToString);
 
     const CCmnRegUsageMask usage =
         BioRegFieldContextMask(EBioUsageGroup::Titles) | BioRegFieldContextMask(EBioUsageGroup::TrialMatingDetails);

@@ -13,6 +13,7 @@
 #include "support/snapshot.h"
 #include "support/tableimports.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
@@ -148,6 +149,61 @@ TEST_F(DocumentTableImport, EncodingAndFormatChosenByHand_AreRememberedForThatFi
     EXPECT_EQ(Pedigree(), QStringList("Zoë, Š"));
     Open();
     EXPECT_EQ(Pedigree(), QStringList("Zoë, Š"));
+}
+
+TEST_F(DocumentTableImport, CustomizeClearedAgain_IsRememberedForThatFile_AndKeepsTheCustomColumnsBehindIt)
+{
+    // Whether each page opens with Customize ticked; clicking it on every page where `click` says so.
+    QList<bool> ticked;
+    const auto visit = [&ticked](bool click, const std::function<void(QWizard&)>& onColumns = {}) {
+        return [&ticked, click, onColumns](QWizard& wizard) {
+            ticked.clear();
+            for (;;) {
+                QCheckBox* customize = nullptr;
+                for (QCheckBox* box : wizard.currentPage()->findChildren<QCheckBox*>()) {
+                    if (box->isVisible() && PlainCaption(box->text()) == "Customize")
+                        customize = box;
+                }
+                ASSERT_NE(customize, nullptr);
+                ticked << customize->isChecked();
+                if (click)
+                    customize->click();
+                if (wizard.currentId() == wizard.pageIds().last())
+                    break;
+                wizard.next();
+            }
+            if (onColumns)
+                onColumns(wizard);
+            ClickButton(wizard, "Finish");
+        };
+    };
+    const auto renameColour = [](QWizard& wizard) {
+        QTableWidget& table = *wizard.findChild<QTableWidget*>();
+        table.editItem(table.item(2, 6));
+        TypeInto(*table.cellWidget(2, 6), "Coat");
+        QTest::keyClick(table.cellWidget(2, 6), Qt::Key_Return);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(table.item(2, 6)->text(), "Coat");
+    };
+    Import(kKennel, visit(true, renameColour));
+    EXPECT_EQ(ticked, QList<bool>({false, false, false}));
+    EXPECT_EQ(Text(1, "Coat"), "Black");
+
+    Open(visit(true));
+    EXPECT_EQ(ticked, QList<bool>({true, true, true}));
+    EXPECT_EQ(Text(1, "Colour"), "Black");
+
+    // On automatic as the last import left it; the columns chosen before stand behind Customize.
+    Open(visit(false, [](QWizard& wizard) {
+        QTableWidget& table = *wizard.findChild<QTableWidget*>();
+        ClickButton(wizard, "Customize");
+        EXPECT_EQ(table.item(2, 6)->text(), "Coat");
+        ClickButton(wizard, "Customize");
+    }));
+    EXPECT_EQ(ticked, QList<bool>({false, false, false}));
+    EXPECT_EQ(Text(1, "Colour"), "Black");
+    Open(visit(false));
+    EXPECT_EQ(ticked, QList<bool>({false, false, false}));
 }
 
 TEST_F(DocumentTableImport, ColumnsPage_EditsSurviveALookAtTheDeduction_AndAreRemembered)

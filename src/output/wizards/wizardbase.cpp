@@ -1,6 +1,6 @@
 #include "output/wizards/wizardbase.h"
 
-#include "foundation/settings/rememberedvalues.h"
+#include "output/wizards/rememberedchoice.h"
 
 CCmnImportExportCSVWizardBase::CCmnImportExportCSVWizardBase(const QString& fileName, QWidget* parent,
                                                              Qt::WindowFlags flags)
@@ -23,13 +23,12 @@ void CCmnImportExportCSVWizardBase::PresetChoices(const QString& encodingText, c
 
 int CCmnImportExportCSVWizardBase::Run()
 {
-    CCmnRememberedValues& store = *CmnRememberedValues();
-    PresetChoices(CmnRememberedValue(store, m_fileName, kEncodingKey).toString(),
-                  CmnRememberedValue(store, m_fileName, kFormatKey).toString());
+    CmnRecallChoice(encodingChoice, m_fileName, kEncodingKey, &CCmnTextEncoding::FromString);
+    CmnRecallChoice(formatChoice, m_fileName, kFormatKey, &CCmnCSVFormat::FromText);
     const int result = Exec();
-    if (result == Accepted && !encodingChoice.automatic)
-        CmnSetRememberedValue(store, m_fileName, kEncodingKey, encodingChoice.custom.ToString());
-    if (result == Accepted && !formatChoice.automatic)
-        CmnSetRememberedValue(store, m_fileName, kFormatKey, formatChoice.custom.ToText());
+    if (result == Accepted) {
+        CmnRememberChoice(encodingChoice, m_fileName, kEncodingKey, &CCmnTextEncoding::ToString);
+        CmnRememberChoice(formatChoice, m_fileName, kFormatKey, &CCmnCSVFormat::ToText);
+    }
     return result;
 }
