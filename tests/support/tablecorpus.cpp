@@ -54,7 +54,8 @@ struct SRow
     // Where a parent's cell is not written as that parent's own row writes its ID.
     QString sireCell;
     QString damCell;
-    QString bornCell;              ///< Where the date of birth cannot be read, and is not known.
+    QString sexCell;  ///< Where the sex is not written as the layout writes males, females or unknown sexes.
+    QString bornCell; ///< Where the date of birth cannot be read, and is not known.
     const char* lineEnd = nullptr; ///< Where it is not the layout's.
     const char* charset = nullptr; ///< Likewise.
     bool headerBefore = false;     ///< The header line again.
@@ -426,6 +427,22 @@ void StrayEightBitBytes(CRows& rows, int s, const SCorpusLayout&)
     }
 }
 
+void OtherSexWords(CRows& rows, int s, const SCorpusLayout& layout)
+{
+    QSet<int> parents;
+    for (int row = 1; row <= rows.Count(); ++row)
+        parents << rows[row].sire << rows[row].dam;
+    const QStringList words = QString(layout.otherSexWords).split('|');
+    int written = 0;
+    for (int row = s; row < s + kBlockRows && written < 2 * words.size(); ++row) {
+        if (parents.contains(row))
+            continue;
+        rows[row].sex = '?';
+        rows[row].sexCell = words[written++ % words.size()];
+        rows[row].hard = true;
+    }
+}
+
 struct STwist
 {
     unsigned flag;
@@ -455,6 +472,7 @@ constexpr STwist kTwists[] = {
     {kBackslashesAndBreaks, BackslashesAndBreaks},
     {kLateEightBitRows, LateEightBitRows},
     {kStrayEightBitBytes, StrayEightBitBytes},
+    {kOtherSexWords, OtherSexWords},
 };
 
 /// `plainRows` rows without hard cells, then a block of hard cells and a tail of plain rows; where the layout says so,
@@ -541,6 +559,8 @@ QString Cell(const SCorpusLayout& layout, const CRows& rows, const SRow& row, co
         return row.sire ? rows[row.sire].name : QString();
     if (content == "damname")
         return row.dam ? rows[row.dam].name : QString();
+    if (content == "sex" && !row.sexCell.isEmpty())
+        return row.sexCell;
     if (content == "sex")
         return row.sex == 'M' ? layout.male : row.sex == 'F' ? layout.female : layout.unknownSex;
     if (content == "born")
@@ -661,7 +681,7 @@ void DescribeMessages(const SCorpusLayout& layout, const CRows& rows, const std:
             commentLines << line;
         if (!rows[row].bornCell.isEmpty())
             unreadableDateLines << line;
-        if (rows[row].sex == '?' && *layout.unknownSex)
+        if (rows[row].sex == '?' && (*layout.unknownSex || !rows[row].sexCell.isEmpty()))
             unknownSexLines << line;
         if (rows[row].headerBefore)
             repeatedHeaderLines << line - 1;
@@ -689,9 +709,10 @@ void DescribeMessages(const SCorpusLayout& layout, const CRows& rows, const std:
     }
     bool sexesAreNumbers = false;
     QString(layout.male).toInt(&sexesAreNumbers);
-    if (sexesAreNumbers)
-        table.pageNotes
-            << QString("\\b%1 for males and %2 for females\\b.*\\bsires and dams\\b").arg(layout.male, layout.female);
+    // Words that the parents prove, beside others that they do not.
+    if (sexesAreNumbers || *layout.otherSexWords)
+        table.pageNotes << QString("(?i)\\b%1 for males and %2 for females\\b.*\\bsires and dams\\b")
+                               .arg(layout.male, layout.female);
     if (!unknownSexLines.isEmpty()) {
         table.messages << QString("(?i)\\bsex\\b.*\\b%1 values?\\b.*\\bline %2\\b")
                               .arg(unknownSexLines.size())
@@ -1139,6 +1160,26 @@ std::span<const SCorpusLayout> CorpusLayouts()
          .columns = "ID:id|Name:name|Sire Name:sirename|Dam Name:damname|Sex:sex",
          .ids = ECorpusIds::Registration,
          .twists = kAccents},
+        // Sex words beside the two that the parents prove, for animals that are nobody's parent.
+        {.name = "goat-herd-with-wethers-and-kids",
+         .header = true,
+         .columns = "Reg Number:id|Name:name|Sire:sire|Dam:dam|Sex:sex",
+         .male = "Buck",
+         .female = "Doe",
+         .otherSexWords = "Wether|Buckling|Doeling",
+         .ids = ECorpusIds::Registration,
+         .minRows = 500,
+         .twists = kOtherSexWords,
+         .alsoInSample = true},
+        {.name = "horse-studbook-with-geldings-and-foals",
+         .header = true,
+         .columns = "Registration:id|Name:name|Sire:sire|Dam:dam|Sex:sex|DOB:born",
+         .male = "Stallion",
+         .female = "Mare",
+         .otherSexWords = "Gelding|Colt|Filly",
+         .ids = ECorpusIds::Registration,
+         .minRows = 400,
+         .twists = kOtherSexWords | kAccents},
         {.name = "horses-linked-by-name-with-sex-words",
          .header = true,
          .columns = "Horse:id|Sire:sire|Dam:dam|Sex:sex",

@@ -90,6 +90,9 @@ struct SCorpusLayout
     const char* male = "M";
     const char* female = "F";
     const char* unknownSex = "";
+    /// Sex words, separated by '|', that no parent's row writes, such as those of young or gelded animals: what they
+    /// stand for is not known, and they are to be reported.
+    const char* otherSexWords = "";
     ECorpusIds ids = ECorpusIds::Numbers;
     /// Written after each parent's ID, as ".0" where a program writes a column of whole numbers that has a missing
     /// value as decimals.
@@ -129,6 +132,7 @@ enum ECorpusTwist : unsigned {
     // Lines of two character sets in a UTF-8 file.
     kLateEightBitRows = 1 << 21,   ///< The rows from the late block on are written in Windows-1252.
     kStrayEightBitBytes = 1 << 22, ///< Accented names throughout, three Windows-1252 letters and a cut sequence.
+    kOtherSexWords = 1 << 23,      ///< SCorpusLayout::otherSexWords in rows that are nobody's parent.
 };
 
 /// The layouts of real tools, one row each.

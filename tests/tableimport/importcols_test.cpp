@@ -355,6 +355,12 @@ TEST(ImportCols, WholeTable_ReadsSexCodesThatTheSiresAndDamsProve)
         {"1,,,1\n2,,,2\n3,,,1\n4,1,3,1\n5,1,2,2", "", "2",
          "The column 'Sex' writes 2 for females, as the dams of the file show."},
         {"1,,,1\n2,,,2\n3,,,1", "", "", ""},
+        // Beside words that no parent's row writes, such as those of kids and wethers.
+        {"1,,,Buck\n2,,,Doe\n3,1,2,Wether\n4,1,2,Buckling\n5,1,2,Doeling\n6,1,2,Kid", "BUCK", "DOE",
+         "The column 'Sex' writes BUCK for males and DOE for females, as the sires and dams of the file show."},
+        // A different value in every row is no sex.
+        {"1,,,x1\n2,,,x2\n3,,,x3\n4,,,x4\n5,,,x5\n6,,,x6\n7,1,6,x7\n8,2,6,x8\n9,3,6,x9\n10,4,6,x10\n11,5,6,x11", "", "",
+         ""},
     };
     for (const auto& [lines, male, female, note] : cases) {
         const QList<QStringList> rows = Rows(lines);

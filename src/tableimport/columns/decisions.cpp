@@ -223,7 +223,7 @@ CBioImportSexCodes::SCodes BioImportSexCodes(const SBioImportTableFacts& facts, 
         QStringList codes = cells.SexCells(links);
         codes.removeIf([&sexWords](const QString& cell) { return sexWords.contains(cell); });
         return BioImportProvenSexCodes(
-            {cells.SexCellsNamedBy(links, links.sire), cells.SexCellsNamedBy(links, links.dam)}, codes.size(),
+            {cells.SexCellsNamedBy(links, links.sire), cells.SexCellsNamedBy(links, links.dam)},
             [&](const QString& code) {
                 return !codes.contains(code) || words.contains(code) || code == kBioImportNullMarker ||
                        (cells.NamesRow(links, code) &&
@@ -232,7 +232,7 @@ CBioImportSexCodes::SCodes BioImportSexCodes(const SBioImportTableFacts& facts, 
     }
     const CBioImportSexCodes& sexCodes = facts.sexCodes;
     return BioImportProvenSexCodes(
-        sexCodes.Sides(linking.how == ByNameColumn, facts.idCells), 0, [&](const QString& code) {
+        sexCodes.Sides(linking.how == ByNameColumn, facts.idCells), [&](const QString& code) {
             return words.contains(code) ||
                    (facts.idCells.NamesRow(code) && IsIdRatherThanCode(sexCodes.RowsOf(code), facts.rows));
         });

@@ -5,8 +5,10 @@
 
 namespace {
 
-/// More codes than this are no sexes, but some other matter written into the column.
-constexpr qsizetype kMostCodes = 4;
+/// More codes than this that the parents prove for one sex are no sexes, but some other matter written into the
+/// column, such as a different value in every row. The column may hold any number of others, such as those of young
+/// or gelded animals, which no parent proves.
+constexpr qsizetype kMostCodesOfASex = 4;
 
 QString Key(const QString& cell)
 {
@@ -33,19 +35,13 @@ CBioImportSexCodes::CBioImportSexCodes(const CBioImportCols& deduced, const QStr
 
 void CBioImportSexCodes::Add(const QStringList& row)
 {
-    if (m_idPosition < 0 || m_sexPosition < 0 || m_sirePosition < 0 || m_damPosition < 0 ||
-        m_rowsOfCode.size() > kMostCodes || row.size() != m_cellsOfRow)
+    if (m_idPosition < 0 || m_sexPosition < 0 || m_sirePosition < 0 || m_damPosition < 0 || row.size() != m_cellsOfRow)
         return;
     const QString code = Key(row.value(m_sexPosition));
     const QString id = Key(row.value(m_idPosition));
     if (code.isEmpty() || id.isEmpty() || m_knownWords.contains(code))
         return;
     ++m_rowsOfCode[code];
-    if (m_rowsOfCode.size() > kMostCodes) {
-        m_codeOfId.clear();
-        m_codeOfName.clear();
-        return;
-    }
     m_codeOfId.insert(id, code);
     if (const QString name = Key(row.value(m_namePosition)); m_namePosition >= 0 && !name.isEmpty())
         m_codeOfName.insert(name, code);
@@ -65,11 +61,9 @@ CBioImportSexCodes::SSides CBioImportSexCodes::Sides(bool byName, const CBioImpo
     return sides;
 }
 
-CBioImportSexCodes::SCodes BioImportProvenSexCodes(const CBioImportSexCodes::SSides& sides, qsizetype codesWritten,
+CBioImportSexCodes::SCodes BioImportProvenSexCodes(const CBioImportSexCodes::SSides& sides,
                                                    const std::function<bool(const QString&)>& isNoCode)
 {
-    if (codesWritten > kMostCodes)
-        return {};
     const auto proven = [&isNoCode](QSet<QString> codes, const QSet<QString>& others) {
         codes.subtract(others);
         QStringList list(codes.cbegin(), codes.cend());
@@ -77,7 +71,10 @@ CBioImportSexCodes::SCodes BioImportProvenSexCodes(const CBioImportSexCodes::SSi
         list.sort();
         return list;
     };
-    return {proven(sides.ofSires, sides.ofDams), proven(sides.ofDams, sides.ofSires)};
+    CBioImportSexCodes::SCodes codes = {proven(sides.ofSires, sides.ofDams), proven(sides.ofDams, sides.ofSires)};
+    if (codes.male.size() > kMostCodesOfASex || codes.female.size() > kMostCodesOfASex)
+        return {};
+    return codes;
 }
 
 QString BioImportSexCodesNote(const QString& sexLabel, const CBioImportSexCodes::SCodes& codes)

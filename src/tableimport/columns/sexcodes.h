@@ -52,9 +52,10 @@ private:
     QHash<QString, qint64> m_rowsOfCode;
 };
 
-/// The codes that the sires' rows hold and no dam's, male, and the reverse, female; none where the column writes more
-/// codes than sexes have, and none that `isNoCode` refuses, such as the null word of databases or an ID of the table.
-CBioImportSexCodes::SCodes BioImportProvenSexCodes(const CBioImportSexCodes::SSides& sides, qsizetype codesWritten,
+/// The codes that the sires' rows hold and no dam's, male, and the reverse, female, whatever other codes the column
+/// writes; none that `isNoCode` refuses, such as the null word of databases or an ID of the table, and none at all
+/// where the parents prove more codes for a sex than a sex has words.
+CBioImportSexCodes::SCodes BioImportProvenSexCodes(const CBioImportSexCodes::SSides& sides,
                                                    const std::function<bool(const QString&)>& isNoCode);
 /// For the user, a line on the codes that the parents proved; else empty.
 QString BioImportSexCodesNote(const QString& sexLabel, const CBioImportSexCodes::SCodes& codes);
