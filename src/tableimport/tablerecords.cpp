@@ -33,24 +33,48 @@ QString BioImportDumpText(const QString& cell)
     return cell.size() > 2 && IsBackslashesBeforeN(cell) ? cell.sliced(1) : cell;
 }
 
-bool BioImportHeadingsFindTheParents(const QStringList& cells)
+namespace {
+
+qsizetype FilledCells(const QStringList& record)
 {
-    QStringList headings;
-    for (const QString& cell : cells) {
-        if (const QString heading = cell.trimmed().toUpper(); heading.size() > 1)
-            headings << heading;
+    return std::ranges::count_if(record, [](const QString& cell) { return !cell.trimmed().isEmpty(); });
+}
+
+/// A row's cells may be letters of the sexes, such as M and F, which the header words also take for the mother and the
+/// father: a line that finds the parents only by such is a header where another heading names the IDs or the names.
+bool IsHeaderLine(const QStringList& record)
+{
+    if (!BioImportHeadingsFindTheParents(record))
+        return false;
+    const CBioImportCols defaults;
+    const QStringList sexWords = defaults.MaleWords() + defaults.FemaleWords();
+    QStringList headings = record;
+    for (QString& heading : headings) {
+        if (sexWords.contains(heading.trimmed().toUpper()))
+            heading.clear();
     }
-    const auto any = [&headings](bool (*test)(const QString&)) { return BioImportAnyHeaderIs(headings, test); };
-    const bool findsTheSire = any(BioImportHeaderIsSireId) || any(BioImportHeaderIsSireName);
-    const bool findsTheDam = any(BioImportHeaderIsDamId) || any(BioImportHeaderIsDamName);
-    return findsTheSire && findsTheDam;
+    return BioImportHeadingsFindTheParents(headings) || BioImportHeadersNameTheColumns(record);
+}
+
+} // namespace
+
+bool BioImportIsShapedAsTitle(const QStringList& record, const QStringList& header)
+{
+    const qsizetype filled = FilledCells(record);
+    return filled < FilledCells(header) && 2 * filled <= FilledCells(header);
 }
 
 std::optional<qsizetype> BioImportParentsHeader(const QList<QStringList>& records)
 {
-    const auto reach = records.begin() + std::min(records.size(), kBioImportMaxTitleRecords + 1);
-    const auto header = std::find_if(records.begin(), reach, BioImportHeadingsFindTheParents);
-    return header == reach ? std::nullopt : std::optional(header - records.begin());
+    const qsizetype reach = std::min(records.size(), kBioImportMaxTitleRecords + 1);
+    for (qsizetype i = 0; i < reach; ++i) {
+        if (!IsHeaderLine(records[i]))
+            continue;
+        const auto title = [&](const QStringList& above) { return BioImportIsShapedAsTitle(above, records[i]); };
+        if (std::all_of(records.begin(), records.begin() + i, title))
+            return i;
+    }
+    return std::nullopt;
 }
 
 QStringList BioImportLinesBelowTitle(const CCmnCSVFormat& format, const QStringList& lines)

@@ -9,15 +9,16 @@ class CCmnTextFileReader;
 
 /// A report may write a title of a few lines above its column labels, such as the kennel's name and the date it was
 /// printed. The header line of such a table is the first record, among the first few that are not blank, whose
-/// headings find the sire and the dam; the records above it hold no animals.
+/// headings find the sire and the dam (BioImportHeadingsFindTheParents) and above which every record is shaped as a
+/// title; the records above it hold no animals.
 constexpr qsizetype kBioImportMaxTitleRecords = 8;
 
-/// The cells of more than one character, since single letters also stand for the sexes in the cells, find the sire's
-/// column and the dam's.
-bool BioImportHeadingsFindTheParents(const QStringList& cells);
+/// A record above the header line is a title, a date or the like: it fills fewer cells than the header line, and at
+/// most half as many, so that a row of the table, even one without parents, is never taken for one.
+bool BioImportIsShapedAsTitle(const QStringList& record, const QStringList& header);
 
 /// Of the first records of a table that are not blank: the position of the first, within the reach of a title, whose
-/// headings find the parents; nothing where none does.
+/// headings find the parents, below records that are all shaped as titles; nothing where none does.
 std::optional<qsizetype> BioImportParentsHeader(const QList<QStringList>& records);
 
 /// The lines from the header line on, of a table with a header: without the title above it.

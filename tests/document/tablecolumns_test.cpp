@@ -986,3 +986,94 @@ TEST_F(TableColumns, SexCodes_AreLearntOnlyFromWholeRows_AndNeverFromAnIdOrTheNu
     EXPECT_EQ(Reg().FindRecord(102)->sex, EBioSex::Unknown);
     EXPECT_EQ(Reg().FindRecord(104)->sex, EBioSex::Female);
 }
+
+TEST_F(TableColumns, SingleLetterHeadingsSAndD_FindTheParents_ThoughNoParentHasARow)
+{
+    // A litter list: every pup's parents are outside studs and brood bitches without rows of their own.
+    QByteArray table = "ID,Name,S,D,Sex\n";
+    for (int i = 1; i <= kFounders; ++i)
+        table += Latin(CmnFill("%1,Pup %1,%2,%3,%4\n", i, 1001 + i % 20, 2001 + i % 40, i % 2 ? "M" : "F"));
+    importAnyway = true;
+    Import(table);
+    EXPECT_EQ(Reg().RecordCount(), kFounders + 20 + 40);
+    EXPECT_EQ(page.types.mid(2, 2), QStringList({"Integer", "Integer"}));
+    // Each stud and each bitch becomes one animal, the parent of every twentieth or fortieth pup.
+    for (int i = 1; i <= kFounders - 40; ++i) {
+        const CBioRegRecord& pup = *Reg().FindRecord(i);
+        ASSERT_GT(pup.sire, kFounders);
+        EXPECT_EQ(Reg().FindRecord(i + 20)->sire, pup.sire);
+        EXPECT_EQ(Reg().FindRecord(i + 40)->dam, pup.dam);
+        EXPECT_NE(Reg().FindRecord(i + 1)->sire, pup.sire);
+        EXPECT_EQ(Reg().FindRecord(pup.sire)->sex, EBioSex::Male);
+        EXPECT_EQ(Reg().FindRecord(pup.dam)->sex, EBioSex::Female);
+    }
+}
+
+namespace {
+
+/// Names whose letters hold the header words: SIRE in Desiree, NO and DAM in Noble of Amsterdam.
+constexpr const char* kNamesOfHeaderLetters[] = {"Rex", "Bella", "Desiree Noble of Amsterdam", "Nora Damsire",
+                                                 "Idris Sire-Noble"};
+
+} // namespace
+
+TEST_F(TableColumns, NamesHoldingTheHeaderWords_AreAnimals_UnderAnyHeadingOrNone)
+{
+    struct SCase
+    {
+        const char* what;
+        QString header; ///< Empty for none.
+        QString title;
+    };
+    const SCase cases[] = {
+        {"headings in another language", "Nr,Name,Vater,Mutter,Geschlecht\n", ""},
+        {"English headings", "ID,Name,Sire,Dam,Sex\n", ""},
+        {"English headings below a title", "ID,Name,Sire,Dam,Sex\n", "Moor Kennel,,,,\n"},
+        {"no header", "", ""},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        QByteArray table = Latin(c.title + c.header);
+        QStringList pedigree;
+        for (int i = 1; i <= kFounders; ++i) {
+            const QString name =
+                i <= int(std::size(kNamesOfHeaderLetters)) ? kNamesOfHeaderLetters[i - 1] : CmnFill("Dog %1", i);
+            // The first few are founders; the others are by the first male and the second female.
+            const bool pup = i > 8;
+            table += Latin(CmnFill("%1,%2,%3,%4,%5\n", i, name, pup ? "1" : "", pup ? "2" : "", i % 2 ? "M" : "F"));
+            pedigree << (pup ? name + " < Rex x Bella" : name);
+        }
+        Import(table);
+        EXPECT_EQ(Animals(), pedigree);
+        EXPECT_EQ(opened.messages,
+                  c.title.isEmpty()
+                      ? QStringList()
+                      : QStringList("Line 1 stands above the header line and holds no animal, so it was skipped."));
+    }
+}
+
+TEST_F(TableColumns, HeaderlessAncestryListBelowAComment_LinksByTheNames)
+{
+    // Each horse is listed before its parents; a third of the dams are mares without a row.
+    const char* const names[] = {"Blue Joe", "Pie's Joseph", "Pie's Lady II", "Wood's Jay", "Wood's Chilli", "Tivio"};
+    const auto name = [&names](int i) { return CmnFill("%1 %2", names[i % std::size(names)], i); };
+    QByteArray table = "# This is a horse pedigree\n";
+    QStringList pedigree;
+    constexpr int kHorses = 500;
+    QSet<QString> parents;
+    for (int i = 1; i <= kHorses; ++i) {
+        const int sire = i + 1 + i % 2;
+        const int dam = i + 2 - i % 2;
+        const QString sireName = sire <= kHorses ? name(sire) : CmnFill("Stallion %1", sire);
+        const QString damName = dam <= kHorses && i % 3 ? name(dam) : CmnFill("Mare %1", i);
+        parents << sireName << damName;
+        table += Latin(CmnFill("%1,%2,%3\n", name(i), sireName, damName));
+        pedigree << CmnFill("%1 < %2 x %3", name(i), sireName, damName);
+    }
+    Import(table);
+    EXPECT_EQ(Animals().mid(0, kHorses), pedigree);
+    // The founders, which have no rows, once each.
+    for (int i = 1; i <= kHorses; ++i)
+        parents.remove(name(i));
+    EXPECT_EQ(Reg().RecordCount(), kHorses + parents.size());
+}

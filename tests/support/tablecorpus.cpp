@@ -443,6 +443,18 @@ void OtherSexWords(CRows& rows, int s, const SCorpusLayout& layout)
     }
 }
 
+/// SIRE in Desiree, NO and DAM in Noble of Amsterdam: as the first rows' names, where a header line is looked for, and
+/// in the block.
+void HeaderWordsInNames(CRows& rows, int s, const SCorpusLayout&)
+{
+    const char* const names[] = {"Desiree Noble of Amsterdam", "Nora Damsire", "Idris Sire-Noble", "Sidney Mothersole"};
+    for (int offset = 0; offset < int(std::size(names)); ++offset) {
+        rows[1 + offset].name = QString("%1 %2").arg(names[offset]).arg(1 + offset);
+        rows[s + offset].name = QString("%1 %2").arg(names[offset]).arg(s + offset);
+        rows[s + offset].hard = true;
+    }
+}
+
 struct STwist
 {
     unsigned flag;
@@ -473,6 +485,7 @@ constexpr STwist kTwists[] = {
     {kLateEightBitRows, LateEightBitRows},
     {kStrayEightBitBytes, StrayEightBitBytes},
     {kOtherSexWords, OtherSexWords},
+    {kHeaderWordsInNames, HeaderWordsInNames},
 };
 
 /// `plainRows` rows without hard cells, then a block of hard cells and a tail of plain rows; where the layout says so,
@@ -1180,6 +1193,24 @@ std::span<const SCorpusLayout> CorpusLayouts()
          .ids = ECorpusIds::Registration,
          .minRows = 400,
          .twists = kOtherSexWords | kAccents},
+        // Names of the first rows that hold the header words' letters, which a header line is not found in.
+        {.name = "names-holding-header-words-under-foreign-headings",
+         .header = true,
+         .columns = "Nr:id|Name:name|Vater:sire|Mutter:dam|Geschlecht:sex",
+         .twists = kHeaderWordsInNames},
+        {.name = "names-holding-header-words-below-a-title",
+         .header = true,
+         .columns = "ID:id|Name:name|Sire:sire|Dam:dam|Sex:sex",
+         .titleLines = "Moor Kennel",
+         .twists = kHeaderWordsInNames},
+        {.name = "names-holding-header-words-without-header",
+         .columns = "ID:id|Name:name|Sire:sire|Dam:dam|Sex:sex",
+         .twists = kHeaderWordsInNames},
+        {.name = "single-letter-headings-parents-without-rows",
+         .header = true,
+         .columns = "ID:id|Name:name|S:sire|D:dam|Sex:sex",
+         .ids = ECorpusIds::Registration,
+         .twists = kParentsWithoutRows},
         {.name = "horses-linked-by-name-with-sex-words",
          .header = true,
          .columns = "Horse:id|Sire:sire|Dam:dam|Sex:sex",

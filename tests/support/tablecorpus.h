@@ -133,6 +133,7 @@ enum ECorpusTwist : unsigned {
     kLateEightBitRows = 1 << 21,   ///< The rows from the late block on are written in Windows-1252.
     kStrayEightBitBytes = 1 << 22, ///< Accented names throughout, three Windows-1252 letters and a cut sequence.
     kOtherSexWords = 1 << 23,      ///< SCorpusLayout::otherSexWords in rows that are nobody's parent.
+    kHeaderWordsInNames = 1 << 24, ///< Names that hold the header words' letters, in the first rows too.
 };
 
 /// The layouts of real tools, one row each.

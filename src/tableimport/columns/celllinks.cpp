@@ -148,6 +148,19 @@ QSet<QString> CBioImportCellLinks::ValuesNamedBy(const SColumn& ids, const SColu
     return named;
 }
 
+CBioImportCellLinks::SNamed CBioImportCellLinks::Named(const SColumn& ids, const SColumn& parents)
+{
+    SNamed named;
+    parents.keys.ForEachMatch(ids.keys, [&](const CBioImportTextKeys::SKey& key, const CBioImportTextKeys::SKey* row) {
+        if (row)
+            named.cells += key.cells;
+        else
+            ++named.strangers;
+        return true;
+    });
+    return named;
+}
+
 QList<const CBioImportCellLinks::SColumn*> CBioImportCellLinks::ParentsOf(const SColumn& ids) const
 {
     QList<const SColumn*> parents;
@@ -155,19 +168,9 @@ QList<const CBioImportCellLinks::SColumn*> CBioImportCellLinks::ParentsOf(const 
     for (const SColumn& column : m_columns) {
         if (&column == &ids || IdCandidate(column) || column.keys.IsEmpty() || column.position == sexPosition)
             continue;
-        qint64 named = 0;
-        qsizetype strangers = 0;
-        column.keys.ForEachMatch(ids.keys,
-                                 [&](const CBioImportTextKeys::SKey& key, const CBioImportTextKeys::SKey* row) {
-                                     if (row)
-                                         named += key.cells;
-                                     else
-                                         ++strangers;
-                                     return true;
-                                 });
         // Few stud animals may sire many rows, and a parent that the table holds no row of, or a word for an unknown
         // parent, may stand here and there.
-        if (named > 0 && 3 * strangers <= named)
+        if (const SNamed named = Named(ids, column); named.cells > 0 && 3 * named.strangers <= named.cells)
             parents << &column;
     }
     return parents;
@@ -335,6 +338,16 @@ QStringList CBioImportCellLinks::SexCells(const SLinks& links) const
 {
     const SColumn* sexes = Column(links.sex);
     return sexes ? sexes->few.values : QStringList();
+}
+
+bool CBioImportCellLinks::NamesRowsAsAnAncestryList(qsizetype ids, qsizetype parents) const
+{
+    const SColumn* idColumn = Column(ids);
+    const SColumn* parentColumn = Column(parents);
+    if (!idColumn || !parentColumn || !IdCandidate(*idColumn))
+        return false;
+    const SNamed named = Named(*idColumn, *parentColumn);
+    return named.cells > 0 && named.strangers <= named.cells;
 }
 
 bool CBioImportCellLinks::IdsAreRowNumbers(const SLinks& links) const

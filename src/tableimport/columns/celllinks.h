@@ -62,6 +62,9 @@ public:
     QStringList SexCells(const SLinks& links) const;
     /// The IDs are the numbers that the animals receive in any case.
     bool IdsAreRowNumbers(const SLinks& links) const;
+    /// The cells of the parents' column that name rows of the IDs' column are at least as many as the different cells
+    /// that name none: as an ancestry list, whose founders have no rows, names its parents.
+    bool NamesRowsAsAnAncestryList(qsizetype ids, qsizetype parents) const;
     /// As the page names it: its heading in quotes, or else as the page heads it.
     QString ColumnName(qsizetype position) const;
 
@@ -105,6 +108,13 @@ private:
     {
         return column.holdsKeys && column.noneEmpty && m_rows > 0 && column.keys.Size() == m_rows;
     }
+    /// The cells of the parents' column that name rows of the IDs, and the different cells that name none.
+    struct SNamed
+    {
+        qint64 cells = 0;
+        qsizetype strangers = 0;
+    };
+    static SNamed Named(const SColumn& ids, const SColumn& parents);
     /// The columns that name rows of the ID candidate.
     QList<const SColumn*> ParentsOf(const SColumn& ids) const;
     /// The sex that a word of the column of sexes stands for, where it is a sex word.

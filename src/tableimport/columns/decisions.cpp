@@ -77,6 +77,16 @@ SBioImportStrangers StrangersOfParents(const SBioImportTableFacts& facts, const 
     return StrangersOfDeducedParents(facts);
 }
 
+/// A table without header line whose deduced parents' columns name rows of its IDs as an ancestry list does, whose
+/// founders have no rows: more of them than the cells' rule allows, which is made for tables with the rows of their
+/// parents.
+bool IsAncestryList(const SBioImportTableFacts& facts)
+{
+    return facts.headers.isEmpty() && HasDeducedParents(facts) &&
+           facts.cellLinks.NamesRowsAsAnAncestryList(facts.idPosition, facts.deduced.Position(SireId)) &&
+           facts.cellLinks.NamesRowsAsAnAncestryList(facts.idPosition, facts.deduced.Position(DamId));
+}
+
 /// Where the header words leave the parents open, the columns that the cells prove, unless the deduced ones are those,
 /// or the names prove them as they are.
 std::optional<SBioImportLinking> LinkingByCells(const SBioImportTableFacts& facts)
@@ -86,7 +96,7 @@ std::optional<SBioImportLinking> LinkingByCells(const SBioImportTableFacts& fact
         return {};
     const CBioImportCellLinks::SDecision decision = facts.cellLinks.Decide();
     if (!decision.links)
-        return SBioImportLinking{Undecided};
+        return IsAncestryList(facts) ? std::nullopt : std::optional(SBioImportLinking{Undecided});
     const CBioImportCellLinks::SLinks& links = *decision.links;
     if (links.id == facts.idPosition && links.sire == facts.deduced.Position(SireId) &&
         links.dam == facts.deduced.Position(DamId))

@@ -116,3 +116,18 @@ bool BioImportHeadersNameTheColumns(const QStringList& headers)
     return BioImportAnyHeaderIs(headers, BioImportHeaderIsAnimalId) ||
            BioImportAnyHeaderIs(headers, BioImportHeaderIsAnimalName);
 }
+
+bool BioImportHeadingsFindTheParents(const QStringList& headings)
+{
+    QList<qsizetype> sires, dams;
+    for (qsizetype i = 0; i < headings.size(); ++i) {
+        const QString heading = headings[i].trimmed().toUpper();
+        if (BioImportHeaderIsSireId(heading) || BioImportHeaderIsSireName(heading))
+            sires << i;
+        if (BioImportHeaderIsDamId(heading) || BioImportHeaderIsDamName(heading))
+            dams << i;
+    }
+    // Two columns, as the deduction gives each heading one kind: a cell such as "Desiree Noble of Amsterdam" alone
+    // finds neither.
+    return !sires.isEmpty() && !dams.isEmpty() && !(sires.size() == 1 && sires == dams);
+}

@@ -24,3 +24,7 @@ bool BioImportHeaderIsInbreeding(const QString& header);
 bool BioImportAnyHeaderIs(const QStringList& headers, bool (*test)(const QString&));
 /// The columns are deduced from the headers when one of them names the animals' IDs or names, else from the cells.
 bool BioImportHeadersNameTheColumns(const QStringList& headers);
+/// Some heading names the sires, by their IDs or names, and another the dams, as the deduction takes them: also the
+/// single letters S and D. Where they do, the cells do not decide the parents' columns, and the line that holds them is
+/// the header line, whatever stands above it.
+bool BioImportHeadingsFindTheParents(const QStringList& headings);
