@@ -4,6 +4,8 @@
 #include "support/printers.h"
 #include "tableimport/columns/survey.h"
 
+#include <QRegularExpression>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -378,6 +380,35 @@ TEST(ImportCols, WholeTable_ReadsSexCodesThatTheSiresAndDamsProve)
         EXPECT_EQ(added(result.FemaleWords(), deduced.FemaleWords()), female) << lines.toStdString();
         EXPECT_EQ(survey.Note(), note) << lines.toStdString();
     }
+}
+
+TEST(ImportCols, WholeTableUnderForeignHeadings_FindsTheSexesThatTheParentsProve_WhateverTheIds)
+{
+    // Deduced from the whole table, which shows the parents' columns.
+    const auto surveyed = [](const QString& lines) {
+        const QStringList headers = QString("Numero,Nome,Padre,Madre,Sesso").split(',');
+        CBioImportCols cols;
+        cols.Deduce(headers, Rows(lines), kDayFirst);
+        CBioImportColsSurvey survey(cols, headers, false);
+        for (const QStringList& row : Rows(lines))
+            survey.Add(row);
+        const CBioImportCols result = survey.Result();
+        return Described(result) + " " + result.MaleWords().last() + "/" + result.FemaleWords().last();
+    };
+    const QString herd = "1,Toro 1,,,%1\n2,Toro 2,,,%1\n3,Vacca 3,,,%2\n4,Vacca 4,,,%2\n5,Vacca 5,,,%2\n"
+                         "6,Vitello 6,1,3,%3\n7,Vitello 7,2,4,%4\n8,Vitello 8,1,5,%3\n9,Vitello 9,2,3,%4\n"
+                         "10,Vitello 10,1,4,%3\n11,Vitello 11,2,5,%4";
+    const std::pair<QString, QString> cases[] = {
+        {herd.arg("maschio", "femmina", "maschio", "femmina"),
+         "Dog ID/Integer | Name/Text | Sire ID/Integer | Dam ID/Integer | Sex/Text MASCHIO/FEMMINA"},
+        {QString(herd).replace(QRegularExpression("^(\\d+)"), "k\\1").arg("maschio", "femmina", "maschio", "femmina"),
+         "Dog ID/Text | Name/Text | Sire ID/Text | Dam ID/Text | Sex/Text MASCHIO/FEMMINA"},
+        // Bulls of one breed and cows of another, whose calves are crosses: a breed, not a sex.
+        {herd.arg("Angus", "Hereford", "Incrocio", "Incrocio"),
+         "Dog ID/Integer | Name/Text | Sire ID/Integer | Dam ID/Integer | <Sesso>/Text D/B"},
+    };
+    for (const auto& [lines, columns] : cases)
+        EXPECT_EQ(surveyed(lines), columns) << lines.toStdString();
 }
 
 TEST(ImportCols, Deduce_ChoosesOnlyTypesThatKeepEverySampledCell)

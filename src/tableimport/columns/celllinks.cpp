@@ -251,10 +251,19 @@ qsizetype CBioImportCellLinks::CodesPosition(const SColumn& ids, qsizetype sire,
             continue;
         const QSet<QString> ofSires = ValuesNamedBy(ids, column, *Column(sire));
         const QSet<QString> ofDams = ValuesNamedBy(ids, column, *Column(dam));
-        if (!ofSires.isEmpty() && !ofDams.isEmpty() && !ofSires.intersects(ofDams))
+        if (!ofSires.isEmpty() && !ofDams.isEmpty() && !ofSires.intersects(ofDams) &&
+            WrittenByMostRows(column.few, ofSires + ofDams))
             return position;
     }
     return -1;
+}
+
+bool CBioImportCellLinks::WrittenByMostRows(const SFewValues& few, const QSet<QString>& values) const
+{
+    qint64 rows = 0;
+    for (qsizetype i = 0; i < few.values.size(); ++i)
+        rows += values.contains(few.values[i]) ? few.rowsOfValue[i] : 0;
+    return 2 * rows > m_rows;
 }
 
 CBioImportCellLinks::SDecision CBioImportCellLinks::DecideOnce() const

@@ -128,6 +128,9 @@ private:
     SSexes SexesNamed(const SColumn& ids, const SColumn& parents) const;
     SDecision DecideFor(const SColumn& ids, const QList<const SColumn*>& parents) const;
     SDecision DecideOnce() const;
+    /// The sexes that the parents write are those of most rows, whose offspring are of both sexes too; a breed whose
+    /// sires and dams are of two breeds gives their offspring a third, that of the crosses.
+    bool WrittenByMostRows(const SFewValues& few, const QSet<QString>& values) const;
     /// Where no column holds sex words: one of a few values, which the sires' rows and the dams' rows write apart.
     qsizetype CodesPosition(const SColumn& ids, qsizetype sire, qsizetype dam) const;
 

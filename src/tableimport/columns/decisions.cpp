@@ -104,6 +104,21 @@ std::optional<SBioImportLinking> LinkingByCells(const SBioImportTableFacts& fact
     return SBioImportLinking{ByCells, {}, -1, links};
 }
 
+/// The cells' links by which the sexes are read: those by which the table is linked, or, where the cells prove the
+/// deduced columns and a column of codes beside them that the deduction found no sexes in, those.
+std::optional<CBioImportCellLinks::SLinks> CellLinksOfSexes(const SBioImportTableFacts& facts,
+                                                            const SBioImportLinking& linking)
+{
+    if (linking.how == ByCells)
+        return linking.cells;
+    if (linking.how != AsDeduced || facts.deduced.Find(Sex) || !facts.cellLinks.Gathers())
+        return {};
+    const std::optional<CBioImportCellLinks::SLinks> links = facts.cellLinks.Decide().links;
+    const bool asDeduced = links && links->id == facts.idPosition && links->sire == facts.deduced.Position(SireId) &&
+                           links->dam == facts.deduced.Position(DamId);
+    return asDeduced && links->sex >= 0 ? links : std::nullopt;
+}
+
 /// A code of the Sex column that is an ID of the table comes from a cell moved out of its place, unless many rows
 /// write it.
 bool IsIdRatherThanCode(qint64 rowsOfCode, qint64 rows)
@@ -226,9 +241,9 @@ CBioImportSexCodes::SCodes BioImportSexCodes(const SBioImportTableFacts& facts, 
     QSet<QString> words;
     for (const QString& word : wordsForUnknown)
         words.insert(word.toUpper());
-    if (linking.how == ByCells) {
+    if (const auto linksOfSexes = CellLinksOfSexes(facts, linking)) {
         const CBioImportCellLinks& cells = facts.cellLinks;
-        const CBioImportCellLinks::SLinks& links = linking.cells;
+        const CBioImportCellLinks::SLinks& links = *linksOfSexes;
         const QStringList sexWords = facts.deduced.MaleWords() + facts.deduced.FemaleWords();
         QStringList codes = cells.SexCells(links);
         codes.removeIf([&sexWords](const QString& cell) { return sexWords.contains(cell); });
@@ -246,6 +261,13 @@ CBioImportSexCodes::SCodes BioImportSexCodes(const SBioImportTableFacts& facts, 
             return words.contains(code) ||
                    (facts.idCells.NamesRow(code) && IsIdRatherThanCode(sexCodes.RowsOf(code), facts.rows));
         });
+}
+
+qsizetype BioImportSexPosition(const SBioImportTableFacts& facts, const SBioImportLinking& linking)
+{
+    if (const auto links = CellLinksOfSexes(facts, linking); links && !facts.deduced.Find(Sex))
+        return links->sex;
+    return facts.deduced.Position(Sex);
 }
 
 std::optional<SBioImportDateFormat> BioImportDateFormat(const SBioImportTableFacts& facts, const QString& preferred)

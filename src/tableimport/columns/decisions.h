@@ -59,6 +59,10 @@ SBioImportParentCount BioImportParentsOfRows(const SBioImportTableFacts& facts, 
 CBioImportSexCodes::SCodes BioImportSexCodes(const SBioImportTableFacts& facts, const SBioImportLinking& linking,
                                              const QStringList& wordsForUnknown);
 
+/// The column of the sexes: the deduced one, or else one of codes that the sires' rows and the dams' rows write
+/// apart, which the cells' links found, as where a heading in another language names it; -1 for none.
+qsizetype BioImportSexPosition(const SBioImportTableFacts& facts, const SBioImportLinking& linking);
+
 /// Of the preferred format and the offered ones, that which reads the most date cells; nothing where the table holds
 /// no date.
 std::optional<SBioImportDateFormat> BioImportDateFormat(const SBioImportTableFacts& facts, const QString& preferred);

@@ -114,9 +114,24 @@ CElt CBioImportColsSurvey::ColumnBesideCellLinks(const CBioImportCols& cols, qsi
     return column;
 }
 
+CElt CBioImportColsSurvey::SexColumnOfCells(qsizetype position) const
+{
+    const QString header = m_facts.headers.value(position).trimmed();
+    return {Sex, Text, header.isEmpty() ? BioTerm(EBioTerm::Sex, EBioTermFlag::UpperCase) : header};
+}
+
+void CBioImportColsSurvey::TakeSexColumnOfCells(CBioImportCols& cols) const
+{
+    const qsizetype sex = BioImportSexPosition(m_facts, Choices().linking);
+    if (sex < 0 || cols.Find(Sex))
+        return;
+    cols.columns[sex] = SexColumnOfCells(sex);
+    RelabelUserFields(cols);
+}
+
 void CBioImportColsSurvey::LinkByCells(CBioImportCols& cols, const CBioImportCellLinks::SLinks& links) const
 {
-    const qsizetype sex = links.sex;
+    const qsizetype sex = BioImportSexPosition(m_facts, Choices().linking);
     const QStringList& headers = m_facts.headers;
     const auto label = [&headers](qsizetype position, EBioTerm term, const QString& suffix) {
         const QString header = headers.value(position).trimmed();
@@ -131,7 +146,7 @@ void CBioImportColsSurvey::LinkByCells(CBioImportCols& cols, const CBioImportCel
         else if (i == links.dam)
             column = {DamId, Text, label(i, EBioTerm::Dam, " ID")};
         else if (i == sex && !cols.Find(Sex))
-            column = {Sex, Text, label(i, EBioTerm::Sex, {})};
+            column = SexColumnOfCells(i);
         else
             column = ColumnBesideCellLinks(cols, i);
     }
@@ -195,6 +210,8 @@ CBioImportCols CBioImportColsSurvey::Result() const
         return cols;
     } else if (linking.how == ByLateColumns) {
         m_facts.lateParents->Apply(cols, m_facts.headers);
+    } else if (linking.how == AsDeduced) {
+        TakeSexColumnOfCells(cols);
     }
     ChooseIdOptions(cols, linking);
     cols.addidfield = cols.addidfield || BioImportIdsNeedField(m_facts, linking, cols);

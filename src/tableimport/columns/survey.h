@@ -58,6 +58,9 @@ private:
     /// apart, and the others for what their cells are.
     void LinkByCells(CBioImportCols& cols, const CBioImportCellLinks::SLinks& links) const;
     CBioImportCols::CElt ColumnBesideCellLinks(const CBioImportCols& cols, qsizetype position) const;
+    /// The column of codes that the cells' links found the sexes in, where the deduction found none.
+    CBioImportCols::CElt SexColumnOfCells(qsizetype position) const;
+    void TakeSexColumnOfCells(CBioImportCols& cols) const;
     /// Where the cells prove no parents' columns, none are taken for them.
     void LeaveParentsOpen(CBioImportCols& cols) const;
     /// Numbered again by position where the table has no header, now that columns taken for parents are user fields.
