@@ -5,6 +5,7 @@
 #include "support/program.h"
 #include "support/snapshot.h"
 
+#include <QCheckBox>
 #include <QWizard>
 
 namespace {
@@ -62,8 +63,13 @@ TEST_F(Guide, TheSpreadsheetImportsAsItStands)
     driver.ExpectFileDialog(folder.filePath("dogs.csv")).Expect<QWizard>([](QWizard& wizard) {
         wizard.next();
         wizard.next();
-        ClickButton(wizard, "Customize");
-        ClickButton(wizard, "Case Sensitive IDs");
+        // The guide shows the page as it comes: on automatic, with IDs matched whatever their capitals.
+        for (const QCheckBox* box : wizard.currentPage()->findChildren<QCheckBox*>()) {
+            const QString caption = PlainCaption(box->text());
+            if (caption == "Customize" || caption == "Case Sensitive IDs") {
+                EXPECT_FALSE(box->isChecked()) << qPrintable(caption);
+            }
+        }
         wizard.resize(1000, 510);
         QCoreApplication::processEvents();
         Snapshot(wizard, "guide-import");
