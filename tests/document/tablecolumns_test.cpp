@@ -1077,3 +1077,27 @@ TEST_F(TableColumns, HeaderlessAncestryListBelowAComment_LinksByTheNames)
         parents.remove(name(i));
     EXPECT_EQ(Reg().RecordCount(), kHorses + parents.size());
 }
+
+TEST_F(TableColumns, OneNumberWrittenTwoWays_MakesTheIdsText_UnderAnyHeadings)
+{
+    for (const QString header : {"Nr;Name;Vater;Mutter;Geschlecht", "ID;Name;Sire;Dam;Sex"}) {
+        SCOPED_TRACE(header.toStdString());
+        // Pups by earlier males and females; far down, Bond is 407 and Max 0407, and Luna is by Max.
+        QByteArray table = Latin(header + '\n');
+        const auto id = [](int i) { return i == 408 ? QString("0407") : QString::number(i); };
+        for (int i = 1; i <= kFounders; ++i) {
+            const QString name = i == 407 ? "Bond" : i == 408 ? "Max" : i == kFounders ? "Luna" : CmnFill("Dog %1", i);
+            const int sire = i == kFounders ? 408 : i > 20 ? 1 + 2 * (i % 10) : 0;
+            const int dam = i > 20 ? 2 + 2 * (i % 10) : 0;
+            table += Latin(CmnFill("%1;%2;%3;%4;%5\n", id(i), name, sire ? id(sire) : "", dam ? id(dam) : "",
+                                   i % 2 || i == 408 ? "M" : "F"));
+        }
+        Import(table);
+        EXPECT_EQ(page.types.first(), "Text");
+        ASSERT_EQ(Reg().RecordCount(), kFounders);
+        EXPECT_EQ(Animal(408), "Max < Dog 17 x Dog 18");
+        EXPECT_EQ(Animal(kFounders), "Luna < Max x Dog 2");
+        EXPECT_TRUE(page.note.contains("one number written in two ways")) << qPrintable(page.note);
+        EXPECT_EQ(opened.messages, QStringList());
+    }
+}

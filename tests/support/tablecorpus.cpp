@@ -455,6 +455,14 @@ void HeaderWordsInNames(CRows& rows, int s, const SCorpusLayout&)
     }
 }
 
+void NumberWrittenTwoWays(CRows& rows, int s, const SCorpusLayout&)
+{
+    rows[s].id = QString("00%1").arg(rows[1 + s % kFounders * 2].id);
+    rows[s].sex = 'M';
+    rows[s + 10].sire = s;
+    rows[s].hard = rows[s + 10].hard = true;
+}
+
 struct STwist
 {
     unsigned flag;
@@ -486,6 +494,7 @@ constexpr STwist kTwists[] = {
     {kStrayEightBitBytes, StrayEightBitBytes},
     {kOtherSexWords, OtherSexWords},
     {kHeaderWordsInNames, HeaderWordsInNames},
+    {kNumberWrittenTwoWays, NumberWrittenTwoWays},
 };
 
 /// `plainRows` rows without hard cells, then a block of hard cells and a tail of plain rows; where the layout says so,
@@ -1216,6 +1225,12 @@ std::span<const SCorpusLayout> CorpusLayouts()
         {.name = "names-holding-header-words-without-header",
          .columns = "ID:id|Name:name|Sire:sire|Dam:dam|Sex:sex",
          .twists = kHeaderWordsInNames},
+        {.name = "number-written-two-ways-under-foreign-headings",
+         .lineEnd = "\r\n",
+         .separator = ';',
+         .header = true,
+         .columns = "Nr:id|Name:name|Vater:sire|Mutter:dam|Geschlecht:sex",
+         .twists = kNumberWrittenTwoWays},
         {.name = "single-letter-headings-parents-without-rows",
          .header = true,
          .columns = "ID:id|Name:name|S:sire|D:dam|Sex:sex",

@@ -16,6 +16,16 @@ constexpr qsizetype kMostSexCodes = 4;
 /// Of the cells that are no whole number, only so many are kept: enough for the words for unknown parents.
 constexpr qsizetype kMostOtherCells = 8;
 
+/// Of the whole numbers that are not written as plain digits, only so many are kept.
+constexpr qsizetype kMostOtherlyWritten = 64;
+
+/// Digits without a leading zero: a number as it is written in one way alone.
+bool IsPlainNumber(QStringView key)
+{
+    return !key.isEmpty() && (key.size() == 1 || key.front() != u'0') &&
+           std::all_of(key.begin(), key.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+}
+
 QString Key(const QString& cell)
 {
     return cell.trimmed().toUpper();
@@ -94,10 +104,15 @@ void CBioImportCellLinks::Add(const QStringList& row)
         column.rowNumbers = column.rowNumbers && key == QString::number(m_rows + 1);
         // Once a few cells are known to be no whole numbers, the others need not be read as such.
         const bool seenEnough = !column.wholeNumbers && column.otherThanWhole.size() >= kMostOtherCells;
-        if (!seenEnough && !BioImportWholeNumber(key)) {
+        if (seenEnough || IsPlainNumber(key))
+            continue;
+        if (!BioImportWholeNumber(key)) {
             column.wholeNumbers = false;
             if (column.otherThanWhole.size() < kMostOtherCells)
                 column.otherThanWhole.insert(key);
+        } else if (!column.manyOtherlyWritten) {
+            column.otherlyWritten << key;
+            column.manyOtherlyWritten = column.otherlyWritten.size() > kMostOtherlyWritten;
         }
     }
     ++m_rows;
@@ -320,6 +335,32 @@ bool CBioImportCellLinks::AreIntegersBesides(const SLinks& links, const QStringL
                            std::ranges::all_of(column->otherThanWhole,
                                                [&](const QString& cell) { return known.contains(cell); })));
     });
+}
+
+QStringList CBioImportCellLinks::NumberTwins(const SLinks& links) const
+{
+    const SColumn* ids = Column(links.id);
+    if (!ids || ids->otherlyWritten.isEmpty())
+        return {};
+    QList<std::pair<qint64, QString>> numbers;
+    if (ids->manyOtherlyWritten) {
+        for (const CBioImportTextKeys::SKey& key : ids->keys.Keys()) {
+            const QString text = ids->keys.Text(key).toString();
+            if (const std::optional<qint64> number = BioImportWholeNumber(text))
+                numbers.append({*number, text});
+        }
+    } else {
+        for (const QString& text : ids->otherlyWritten) {
+            const qint64 number = BioImportWholeNumber(text).value_or(0);
+            numbers.append({number, text});
+            if (const QString plain = QString::number(number); ids->keys.Contains(plain))
+                numbers.append({number, plain});
+        }
+    }
+    std::ranges::sort(numbers);
+    const auto twin = std::ranges::adjacent_find(
+        numbers, [](const auto& a, const auto& b) { return a.first == b.first && a.second != b.second; });
+    return twin == numbers.end() ? QStringList() : QStringList{twin->second, std::next(twin)->second};
 }
 
 QSet<QString> CBioImportCellLinks::SexCellsNamedBy(const SLinks& links, qsizetype position) const

@@ -52,6 +52,8 @@ public:
     SBioImportParentCount Parents(const SLinks& links, const QStringList& wordsForUnknown) const;
     /// Every cell of the ID and parents' columns, but the words, is a whole number.
     bool AreIntegersBesides(const SLinks& links, const QStringList& words) const;
+    /// Two IDs of rows, as written in upper case, that are the same number, such as 7 and 007, or else empty.
+    QStringList NumberTwins(const SLinks& links) const;
     /// The sex cells, in upper case, of the rows that the column names, each once, and only those of rows that have the
     /// header's number of cells.
     QSet<QString> SexCellsNamedBy(const SLinks& links, qsizetype position) const;
@@ -93,6 +95,10 @@ private:
         bool wholeNumbers = true;
         bool rowNumbers = true;       ///< The numbers 1, 2, 3, ... that the animals receive in any case.
         QSet<QString> otherThanWhole; ///< Only a few are kept.
+        /// Whole numbers not written as plain digits, such as 007 or 7.0, which may be another cell's number: only a
+        /// few are kept, and past those the keys are looked through.
+        QStringList otherlyWritten;
+        bool manyOtherlyWritten = false;
         SFewValues few;
     };
 

@@ -182,9 +182,28 @@ bool BioImportNullStandsForParents(const SBioImportTableFacts& facts, const SBio
     return strangers.sires.contains(null) || strangers.dams.contains(null);
 }
 
+EBioImportColDataType BioImportIdType(bool wholeNumbers, const QStringList& numberTwins)
+{
+    return wholeNumbers && numberTwins.isEmpty() ? Integer : Text;
+}
+
 EBioImportColDataType BioImportIdType(const CBioImportIdCells& ids, const QStringList& wordsForUnknown)
 {
-    return ids.NumberTwins().isEmpty() && ids.AreIntegersBesides(wordsForUnknown) ? Integer : Text;
+    return BioImportIdType(ids.AreIntegersBesides(wordsForUnknown), ids.NumberTwins());
+}
+
+QStringList BioImportNumberTwins(const SBioImportTableFacts& facts, const SBioImportLinking& linking)
+{
+    switch (linking.how) {
+    case ByNameColumn:
+    case ByProvenColumns:
+    case Undecided: return {};
+    case ByCells: return facts.cellLinks.NumberTwins(linking.cells);
+    case ByLateColumns:
+    case ByParentsColumn:
+    case AsDeduced: break;
+    }
+    return facts.idCells.NumberTwins();
 }
 
 EBioImportColDataType BioImportIdType(const SBioImportTableFacts& facts, const SBioImportLinking& linking,
@@ -192,9 +211,10 @@ EBioImportColDataType BioImportIdType(const SBioImportTableFacts& facts, const S
 {
     if (linking.how == ByNameColumn || linking.how == ByProvenColumns)
         return Text;
-    if (linking.how == ByCells)
-        return facts.cellLinks.AreIntegersBesides(linking.cells, wordsForUnknown) ? Integer : Text;
-    return BioImportIdType(facts.idCells, wordsForUnknown);
+    const bool wholeNumbers = linking.how == ByCells
+                                  ? facts.cellLinks.AreIntegersBesides(linking.cells, wordsForUnknown)
+                                  : facts.idCells.AreIntegersBesides(wordsForUnknown);
+    return BioImportIdType(wholeNumbers, BioImportNumberTwins(facts, linking));
 }
 
 bool BioImportIdsAreCaseSensitive(const SBioImportTableFacts& facts, const SBioImportLinking& linking,

@@ -36,9 +36,13 @@ QStringList BioImportWordsForUnknown(const SBioImportTableFacts& facts, const SB
 /// Some parent cell, as the table is linked, holds the null of databases and names no row.
 bool BioImportNullStandsForParents(const SBioImportTableFacts& facts, const SBioImportLinking& linking);
 
-/// Integer where every ID cell, but the words for unknown, is a whole number, and no two IDs of rows are the same
-/// number written in two ways, such as 7 and 007; else Text.
+/// The one rule of the IDs' type, however the table is linked: Integer where every ID cell, but the words for unknown,
+/// is a whole number, and no two IDs of rows are the same number written in two ways, such as 7 and 007; else Text.
+EBioImportColDataType BioImportIdType(bool wholeNumbers, const QStringList& numberTwins);
+/// By the deduced columns' cells.
 EBioImportColDataType BioImportIdType(const CBioImportIdCells& ids, const QStringList& wordsForUnknown);
+/// Two IDs of rows that are the same number written in two ways, of the ID column as the table is linked; else empty.
+QStringList BioImportNumberTwins(const SBioImportTableFacts& facts, const SBioImportLinking& linking);
 /// Names are text.
 EBioImportColDataType BioImportIdType(const SBioImportTableFacts& facts, const SBioImportLinking& linking,
                                       const QStringList& wordsForUnknown);

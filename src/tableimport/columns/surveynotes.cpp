@@ -118,10 +118,10 @@ QString CBioImportColsSurvey::NullIdNote(const CBioImportCols& cols) const
 QStringList CBioImportColsSurvey::IdKeepingNotes(const CBioImportCols& cols, const SBioImportLinking& linking) const
 {
     QStringList notes;
-    if (linking.how != ByCells && !m_facts.idCells.NumberTwins().isEmpty())
+    if (const QStringList twins = BioImportNumberTwins(m_facts, linking); !twins.isEmpty())
         notes << CmnFill("The IDs %1 are one number written in two ways, so the IDs are read as text to tell those "
                          "animals apart.",
-                         Quoted(m_facts.idCells.NumberTwins()));
+                         Quoted(twins));
     if (const CElt* ids = cols.Find(AnimalId); ids && BioImportIdsAreCaseSensitive(m_facts, linking, ids->dataType))
         notes << CmnFill("The IDs %1 differ only in case, so 'Case Sensitive IDs' is ticked to tell those animals "
                          "apart.",
