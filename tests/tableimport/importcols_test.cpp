@@ -131,6 +131,27 @@ TEST(ImportCols, Deduce_FromHeaderWords)
               "Dog ID/Integer | Ignore/Text | <Inbreeding>/Text");
 }
 
+TEST(ImportCols, Deduce_TakesAHeadingThatHoldsName_WhereNoneIsANameWord)
+{
+    const std::pair<QString, QString> cases[] = {
+        {"ID,Registered Name,Sire,Dam,Breeder Name", "Dog ID/Integer | Name/Text | Sire ID/Integer | Dam ID/Integer | "
+                                                     "<Breeder Name>/Integer"},
+        {"Reg No,Registered Name,Sire Reg No,Dam Reg No", "<Reg No>/Integer | Dog ID/Integer | Sire ID/Integer | "
+                                                          "Dam ID/Integer"},
+        // A name word itself goes first, a parent's name is no animal's, and a word that holds NAME is none.
+        {"ID,Registered Name,Name,Sire,Dam",
+         "Dog ID/Integer | <Registered Name>/Integer | Name/Text | Sire ID/Integer | "
+         "Dam ID/Integer"},
+        {"ID,Sire Name,Dam's Name,Owner", "Dog ID/Integer | Sire ID/Integer | Dam ID/Integer | <Owner>/Integer"},
+        {"ID,Surname,Sire,Dam", "Dog ID/Integer | <Surname>/Integer | Sire ID/Integer | Dam ID/Integer"},
+    };
+    for (const auto& [header, columns] : cases)
+        EXPECT_EQ(Deduced(header, "1,2,3,4,5"), columns) << header.toStdString();
+    EXPECT_EQ(Surveyed("ID,Registered Name,Sire,Dam", "1,Rex,,\n2,Bella,,\n3,Pup,1,2").second,
+              "The column 'Registered Name' gives the dogs their names: its heading holds the word \"Name\", and no "
+              "heading is a name word itself.");
+}
+
 TEST(ImportCols, WholeTable_LinksByName_OnlyWhereItsParentsAreItsNames)
 {
     const QString kByIds = "Dog ID/Text | Name/Text | Sire ID/Text | Dam ID/Text";

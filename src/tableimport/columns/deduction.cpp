@@ -25,6 +25,7 @@ QString Term(EBioTerm term)
 struct SHeaderRule
 {
     EBioImportColKind kind;
+    /// Null for the heading of the names, which the whole header decides (BioImportNameHeading).
     bool (*test)(const QString&);
     /// For a column of names: the IDs that it accompanies, and for which it stands in when the table has none.
     std::optional<EBioImportColKind> idKind;
@@ -32,20 +33,26 @@ struct SHeaderRule
 
 /// The first that fits wins.
 constexpr SHeaderRule kHeaderRules[] = {
-    {Title, BioImportHeaderIsTitle, {}},           {AnimalId, BioImportHeaderIsAnimalId, {}},
-    {Name, BioImportHeaderIsAnimalName, AnimalId}, {SireId, BioImportHeaderIsSireId, {}},
-    {SireName, BioImportHeaderIsSireName, SireId}, {DamId, BioImportHeaderIsDamId, {}},
-    {DamName, BioImportHeaderIsDamName, DamId},    {Sex, BioImportHeaderIsSex, {}},
-    {DateOfBirth, BioImportHeaderIsBirthDate, {}}, {DateOfDeath, BioImportHeaderIsDeathDate, {}},
+    {Title, BioImportHeaderIsTitle, {}},
+    {AnimalId, BioImportHeaderIsAnimalId, {}},
+    {Name, nullptr, AnimalId},
+    {SireId, BioImportHeaderIsSireId, {}},
+    {SireName, BioImportHeaderIsSireName, SireId},
+    {DamId, BioImportHeaderIsDamId, {}},
+    {DamName, BioImportHeaderIsDamName, DamId},
+    {Sex, BioImportHeaderIsSex, {}},
+    {DateOfBirth, BioImportHeaderIsBirthDate, {}},
+    {DateOfDeath, BioImportHeaderIsDeathDate, {}},
     {NameSuffix, BioImportHeaderIsNameSuffix, {}},
 };
 
 /// Nothing when the header suits no kind that is still free.
-std::optional<EBioImportColKind> KindOfHeader(const CBioImportCols& cols, const QString& header, bool separateNames)
+std::optional<EBioImportColKind> KindOfHeader(const CBioImportCols& cols, const QString& header, bool separateNames,
+                                              bool namesTheAnimals)
 {
     for (const SHeaderRule& rule : kHeaderRules) {
         // The header first, since most suit no rule, and a table can have thousands of columns to look through.
-        if (!rule.test(header))
+        if (rule.test ? !rule.test(header) : !namesTheAnimals)
             continue;
         const EBioImportColKind kind = separateNames ? rule.kind : rule.idKind.value_or(rule.kind);
         const bool awaitsIds = separateNames && rule.idKind && !cols.Find(*rule.idKind);
@@ -64,13 +71,14 @@ bool LeftOut(const QString& header)
 /// In two visits, so that names which stand before their IDs are still recognised.
 void AddColumnsFromHeaders(CBioImportCols& cols, const QStringList& headers, bool separateNames)
 {
+    const qsizetype names = BioImportNameHeading(headers);
     cols.columns.resize(headers.size());
     for (const bool lastVisit : {false, true}) {
         for (qsizetype i = 0; i < headers.size(); ++i) {
             if (cols.columns[i].kind != Ignore)
                 continue;
             const QString label = headers[i].trimmed();
-            if (const auto kind = KindOfHeader(cols, label.toUpper(), separateNames))
+            if (const auto kind = KindOfHeader(cols, label.toUpper(), separateNames, i == names))
                 cols.columns[i] = {*kind, BioImportColDataTypesForKind(*kind).first(), label};
             else if (lastVisit)
                 cols.columns[i] = {LeftOut(label.toUpper()) ? Ignore : UserField, Text, label};
@@ -219,7 +227,8 @@ void TakeKindsOfHeaderWords(CBioImportCols& cols, const QStringList& headers)
 {
     for (qsizetype i = 0; i < std::min(headers.size(), cols.columns.size()); ++i) {
         const QString label = headers[i].trimmed();
-        const auto kind = cols.columns[i].kind == UserField ? KindOfHeader(cols, label.toUpper(), true) : std::nullopt;
+        const auto kind =
+            cols.columns[i].kind == UserField ? KindOfHeader(cols, label.toUpper(), true, false) : std::nullopt;
         if (kind && std::ranges::count(kKindsOfHeaderWords, *kind) > 0)
             cols.columns[i] = {*kind, BioImportColDataTypesForKind(*kind).first(), label};
     }
@@ -276,8 +285,8 @@ void CBioImportCols::Deduce(const QStringList& headers, const QList<QStringList>
     deduced.dateformat = dateFormat;
 
     if (BioImportHeadersNameTheColumns(headers)) {
-        const bool separateNames = BioImportAnyHeaderIs(headers, BioImportHeaderIsAnimalId) &&
-                                   BioImportAnyHeaderIs(headers, BioImportHeaderIsAnimalName);
+        const bool separateNames =
+            BioImportAnyHeaderIs(headers, BioImportHeaderIsAnimalId) && BioImportNameHeading(headers) >= 0;
         AddColumnsFromHeaders(deduced, headers, separateNames);
         RefineDataTypes(deduced, rows);
     } else {

@@ -2,6 +2,7 @@
 
 #include "breeding/terminology.h"
 
+#include <QRegularExpression>
 #include <QStringList>
 
 namespace {
@@ -47,6 +48,14 @@ bool BioImportHeaderIsAnimalName(const QString& header)
 {
     const QString animal = Term(EBioTerm::Animal);
     return IsOneOf(header, {"NAME", "SELF", animal, "NAME OF " + animal, animal + " NAME", "ANIMAL NAME", "CALL NAME"});
+}
+
+bool BioImportHeaderHoldsName(const QString& header)
+{
+    static const QRegularExpression kNotLetters("[^\\p{L}]+");
+    const QStringList words = header.split(kNotLetters, Qt::SkipEmptyParts);
+    const QStringList parents = {"SIRE", "FATHER", "DAM", "MOTHER", Term(EBioTerm::Sire), Term(EBioTerm::Dam)};
+    return words.contains("NAME") && std::ranges::none_of(words, [&](const QString& w) { return parents.contains(w); });
 }
 
 bool BioImportHeaderIsSireId(const QString& header)
@@ -111,10 +120,19 @@ bool BioImportAnyHeaderIs(const QStringList& headers, bool (*test)(const QString
     return std::ranges::any_of(headers, [&](const QString& header) { return test(header.trimmed().toUpper()); });
 }
 
+qsizetype BioImportNameHeading(const QStringList& headers)
+{
+    const auto first = [&headers](bool (*test)(const QString&)) {
+        const auto found = std::ranges::find_if(headers, [&](const QString& h) { return test(h.trimmed().toUpper()); });
+        return found == headers.cend() ? -1 : found - headers.cbegin();
+    };
+    const qsizetype nameWord = first(BioImportHeaderIsAnimalName);
+    return nameWord >= 0 ? nameWord : first(BioImportHeaderHoldsName);
+}
+
 bool BioImportHeadersNameTheColumns(const QStringList& headers)
 {
-    return BioImportAnyHeaderIs(headers, BioImportHeaderIsAnimalId) ||
-           BioImportAnyHeaderIs(headers, BioImportHeaderIsAnimalName);
+    return BioImportAnyHeaderIs(headers, BioImportHeaderIsAnimalId) || BioImportNameHeading(headers) >= 0;
 }
 
 bool BioImportHeadingsFindTheParents(const QStringList& headings)

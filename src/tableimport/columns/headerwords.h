@@ -7,6 +7,8 @@
 
 bool BioImportHeaderIsAnimalId(const QString& header);
 bool BioImportHeaderIsAnimalName(const QString& header);
+/// Holds the word NAME and no parent's word, as "Registered Name" does.
+bool BioImportHeaderHoldsName(const QString& header);
 bool BioImportHeaderIsSireId(const QString& header);
 bool BioImportHeaderIsSireName(const QString& header);
 bool BioImportHeaderIsDamId(const QString& header);
@@ -22,6 +24,9 @@ bool BioImportHeaderIsInbreeding(const QString& header);
 
 /// Some header, as the file writes it, passes the test.
 bool BioImportAnyHeaderIs(const QStringList& headers, bool (*test)(const QString&));
+/// The heading of the animals' names: the first that is a name word itself, or else, where none is, the first that
+/// holds NAME and no parent's word; -1 for none.
+qsizetype BioImportNameHeading(const QStringList& headers);
 /// The columns are deduced from the headers when one of them names the animals' IDs or names, else from the cells.
 bool BioImportHeadersNameTheColumns(const QStringList& headers);
 /// Some heading names the sires, by their IDs or names, and another the dams, as the deduction takes them: also the

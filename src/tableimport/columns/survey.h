@@ -71,6 +71,8 @@ private:
     void ChooseIdOptions(CBioImportCols& cols, const SBioImportLinking& linking) const;
 
     // What the page says of the choices.
+    /// Where a heading that holds NAME, rather than a name word, names the animals.
+    QString NameHeadingNote(const CBioImportCols& cols) const;
     QString IdColumnNote(const QString& column) const;
     QString ParentsIdColumnNote(qsizetype position) const;
     QString ParentsOfNoRowNote(const CBioImportCols& cols, const SBioImportLinking& linking) const;

@@ -55,13 +55,24 @@ QString CBioImportColsSurvey::Note() const
     const CBioImportCols cols = Result();
     const CElt* sex = cols.Find(Sex);
     const QString sexCodes = sex ? BioImportSexCodesNote(sex->label, Choices().sexCodes) : QString();
-    QStringList lines = {LinksNote(linking), m_facts.lateParents ? m_facts.lateParents->Note() : QString(),
-                         NullIdNote(cols), sexCodes};
+    QStringList lines = {NameHeadingNote(cols), LinksNote(linking),
+                         m_facts.lateParents ? m_facts.lateParents->Note() : QString(), NullIdNote(cols), sexCodes};
     if (linking.how != ByNameColumn && linking.how != ByProvenColumns)
         lines << IdKeepingNotes(cols, linking) << ParentsOfNoRowNote(cols, linking);
     lines << LeftOutColumnsNote(cols);
     lines.removeAll(QString());
     return lines.join('\n');
+}
+
+QString CBioImportColsSurvey::NameHeadingNote(const CBioImportCols& cols) const
+{
+    const qsizetype position = BioImportNameHeading(m_facts.headers);
+    const QString heading = m_facts.headers.value(position).trimmed();
+    if (position < 0 || BioImportHeaderIsAnimalName(heading.toUpper()) || cols.columns.value(position).kind != Name)
+        return {};
+    return CmnFill("The column '%1' gives the %2 their names: its heading holds the word \"Name\", and no heading is "
+                   "a name word itself.",
+                   heading, BioTerm(EBioTerm::Animal, EBioTermFlag::Plural | EBioTermFlag::LowerCase));
 }
 
 QString CBioImportColsSurvey::IdColumnNote(const QString& column) const
