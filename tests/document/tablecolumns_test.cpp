@@ -1101,3 +1101,25 @@ TEST_F(TableColumns, OneNumberWrittenTwoWays_MakesTheIdsText_UnderAnyHeadings)
         EXPECT_EQ(opened.messages, QStringList());
     }
 }
+
+TEST_F(TableColumns, WordForUnknownUnderParentsNameHeadings_NamesNoAnimal)
+{
+    for (const QString header : {"ID,Name,Sire Name,Dam Name,Sex", "ID,Name,Sire,Dam,Sex"}) {
+        SCOPED_TRACE(header.toStdString());
+        // Founders by UNK and UNK, and far down pups by the first two, named as their rows name them.
+        QByteArray table = Latin(header + '\n');
+        for (int i = 1; i <= kFounders; ++i) {
+            const bool pup = i > 400 && i % 3 == 0;
+            table += Latin(CmnFill("KC%1,Dog %2,%3,%4,%5\n", 100 + i, i, pup ? "Dog 1" : "UNK", pup ? "Dog 2" : "UNK",
+                                   i % 2 ? "M" : "F"));
+        }
+        if (header.contains("Sire,"))
+            table.replace(",Dog 1,Dog 2,", ",KC101,KC102,");
+        Import(table);
+        EXPECT_EQ(page.nullId, "UNK");
+        ASSERT_EQ(Reg().RecordCount(), kFounders);
+        EXPECT_EQ(Animal(1), "Dog 1");
+        EXPECT_EQ(Animal(402), "Dog 402 < Dog 1 x Dog 2");
+        EXPECT_EQ(opened.messages, QStringList());
+    }
+}

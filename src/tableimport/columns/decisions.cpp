@@ -70,7 +70,8 @@ SBioImportStrangers StrangersOfParents(const SBioImportTableFacts& facts, const 
     case ByLateColumns: return facts.lateParents->Strangers();
     case ByCells: return facts.cellLinks.Strangers(linking.cells);
     case Undecided: return {};
-    case ByNameColumn:
+    // Also where the header names the parents' columns as their names alone, such as "Sire Name".
+    case ByNameColumn: return facts.headerNames->IdCells(facts.idCells).Strangers();
     case ByParentsColumn:
     case AsDeduced: break;
     }
