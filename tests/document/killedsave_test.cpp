@@ -1,5 +1,7 @@
 #include "breeding/animalreg.h"
 #include "document/file/documentfile.h"
+#include "foundation/text/fill.h"
+#include "support/dyingreplacer.h"
 #include "support/files.h"
 
 #include <QDeadlineTimer>
@@ -12,35 +14,6 @@
 #include <unistd.h>
 
 namespace {
-
-/// Dies before one step of the replacement, as a crash there would end it.
-class CDyingReplacer : public CSafeFileReplacer
-{
-public:
-    explicit CDyingReplacer(QString step) : m_step(std::move(step)) {}
-
-protected:
-    bool Rename(const QString& from, const QString& to) override
-    {
-        DieAt(Name(from) + ">" + Name(to));
-        return CSafeFileReplacer::Rename(from, to);
-    }
-    bool Remove(const QString& path) override
-    {
-        DieAt("remove " + Name(path));
-        return CSafeFileReplacer::Remove(path);
-    }
-
-private:
-    static QString Name(const QString& path) { return QFileInfo(path).fileName(); }
-    void DieAt(const QString& step) const
-    {
-        if (step == m_step)
-            raise(SIGKILL);
-    }
-
-    QString m_step;
-};
 
 constexpr int kKills = 100;
 constexpr int kAnimals = 300;
@@ -130,12 +103,18 @@ protected:
         return -1;
     }
 
-    void KillReplacementAt(const QString& step)
+    /// Replaces version 0 at the path with version 1.
+    void KillReplacementAt(const QString& step, const QString& at = {})
     {
-        WriteFile(path, versions[0]);
+        KillReplacementWhen([&](const QString& next) { return next == step; }, at);
+    }
+    void KillReplacementWhen(const std::function<bool(const QString& step)>& isLast, QString at)
+    {
+        at = at.isEmpty() ? path : at;
+        WriteFile(at, versions[0]);
         InKilledChild([&] {
-            (void)CDyingReplacer(step).Replace(
-                path, [this](QIODevice& device) { return WriteDocument(device, documents[1], settings); });
+            (void)CDyingReplacer(isLast).Replace(
+                at, [this](QIODevice& device) { return WriteDocument(device, documents[1], settings); });
         });
     }
 
@@ -224,6 +203,51 @@ TEST_F(KilledSave, WhatASaveStoppedAtAnyStepLeaves_IsOpenedAndSavedAgain_Without
 
         for (const QString& name : QDir(folder.path()).entryList(QDir::Files))
             QFile::remove(folder.filePath(name));
+    }
+}
+
+// 125 two-byte characters and "x.ped" fill the 255 bytes that most file systems allow, and leave no room for "_1".
+TEST_F(KilledSave, TheLongestNames_AreSaved_AndWhatASaveStoppedBetweenItsRenamesLeft_IsFoundAgain)
+{
+    const qsizetype longest = ::pathconf(QFile::encodeName(folder.path()).constData(), _PC_NAME_MAX);
+    ASSERT_EQ(longest, 255);
+    QFile::remove(path);
+    const std::pair<QString, qsizetype> names[] = {{QString(124, QChar(0xe9)) + "xy.ped", 254},
+                                                   {QString(125, QChar(0xe9)) + "x.ped", 255}};
+    for (const auto& [name, bytes] : names) {
+        const QString longPath = folder.filePath(name);
+        ASSERT_EQ(QFile::encodeName(name).size(), bytes);
+        ASSERT_EQ(SaveDocumentFile(longPath, documents[0], settings).error, "");
+
+        ASSERT_NO_FATAL_FAILURE(
+            KillReplacementWhen([&](const QString& step) { return step.endsWith(">" + name); }, longPath));
+        const QStringList left = QDir(folder.path()).entryList(QDir::Files, QDir::Name);
+        ASSERT_EQ(left.size(), 2) << qPrintable(left.join(" "));
+        EXPECT_FALSE(left.contains(name));
+        QList<qsizetype> versionsLeft;
+        for (const QString& copy : left) {
+            EXPECT_LE(QFile::encodeName(copy).size(), longest);
+            EXPECT_FALSE(copy.contains(QChar::ReplacementCharacter));
+            versionsLeft << VersionIn(folder.filePath(copy));
+        }
+        EXPECT_EQ(QSet(versionsLeft.begin(), versionsLeft.end()), (QSet<qsizetype>{0, 1}));
+
+        const SOpenedDocument opened = OpenDocumentFile(longPath);
+        ASSERT_EQ(opened.error, "");
+        EXPECT_EQ(VersionOf(*opened.document), 1);
+        EXPECT_TRUE(opened.notice.contains(CmnFill("It is open now, and is '%1' again.", name)))
+            << qPrintable(opened.notice);
+        const QStringList opening = QDir(folder.path()).entryList(QDir::Files, QDir::Name);
+        ASSERT_EQ(opening.size(), 2);
+        EXPECT_EQ(VersionIn(longPath), 1);
+        const QString older = opening[0] == name ? opening[1] : opening[0];
+        EXPECT_TRUE(older.endsWith(" (older copy).ped")) << qPrintable(older);
+        EXPECT_EQ(VersionIn(folder.filePath(older)), 0);
+
+        EXPECT_EQ(SaveDocumentFile(longPath, *opened.document, settings).error, "");
+        EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files, QDir::Name), opening);
+        for (const QString& file : QDir(folder.path()).entryList(QDir::Files))
+            QFile::remove(folder.filePath(file));
     }
 }
 

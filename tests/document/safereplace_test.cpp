@@ -212,3 +212,23 @@ TEST_F(SafeReplace, SymbolicLinkStaysAndItsFileIsReplaced)
     EXPECT_EQ(Save(), "|");
     EXPECT_EQ(Contents(), "k=new link=new");
 }
+
+TEST_F(SafeReplace, ALinkThatLeadsToNoFile_IsRefusedWithAMessage_AndNothingIsWritten)
+{
+    const QString link = m_folder.filePath("link");
+    const std::pair<QString, QString> cases[] = {
+        {"loop", "The link 'link' cannot be followed to a file: Too many levels of symbolic links|"},
+        {"none/k", "The link 'link' names 'none/k', which cannot be saved: No such file or directory|"},
+        {"k/", "The link 'link' names 'k/', which cannot be saved: Is a directory|"},
+    };
+    QFile::link("link", m_folder.filePath("loop"));
+    for (const auto& [target, message] : cases) {
+        QFile::remove(link);
+        ASSERT_EQ(::symlink(QFile::encodeName(target).constData(), QFile::encodeName(link).constData()), 0);
+        m_path = link;
+        m_replacer.steps.clear();
+        EXPECT_EQ(Save(), message);
+        EXPECT_EQ(m_replacer.steps, QStringList());
+        EXPECT_EQ(Contents(), "k=old");
+    }
+}

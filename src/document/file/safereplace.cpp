@@ -1,5 +1,7 @@
 #include "document/file/safereplace.h"
 
+#include "document/file/savenames.h"
+
 #include "foundation/files/resolvedpath.h"
 #include "foundation/text/fill.h"
 #include "foundation/text/lines.h"
@@ -17,42 +19,40 @@
 
 namespace {
 
-const QString kNewSuffix = "_1";
-const QString kOldSuffix = "_2";
 // What the copies that a replacement cut short left are kept as, beside the file.
 const QString kInterruptedLabel = "interrupted save";
 const QString kOlderLabel = "older copy";
 constexpr mode_t kModeBits = 07777;
 
-/// What stands at a name, found without following a link or opening anything.
-enum class EStanding {
-    Nothing,
-    Folder,
-    /// A regular file that has no other name.
-    File,
-    /// A link of any kind, a FIFO, a socket or a device: nothing that a save may write into or take for its copy.
-    Other,
-};
-
-EStanding WhatStandsAt(const QString& path)
+std::optional<SFileId> IdOfOpenFile(const QFile& file)
 {
     struct stat status = {};
-    if (::lstat(QFile::encodeName(path).constData(), &status) != 0)
-        return EStanding::Nothing;
-    if (S_ISDIR(status.st_mode))
-        return EStanding::Folder;
-    return S_ISREG(status.st_mode) && status.st_nlink == 1 ? EStanding::File : EStanding::Other;
+    if (::fstat(file.handle(), &status) != 0)
+        return {};
+    return SFileId{status.st_dev, status.st_ino};
 }
 
-QString FollowLink(const QString& path)
+/// Whether the name still holds that file, and not a link or anything that another program put in its place.
+bool Holds(const QString& path, const std::optional<SFileId>& file)
 {
-    const QFileInfo info(path);
-    return info.isSymLink() && info.exists() ? info.canonicalFilePath() : path;
+    return file && RegularFileAt(path) == file;
 }
 
-QString TargetOf(const QString& path)
+/// The system's own rename, which moves the name itself, whatever it is, and never writes a byte of a file.
+bool RenameWithoutReplacing(const QString& from, const QString& to)
 {
-    return FollowLink(CCmnResolvedPath(path).mappedPath);
+    const QByteArray source = QFile::encodeName(from);
+    const QByteArray destination = QFile::encodeName(to);
+#ifdef RENAME_NOREPLACE
+    if (::renameat2(AT_FDCWD, source.constData(), AT_FDCWD, destination.constData(), RENAME_NOREPLACE) == 0)
+        return true;
+    // Only a file system that cannot refuse to replace in the rename itself is asked by two steps.
+    if (errno != EINVAL && errno != ENOSYS)
+        return false;
+#endif
+    struct stat status = {};
+    return ::lstat(destination.constData(), &status) != 0 && errno == ENOENT &&
+           ::rename(source.constData(), destination.constData()) == 0;
 }
 
 /// The permissions, the set-id bits and the sticky bit; or none when there is no such file.
@@ -89,42 +89,11 @@ QString Paragraphs(const QStringList& texts)
     return CmnJoinWithSeparator(texts, "\n\n", false);
 }
 
-/// The longest file name that the folder takes, in bytes of the name's encoding.
-qsizetype LongestNameIn(const QString& folder)
-{
-    const long longest = ::pathconf(QFile::encodeName(folder).constData(), _PC_NAME_MAX);
-    return longest > 0 ? qsizetype(longest) : NAME_MAX;
-}
-
-/// "<base> (<label>)<extension>", with the base cut short, by whole characters, to fit `longest` bytes.
-QString NameThatFits(QString base, const QString& label, const QString& extension, qsizetype longest)
-{
-    const auto name = [&] { return CmnFill("%1 (%2)%3", base, label, extension); };
-    while (!base.isEmpty() && QFile::encodeName(name()).size() > longest)
-        base.chop(base.size() > 1 && base.back().isLowSurrogate() && base[base.size() - 2].isHighSurrogate() ? 2 : 1);
-    return name();
-}
-
-/// "kennel (older copy).ped" beside "kennel.ped", or "kennel (older copy 2).ped" if that is taken.
-QString FreeNameBeside(const QString& target, const QString& label)
-{
-    const QFileInfo info(target);
-    const QString extension = info.suffix().isEmpty() ? QString() : '.' + info.suffix();
-    const qsizetype longest = LongestNameIn(info.absolutePath());
-    for (int number = 1;; ++number) {
-        const QString numbered = number == 1 ? label : CmnFill("%1 %2", label, number);
-        const QString candidate =
-            info.dir().filePath(NameThatFits(info.completeBaseName(), numbered, extension, longest));
-        if (WhatStandsAt(candidate) == EStanding::Nothing)
-            return candidate;
-    }
-}
-
 /// The two copies of the file that a replacement may leave, the newer first, where they are files.
-QStringList CopiesLeftOf(const QString& target)
+QStringList CopiesLeftOf(const SSaveNames& names)
 {
     QStringList copies;
-    for (const QString& copy : {target + kNewSuffix, target + kOldSuffix}) {
+    for (const QString& copy : {names.newCopy, names.oldCopy}) {
         if (WhatStandsAt(copy) == EStanding::File)
             copies << copy;
     }
@@ -169,20 +138,23 @@ void SyncFolderOf(const QString& path)
 
 bool IsReadOnlyFile(const QString& path)
 {
-    return OwnerMayNotWrite(ModeOf(TargetOf(path)));
+    const SSaveNames names = SaveNamesOf(path);
+    return names.error.isEmpty() && OwnerMayNotWrite(ModeOf(names.file));
 }
 
 CSafeFileReplacer::CSafeFileReplacer(CChecker isComplete) : m_isComplete(std::move(isComplete)) {}
 
 SSaveResult CSafeFileReplacer::Replace(const QString& path, const CWriter& write)
 {
-    const QString target = TargetOf(path);
-    if (OwnerMayNotWrite(ModeOf(target)))
-        return {CmnFill("The file '%1' is read-only, and so is not replaced.", Shown(target))};
-    const SSaveResult kept = KeepWhatAnInterruptionLeft(target);
+    const SSaveNames names = SaveNamesOf(path);
+    if (!names.error.isEmpty())
+        return {names.error};
+    if (OwnerMayNotWrite(ModeOf(names.file)))
+        return {CmnFill("The file '%1' is read-only, and so is not replaced.", Shown(names.file))};
+    const SSaveResult kept = KeepWhatAnInterruptionLeft(names);
     if (!kept.error.isEmpty())
         return {Paragraphs({kept.error, kept.warning})};
-    const SSaveResult replaced = WriteInPlace(path, target, write);
+    const SSaveResult replaced = WriteInPlace(path, names, write);
     if (!replaced.error.isEmpty())
         return {Paragraphs({replaced.error, kept.warning})};
     return {.warning = Paragraphs({kept.warning, replaced.warning})};
@@ -190,35 +162,39 @@ SSaveResult CSafeFileReplacer::Replace(const QString& path, const CWriter& write
 
 SInterruptedCopy CSafeFileReplacer::FindInterruptedCopy(const QString& path) const
 {
-    const QString target = TargetOf(path);
-    if (QFileInfo::exists(target))
+    const SSaveNames names = SaveNamesOf(path);
+    if (!names.error.isEmpty())
+        return {.note = names.error};
+    if (WhatStandsAt(names.file) != EStanding::Nothing)
         return {};
     if (QString complete = FindCompleteCopy(path); !complete.isEmpty())
         return {complete};
-    const QStringList copies = CopiesLeftOf(target);
+    const QStringList copies = CopiesLeftOf(names);
     if (copies.isEmpty())
         return {};
-    QStringList names;
+    QStringList shown;
     for (const QString& copy : copies)
-        names << "'" + Name(copy) + "'";
+        shown << "'" + Name(copy) + "'";
     return {.note = CmnFill("A save of this file was cut short, and what it left is not complete: %1.",
-                            names.join(" and "))};
+                            shown.join(" and "))};
 }
 
 QString CSafeFileReplacer::FindCompleteCopy(const QString& path) const
 {
-    const QStringList copies = CopiesLeftOf(TargetOf(path));
+    const QStringList copies = CopiesLeftOf(SaveNamesOf(path));
     const auto complete = std::ranges::find_if(copies, [this](const QString& copy) { return IsComplete(copy); });
     return complete == copies.end() ? QString() : *complete;
 }
 
 QString CSafeFileReplacer::PutBack(const QString& path, const QString& copy)
 {
-    const QString target = TargetOf(path);
-    const QString newer = target + kNewSuffix;
-    const QString older = target + kOldSuffix;
-    const bool both = CopiesLeftOf(target).size() == 2;
-    const bool putBack = Rename(copy, target);
+    const SSaveNames names = SaveNamesOf(path);
+    const QString& target = names.file;
+    const QString& newer = names.newCopy;
+    const QString& older = names.oldCopy;
+    const bool both = CopiesLeftOf(names).size() == 2;
+    // Read as a file, it must still be one: a link put in its place would become the file's name.
+    const bool putBack = names.error.isEmpty() && WhatStandsAt(copy) == EStanding::File && Rename(copy, target);
     if (putBack)
         SyncFolderOf(target);
 
@@ -260,8 +236,9 @@ bool CSafeFileReplacer::IsComplete(const QString& path) const
 /// A new copy that is not complete is what was being written when the replacement was cut short: this one replaces
 /// it, unless the file itself is missing and the copy is all that is left of it. Any other copy may be the only one of
 /// somebody's work. A name that is not a file of its own is removed, and what it names is left as it is.
-SSaveResult CSafeFileReplacer::KeepWhatAnInterruptionLeft(const QString& target)
+SSaveResult CSafeFileReplacer::KeepWhatAnInterruptionLeft(const SSaveNames& names)
 {
+    const QString& target = names.file;
     QStringList kept;
     const auto note = [&] {
         if (kept.isEmpty())
@@ -270,8 +247,8 @@ SSaveResult CSafeFileReplacer::KeepWhatAnInterruptionLeft(const QString& target)
                        kept.size() == 1 ? "another name" : "other names", kept.join(" and "));
     };
     const bool targetMissing = WhatStandsAt(target) == EStanding::Nothing;
-    const std::tuple<QString, QString, bool> copies[] = {{target + kNewSuffix, kInterruptedLabel, true},
-                                                         {target + kOldSuffix, kOlderLabel, false}};
+    const std::tuple<QString, QString, bool> copies[] = {{names.newCopy, kInterruptedLabel, true},
+                                                         {names.oldCopy, kOlderLabel, false}};
     for (const auto& [copy, label, isNewCopy] : copies) {
         const EStanding standing = WhatStandsAt(copy);
         const bool cutShort = standing == EStanding::File && isNewCopy && !IsComplete(copy);
@@ -290,24 +267,24 @@ SSaveResult CSafeFileReplacer::KeepWhatAnInterruptionLeft(const QString& target)
     return {.warning = note()};
 }
 
-SSaveResult CSafeFileReplacer::WriteInPlace(const QString& path, const QString& target, const CWriter& write)
+SSaveResult CSafeFileReplacer::WriteInPlace(const QString& path, const SSaveNames& names, const CWriter& write)
 {
-    const QString temporary = target + kNewSuffix;
     QFile file;
-    if (const QString error = CreateNew(file, temporary); !error.isEmpty()) {
-        CCmnResolvedPath shown(path + kNewSuffix);
-        shown.mappedPath = temporary;
+    if (const QString error = CreateNew(file, names.newCopy); !error.isEmpty()) {
+        CCmnResolvedPath shown(names.newCopy == names.file + "_1" ? path + "_1" : names.newCopy);
+        shown.mappedPath = names.newCopy;
         return {CmnResolvedPathMessageText(shown, "Cannot open file for writing", error)};
     }
+    const std::optional<SFileId> written = IdOfOpenFile(file);
     // A file system without modes refuses this, and its files have none to keep.
-    if (const std::optional<mode_t> mode = ModeOf(target))
+    if (const std::optional<mode_t> mode = ModeOf(names.file))
         ::fchmod(file.handle(), *mode);
 
-    if (const QString error = WriteAndClose(file, temporary, write); !error.isEmpty()) {
-        Remove(temporary);
+    if (const QString error = WriteAndClose(file, names.newCopy, write); !error.isEmpty()) {
+        RemoveIfStill(names.newCopy, written);
         return {error};
     }
-    return PutInPlace(temporary, target);
+    return PutInPlace(names, written);
 }
 
 QString CSafeFileReplacer::WriteAndClose(QFile& file, const QString& path, const CWriter& write)
@@ -322,27 +299,41 @@ QString CSafeFileReplacer::WriteAndClose(QFile& file, const QString& path, const
     return error;
 }
 
-SSaveResult CSafeFileReplacer::PutInPlace(const QString& temporary, const QString& target)
+SSaveResult CSafeFileReplacer::PutInPlace(const SSaveNames& names, const std::optional<SFileId>& written)
 {
-    const QString old = target + kOldSuffix;
-    const bool replacing = QFileInfo(target).isFile();
-    if (replacing && !Rename(target, old)) {
-        Remove(temporary);
+    const QString& target = names.file;
+    const QString& temporary = names.newCopy;
+    const QString& old = names.oldCopy;
+    const std::optional<SFileId> replaced = RegularFileAt(target);
+    if (replaced && !Rename(target, old)) {
+        RemoveIfStill(temporary, written);
         return {RenameError(target, old)};
     }
+    if (!Holds(temporary, written)) {
+        const bool restored = !replaced || (Holds(old, replaced) && Rename(old, target));
+        return {CmnFill("Another program changed '%1' while the file was being saved, so '%2' is not replaced.",
+                        Shown(temporary), Shown(target)) +
+                (restored ? QString() : CmnFill("\n\nThe file as it was before is in '%1'.", Shown(old)))};
+    }
     if (!Rename(temporary, target)) {
-        if (replacing && !Rename(old, target))
+        if (replaced && !(Holds(old, replaced) && Rename(old, target)))
             return {RenameError(temporary, target) +
                     CmnFill("\n\nYour changes are in '%1', and the file as it was before is in '%2'.", temporary, old)};
-        Remove(temporary);
+        RemoveIfStill(temporary, written);
         return {RenameError(temporary, target)};
     }
     SyncFolderOf(target);
-    if (replacing && !Remove(old))
+    if (Holds(old, replaced) && !Remove(old))
         return {.warning = CmnFill("Failed to delete file '%1'\n\nYour changes have been saved. The older copy "
                                    "stays, and the next save keeps it under a name of its own.",
                                    old)};
     return {};
+}
+
+void CSafeFileReplacer::RemoveIfStill(const QString& path, const std::optional<SFileId>& file)
+{
+    if (Holds(path, file))
+        Remove(path);
 }
 
 bool CSafeFileReplacer::Sync(QFile& file)
@@ -353,7 +344,7 @@ bool CSafeFileReplacer::Sync(QFile& file)
 
 bool CSafeFileReplacer::Rename(const QString& from, const QString& to)
 {
-    return QFile::rename(from, to);
+    return RenameWithoutReplacing(from, to);
 }
 
 bool CSafeFileReplacer::Remove(const QString& path)

@@ -1,7 +1,10 @@
 #pragma once
 
+#include "document/file/savenames.h"
+
 #include <QString>
 #include <functional>
+#include <optional>
 
 class QFile;
 class QIODevice;
@@ -29,7 +32,10 @@ bool IsReadOnlyFile(const QString& path);
 /// name. What a replacement that was cut short left under those two names is put right, so that no copy is lost: the
 /// next replacement keeps it under a name of its own, and where the file itself is missing, its newest complete copy
 /// can be had and put back. The new copy is a file that the replacement creates: a link, a FIFO or any other name
-/// that stands in its way is removed, and what it names is never opened nor written.
+/// that stands in its way is removed, and what it names is never opened nor written. A symbolic link at the name
+/// stays, and the file that it names, there or not, is replaced in its own folder (SSaveNames), where every step
+/// works. The copy takes the file's name only while its own name still holds the file that was written, so that
+/// whatever another program puts in its place never becomes the file.
 class CSafeFileReplacer
 {
 public:
@@ -56,17 +62,19 @@ public:
     [[nodiscard]] QString PutBack(const QString& path, const QString& copy);
 
 protected:
-    // What is asked of the file system. Rename() never overwrites.
+    // What is asked of the file system. Rename() is the system's own, which moves a name and never overwrites.
     virtual bool Sync(QFile& file);
     virtual bool Rename(const QString& from, const QString& to);
     virtual bool Remove(const QString& path);
 
 private:
     bool IsComplete(const QString& path) const;
-    SSaveResult KeepWhatAnInterruptionLeft(const QString& target);
-    SSaveResult WriteInPlace(const QString& path, const QString& target, const CWriter& write);
+    SSaveResult KeepWhatAnInterruptionLeft(const SSaveNames& names);
+    SSaveResult WriteInPlace(const QString& path, const SSaveNames& names, const CWriter& write);
     QString WriteAndClose(QFile& file, const QString& path, const CWriter& write);
-    SSaveResult PutInPlace(const QString& temporary, const QString& target);
+    SSaveResult PutInPlace(const SSaveNames& names, const std::optional<SFileId>& written);
+    /// Only where the name still holds that file.
+    void RemoveIfStill(const QString& path, const std::optional<SFileId>& file);
 
     CChecker m_isComplete;
 };
