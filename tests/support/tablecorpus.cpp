@@ -51,6 +51,7 @@ struct SRow
     QString breeder;
     QString notes;
     QString inbreeding;
+    QString title; ///< Such as "CH", which the names of its offspring's parents carry.
     // Where a parent's cell is not written as that parent's own row writes its ID.
     QString sireCell;
     QString damCell;
@@ -146,7 +147,7 @@ QList<SColumn> Columns(const SCorpusLayout& layout)
 
 bool IsUserField(const QString& content)
 {
-    return QStringList{"colour", "weight", "score", "breeder", "notes"}.contains(content);
+    return QStringList{"colour", "weight", "score", "breeder", "notes", "titledsire", "titleddam"}.contains(content);
 }
 
 QString CallName(int row)
@@ -185,6 +186,7 @@ SRow PlainRow(const SCorpusLayout& layout, int row, int firstLateRow)
     // Some in quotes from the start.
     plain.notes = row % 7 == 0 ? "healthy, calm" : row % 3 ? QString() : "healthy";
     plain.inbreeding = row > kFounders && row % 4 == 0 ? "0.0625" : "0.0000";
+    plain.title = row % 3 == 0 ? "CH" : row % 5 == 0 ? "GCH" : "";
     return plain;
 }
 
@@ -560,6 +562,15 @@ QString Quoted(const SCorpusLayout& layout, const QString& cell)
     return '"' + text + '"';
 }
 
+/// The parent's name, after its title where it has one, as a registry writes it beside the parent's ID.
+QString TitledName(const CRows& rows, int parent)
+{
+    if (parent == 0)
+        return {};
+    const SRow& row = rows[parent];
+    return row.title.isEmpty() ? row.name : row.title + ' ' + row.name;
+}
+
 QString Cell(const SCorpusLayout& layout, const CRows& rows, const SRow& row, const QString& content)
 {
     const auto parentId = [&](int parent, const QString& written) {
@@ -581,6 +592,10 @@ QString Cell(const SCorpusLayout& layout, const CRows& rows, const SRow& row, co
         return row.sire ? rows[row.sire].name : QString();
     if (content == "damname")
         return row.dam ? rows[row.dam].name : QString();
+    if (content == "titledsire" || content == "titleddam")
+        return TitledName(rows, content == "titledsire" ? row.sire : row.dam);
+    if (content == "titles")
+        return row.title;
     if (content == "sex" && !row.sexCell.isEmpty())
         return row.sexCell;
     if (content == "sex")
@@ -602,8 +617,12 @@ QString Line(const SCorpusLayout& layout, const QStringList& cells, const char* 
     return quoted.join(QString(QChar(layout.separator)) + layout.afterSeparator) + (lineEnd ? lineEnd : layout.lineEnd);
 }
 
-SCorpusValue FieldValue(const SRow& row, const QString& content)
+SCorpusValue FieldValue(const CRows& rows, const SRow& row, const QString& content)
 {
+    if (content == "titledsire" || content == "titleddam") {
+        const QString name = TitledName(rows, content == "titledsire" ? row.sire : row.dam);
+        return {name, name};
+    }
     if (content == "weight")
         return row.weight;
     if (content == "score")
@@ -626,7 +645,7 @@ void DescribeAnimals(const SCorpusLayout& layout, const CRows& rows, SCorpusTabl
             animal.born = source.born;
         for (const SColumn& column : columns) {
             if (IsUserField(column.content))
-                animal.fields << FieldValue(source, column.content);
+                animal.fields << FieldValue(rows, source, column.content);
         }
         table.animals << animal;
         positionOfRow[row] = int(table.animals.size());
@@ -1171,6 +1190,14 @@ std::span<const SCorpusLayout> CorpusLayouts()
          .columns = "Reg No:id|Registered Name:name|Sire Reg No:sire|Dam Reg No:dam|Sex:sex|Breeder:breeder",
          .ids = ECorpusIds::Registration,
          .minRows = 600,
+         .twists = kAccents | kParentsWithoutRows,
+         .alsoInSample = true},
+        {.name = "registry-parents-by-registration-and-titled-name",
+         .header = true,
+         .columns = "Registration:id|Name:name|Titles:titles|Sire Reg:sire|Sire Name:titledsire|Dam Reg:dam|"
+                    "Dam Name:titleddam|Sex:sex",
+         .ids = ECorpusIds::Registration,
+         .minRows = 400,
          .twists = kAccents | kParentsWithoutRows,
          .alsoInSample = true},
         {.name = "italian-herd-with-whole-number-ids",

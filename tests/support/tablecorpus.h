@@ -81,9 +81,9 @@ struct SCorpusLayout
     const char* firstLine = "";      ///< A line before the header, such as "sep=;"; empty for none.
     ECorpusQuoting quoting = ECorpusQuoting::Needed;
     bool header = false;
-    /// "Header:content|...", the contents being id, name, sire, dam (their IDs), sirename, damname, sex, born,
-    /// colour, weight, score, breeder, notes, inbreeding, recno (the row's number), and empty for a trailing
-    /// separator.
+    /// "Header:content|...", the contents being id, name, sire, dam (their IDs), sirename, damname, titledsire and
+    /// titleddam (the parents' names after their titles, kept as fields), titles, sex, born, colour, weight, score,
+    /// breeder, notes, inbreeding, recno (the row's number), and empty for a trailing separator.
     const char* columns = "";
     const char* datePattern = "MM/dd/yyyy"; ///< As QDate::toString takes it.
     const char* unknownParent = "";

@@ -211,6 +211,12 @@ TEST(ImportCols, WholeTable_LinksByTheColumnThatTheParentsName)
         {"Nr,Name,Sire,Dam", "1,Rex,,\n1,Bella,,\n3,Pup,1,3", "as deduced"},
         {"Nr,Name,Sire,Dam", "1,Rex,,\n,Bella,,\n3,Pup,1,3", "as deduced"},
         {"Nr,Chip,Name,Sire,Dam", "1,1,Rex,,\n2,2,Bella,,\n3,3,Pup,1,2", "as deduced"},
+        // The parents by registration and by titled name: the registrations link, and the names are kept.
+        {"Registration,Name,Sire Reg,Sire Name,Dam Reg,Dam Name", "R1,Rex,,,,\nR2,Bella,,,,\nR3,Pup,R1,CH Rex,r2,Bella",
+         "Dog ID/Text | Name/Text | Sire ID/Text | <Sire Name>/Text | Dam ID/Text | <Dam Name>/Text"},
+        // Other matter of the parents names no row.
+        {"Registration,Name,Sire Colour,Sire Name,Dam Colour,Dam Name",
+         "R1,Rex,,,,\nR2,Bella,,,,\nR3,Pup,black,Rex,tan,Bella", "as deduced"},
     };
     for (const auto& [header, rows, columns] : cases)
         EXPECT_EQ(linked(header, rows), columns) << rows.toStdString();

@@ -120,6 +120,20 @@ std::optional<CBioImportCellLinks::SLinks> CellLinksOfSexes(const SBioImportTabl
     return asDeduced && links->sex >= 0 ? links : std::nullopt;
 }
 
+/// Where the parents are given both by IDs and by names, which may carry titles that the rows' names do not: by the
+/// IDs, where they name the rows of one column.
+std::optional<SBioImportLinking> LinkingByParentIdsBesideNames(const SBioImportTableFacts& facts)
+{
+    if (!facts.parentIdsBesideNames)
+        return {};
+    const CBioImportParentIdsBesideNames& beside = *facts.parentIdsBesideNames;
+    const QStringList words = WithTheNullOfADump(facts, BioImportWordsForUnknown(beside.IdCells().Strangers()));
+    const auto position = facts.parentsIdColumn.Position(words, beside.IdCells());
+    if (!position)
+        return {};
+    return SBioImportLinking{ByParentsColumn, {}, *position, {}, beside.sirePosition, beside.damPosition};
+}
+
 /// A code of the Sex column that is an ID of the table comes from a cell moved out of its place, unless many rows
 /// write it.
 bool IsIdRatherThanCode(qint64 rowsOfCode, qint64 rows)
@@ -144,6 +158,8 @@ SBioImportLinking BioImportLinking(const SBioImportTableFacts& facts)
         return {ByLateColumns};
     if (const auto byCells = headed ? std::nullopt : LinkingByCells(facts))
         return *byCells;
+    if (const auto beside = LinkingByParentIdsBesideNames(facts))
+        return *beside;
     if (facts.idPosition >= 0) {
         if (const auto position = facts.parentsIdColumn.Position(WordsOfDeducedParents(facts), facts.idCells))
             return {ByParentsColumn, {}, *position};

@@ -24,6 +24,10 @@ struct SBioImportLinking
     CBioImportNamedParents::SLinks proven; ///< For ByProvenColumns.
     qsizetype parentsIdPosition = -1;      ///< For ByParentsColumn.
     CBioImportCellLinks::SLinks cells;     ///< For ByCells.
+    /// For ByParentsColumn, where the parents' IDs stand beside their names: the columns of those IDs, which link in
+    /// place of the names; else -1.
+    qsizetype sireIdPosition = -1;
+    qsizetype damIdPosition = -1;
 };
 
 SBioImportLinking BioImportLinking(const SBioImportTableFacts& facts);

@@ -50,6 +50,16 @@ bool BioImportHeaderIsAnimalName(const QString& header)
     return IsOneOf(header, {"NAME", "SELF", animal, "NAME OF " + animal, animal + " NAME", "ANIMAL NAME", "CALL NAME"});
 }
 
+bool BioImportHeaderHoldsSireWord(const QString& header)
+{
+    return ContainsOneOf(header, {"SIRE", "FATHER", Term(EBioTerm::Sire)});
+}
+
+bool BioImportHeaderHoldsDamWord(const QString& header)
+{
+    return ContainsOneOf(header, {"DAM", "MOTHER", Term(EBioTerm::Dam)});
+}
+
 bool BioImportHeaderHoldsName(const QString& header)
 {
     static const QRegularExpression kNotLetters("[^\\p{L}]+");

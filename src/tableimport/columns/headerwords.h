@@ -7,6 +7,9 @@
 
 bool BioImportHeaderIsAnimalId(const QString& header);
 bool BioImportHeaderIsAnimalName(const QString& header);
+/// Holds the sire's word ("Sire Reg", "Sire's Dam"), or the dam's.
+bool BioImportHeaderHoldsSireWord(const QString& header);
+bool BioImportHeaderHoldsDamWord(const QString& header);
 /// Holds the word NAME and no parent's word, as "Registered Name" does.
 bool BioImportHeaderHoldsName(const QString& header);
 bool BioImportHeaderIsSireId(const QString& header);

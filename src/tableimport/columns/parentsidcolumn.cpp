@@ -1,5 +1,7 @@
 #include "tableimport/columns/parentsidcolumn.h"
 
+#include "tableimport/columns/headerwords.h"
+
 namespace {
 
 using enum EBioImportColKind;
@@ -11,6 +13,55 @@ constexpr qsizetype kMaxCandidates = 8;
 constexpr qsizetype kFewParentsOfRows = 4;
 
 } // namespace
+
+namespace {
+
+/// The first user field whose heading holds the one parent's word, and neither the other's nor a name.
+qsizetype ParentIdBesideName(const CBioImportCols& deduced, const QStringList& headers,
+                             bool (*holdsParent)(const QString&), bool (*holdsOther)(const QString&))
+{
+    for (qsizetype i = 0; i < std::min(headers.size(), deduced.columns.size()); ++i) {
+        const QString heading = headers[i].trimmed().toUpper();
+        if (deduced.columns[i].kind == UserField && holdsParent(heading) && !holdsOther(heading) &&
+            !heading.contains("NAME"))
+            return i;
+    }
+    return -1;
+}
+
+/// The deduced column of the kind is headed as a name, such as "Sire Name", and not as an ID.
+bool HeadedAsName(const CBioImportCols& deduced, const QStringList& headers, EBioImportColKind kind,
+                  bool (*isName)(const QString&), bool (*isId)(const QString&))
+{
+    const QString heading = headers.value(deduced.Position(kind)).trimmed().toUpper();
+    return deduced.Position(kind) >= 0 && isName(heading) && !isId(heading);
+}
+
+} // namespace
+
+std::optional<CBioImportParentIdsBesideNames> CBioImportParentIdsBesideNames::Of(const CBioImportCols& deduced,
+                                                                                 const QStringList& headers)
+{
+    if (deduced.Position(AnimalId) < 0 ||
+        !HeadedAsName(deduced, headers, SireId, BioImportHeaderIsSireName, BioImportHeaderIsSireId) ||
+        !HeadedAsName(deduced, headers, DamId, BioImportHeaderIsDamName, BioImportHeaderIsDamId))
+        return {};
+    const qsizetype sire =
+        ParentIdBesideName(deduced, headers, BioImportHeaderHoldsSireWord, BioImportHeaderHoldsDamWord);
+    const qsizetype dam =
+        ParentIdBesideName(deduced, headers, BioImportHeaderHoldsDamWord, BioImportHeaderHoldsSireWord);
+    if (sire < 0 || dam < 0)
+        return {};
+    CBioImportCols cols;
+    cols.columns.resize(deduced.columns.size());
+    cols.columns[deduced.Position(AnimalId)].kind = AnimalId;
+    cols.columns[sire].kind = SireId;
+    cols.columns[dam].kind = DamId;
+    CBioImportParentIdsBesideNames beside(cols, headers.size());
+    beside.sirePosition = sire;
+    beside.damPosition = dam;
+    return beside;
+}
 
 CBioImportParentsIdColumn::CBioImportParentsIdColumn(const CBioImportCols& deduced)
     : m_hasParents(deduced.Position(AnimalId) >= 0 && deduced.Position(SireId) >= 0 && deduced.Position(DamId) >= 0)

@@ -7,6 +7,28 @@
 
 #include <optional>
 
+/// Where the header names the parents' columns as their names ("Sire Name", "Dam Name") and two other columns by the
+/// parents' words alone ("Sire Reg", "Dam Reg"): the cells of those two, which may give the parents by the IDs of
+/// another column, while the names carry titles ("CH Balu vom Waldhaus") that the rows' names do not.
+class CBioImportParentIdsBesideNames
+{
+public:
+    /// Nothing where the header does not name the parents so.
+    static std::optional<CBioImportParentIdsBesideNames> Of(const CBioImportCols& deduced, const QStringList& headers);
+
+    void Add(const QStringList& row) { m_idCells.Add(row); }
+    /// The parents of those two columns, beside the deduced IDs.
+    const CBioImportIdCells& IdCells() const { return m_idCells; }
+
+    qsizetype sirePosition = -1;
+    qsizetype damPosition = -1;
+
+private:
+    CBioImportParentIdsBesideNames(const CBioImportCols& cols, qsizetype cellsOfRow) : m_idCells(cols, cellsOfRow) {}
+
+    CBioImportIdCells m_idCells;
+};
+
 /// Reads the whole of a table for the column by which its parent cells name the animals, where that is not the
 /// deduced ID column: another column with a different value in every row, whose values the parents name, each one.
 /// The parents themselves are those of the table's ID cells.

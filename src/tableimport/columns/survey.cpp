@@ -234,6 +234,14 @@ std::optional<CBioImportCols> CBioImportColsSurvey::LinkedByTheParentsColumn() c
     CBioImportCols cols = m_facts.deduced;
     // For a first look only: the survey anew decides the type of the IDs.
     const EBioImportColDataType type = m_facts.types.UserFieldType(position, Text) == Integer ? Integer : Text;
+    if (linking.sireIdPosition >= 0) {
+        // The names are kept as fields, and the IDs beside them link.
+        for (const auto& [name, id, kind] : {std::tuple(cols.Position(SireId), linking.sireIdPosition, SireId),
+                                             std::tuple(cols.Position(DamId), linking.damIdPosition, DamId)}) {
+            cols.columns[name] = {UserField, Text, cols.columns[name].label};
+            cols.columns[id] = {kind, type, cols.columns[id].label};
+        }
+    }
     SetIdType(cols, type);
     cols.columns[m_facts.idPosition] = FormerIdColumn();
     cols.columns[position] = {AnimalId, type, m_facts.deduced.columns[position].label};

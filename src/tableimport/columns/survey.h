@@ -74,7 +74,7 @@ private:
     /// Where a heading that holds NAME, rather than a name word, names the animals.
     QString NameHeadingNote(const CBioImportCols& cols) const;
     QString IdColumnNote(const QString& column) const;
-    QString ParentsIdColumnNote(qsizetype position) const;
+    QString ParentsIdColumnNote(const SBioImportLinking& linking) const;
     QString ParentsOfNoRowNote(const CBioImportCols& cols, const SBioImportLinking& linking) const;
     QString CellLinksNote(const SBioImportLinking& linking) const;
     QString LinksNote(const SBioImportLinking& linking) const;

@@ -51,7 +51,7 @@ QString CBioImportColsSurvey::Note() const
 {
     const SBioImportLinking& linking = Choices().linking;
     if (linking.how == ByParentsColumn)
-        return ParentsIdColumnNote(linking.parentsIdPosition);
+        return ParentsIdColumnNote(linking);
     const CBioImportCols cols = Result();
     const CElt* sex = cols.Find(Sex);
     const QString sexCodes = sex ? BioImportSexCodesNote(sex->label, Choices().sexCodes) : QString();
@@ -83,14 +83,22 @@ QString CBioImportColsSurvey::IdColumnNote(const QString& column) const
                                     : CmnFill("%1 is kept as a user field.", column);
 }
 
-QString CBioImportColsSurvey::ParentsIdColumnNote(qsizetype position) const
+QString CBioImportColsSurvey::ParentsIdColumnNote(const SBioImportLinking& linking) const
 {
     const CBioImportCols& deduced = m_facts.deduced;
     const QString former = deduced.columns[m_facts.idPosition].label;
-    const QString linked =
-        CmnFill("The parents in '%1' and '%2' are given by the column '%3', not by '%4', so the animals are linked by "
-                "'%3'.",
-                deduced.Find(SireId)->label, deduced.Find(DamId)->label, deduced.columns[position].label, former);
+    const QString& idColumn = deduced.columns[linking.parentsIdPosition].label;
+    QString linked;
+    if (linking.sireIdPosition >= 0) {
+        linked = CmnFill("The parents are given both by '%1' and '%2', which name the column '%3', and by their names "
+                         "in '%4' and '%5', so the animals are linked by '%3', and the names are kept as user fields.",
+                         deduced.columns[linking.sireIdPosition].label, deduced.columns[linking.damIdPosition].label,
+                         idColumn, deduced.Find(SireId)->label, deduced.Find(DamId)->label);
+    } else {
+        linked = CmnFill("The parents in '%1' and '%2' are given by the column '%3', not by '%4', so the animals are "
+                         "linked by '%3'.",
+                         deduced.Find(SireId)->label, deduced.Find(DamId)->label, idColumn, former);
+    }
     const QString formerColumn = CmnFill("The column '%1'", former);
     return linked + ' ' +
            (FormerIdColumn().kind == Name ? formerColumn + " holds their names." : IdColumnNote(formerColumn));

@@ -14,6 +14,8 @@ void AddRow(SBioImportTableFacts& facts, const QStringList& row)
     facts.types.Add(row);
     facts.idCells.Add(row);
     facts.parentsIdColumn.Add(row);
+    if (facts.parentIdsBesideNames)
+        facts.parentIdsBesideNames->Add(row);
     facts.sexCodes.Add(row);
     ++facts.rows;
     if (facts.idPosition >= 0)
@@ -116,6 +118,7 @@ SBioImportTableFacts::SBioImportTableFacts(const CBioImportCols& deduced, const 
 {
     if (BioImportHeadersNameTheColumns(headers)) {
         headerNames = CBioImportHeaderNames::Of(deduced, headers);
+        parentIdsBesideNames = CBioImportParentIdsBesideNames::Of(deduced, headers);
     } else {
         namedParents.emplace(deduced);
         lateParents.emplace(deduced);

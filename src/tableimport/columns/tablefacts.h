@@ -82,6 +82,7 @@ struct SBioImportTableFacts
     CBioImportCellTypes types;
     CBioImportIdCells idCells;
     CBioImportParentsIdColumn parentsIdColumn;
+    std::optional<CBioImportParentIdsBesideNames> parentIdsBesideNames;
     CBioImportSexCodes sexCodes;
     CBioImportDateCells dates;
     std::optional<CBioImportHeaderNames> headerNames;
