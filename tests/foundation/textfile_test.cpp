@@ -1,6 +1,7 @@
 #include "foundation/textfiles/textfile.h"
 #include "support/files.h"
 #include "support/printers.h"
+#include "support/timing.h"
 
 #include <QBuffer>
 #include <QTemporaryDir>
@@ -89,22 +90,27 @@ TEST(TextEncoding, LinesOfTwoCharacterSets_AreReadEachInItsOwn)
     // count for neither.
     const QByteArray first = QByteArray("ID,Name\n1,J\xC3\xBCrgen\n") + QByteArray(9990, 'x') + "\n";
     const QByteArray rest = "2,Ren\xE9"
-                            "e\n3,Zo\xC3 cut\n4,S\xC3\xB8ren\n5,Rex\n6,\xE2\x82\xAC";
+                            "e\n3,Zo\xC3 cut\n4,S\xC3\xB8ren\n5,Rex\n6,\xE2\x82\xAC\n"
+                            "7,\xC3\x91"
+                            "and\xC3\xBA du Ch\xC3\xA2teau,Ren\xE9\xE2\x82";
     CCmnTextEncodingScan scan;
     scan.Add(first);
     scan.Add(rest);
     EXPECT_EQ(scan.Result().ToString(), "UTF-8/windows-1252,LF,0");
     const SCmnLineCharsets lines = scan.LineCharsets();
     EXPECT_EQ(std::tuple(lines.utf8Lines, lines.firstUtf8Line, lines.otherLines, lines.firstOtherLine),
-              std::tuple(3, 2, 2, 4));
-    EXPECT_EQ(ReadLines(first + rest, scan.Result()), QStringList({"ID,Name", "1,Jürgen", QString(9990, 'x'), "2,Renée",
-                                                                   "3,ZoÃ cut", "4,Søren", "5,Rex", "6,€"}));
+              std::tuple(3, 2, 3, 4));
+    // Within a line that is not UTF-8 throughout, its UTF-8 is read as such and only the other bytes so.
+    EXPECT_EQ(ReadLines(first + rest, scan.Result()),
+              QStringList({"ID,Name", "1,Jürgen", QString(9990, 'x'), "2,Renée", "3,ZoÃ cut", "4,Søren", "5,Rex", "6,€",
+                           "7,Ñandú du Château,Renéâ‚"}));
 
     // Lines that end with CR alone: Mac Roman on the others.
     CCmnTextEncodingScan mac;
-    mac.Add("a\r1,J\xC3\xBCrgen\r2,Zo\x8A\r");
+    const QByteArray macBytes = "a\r1,J\xC3\xBCrgen\r2,Zo\x8A J\xC3\xBCrgen\r";
+    mac.Add(macBytes);
     EXPECT_EQ(mac.Result().ToString(), "UTF-8/macintosh,CR,0");
-    EXPECT_EQ(ReadLines("a\r1,J\xC3\xBCrgen\r2,Zo\x8A\r", mac.Result()), QStringList({"a", "1,Jürgen", "2,Zoä"}));
+    EXPECT_EQ(ReadLines(macBytes, mac.Result()), QStringList({"a", "1,Jürgen", "2,Zoä Jürgen"}));
 
     // Without a UTF-8 line beyond ASCII, the whole file is Windows-1252 as before.
     CCmnTextEncodingScan latin;
@@ -119,7 +125,31 @@ TEST(TextFileReader, LinesOfTwoCharacterSets_AreNotCutByBlocks)
         const QByteArray bytes = start + "\xE2\x82\xAC\n\xE9t\xE9\n" + start + "\xC3\xA9\xC3\xA9\n";
         EXPECT_EQ(ReadLines(bytes, {"UTF-8/windows-1252", "LF"}),
                   QStringList({start + QString("€"), "été", start + QString("éé")}));
+        EXPECT_EQ(ReadLines(start + "\xE9\xE2\x82\xAC\xE2\x82", {"UTF-8/windows-1252", "LF"}),
+                  QStringList({start + QString("é€â‚")}));
     }
+}
+
+TEST(TextFileReaderSpeed, OneLongLineAmongTwoCharacterSets_TakesTimeInProportionToItsLength)
+{
+    // Before, the start of the line was joined to each block again: ten times the length took a hundred times as long.
+    // The margin is for a busy machine.
+    static constexpr qsizetype kLineBytes = 500'000;
+    static constexpr qint64 kMostRatio = 15;
+    const auto readingMilliseconds = [](qsizetype lineBytes) {
+        QByteArray line = "1,J\xC3\xBCrgen,Ren\xE9" + QByteArray(lineBytes, 'x');
+        const QByteArray bytes = "ID,Name\n2,S\xC3\xB8ren\n" + line + "\n3,Rex\n";
+        const CProcessorTimer timer;
+        const QStringList lines = ReadLines(bytes, {"UTF-8/windows-1252", "LF"});
+        const qint64 milliseconds = timer.elapsed();
+        EXPECT_EQ(lines.size(), 4);
+        EXPECT_EQ(lines.value(2).size(), lineBytes + 13);
+        return milliseconds;
+    };
+    const qint64 small = std::max<qint64>(readingMilliseconds(kLineBytes), 1);
+    const qint64 large = readingMilliseconds(10 * kLineBytes);
+    EXPECT_LT(large, kMostRatio * small) << small << " ms for " << kLineBytes << " bytes, " << large
+                                         << " ms for ten times";
 }
 
 TEST(TextEncoding, HasAStoredFormAndADescription)

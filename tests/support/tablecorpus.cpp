@@ -59,8 +59,10 @@ struct SRow
     QString bornCell; ///< Where the date of birth cannot be read, and is not known.
     const char* lineEnd = nullptr; ///< Where it is not the layout's.
     const char* charset = nullptr; ///< Likewise.
-    bool headerBefore = false;     ///< The header line again.
-    int emptyLinesBefore = 0;      ///< Lines of empty cells.
+    /// The breeder's cell is written in Windows-1252 within a line of UTF-8, as a stray byte stands in it.
+    bool strayBreeder = false;
+    bool headerBefore = false; ///< The header line again.
+    int emptyLinesBefore = 0;  ///< Lines of empty cells.
     bool comment = false;
     bool deleted = false;
     bool absent = false; ///< Named as a parent, but without a row of the table.
@@ -465,6 +467,16 @@ void NumberWrittenTwoWays(CRows& rows, int s, const SCorpusLayout&)
     rows[s].hard = rows[s + 10].hard = true;
 }
 
+void StrayBytesInUnicodeLines(CRows& rows, int s, const SCorpusLayout&)
+{
+    for (const int offset : {2, 5, 8, 11}) {
+        rows[s + offset].name = QString("Ñandú du Château %1").arg(s + offset);
+        rows[s + offset].breeder = "Kennel Renée";
+        rows[s + offset].strayBreeder = true;
+        rows[s + offset].hard = true;
+    }
+}
+
 struct STwist
 {
     unsigned flag;
@@ -497,6 +509,7 @@ constexpr STwist kTwists[] = {
     {kOtherSexWords, OtherSexWords},
     {kHeaderWordsInNames, HeaderWordsInNames},
     {kNumberWrittenTwoWays, NumberWrittenTwoWays},
+    {kStrayBytesInUnicodeLines, StrayBytesInUnicodeLines},
 };
 
 /// `plainRows` rows without hard cells, then a block of hard cells and a tail of plain rows; where the layout says so,
@@ -807,6 +820,16 @@ QString TwoCharsetsPattern(const QList<int>& unicodeLines, const QList<int>& eig
         .arg(fewerUnicode ? QString() : first);
 }
 
+QByteArray EncodeRow(const SCorpusLayout& layout, const SRow& row, const QString& line)
+{
+    if (row.charset)
+        return EncodeIn(row.charset, line);
+    QByteArray bytes = Encode(layout, line);
+    if (row.strayBreeder)
+        bytes.replace(Encode(layout, row.breeder), EncodeIn("windows-1252", row.breeder));
+    return bytes;
+}
+
 /// Also gives the bytes before the first row of the late block.
 SCorpusTable Write(const SCorpusLayout& layout, const CRows& rows, int lateBlock, qsizetype& lateOffset)
 {
@@ -857,9 +880,9 @@ SCorpusTable Write(const SCorpusLayout& layout, const CRows& rows, int lateBlock
         for (const SColumn& column : columns)
             cells << Cell(layout, rows, rows[row], column.content);
         const QString text = Line(layout, cells, rows[row].lineEnd);
-        table.bytes += rows[row].charset ? EncodeIn(rows[row].charset, text) : Encode(layout, text);
+        table.bytes += EncodeRow(layout, rows[row], text);
         if (std::ranges::any_of(text, [](QChar c) { return c.unicode() >= 0x80; }))
-            (rows[row].charset ? eightBitLines : unicodeLines) << line;
+            (rows[row].charset || rows[row].strayBreeder ? eightBitLines : unicodeLines) << line;
     }
     const qsizetype footerOffset = table.bytes.size();
     const QList<int> footerLines =
@@ -1149,6 +1172,11 @@ std::span<const SCorpusLayout> CorpusLayouts()
          .header = true,
          .columns = "ID:id|Name:name|Sire:sire|Dam:dam|Sex:sex|Born:born",
          .twists = kStrayEightBitBytes},
+        {.name = "utf8-with-stray-bytes-beside-accented-names",
+         .header = true,
+         .columns = "ID:id|Name:name|Sire:sire|Dam:dam|Sex:sex|Breeder:breeder",
+         .minRows = 400,
+         .twists = kAccents | kStrayBytesInUnicodeLines},
         {.name = "database-copy-with-escapes",
          .separator = '\t',
          .quoting = DumpEscapes,

@@ -130,11 +130,12 @@ enum ECorpusTwist : unsigned {
     kEmptyRows = 1 << 19,      ///< Hundreds of lines of empty cells among the animals, as a spreadsheet writes them.
     kBackslashesAndBreaks = 1 << 20, ///< Backslashes, TABs and line breaks in names and notes.
     // Lines of two character sets in a UTF-8 file.
-    kLateEightBitRows = 1 << 21,     ///< The rows from the late block on are written in Windows-1252.
-    kStrayEightBitBytes = 1 << 22,   ///< Accented names throughout, three Windows-1252 letters and a cut sequence.
-    kOtherSexWords = 1 << 23,        ///< SCorpusLayout::otherSexWords in rows that are nobody's parent.
-    kHeaderWordsInNames = 1 << 24,   ///< Names that hold the header words' letters, in the first rows too.
-    kNumberWrittenTwoWays = 1 << 25, ///< The number of an early row again with leading zeros, the sire of a pup.
+    kLateEightBitRows = 1 << 21,         ///< The rows from the late block on are written in Windows-1252.
+    kStrayEightBitBytes = 1 << 22,       ///< Accented names throughout, three Windows-1252 letters and a cut sequence.
+    kOtherSexWords = 1 << 23,            ///< SCorpusLayout::otherSexWords in rows that are nobody's parent.
+    kHeaderWordsInNames = 1 << 24,       ///< Names that hold the header words' letters, in the first rows too.
+    kNumberWrittenTwoWays = 1 << 25,     ///< The number of an early row again with leading zeros, the sire of a pup.
+    kStrayBytesInUnicodeLines = 1 << 26, ///< Lines of accented UTF-8 names, each with a Windows-1252 letter too.
 };
 
 /// The layouts of real tools, one row each.

@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cstring>
 #include <string_view>
 
 namespace {
@@ -172,6 +171,36 @@ void HoldBackMarks(QByteArray& bytes, QTextCodec::ConverterState& state)
     }
 }
 
+/// The length of the UTF-8 sequence that begins at `from`: 0 where the bytes there are none, and -1 where the end of
+/// the bytes cuts one that is valid so far.
+qsizetype Utf8SequenceAt(QByteArrayView bytes, qsizetype from)
+{
+    CCmnUtf8Check check;
+    for (qsizetype i = from; i < bytes.size(); ++i) {
+        if (!check.Add(uchar(bytes[i])))
+            return 0;
+        if (check.Complete())
+            return i - from + 1;
+    }
+    return -1;
+}
+
+/// A sequence that the end of one call's bytes cuts waits for the next call; it has three bytes at most.
+void HoldBytes(QByteArrayView bytes, QTextCodec::ConverterState& state)
+{
+    for (const char byte : bytes)
+        state.state_data[state.remainingChars++] = uchar(byte);
+}
+
+QByteArray ReleaseHeldBytes(QTextCodec::ConverterState& state)
+{
+    QByteArray bytes;
+    for (int i = 0; i < state.remainingChars; ++i)
+        bytes += char(state.state_data[i]);
+    state.remainingChars = 0;
+    return bytes;
+}
+
 } // namespace
 
 CCmnAnselCodec* CCmnAnselCodec::Instance()
@@ -243,50 +272,55 @@ bool CCmnUtf8Check::AddBeyondAscii(uchar byte)
     return valid;
 }
 
-bool CmnHoldsUtf8BeyondAscii(QByteArrayView bytes)
+CCmnMixedUtf8Codec::CCmnMixedUtf8Codec(const char* name, int mib, const char* other)
+    : m_name(name), m_mib(mib), m_other(QTextCodec::codecForName(other))
 {
-    CCmnUtf8Check check;
-    bool beyondAscii = false;
-    for (const char byte : bytes) {
-        if (!check.Add(uchar(byte)))
-            return false;
-        beyondAscii = beyondAscii || uchar(byte) >= 0x80;
+    for (int byte = 0x80; byte <= 0xFF; ++byte) {
+        const char single = char(byte);
+        const QString character = m_other->toUnicode(&single, 1);
+        m_upperHalf[byte - 0x80] =
+            character.isEmpty() ? char16_t(QChar::ReplacementCharacter) : character.front().unicode();
     }
-    return beyondAscii && check.Complete();
 }
-
-CCmnMixedUtf8Codec::CCmnMixedUtf8Codec(const char* name, int mib, const char* other, char lineEnd)
-    : m_name(name), m_mib(mib), m_other(QTextCodec::codecForName(other)), m_lineEnd(lineEnd)
-{}
 
 CCmnMixedUtf8Codec* CCmnMixedUtf8Codec::WithWindowsLatin()
 {
-    static auto* const codec = new CCmnMixedUtf8Codec("UTF-8/windows-1252", 2002, "windows-1252", '\n');
+    static auto* const codec = new CCmnMixedUtf8Codec("UTF-8/windows-1252", 2002, "windows-1252");
     return codec;
 }
 
 CCmnMixedUtf8Codec* CCmnMixedUtf8Codec::WithMacRoman()
 {
-    static auto* const codec = new CCmnMixedUtf8Codec("UTF-8/macintosh", 2003, "macintosh", '\r');
+    static auto* const codec = new CCmnMixedUtf8Codec("UTF-8/macintosh", 2003, "macintosh");
     return codec;
 }
 
 QString CCmnMixedUtf8Codec::convertToUnicode(const char* bytes, int length, ConverterState* state) const
 {
-    if (state)
-        state->remainingChars = 0;
-    const QByteArrayView all(bytes, length);
+    QByteArray input = state ? ReleaseHeldBytes(*state) : QByteArray();
+    input.append(bytes, length);
     QString text;
-    text.reserve(length);
-    for (qsizetype start = 0; start < all.size();) {
-        const char* found = static_cast<const char*>(memchr(all.data() + start, m_lineEnd, all.size() - start));
-        const qsizetype end = found ? found - all.data() + 1 : all.size();
-        const QByteArrayView line = all.sliced(start, end - start);
-        text +=
-            CmnHoldsUtf8BeyondAscii(line) ? QString::fromUtf8(line) : m_other->toUnicode(line.data(), int(line.size()));
-        start = end;
+    text.reserve(input.size());
+    qsizetype utf8Start = 0; // the valid UTF-8 since the last byte of the other set
+    for (qsizetype i = 0; i < input.size();) {
+        if (uchar(input[i]) < 0x80) {
+            ++i;
+            continue;
+        }
+        const qsizetype sequence = Utf8SequenceAt(input, i);
+        if (sequence > 0) {
+            i += sequence;
+            continue;
+        }
+        text += QString::fromUtf8(QByteArrayView(input).sliced(utf8Start, i - utf8Start));
+        if (sequence < 0 && state) {
+            HoldBytes(QByteArrayView(input).sliced(i), *state);
+            return text;
+        }
+        text += QChar(m_upperHalf[uchar(input[i]) - 0x80]);
+        utf8Start = ++i;
     }
-    return text;
+    return text + QString::fromUtf8(QByteArrayView(input).sliced(utf8Start));
 }
 
 QByteArray CCmnMixedUtf8Codec::convertFromUnicode(const QChar* characters, int length, ConverterState* state) const

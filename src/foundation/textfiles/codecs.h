@@ -2,6 +2,8 @@
 
 #include <QTextCodec>
 
+#include <array>
+
 // Qt registers and owns a codec from its construction on, so each exists once: use Instance().
 
 /// ANSEL (ANSI/NISO Z39.47), in which diacritical marks come before their letter. Characters that it lacks are
@@ -56,10 +58,9 @@ private:
     uchar m_highest = 0xBF;
 };
 
-/// For a file in which lines of two character sets stand: UTF-8 on each line that is UTF-8 throughout, and
-/// Windows-1252 (on lines ended by LF) or Mac Roman (on lines ended by CR) on the others. It decides line by line, so
-/// it is given whole lines: a line that the bytes of one call cut is decided by the part it gets, so CCmnTextFileReader
-/// hands it no more than up to the last line end of a block. It writes UTF-8.
+/// For a file in which text of two character sets stands, as where stray bytes or rows pasted from another program
+/// stand in a UTF-8 file: each valid UTF-8 sequence is read as UTF-8, and each other byte in Windows-1252 or Mac Roman.
+/// A decoder with state holds back a sequence that ends its input until more arrives. It writes UTF-8.
 class CCmnMixedUtf8Codec : public QTextCodec
 {
 public:
@@ -68,9 +69,7 @@ public:
 
     QByteArray name() const override { return m_name; }
     int mibEnum() const override { return m_mib; }
-    /// The byte that ends its lines.
-    char LineEnd() const { return m_lineEnd; }
-    /// The character set of the other lines.
+    /// The character set of the bytes that are no UTF-8.
     const QTextCodec& Other() const { return *m_other; }
 
 protected:
@@ -78,13 +77,10 @@ protected:
     QByteArray convertFromUnicode(const QChar* characters, int length, ConverterState* state) const override;
 
 private:
-    CCmnMixedUtf8Codec(const char* name, int mib, const char* other, char lineEnd);
+    CCmnMixedUtf8Codec(const char* name, int mib, const char* other);
 
     QByteArray m_name;
     int m_mib;
     const QTextCodec* m_other;
-    char m_lineEnd;
+    std::array<char16_t, 128> m_upperHalf{}; ///< the other set's characters of the bytes from 80 on
 };
-
-/// The bytes are UTF-8 throughout and hold a character beyond ASCII.
-bool CmnHoldsUtf8BeyondAscii(QByteArrayView bytes);

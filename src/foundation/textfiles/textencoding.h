@@ -45,8 +45,8 @@ struct SCmnLineCharsets
 /// Deduces a file's encoding from its bytes, given block by block from the start. The first block decides the character
 /// set where it shows one: by its mark, else UTF-32 or UTF-16 where its zero bytes show them. Any other file is read in
 /// the locale's character set, unless some byte of the whole file is no UTF-8: then in Windows-1252, or in Mac Roman
-/// where its lines end with CR alone; where some of its lines are UTF-8 with characters beyond ASCII, those lines are
-/// read as UTF-8 and only the others so (CCmnMixedUtf8Codec). The line ending is the commonest of the whole file.
+/// where its lines end with CR alone; where some of its lines are UTF-8 with characters beyond ASCII, its UTF-8 is read
+/// as UTF-8 and only the other bytes so (CCmnMixedUtf8Codec). The line ending is the commonest of the whole file.
 class CCmnTextEncodingScan
 {
 public:

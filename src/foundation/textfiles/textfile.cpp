@@ -75,9 +75,6 @@ QString CCmnTextFileReader::Open(const CCmnTextEncoding& encoding, QIODevice* de
     m_decoder.reset(codec->makeDecoder());
     if (!m_decoder)
         return "internal error, cannot create text decoder";
-    const auto* mixed = dynamic_cast<const CCmnMixedUtf8Codec*>(codec);
-    m_codecLineEnd = mixed ? mixed->LineEnd() : 0;
-    m_cutLine.clear();
 
     m_device = device;
     m_pendingMark = MarkOf(encoding);
@@ -150,20 +147,8 @@ void CCmnTextFileReader::FillBuffer()
     block.resize(std::max<qint64>(count, 0));
     if (const QByteArray mark = std::exchange(m_pendingMark, {}); block.startsWith(mark))
         block.remove(0, mark.size());
-    if (m_codecLineEnd != 0)
-        KeepCutLine(block);
     m_buffer = m_device ? m_decoder->toUnicode(block) : m_decoder->toUnicode(block) + FinishDecoding(*m_decoder);
     m_position = 0;
-}
-
-void CCmnTextFileReader::KeepCutLine(QByteArray& block)
-{
-    block.prepend(std::exchange(m_cutLine, {}));
-    if (!m_device)
-        return;
-    const qsizetype end = block.lastIndexOf(m_codecLineEnd) + 1;
-    m_cutLine = block.sliced(end);
-    block.truncate(end);
 }
 
 QString CCmnTextFileWriter::Open(const CCmnTextEncoding& encoding, QIODevice* device)

@@ -31,14 +31,9 @@ public:
 
 private:
     void FillBuffer();
-    /// Moves the end of the block that follows its last line end to the next block.
-    void KeepCutLine(QByteArray& block);
     bool AppendUpTo(QChar terminator, QString& line);
 
     std::unique_ptr<QTextDecoder> m_decoder;
-    /// For a codec that decides line by line: the byte that ends its lines, and the start of a line that a block cut.
-    char m_codecLineEnd = 0;
-    QByteArray m_cutLine;
     ECmnLineEnding m_lineEnding = ECmnLineEnding::LF;
     QIODevice* m_device = nullptr; ///< null once there is nothing more to read from it
     QString m_buffer;
