@@ -18,8 +18,8 @@ namespace {
 
 constexpr int kAnimals = 200;
 constexpr int kPhotoBytes = 2'000;
-// A save that the other program catches at the wrong moment is rare: about one of a hundred was seen.
-constexpr int kSavesWhileFlipping = 300;
+constexpr int kSavesWhileFlipping = 30;
+constexpr int kDepth = 300;
 
 QByteArray Encoded(const QString& path)
 {
@@ -295,14 +295,17 @@ TEST_F(SaveThroughLinks, ADanglingLinkPutAtTheNameOfTheOlderCopy_CreatesNoFileWh
     ASSERT_NO_FATAL_FAILURE(ExpectSaved(name, bella, "Bella"));
 }
 
-// Where the link's target could not be resolved, a save once worked on "_1" and "_2" in the working folder.
+// Where the link's target could not be resolved, a save once worked on "_1" and "_2" in the working folder. The
+// folder lies deep, so that resolving the link takes long enough for the other program to change it meanwhile.
 TEST_F(SaveThroughLinks, ANameThatAnotherProgramKeepsTurningIntoOtherLinks_IsSavedInItsOwnFolderAlone)
 {
-    const QString real = folder.filePath("real.ped");
-    CreateFile(real);
-    ASSERT_NO_FATAL_FAILURE(Link("real.ped", name));
+    const QString deep = folder.filePath(QStringList(kDepth, "d").join('/'));
+    ASSERT_TRUE(QDir().mkpath(deep));
+    const QString link = deep + "/k.ped";
+    CreateFile(deep + "/real.ped");
+    ASSERT_NO_FATAL_FAILURE(Link("real.ped", link));
     Choose("File", "Close");
-    OpenFile(name);
+    OpenFile(link);
     const QTemporaryDir working;
     const QString before = QDir::currentPath();
     ASSERT_TRUE(QDir::setCurrent(working.path()));
@@ -311,7 +314,7 @@ TEST_F(SaveThroughLinks, ANameThatAnotherProgramKeepsTurningIntoOtherLinks_IsSav
     const QMap<QString, QByteArray> outside = Standing(working.path());
     int last = 0;
     {
-        const CLinkFlipper flipper(name, {"real.ped", "missing.ped"});
+        const CLinkFlipper flipper(link, {"real.ped", "missing.ped"});
         for (int save = 0; save < kSavesWhileFlipping; ++save) {
             last = AddAnimal(Reg(), QString::number(save));
             Choose("File", "Save");
@@ -319,13 +322,13 @@ TEST_F(SaveThroughLinks, ANameThatAnotherProgramKeepsTurningIntoOtherLinks_IsSav
     }
     QDir::setCurrent(before);
     EXPECT_EQ(Standing(working.path()), outside);
-    for (const QString& file : QDir(folder.path()).entryList(QDir::AllEntries | QDir::System))
+    for (const QString& file : QDir(deep).entryList(QDir::AllEntries | QDir::System))
         EXPECT_FALSE(file.endsWith("_1") || file.endsWith("_2") || file.contains("copy)")) << qPrintable(file);
 
-    QFile::remove(name);
-    ASSERT_NO_FATAL_FAILURE(Link("real.ped", name));
+    QFile::remove(link);
+    ASSERT_NO_FATAL_FAILURE(Link("real.ped", link));
     Choose("File", "Save");
-    ASSERT_NO_FATAL_FAILURE(ExpectSaved(name, last, QString::number(kSavesWhileFlipping - 1)));
+    ASSERT_NO_FATAL_FAILURE(ExpectSaved(link, last, QString::number(kSavesWhileFlipping - 1)));
 }
 
 TEST_F(SaveThroughLinks, TheLongestName_IsSavedAndSavedAgain)
