@@ -118,6 +118,16 @@ QString CreateNew(QFile& file, const QString& name)
     return {};
 }
 
+/// The new copy as the user named the file, "<name>_1", and where the folder mappings put it.
+CCmnResolvedPath ShownNewCopy(const QString& path, const SSaveNames& names)
+{
+    CCmnResolvedPath shown(path);
+    const bool besideTheName = shown.mappedPath == names.file && names.newCopy.startsWith(names.file);
+    shown.path = besideTheName ? path + names.newCopy.mid(names.file.size()) : names.newCopy;
+    shown.mappedPath = names.newCopy;
+    return shown;
+}
+
 /// Whether this process may create, rename and remove names there.
 bool CanBeWritten(const QString& folder)
 {
@@ -271,9 +281,7 @@ SSaveResult CSafeFileReplacer::WriteInPlace(const QString& path, const SSaveName
 {
     QFile file;
     if (const QString error = CreateNew(file, names.newCopy); !error.isEmpty()) {
-        CCmnResolvedPath shown(names.newCopy == names.file + "_1" ? path + "_1" : names.newCopy);
-        shown.mappedPath = names.newCopy;
-        return {CmnResolvedPathMessageText(shown, "Cannot open file for writing", error)};
+        return {CmnResolvedPathMessageText(ShownNewCopy(path, names), "Cannot open file for writing", error)};
     }
     const std::optional<SFileId> written = IdOfOpenFile(file);
     // A file system without modes refuses this, and its files have none to keep.

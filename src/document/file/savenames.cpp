@@ -40,12 +40,14 @@ QString InFolder(const QString& folder, const QString& name)
 }
 
 /// What a link says, or an empty array with errno set.
-QByteArray LinkText(const QByteArray& link, const struct stat& status)
+QByteArray LinkText(const QByteArray& link)
 {
-    // Some links of the system report no size.
-    QByteArray text(status.st_size > 0 ? qsizetype(status.st_size) + 1 : PATH_MAX, '\0');
+    // No link says more than a path can hold; one that filled the buffer changed meanwhile.
+    QByteArray text(PATH_MAX, '\0');
     const ssize_t size = ::readlink(link.constData(), text.data(), size_t(text.size()));
-    if (size <= 0)
+    if (size >= text.size())
+        errno = ENAMETOOLONG;
+    if (size <= 0 || size >= text.size())
         return {};
     text.truncate(size);
     return text;
@@ -68,7 +70,7 @@ SFollowed FollowLinks(QString path)
             return {path, links};
         if (links == kMostLinks)
             return {.error = qt_error_string(ELOOP)};
-        const QByteArray text = LinkText(name, status);
+        const QByteArray text = LinkText(name);
         if (text.isEmpty())
             return {.error = qt_error_string(errno ? errno : ENOENT)};
         const QString target = QFile::decodeName(text);
