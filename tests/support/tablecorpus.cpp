@@ -149,7 +149,9 @@ QList<SColumn> Columns(const SCorpusLayout& layout)
 
 bool IsUserField(const QString& content)
 {
-    return QStringList{"colour", "weight", "score", "breeder", "notes", "titledsire", "titleddam"}.contains(content);
+    return QStringList{"colour",    "weight",   "score",   "breeder", "notes", "titledsire",
+                       "titleddam", "siresire", "siredam", "damsire", "damdam"}
+        .contains(content);
 }
 
 QString CallName(int row)
@@ -584,6 +586,14 @@ QString TitledName(const CRows& rows, int parent)
     return row.title.isEmpty() ? row.name : row.title + ' ' + row.name;
 }
 
+/// The ID of a parent's parent, as "siredam" names the sire's dam; empty where it is not known.
+QString GrandparentId(const CRows& rows, const SRow& row, const QString& content)
+{
+    const int parent = content.startsWith("sire") ? row.sire : row.dam;
+    const int grandparent = parent == 0 ? 0 : content.endsWith("sire") ? rows[parent].sire : rows[parent].dam;
+    return grandparent ? rows[grandparent].id : QString();
+}
+
 QString Cell(const SCorpusLayout& layout, const CRows& rows, const SRow& row, const QString& content)
 {
     const auto parentId = [&](int parent, const QString& written) {
@@ -609,6 +619,8 @@ QString Cell(const SCorpusLayout& layout, const CRows& rows, const SRow& row, co
         return TitledName(rows, content == "titledsire" ? row.sire : row.dam);
     if (content == "titles")
         return row.title;
+    if (content == "siresire" || content == "siredam" || content == "damsire" || content == "damdam")
+        return GrandparentId(rows, row, content);
     if (content == "sex" && !row.sexCell.isEmpty())
         return row.sexCell;
     if (content == "sex")
@@ -632,6 +644,10 @@ QString Line(const SCorpusLayout& layout, const QStringList& cells, const char* 
 
 SCorpusValue FieldValue(const CRows& rows, const SRow& row, const QString& content)
 {
+    if (content == "siresire" || content == "siredam" || content == "damsire" || content == "damdam") {
+        const QString id = GrandparentId(rows, row, content);
+        return {id, id};
+    }
     if (content == "titledsire" || content == "titleddam") {
         const QString name = TitledName(rows, content == "titledsire" ? row.sire : row.dam);
         return {name, name};
@@ -1225,6 +1241,15 @@ std::span<const SCorpusLayout> CorpusLayouts()
          .columns = "Registration:id|Name:name|Titles:titles|Sire Reg:sire|Sire Name:titledsire|Dam Reg:dam|"
                     "Dam Name:titleddam|Sex:sex",
          .ids = ECorpusIds::Registration,
+         .minRows = 400,
+         .twists = kAccents | kParentsWithoutRows,
+         .alsoInSample = true},
+        {.name = "database-join-with-grandparents",
+         .header = true,
+         .columns = "id:id|name:name|sex:sex|birth_date:born|sire_id:sire|sire_sire_id:siresire|sire_dam_id:siredam|"
+                    "dam_id:dam|dam_sire_id:damsire|dam_dam_id:damdam",
+         .datePattern = "yyyy-MM-dd",
+         .ids = ECorpusIds::Serial,
          .minRows = 400,
          .twists = kAccents | kParentsWithoutRows,
          .alsoInSample = true},

@@ -82,7 +82,8 @@ struct SCorpusLayout
     ECorpusQuoting quoting = ECorpusQuoting::Needed;
     bool header = false;
     /// "Header:content|...", the contents being id, name, sire, dam (their IDs), sirename, damname, titledsire and
-    /// titleddam (the parents' names after their titles, kept as fields), titles, sex, born, colour, weight, score,
+    /// titleddam (the parents' names after their titles, kept as fields), siresire, siredam, damsire and damdam (the
+    /// grandparents' IDs, kept as fields), titles, sex, born, colour, weight, score,
     /// breeder, notes, inbreeding, recno (the row's number), and empty for a trailing separator.
     const char* columns = "";
     const char* datePattern = "MM/dd/yyyy"; ///< As QDate::toString takes it.

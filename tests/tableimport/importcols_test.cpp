@@ -126,6 +126,12 @@ TEST(ImportCols, Deduce_FromHeaderWords)
               "Sire Name/Text | Sire ID/Integer | Name/Text | Dog ID/Integer | Dam ID/Integer | Dam Name/Text");
     EXPECT_EQ(Deduced("ID,Sire Name,ID,Void,Sire Title,Suffix", "1,Rex,a"),
               "Dog ID/Text | Sire ID/Text | <ID>/Text | Ignore/Text | Title/Text | Name Suffix/Text");
+    // A heading of two relations names a grandparent where another heading names the parent alone.
+    EXPECT_EQ(Deduced("id,name,sire_id,sire_sire_id,sire_dam_id,dam_id,dam_sire_id,dam_dam_id", "1,Rex,2,3,4,5,6,7"),
+              "Dog ID/Integer | Name/Text | Sire ID/Integer | <sire_sire_id>/Integer | <sire_dam_id>/Integer | Dam "
+              "ID/Integer | <dam_sire_id>/Integer | <dam_dam_id>/Integer");
+    EXPECT_EQ(Deduced("ID,Sire's Dam No,Sire,Dam Sire ID,Dam", "1,2,3,4,5"),
+              "Dog ID/Integer | <Sire's Dam No>/Integer | Sire ID/Integer | <Dam Sire ID>/Integer | Dam ID/Integer");
     // The figure that the program works out itself is not kept twice.
     EXPECT_EQ(Deduced("ID,Coefficient of Inbreeding,Inbreeding", "1,12.5%,low"),
               "Dog ID/Integer | Ignore/Text | <Inbreeding>/Text");

@@ -46,13 +46,29 @@ constexpr SHeaderRule kHeaderRules[] = {
     {NameSuffix, BioImportHeaderIsNameSuffix, {}},
 };
 
+/// A header, and what the others say of it.
+struct SHeading
+{
+    QString upper; ///< Trimmed and in upper case.
+    bool namesTheAnimals = false;
+    /// It names a grandparent, and no column of the sire or of the dam.
+    bool notTheSire = false;
+    bool notTheDam = false;
+};
+
+bool ParentRuleRefuses(const SHeaderRule& rule, const SHeading& heading)
+{
+    const bool ofTheSire = rule.kind == SireId || rule.kind == SireName;
+    const bool ofTheDam = rule.kind == DamId || rule.kind == DamName;
+    return (ofTheSire && heading.notTheSire) || (ofTheDam && heading.notTheDam);
+}
+
 /// Nothing when the header suits no kind that is still free.
-std::optional<EBioImportColKind> KindOfHeader(const CBioImportCols& cols, const QString& header, bool separateNames,
-                                              bool namesTheAnimals)
+std::optional<EBioImportColKind> KindOfHeader(const CBioImportCols& cols, const SHeading& heading, bool separateNames)
 {
     for (const SHeaderRule& rule : kHeaderRules) {
         // The header first, since most suit no rule, and a table can have thousands of columns to look through.
-        if (rule.test ? !rule.test(header) : !namesTheAnimals)
+        if ((rule.test ? !rule.test(heading.upper) : !heading.namesTheAnimals) || ParentRuleRefuses(rule, heading))
             continue;
         const EBioImportColKind kind = separateNames ? rule.kind : rule.idKind.value_or(rule.kind);
         const bool awaitsIds = separateNames && rule.idKind && !cols.Find(*rule.idKind);
@@ -78,7 +94,9 @@ void AddColumnsFromHeaders(CBioImportCols& cols, const QStringList& headers, boo
             if (cols.columns[i].kind != Ignore)
                 continue;
             const QString label = headers[i].trimmed();
-            if (const auto kind = KindOfHeader(cols, label.toUpper(), separateNames, i == names))
+            const SHeading heading = {label.toUpper(), i == names, BioImportHeadingNamesAGrandparent(headers, i, true),
+                                      BioImportHeadingNamesAGrandparent(headers, i, false)};
+            if (const auto kind = KindOfHeader(cols, heading, separateNames))
                 cols.columns[i] = {*kind, BioImportColDataTypesForKind(*kind).first(), label};
             else if (lastVisit)
                 cols.columns[i] = {LeftOut(label.toUpper()) ? Ignore : UserField, Text, label};
@@ -228,7 +246,7 @@ void TakeKindsOfHeaderWords(CBioImportCols& cols, const QStringList& headers)
     for (qsizetype i = 0; i < std::min(headers.size(), cols.columns.size()); ++i) {
         const QString label = headers[i].trimmed();
         const auto kind =
-            cols.columns[i].kind == UserField ? KindOfHeader(cols, label.toUpper(), true, false) : std::nullopt;
+            cols.columns[i].kind == UserField ? KindOfHeader(cols, {label.toUpper()}, true) : std::nullopt;
         if (kind && std::ranges::count(kKindsOfHeaderWords, *kind) > 0)
             cols.columns[i] = {*kind, BioImportColDataTypesForKind(*kind).first(), label};
     }

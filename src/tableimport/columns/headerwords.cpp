@@ -60,6 +60,25 @@ bool BioImportHeaderHoldsDamWord(const QString& header)
     return ContainsOneOf(header, {"DAM", "MOTHER", Term(EBioTerm::Dam)});
 }
 
+bool BioImportHeadingNamesAGrandparent(const QStringList& headings, qsizetype position, bool ofTheSire)
+{
+    const auto holdsBoth = [](const QString& h) {
+        return BioImportHeaderHoldsSireWord(h) && BioImportHeaderHoldsDamWord(h);
+    };
+    const auto namesTheParent = [ofTheSire](const QString& h) {
+        return ofTheSire ? BioImportHeaderIsSireId(h) || BioImportHeaderIsSireName(h)
+                         : BioImportHeaderIsDamId(h) || BioImportHeaderIsDamName(h);
+    };
+    if (!holdsBoth(headings.value(position).trimmed().toUpper()))
+        return false;
+    for (qsizetype i = 0; i < headings.size(); ++i) {
+        const QString heading = headings[i].trimmed().toUpper();
+        if (i != position && namesTheParent(heading) && !holdsBoth(heading))
+            return true;
+    }
+    return false;
+}
+
 bool BioImportHeaderHoldsName(const QString& header)
 {
     static const QRegularExpression kNotLetters("[^\\p{L}]+");

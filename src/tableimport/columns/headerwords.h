@@ -10,6 +10,9 @@ bool BioImportHeaderIsAnimalName(const QString& header);
 /// Holds the sire's word ("Sire Reg", "Sire's Dam"), or the dam's.
 bool BioImportHeaderHoldsSireWord(const QString& header);
 bool BioImportHeaderHoldsDamWord(const QString& header);
+/// The heading at the position holds both parents' words ("sire_dam_id", "Sire's Dam", "Dam Sire"), and another heading
+/// names the sire (or the dam) alone: it names a grandparent, and is no column of that parent.
+bool BioImportHeadingNamesAGrandparent(const QStringList& headings, qsizetype position, bool ofTheSire);
 /// Holds the word NAME and no parent's word, as "Registered Name" does.
 bool BioImportHeaderHoldsName(const QString& header);
 bool BioImportHeaderIsSireId(const QString& header);
