@@ -1123,3 +1123,45 @@ TEST_F(TableColumns, WordForUnknownUnderParentsNameHeadings_NamesNoAnimal)
         EXPECT_EQ(opened.messages, QStringList());
     }
 }
+
+TEST_F(TableColumns, ParentCellsOfAnotherKindThanWholeNumberIds_AreWordsForUnknown_UpToFive)
+{
+    struct SCase
+    {
+        const char* what;
+        QStringList sires; ///< Of the founders, in turn.
+        QStringList dams;
+        QString nullId; ///< Empty where the cells are parents in another form.
+    };
+    const SCase cases[] = {
+        {"a word for unknown sires", {"Unknown"}, {""}, "Unknown"},
+        {"one for each side", {"Unknown"}, {"unbekannt"}, "Unknown,unbekannt"},
+        {"more than five parents by name", {"Rex", "Ajax", "Bo", "Cid", "Don", "Eli"}, {""}, ""},
+        {"a parent with its ID in brackets", {"Rex (1001)", ""}, {""}, ""},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        // The founders' sires in those words, and far down, pups by the first two.
+        QByteArray table = "ID,Name,Sire,Dam,Sex\n";
+        for (int i = 1; i <= kFounders; ++i) {
+            const bool pup = i > 400 && i % 3 == 0;
+            table += Latin(CmnFill("%1,Dog %1,%2,%3,%4\n", i, pup ? "1" : c.sires[i % c.sires.size()],
+                                   pup ? "2" : c.dams[i % c.dams.size()], i % 2 ? "M" : "F"));
+        }
+        // Most of the parents would then be animals without rows.
+        importAnyway = c.sires.size() > 5;
+        Import(table);
+        EXPECT_EQ(page.nullId, c.nullId);
+        // Those other forms are no whole numbers, and the IDs are text beside them.
+        EXPECT_EQ(page.types.first(), c.nullId.isEmpty() ? "Text" : "Integer");
+        EXPECT_EQ(Animal(402), "Dog 402 < Dog 1 x Dog 2");
+        if (c.nullId.isEmpty()) {
+            EXPECT_EQ(Reg().RecordCount(), kFounders + c.sires.size() - c.sires.count(""));
+            continue;
+        }
+        EXPECT_EQ(Reg().RecordCount(), kFounders);
+        EXPECT_EQ(Animal(1), "Dog 1");
+        EXPECT_TRUE(page.note.contains("'Unknown'") && page.note.contains("unknown parent")) << qPrintable(page.note);
+        EXPECT_EQ(opened.messages, QStringList());
+    }
+}

@@ -167,11 +167,11 @@ TEST(ImportCols, WholeTable_LinksByName_OnlyWhereItsParentsAreItsNames)
     const QString kIdField = "The IDs in 'ID' are not the numbers 1, 2, 3, ... that the animals receive, so 'Create ID "
                              "field' is ticked to keep them in the field 'Input ID'.";
     const std::tuple<QString, QString, QString> cases[] = {
-        // A studbook: words for unknown parents, then numbers that are its IDs.
-        {"1,Bull 1,WILD,UNK\n2,Cow 2,MULT,WILD\n3,Calf 3,1,2", kByIds,
-         "'WILD' names no dog of the table but stands for parents, so it is taken for an unknown parent (Null ID).\n"
-         "2 of the 4 parents in 'Sire' and 'Dam' are in no row of 'ID', so a dog without a row of its own is made for "
-         "each."},
+        // A studbook: words for unknown parents, on both sides or on one, then numbers that are its IDs.
+        {"1,Bull 1,WILD,UNK\n2,Cow 2,MULT,WILD\n3,Calf 3,1,2",
+         "Dog ID/Integer | Name/Text | Sire ID/Integer | Dam ID/Integer",
+         "'MULT', 'UNK' and 'WILD' name no dog of the table but stand for parents, so they are taken for unknown "
+         "parents (Null ID)."},
         {"a,Rex,,\nb,Pup,Rex,a", kByIds,
          kIdField + "\n1 of the 2 parents in 'Sire' and 'Dam' are in no row of 'ID', so a dog without a row of its own "
                     "is made for each."},

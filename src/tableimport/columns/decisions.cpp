@@ -134,6 +134,47 @@ std::optional<SBioImportLinking> LinkingByParentIdsBesideNames(const SBioImportT
     return SBioImportLinking{ByParentsColumn, {}, *position, {}, beside.sirePosition, beside.damPosition};
 }
 
+/// Every ID cell, but the words, is a whole number, as the table is linked; names are text.
+bool IdsAreWholeNumbersBesides(const SBioImportTableFacts& facts, const SBioImportLinking& linking,
+                               const QStringList& words)
+{
+    switch (linking.how) {
+    case ByNameColumn:
+    case ByProvenColumns: return false;
+    case ByCells: return facts.cellLinks.AreIntegersBesides(linking.cells, words);
+    case Undecided:
+    case ByLateColumns:
+    case ByParentsColumn:
+    case AsDeduced: break;
+    }
+    return facts.idCells.AreIntegersBesides(words);
+}
+
+/// Where the IDs are whole numbers, a parent cell without digits that names no row stands for an unknown parent on
+/// either side, as "Unknown" for the sires that a breeder does not know; a cell with digits, such as "A7", is an ID
+/// of another kind. More such different cells than this are parents written in another form, such as "Rex", for each
+/// of which an animal is made and counted.
+constexpr qsizetype kMostWordsOfAnotherKind = 5;
+
+QStringList WithCellsOfAnotherKind(const SBioImportTableFacts& facts, const SBioImportLinking& linking,
+                                   const SBioImportStrangers& strangers, QStringList words)
+{
+    QHash<QString, QString> others;
+    for (const QHash<QString, QString>* side : {&strangers.sires, &strangers.dams}) {
+        for (auto cell = side->cbegin(); cell != side->cend(); ++cell) {
+            const bool digits = std::ranges::any_of(*cell, [](QChar c) { return c.isDigit(); });
+            if (!digits && !words.contains(*cell) && !others.contains(cell.key()))
+                others.insert(cell.key(), *cell);
+        }
+    }
+    if (others.isEmpty() || others.size() > kMostWordsOfAnotherKind ||
+        !IdsAreWholeNumbersBesides(facts, linking, words + others.values()))
+        return words;
+    words << others.values();
+    words.sort();
+    return words;
+}
+
 /// A code of the Sex column that is an ID of the table comes from a cell moved out of its place, unless many rows
 /// write it.
 bool IsIdRatherThanCode(qint64 rowsOfCode, qint64 rows)
@@ -185,7 +226,8 @@ QStringList BioImportWordsForUnknown(const SBioImportStrangers& strangers)
 
 QStringList BioImportWordsForUnknown(const SBioImportTableFacts& facts, const SBioImportLinking& linking)
 {
-    QStringList words = BioImportWordsForUnknown(StrangersOfParents(facts, linking));
+    const SBioImportStrangers strangers = StrangersOfParents(facts, linking);
+    QStringList words = WithCellsOfAnotherKind(facts, linking, strangers, BioImportWordsForUnknown(strangers));
     if (linking.how == ByNameColumn)
         words.removeIf([&facts](const QString& word) { return facts.headerNames->IsName(word); });
     // Also where some rows have the null for their name.
@@ -228,10 +270,8 @@ EBioImportColDataType BioImportIdType(const SBioImportTableFacts& facts, const S
 {
     if (linking.how == ByNameColumn || linking.how == ByProvenColumns)
         return Text;
-    const bool wholeNumbers = linking.how == ByCells
-                                  ? facts.cellLinks.AreIntegersBesides(linking.cells, wordsForUnknown)
-                                  : facts.idCells.AreIntegersBesides(wordsForUnknown);
-    return BioImportIdType(wholeNumbers, BioImportNumberTwins(facts, linking));
+    return BioImportIdType(IdsAreWholeNumbersBesides(facts, linking, wordsForUnknown),
+                           BioImportNumberTwins(facts, linking));
 }
 
 bool BioImportIdsAreCaseSensitive(const SBioImportTableFacts& facts, const SBioImportLinking& linking,
