@@ -605,6 +605,8 @@ QString Cell(const SCorpusLayout& layout, const CRows& rows, const SRow& row, co
         return row.id;
     if (content == "recno")
         return QString::number(row.number);
+    if (content == "index")
+        return QString::number(row.number - 1);
     if (content == "name")
         return row.name;
     if (content == "sire")
@@ -765,6 +767,8 @@ void DescribeMessages(const SCorpusLayout& layout, const CRows& rows, const std:
     }
     if (layout.quoting == ECorpusQuoting::DumpEscapes || layout.quoting == ECorpusQuoting::DumpBeforeBreaks)
         table.formatNotes << "\\\\N for missing values.*backslash escapes";
+    if (QString(layout.columns).contains(":index"))
+        table.pageNotes << "\\bno heading, numbers the rows 0, 1, 2, .*\\bnot imported\\b";
     if (!absentParents.isEmpty())
         table.pageNotes << QString("\\b%1 of the \\d+ parents\\b.*\\bin no row\\b").arg(absentParents.size());
     if (!commentLines.isEmpty())
@@ -1250,6 +1254,15 @@ std::span<const SCorpusLayout> CorpusLayouts()
                     "dam_id:dam|dam_sire_id:damsire|dam_dam_id:damdam",
          .datePattern = "yyyy-MM-dd",
          .ids = ECorpusIds::Serial,
+         .minRows = 400,
+         .twists = kAccents | kParentsWithoutRows,
+         .alsoInSample = true},
+        {.name = "data-frame-with-its-index",
+         .quoting = Needed,
+         .header = true,
+         .columns = ":index|id:id|name:name|sire:sire|dam:dam|sex:sex",
+         .ids = ECorpusIds::Serial,
+         .parentIdFraction = ".0",
          .minRows = 400,
          .twists = kAccents | kParentsWithoutRows,
          .alsoInSample = true},

@@ -84,7 +84,8 @@ struct SCorpusLayout
     /// "Header:content|...", the contents being id, name, sire, dam (their IDs), sirename, damname, titledsire and
     /// titleddam (the parents' names after their titles, kept as fields), siresire, siredam, damsire and damdam (the
     /// grandparents' IDs, kept as fields), titles, sex, born, colour, weight, score,
-    /// breeder, notes, inbreeding, recno (the row's number), and empty for a trailing separator.
+    /// breeder, notes, inbreeding, recno (the row's number), index (the row's number from 0), and empty for a trailing
+    /// separator.
     const char* columns = "";
     const char* datePattern = "MM/dd/yyyy"; ///< As QDate::toString takes it.
     const char* unknownParent = "";

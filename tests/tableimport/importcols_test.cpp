@@ -158,6 +158,26 @@ TEST(ImportCols, Deduce_TakesAHeadingThatHoldsName_WhereNoneIsANameWord)
               "heading is a name word itself.");
 }
 
+TEST(ImportCols, WholeTable_LeavesOutAColumnWithoutHeadingThatNumbersTheRows)
+{
+    const QString kLeftOut = "Col 1, which has no heading, numbers the rows 0, 1, 2, ... or 1, 2, 3, ..., as a data "
+                             "frame's index does, and is not imported.";
+    const std::tuple<QString, QString, bool> cases[] = {
+        {"0,1001,Rex,,\n1,1002,Bella,,\n2,1003,Pup,1001,1002",
+         "Ignore/Text | Dog ID/Integer | Name/Text | Sire ID/Integer | Dam ID/Integer", true},
+        {"1,1001,Rex,,\n2,1002,Bella,,\n3,1003,Pup,1001,1002",
+         "Ignore/Text | Dog ID/Integer | Name/Text | Sire ID/Integer | Dam ID/Integer", true},
+        // The index of rows that a filter left, which numbers them no more.
+        {"0,1001,Rex,,\n4,1002,Bella,,\n9,1003,Pup,1001,1002",
+         "<>/Integer | Dog ID/Integer | Name/Text | Sire ID/Integer | Dam ID/Integer", false},
+    };
+    for (const auto& [rows, columns, leftOut] : cases) {
+        const auto [described, note] = Surveyed(",id,name,sire,dam", rows);
+        EXPECT_EQ(described, columns) << rows.toStdString();
+        EXPECT_EQ(note.contains(kLeftOut), leftOut) << note.toStdString();
+    }
+}
+
 TEST(ImportCols, WholeTable_LinksByName_OnlyWhereItsParentsAreItsNames)
 {
     const QString kByIds = "Dog ID/Text | Name/Text | Sire ID/Text | Dam ID/Text";

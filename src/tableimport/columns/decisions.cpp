@@ -347,6 +347,11 @@ qsizetype BioImportSexPosition(const SBioImportTableFacts& facts, const SBioImpo
     return facts.deduced.Position(Sex);
 }
 
+QList<qsizetype> BioImportRowNumberColumns(const SBioImportTableFacts& facts)
+{
+    return facts.rowNumberColumns.Positions();
+}
+
 std::optional<SBioImportDateFormat> BioImportDateFormat(const SBioImportTableFacts& facts, const QString& preferred)
 {
     if (facts.dates.IsEmpty())

@@ -71,6 +71,9 @@ CBioImportSexCodes::SCodes BioImportSexCodes(const SBioImportTableFacts& facts, 
 /// apart, which the cells' links found, as where a heading in another language names it; -1 for none.
 qsizetype BioImportSexPosition(const SBioImportTableFacts& facts, const SBioImportLinking& linking);
 
+/// The columns without a heading that number the rows beside the IDs, as a data frame's index: they are left out.
+QList<qsizetype> BioImportRowNumberColumns(const SBioImportTableFacts& facts);
+
 /// Of the preferred format and the offered ones, that which reads the most date cells; nothing where the table holds
 /// no date.
 std::optional<SBioImportDateFormat> BioImportDateFormat(const SBioImportTableFacts& facts, const QString& preferred);

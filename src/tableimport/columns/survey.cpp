@@ -195,6 +195,8 @@ CBioImportCols CBioImportColsSurvey::Result() const
         fallbacks << (column.dataType == Date ? Date : Text);
     const QStringList& words = Choices().wordsForUnknown;
     BioImportCellTypes(m_facts, words).Apply(cols.columns, fallbacks);
+    for (const qsizetype position : BioImportRowNumberColumns(m_facts))
+        cols.columns[position] = {Ignore, Text, {}};
     const CBioImportSexCodes::SCodes& codes = Choices().sexCodes;
     cols.male = AppendedWords(cols.male, codes.male);
     cols.female = AppendedWords(cols.female, codes.female);

@@ -154,6 +154,15 @@ QStringList CBioImportColsSurvey::IdKeepingNotes(const CBioImportCols& cols, con
 
 QString CBioImportColsSurvey::LeftOutColumnsNote(const CBioImportCols& cols) const
 {
+    QStringList numbering;
+    for (const qsizetype position : BioImportRowNumberColumns(m_facts))
+        numbering << ColumnText(position);
+    if (!numbering.isEmpty())
+        return CmnFill(numbering.size() == 1 ? "%1, which has no heading, numbers the rows 0, 1, 2, ... or 1, 2, 3, "
+                                               "..., as a data frame's index does, and is not imported."
+                                             : "%1, which have no heading, number the rows 0, 1, 2, ... or 1, 2, 3, "
+                                               "..., as a data frame's index does, and are not imported.",
+                       BioImportListed(numbering));
     const QStringList& headers = m_facts.headers;
     for (qsizetype i = 0; i < std::min(headers.size(), cols.columns.size()); ++i) {
         const QString header = headers[i].trimmed();

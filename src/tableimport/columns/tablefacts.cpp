@@ -17,6 +17,7 @@ void AddRow(SBioImportTableFacts& facts, const QStringList& row)
     if (facts.parentIdsBesideNames)
         facts.parentIdsBesideNames->Add(row);
     facts.sexCodes.Add(row);
+    facts.rowNumberColumns.Add(row);
     ++facts.rows;
     if (facts.idPosition >= 0)
         facts.idsAreRowNumbers =
@@ -114,7 +115,8 @@ SBioImportTableFacts::SBioImportTableFacts(const CBioImportCols& deduced, const 
     : deduced(deduced), headers(headers), dump(dump), idPosition(deduced.Position(AnimalId)),
       types(deduced.columns, deduced.dateformat),
       idCells(deduced, headers.isEmpty() ? deduced.columns.size() : headers.size()), parentsIdColumn(deduced),
-      sexCodes(deduced, headers), dates(deduced.columns), footer(deduced), cellLinks(deduced, headers)
+      sexCodes(deduced, headers), dates(deduced.columns), footer(deduced), rowNumberColumns(deduced, headers),
+      cellLinks(deduced, headers)
 {
     if (BioImportHeadersNameTheColumns(headers)) {
         headerNames = CBioImportHeaderNames::Of(deduced, headers);

@@ -9,6 +9,7 @@
 #include "tableimport/columns/lateparents.h"
 #include "tableimport/columns/namedparents.h"
 #include "tableimport/columns/parentsidcolumn.h"
+#include "tableimport/columns/rownumbers.h"
 #include "tableimport/columns/sexcodes.h"
 
 #include <QSet>
@@ -90,6 +91,7 @@ struct SBioImportTableFacts
     std::optional<CBioImportNamedParents> namedParents;
     std::optional<CBioImportLateParents> lateParents;
     CBioImportFooterRows footer;
+    CBioImportRowNumberColumns rowNumberColumns;
     /// Where the header words leave the parents' columns open, whatever else they name.
     CBioImportCellLinks cellLinks;
 };

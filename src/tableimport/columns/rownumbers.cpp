@@ -1,0 +1,30 @@
+#include "tableimport/columns/rownumbers.h"
+
+CBioImportRowNumberColumns::CBioImportRowNumberColumns(const CBioImportCols& deduced, const QStringList& headers)
+{
+    const qsizetype ids = deduced.Position(EBioImportColKind::AnimalId);
+    for (qsizetype i = 0; ids >= 0 && i < std::min(headers.size(), deduced.columns.size()); ++i) {
+        if (i != ids && deduced.columns[i].kind == EBioImportColKind::UserField && headers[i].trimmed().isEmpty())
+            m_columns.append(SColumn{i});
+    }
+}
+
+void CBioImportRowNumberColumns::Add(const QStringList& row)
+{
+    for (SColumn& column : m_columns) {
+        const QString cell = row.value(column.position).trimmed();
+        column.fromZero = column.fromZero && cell == QString::number(m_rows);
+        column.fromOne = column.fromOne && cell == QString::number(m_rows + 1);
+    }
+    ++m_rows;
+}
+
+QList<qsizetype> CBioImportRowNumberColumns::Positions() const
+{
+    QList<qsizetype> positions;
+    for (const SColumn& column : m_columns) {
+        if (m_rows > 0 && (column.fromZero || column.fromOne))
+            positions << column.position;
+    }
+    return positions;
+}
