@@ -4,6 +4,7 @@
 #include "foundation/text/fill.h"
 #include "foundation/textfiles/csvformat.h"
 #include "foundation/textfiles/textencoding.h"
+#include "foundation/textfiles/textfile.h"
 #include "output/tables/exportcols.h"
 #include "output/tables/regexport.h"
 #include "support/animals.h"
@@ -381,6 +382,22 @@ TEST_F(TableFormat, PassesOverTheWholeFile_HaveProgressWindows_WhoseCancelLeaves
                                    "Reading the cells of the whole file...", "Cancel"}));
     EXPECT_EQ(notes, QStringList({cancelled, cancelled, ",", ""}));
     EXPECT_EQ(Pedigree().size(), kAnimals);
+}
+
+TEST_F(TableFormat, LineLongerThanAnyRow_RefusesTheFile_NamingTheLine)
+{
+    WriteFile(path, "ID,Sire,Dam\n1,2,3\n" + QByteArray(kCmnMostLineCharacters + 1, '\0') + "\n4,5,6\n");
+    QString page;
+    driver
+        .Expect<QWizard>([&page](QWizard& wizard) {
+            wizard.next();
+            wizard.next();
+            page = wizard.currentPage()->title();
+            wizard.reject();
+        })
+        .ExpectMessage("The file cannot be imported: line 3 is longer than 16,777,216 characters");
+    opened = OpenDocumentFile(path);
+    EXPECT_EQ(page, "Column Formatting");
 }
 
 TEST_F(TableFormat, HeaderLongerThanTheSample_KeepsEveryColumn)

@@ -2,8 +2,14 @@
 #include "foundation/textfiles/textfile.h"
 #include "support/printers.h"
 
+#include <QFile>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <new>
 #include <random>
 
 namespace {
@@ -37,6 +43,17 @@ QStringList RandomFields(std::mt19937& random)
             field += alphabet[random() % alphabet.size()];
     }
     return fields;
+}
+
+/// For a child process: its address space may grow by so many bytes from what it holds now.
+void LimitAddressSpaceGrowth(qint64 bytes)
+{
+    QFile statm("/proc/self/statm");
+    const qint64 pages = statm.open(QIODevice::ReadOnly) ? statm.readAll().split(' ').value(0).toLongLong() : 0;
+    const rlim_t most = rlim_t(pages * ::sysconf(_SC_PAGESIZE) + bytes);
+    const rlimit limit{most, most};
+    if (pages == 0 || ::setrlimit(RLIMIT_AS, &limit) != 0)
+        ::_exit(4);
 }
 
 } // namespace
@@ -355,6 +372,61 @@ TEST(Csv, Survey_StopsWhenAsked)
     EXPECT_FALSE(
         CmnCSVSurvey(CCmnCSVFormat().PresetCommaQuoted(), lines.mid(0, 3), reader, [&] { return ++questions < 2; }));
     EXPECT_EQ(questions, 2);
+
+    // A few long records are asked about by their length.
+    const QStringList longLines = {"ID,Name", "1," + QString(3'000'000, 'x'), "2," + QString(3'000'000, 'y')};
+    reader.OpenText(ECmnLineEnding::LF, longLines.join('\n'));
+    questions = 0;
+    EXPECT_FALSE(CmnCSVSurvey(CCmnCSVFormat().PresetCommaQuoted(), longLines.mid(0, 1), reader,
+                              [&] { return ++questions < 2; }));
+    EXPECT_EQ(questions, 2);
+}
+
+TEST(Csv, LineOfGigabytes_EndsTheSurveyWithAnError_WithinAMemoryLimit)
+{
+    // A damaged file: a table's first lines, then 2 GiB of NUL bytes and no line end. Read in a child process whose
+    // address space may grow by 1 GiB, too little for a reading that holds the whole line.
+    constexpr int kOutOfMemory = 5;
+    const QTemporaryDir folder;
+    const QString path = folder.filePath("damaged.csv");
+    QFile written(path);
+    ASSERT_TRUE(written.open(QIODevice::WriteOnly));
+    ASSERT_EQ(written.write("ID,Sire,Dam\n1,2,3\n"), 18);
+    ASSERT_TRUE(written.resize(qint64(2) << 30)); // sparse: no disk is written
+    written.close();
+
+    int pipeEnds[2];
+    ASSERT_EQ(::pipe(pipeEnds), 0);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        ::close(pipeEnds[0]);
+        LimitAddressSpaceGrowth(qint64(1) << 30);
+        try {
+            QFile file(path);
+            CCmnTextFileReader reader;
+            if (!file.open(QIODevice::ReadOnly) || !reader.Open({"UTF-8", "LF"}, &file).isEmpty())
+                ::_exit(2);
+            const auto survey = CmnCSVSurvey(CCmnCSVFormat().PresetCommaQuoted(), {"ID,Sire,Dam", "1,2,3"}, reader);
+            const QByteArray error = reader.Error().toUtf8();
+            ::_exit(survey && ::write(pipeEnds[1], error.data(), error.size()) == error.size() ? 0 : 3);
+        } catch (const std::bad_alloc&) {
+            ::_exit(kOutOfMemory);
+        }
+    }
+    ::close(pipeEnds[1]);
+    QByteArray error;
+    char bytes[256];
+    for (ssize_t count; (count = ::read(pipeEnds[0], bytes, sizeof bytes)) > 0;)
+        error.append(bytes, count);
+    ::close(pipeEnds[0]);
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status);
+    EXPECT_NE(WEXITSTATUS(status), kOutOfMemory) << "the memory ran out";
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    EXPECT_EQ(error, "line 3 is longer than 16,777,216 characters, which no table's row comes near: the file is "
+                     "damaged or holds no text");
 }
 
 TEST(Csv, Format_HasAStoredFormAndASummary)

@@ -2,6 +2,7 @@
 
 #include "foundation/textfiles/csvformat.h"
 #include "foundation/textfiles/textencoding.h"
+#include "foundation/textfiles/textfile.h"
 #include "support/animals.h"
 #include "support/printers.h"
 #include "widgets/messages/progressdialog.h"
@@ -299,6 +300,12 @@ TEST_F(TableImport, InvalidColumnsChangeNothing_AndAReadErrorLeavesNoAnimals)
     EXPECT_NE(Import("0", "a,,\n"), "");
     EXPECT_EQ(reg->RecordCount(), 1);
     EXPECT_NE(Import(kTextIds, "a,,\nb,,\n", CFailingBuffer()), "");
+    EXPECT_EQ(reg->RecordCount(), 0);
+    // A line that no table's row comes near ends the reading as a failed read does.
+    AddAnimal(*reg, "Earlier");
+    EXPECT_EQ(Import(kTextIds, "a,,\n" + QByteArray(kCmnMostLineCharacters + 1, 'x') + "\nb,,\n"),
+              "line 2 is longer than 16,777,216 characters, which no table's row comes near: the file is damaged or "
+              "holds no text");
     EXPECT_EQ(reg->RecordCount(), 0);
 }
 

@@ -260,13 +260,17 @@ public:
 
     bool Get(qint64 index, QString& line)
     {
-        while (index >= m_first + qint64(m_lines.size()) && m_reader.HasMore())
+        while (index >= m_first + qint64(m_lines.size()) && m_reader.HasMore()) {
             m_lines.push_back(m_reader.ReadLine());
+            m_charactersRead += m_lines.back().size();
+        }
         if (index >= m_first + qint64(m_lines.size()))
             return false;
         line = m_lines[index - m_first];
         return true;
     }
+
+    qint64 CharactersRead() const { return m_charactersRead; }
 
     void ForgetBefore(qint64 index)
     {
@@ -278,6 +282,7 @@ private:
     CCmnTextFileReader& m_reader;
     std::deque<QString> m_lines;
     qint64 m_first = 0; ///< the index of the first line held
+    qint64 m_charactersRead = 0;
 };
 
 bool IsWholeNumber(QString cell, QChar quote)
@@ -477,11 +482,17 @@ bool CmnCSVLooksLikeHeader(const QStringList& fields)
 std::optional<SCmnCSVSurvey> CmnCSVSurvey(const CCmnCSVFormat& deduced, const QStringList& sampleLines,
                                           CCmnTextFileReader& lines, const std::function<bool()>& goOn)
 {
+    // Asked after so many records, or so much text in few long ones.
     constexpr int kRecordsPerQuestion = 1000;
+    constexpr qint64 kCharactersPerQuestion = 1 << 20;
     CLineWindow window(lines);
     CCandidates candidates = NewCandidates(deduced, sampleLines, window);
+    qint64 askAt = kCharactersPerQuestion;
     for (int count = 1; ReadOneRecord(candidates, window); ++count) {
-        if (count % kRecordsPerQuestion == 0 && goOn && !goOn())
+        if (count % kRecordsPerQuestion != 0 && window.CharactersRead() < askAt)
+            continue;
+        askAt = window.CharactersRead() + kCharactersPerQuestion;
+        if (goOn && !goOn())
             return {};
     }
 

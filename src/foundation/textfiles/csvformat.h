@@ -108,7 +108,7 @@ struct SCmnCSVSurvey
 /// the other separators of its first line. The escapes are those under which alone the records give the same number
 /// of fields, or else those that the quotes within fields show; where the deduced separator gives records of
 /// different lengths, another one that gives them evenly is taken. A file of TABs that writes \N for a missing value is
-/// a database's dump, read with database escapes. `goOn` is asked now and then: false stops the survey, which then
-/// gives nothing.
+/// a database's dump, read with database escapes. `goOn` is asked now and then, by the records and by the text read:
+/// false stops the survey, which then gives nothing. Where the lines fail, see their Error().
 std::optional<SCmnCSVSurvey> CmnCSVSurvey(const CCmnCSVFormat& deduced, const QStringList& sampleLines,
                                           CCmnTextFileReader& lines, const std::function<bool()>& goOn = {});

@@ -269,7 +269,7 @@ void CCmnCSVRecordReader::TakeLine()
 
 void CCmnCSVRecordReader::JoinEscapedLineEnds()
 {
-    while (EndsInEscape(m_line) && HasLineAhead(0)) {
+    while (EndsInEscape(m_line) && m_line.size() <= kCmnMostLineCharacters && HasLineAhead(0)) {
         m_line += u'\n' + m_linesAhead.takeFirst();
         ++m_linesTaken;
     }
@@ -308,8 +308,10 @@ std::optional<QString> CCmnCSVRecordReader::TakeMultilineField(bool escapedQuote
 {
     SQuoteStop stop{SQuoteStop::None, 0};
     qsizetype lineCount = 0;
+    qsizetype characters = m_line.size();
     std::optional<std::pair<qsizetype, qsizetype>> escapedClosing; // the count of lines and the position
-    while (stop.kind == SQuoteStop::None && HasLineAhead(lineCount)) {
+    while (stop.kind == SQuoteStop::None && characters <= kCmnMostLineCharacters && HasLineAhead(lineCount)) {
+        characters += m_linesAhead.at(lineCount).size();
         stop = FindUnescapedQuote(m_format, m_linesAhead.at(lineCount++), 0);
         if (escapedQuoteMayClose && stop.kind != SQuoteStop::Closing && stop.escapedClosing >= 0 && !escapedClosing)
             escapedClosing.emplace(lineCount, stop.escapedClosing);

@@ -9,7 +9,8 @@
 class CCmnTextFileReader;
 
 /// Reads delimited text record by record. A record is one line, or several (joined by LF) when a quoted field holds
-/// line breaks; the lines after a quote that never closes stay apart.
+/// line breaks; the lines after a quote that never closes stay apart, as do those after a quote that closes only
+/// beyond kCmnMostLineCharacters.
 ///
 ///     CCmnCSVRecordReader records(format, reader);
 ///     while (records.HasMore())

@@ -4,6 +4,7 @@
 #include "foundation/files/filenames.h"
 #include "foundation/files/resolvedpath.h"
 #include "foundation/text/fill.h"
+#include "foundation/text/numbertext.h"
 #include "foundation/textfiles/codecs.h"
 
 #include <QBuffer>
@@ -88,6 +89,7 @@ void CCmnTextFileReader::OpenText(ECmnLineEnding lineEnding, const QString& text
     m_device = nullptr;
     m_buffer = text;
     m_position = 0;
+    m_lines = 0;
     m_error.clear();
 }
 
@@ -100,6 +102,7 @@ bool CCmnTextFileReader::HasMore()
 
 QString CCmnTextFileReader::ReadLine()
 {
+    ++m_lines;
     QString line;
     if (m_lineEnding != ECmnLineEnding::CRLF) {
         AppendUpTo(m_lineEnding == ECmnLineEnding::CR ? u'\r' : u'\n', line);
@@ -129,10 +132,25 @@ bool CCmnTextFileReader::AppendUpTo(QChar terminator, QString& line)
         const qsizetype end = found < 0 ? m_buffer.size() : found;
         line += QStringView(m_buffer).mid(m_position, end - m_position);
         m_position = end + 1;
+        if (line.size() > kCmnMostLineCharacters) {
+            line.clear();
+            StopAtLongLine();
+            return false;
+        }
         if (found >= 0)
             return true;
     }
     return false;
+}
+
+void CCmnTextFileReader::StopAtLongLine()
+{
+    m_error = CmnFill("line %1 is longer than %2 characters, which no table's row comes near: the file is damaged or "
+                      "holds no text",
+                      CmnThousandsText64(m_lines), CmnThousandsText64(kCmnMostLineCharacters));
+    m_device = nullptr;
+    m_buffer.clear();
+    m_position = 0;
 }
 
 void CCmnTextFileReader::FillBuffer()

@@ -9,8 +9,13 @@
 
 class QTextDecoder;
 
+/// No line of a breeder's file comes near this many characters: a table of 100,000 columns of ten characters each
+/// has a tenth of it. A longer line is a damaged file, or none of text.
+constexpr qsizetype kCmnMostLineCharacters = 16 * 1024 * 1024;
+
 /// Reads lines from a device, which it does not own, one block at a time, or from a text in memory.
-/// Open it, call ReadLine() while HasMore(), then check Error(): a failed read also ends the lines.
+/// Open it, call ReadLine() while HasMore(), then check Error(): a failed read also ends the lines, and so does a line
+/// longer than kCmnMostLineCharacters, which is given empty.
 class CCmnTextFileReader
 {
 public:
@@ -32,12 +37,14 @@ public:
 private:
     void FillBuffer();
     bool AppendUpTo(QChar terminator, QString& line);
+    void StopAtLongLine();
 
     std::unique_ptr<QTextDecoder> m_decoder;
     ECmnLineEnding m_lineEnding = ECmnLineEnding::LF;
     QIODevice* m_device = nullptr; ///< null once there is nothing more to read from it
     QString m_buffer;
     qsizetype m_position = 0;
+    qint64 m_lines = 0; ///< read so far
     QByteArray m_pendingMark;
     QString m_error;
 };

@@ -145,14 +145,20 @@ public:
                                         const QStringList& sampleLines, QWidget* parent)
     {
         const QString key = encoding.ToString() + '|' + deduced.ToText();
-        if (const auto found = m_surveys.find(key); found != m_surveys.end())
-            return found->second;
-        std::optional<SCmnCSVSurvey> survey =
-            m_file ? SurveyFile(encoding, deduced, sampleLines, parent) : SurveyLines(deduced, sampleLines);
-        if (survey)
-            m_surveys.emplace(key, *survey);
-        return survey;
+        if (const auto found = m_surveys.find(key); found == m_surveys.end()) {
+            m_readError.clear();
+            std::optional<SCmnCSVSurvey> survey =
+                m_file ? SurveyFile(encoding, deduced, sampleLines, parent) : SurveyLines(deduced, sampleLines);
+            if (!survey)
+                return {};
+            m_surveys.emplace(key, std::pair(*survey, m_readError));
+        }
+        m_readError = m_surveys.at(key).second;
+        return m_surveys.at(key).first;
     }
+
+    /// Why the last survey could not read the file to its end, which refuses the file; empty while all is well.
+    const QString& ReadError() const { return m_readError; }
 
     static constexpr char kCancelledNote[] =
         "Reading the whole file was cancelled, so these choices rest on its first 10,000 bytes.";
@@ -212,7 +218,10 @@ private:
         if (!m_file->seek(0) || !reader.Open(encoding, m_file).isEmpty())
             return SurveyLines(deduced, sampleLines);
         CPassProgress progress(parent, "Reading the columns of the whole file...", *m_file);
-        return CmnCSVSurvey(deduced, sampleLines, reader, [&progress] { return progress.GoOn(); });
+        std::optional<SCmnCSVSurvey> survey =
+            CmnCSVSurvey(deduced, sampleLines, reader, [&progress] { return progress.GoOn(); });
+        m_readError = reader.Error();
+        return survey;
     }
 
     static std::optional<SCmnCSVSurvey> SurveyLines(const CCmnCSVFormat& deduced, const QStringList& lines)
@@ -224,7 +233,9 @@ private:
 
     QIODevice* m_file = nullptr;
     std::optional<SEncoding> m_encoding;
-    std::map<QString, SCmnCSVSurvey> m_surveys;
+    /// Each with the error that ended its reading.
+    std::map<QString, std::pair<SCmnCSVSurvey, QString>> m_surveys;
+    QString m_readError;
 };
 
 namespace {
@@ -413,6 +424,10 @@ public:
     {
         if (dx->IsLoading())
             Choice().SetDeduced(Deduce());
+        if (dx->IsValidating() && !m_wholeFile.ReadError().isEmpty())
+            return dx->FailNoSelect(
+                CmnFill("<p>The file cannot be imported: %1.</p>", m_wholeFile.ReadError().toHtmlEscaped()), {}, {}, {},
+                nullptr);
         const bool accepted = CCmnImportExportCSVFormatBasePanel::DoDataExchange(dx);
         if (dx->IsSaving()) {
             const CCmnCSVFormat& chosen = Choice().Chosen();
