@@ -30,11 +30,9 @@ QString ImportTableFile(CBioReg& reg, CCmnProgressDialog* progress, QStringList*
     CBioAutomaticOrCustomImportCols columns;
     CCmnImportCSVWizard wizard(path, ECmnCSVPanelFlag::Comment | ECmnCSVPanelFlag::StripSpaces, parent);
     const SCmnImportSample& sample = wizard.Sample();
-    const SBioImportTable table = {[&wizard](const std::function<void(const QStringList&)>& visit, QWidget* window) {
-                                       return wizard.ForEachRow(visit, window);
-                                   },
-                                   [&wizard] { return wizard.RowsKey(); },
-                                   [&wizard] { return wizard.formatChoice.Chosen().databaseEscapes; }};
+    const SBioImportTable table = {
+        [&wizard](const CBioImportRowVisitor& visit, QWidget* window) { return wizard.ForEachRow(visit, window); },
+        [&wizard] { return wizard.RowsKey(); }, [&wizard] { return wizard.formatChoice.Chosen().databaseEscapes; }};
     wizard.AddPageEx(
         new CBioAutomaticOrCustomImportColsPage(&columns, &sample.headerLabels, &sample.sampleRows, table));
     wizard.ReadSample(file);

@@ -4,6 +4,7 @@
 #include "foundation/text/numbertext.h"
 #include "foundation/textfiles/csvrecordreader.h"
 #include "foundation/textfiles/textfile.h"
+#include "tableimport/columns/contradictions.h"
 #include "tableimport/columns/footerrows.h"
 #include "tableimport/importfields.h"
 #include "tableimport/tablerecords.h"
@@ -112,6 +113,8 @@ private:
     void AddAnimals();
     void LinkParents();
     void ReportParentsWithoutRows(int placeholders, qsizetype parents, int firstLine);
+    /// As the Columns page holds the pedigree against the file before the import.
+    void ReportContradictions(int animalsOfRows);
     void GatherNames();
     void NameAnimals();
     static bool IsRecordNumber(const CBioImportId& id, const SAnimal& animal);
@@ -135,6 +138,7 @@ private:
     QList<int> m_emptyLines; ///< Of rows of empty cells, as spreadsheets write them.
     QList<int> m_totalsLines;
     QList<int> m_linesWithCellsBeyondTheColumns;
+    QStringList m_header; ///< Empty where the table has no header line.
     CAnimals m_animals;
     std::vector<CAnimals::value_type*> m_animalsInIdOrder;
     qsizetype m_parents = 0; ///< The different animals that rows name as parents.
@@ -173,7 +177,7 @@ bool CTableImporter::ReadRows(CCmnTextFileReader& reader, const CCmnCSVFormat& f
     CBioImportTableRecords records(format, reader);
     CBioImportFooterRows footer(m_cols);
     bool headerAhead = format.header;
-    QStringList header;
+    QStringList& header = m_header;
     for (int count = 1; records.HasMore(); ++count) {
         const QStringList cells = records.ReadRecord();
         if (CmnCSVIsBlankRecord(cells)) {
@@ -359,6 +363,7 @@ void CTableImporter::LinkParents()
         }
     }
     ReportParentsWithoutRows(m_reg.RecordCount() - animalsOfRows, m_parents, firstLineOfPlaceholder);
+    ReportContradictions(animalsOfRows);
 }
 
 /// As the Columns page counts them before the import.
@@ -367,13 +372,45 @@ void CTableImporter::ReportParentsWithoutRows(int placeholders, qsizetype parent
     if (placeholders == 0)
         return;
     const QString animal = BioTerm(EBioTerm::Animal, EBioTermFlag::LowerCase);
-    m_messages << CmnFill(
-        placeholders == 1 ? "1 of the %2 parents in '%3' and '%4' is in no row of '%5', so a %6 without a row of "
-                            "its own was made for it (line %7)."
-                          : "%1 of the %2 parents in '%3' and '%4' are in no row of '%5', so a %6 without a row "
-                            "of its own was made for each (first on line %7).",
-        CmnThousandsText64(placeholders), CmnThousandsText64(parents), m_cols.Label(EBioImportColKind::SireId),
-        m_cols.Label(EBioImportColKind::DamId), m_cols.Label(EBioImportColKind::AnimalId), animal, firstLine);
+    const SBioImportLinkNames names = BioImportLinkNames(m_cols, m_header);
+    m_messages << CmnFill(placeholders == 1
+                              ? "1 of the %2 parents in '%3' and '%4' is in no row of '%5', so a %6 without a row of "
+                                "its own was made for it (line %7)."
+                              : "%1 of the %2 parents in '%3' and '%4' are in no row of '%5', so a %6 without a row "
+                                "of its own was made for each (first on line %7).",
+                          CmnThousandsText64(placeholders), CmnThousandsText64(parents), names.sire, names.dam,
+                          names.id, animal, firstLine);
+}
+
+void CTableImporter::ReportContradictions(int animalsOfRows)
+{
+    std::vector<SBioImportParentUse> uses(m_reg.RecordCount() + 1);
+    for (const SBioImportRow& row : m_rows) {
+        for (const EBioSex side : kSides) {
+            const int recNo = row.record->Parent(side);
+            if (recNo == 0 || !row.Parent(side).id)
+                continue;
+            SBioImportParentUse& use = uses[recNo];
+            const bool sire = side == EBioSex::Male;
+            if (++(sire ? use.cellsAsSire : use.cellsAsDam) == 1)
+                (sire ? use.firstLineAsSire : use.firstLineAsDam) = row.lineNumber;
+            if (use.written.isEmpty())
+                use.written = row.Parent(side).writtenId;
+        }
+    }
+    CBioImportContradictionCount count;
+    for (int recNo = 1; recNo < int(uses.size()); ++recNo) {
+        SBioImportParentUse& use = uses[recNo];
+        if (use.cellsAsSire == 0 && use.cellsAsDam == 0)
+            continue;
+        const CBioRegRecord& animal = *m_reg.FindRecord(recNo);
+        use.hasRow = recNo <= animalsOfRows;
+        if (use.hasRow && animal.sex != EBioSex::Unknown)
+            use.sexOfRow = animal.sex;
+        count.Add(use);
+    }
+    m_messages << BioImportContradictionTexts(count.Result(qint64(m_rows.size())), BioImportLinkNames(m_cols, m_header),
+                                              true);
 }
 
 /// An animal's own name wins over one given to it as a sire, and that over one given to it as a dam.

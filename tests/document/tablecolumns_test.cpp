@@ -1148,8 +1148,8 @@ TEST_F(TableColumns, ParentCellsOfAnotherKindThanWholeNumberIds_AreWordsForUnkno
             table += Latin(CmnFill("%1,Dog %1,%2,%3,%4\n", i, pup ? "1" : c.sires[i % c.sires.size()],
                                    pup ? "2" : c.dams[i % c.dams.size()], i % 2 ? "M" : "F"));
         }
-        // Most of the parents would then be animals without rows.
-        importAnyway = c.sires.size() > 5;
+        // Most of the parents would then be animals without rows, or one of them the sire of half the table.
+        importAnyway = c.nullId.isEmpty();
         Import(table);
         EXPECT_EQ(page.nullId, c.nullId);
         // Those other forms are no whole numbers, and the IDs are text beside them.

@@ -28,6 +28,8 @@ struct SReading
     QString formatText;
     QString pageText; ///< Every line that the Columns page shows.
     QString nullId;
+    /// Finish imported at once: it neither asked about the pedigree nor refused the columns.
+    bool finished = false;
 };
 
 QString ShownName(const QString& name)
@@ -199,6 +201,7 @@ protected:
             reading.nullId = Labelled<QLineEdit>(*wizard.currentPage(), "Null ID:").text();
             picture("columns");
             Finish(wizard);
+            reading.finished = !wizard.isVisible();
         });
         opened = OpenDocumentFile(table);
         return reading;
@@ -226,6 +229,7 @@ TEST_P(TableCorpus, OnAutomatic_ComesInAsTheTableMeans)
     if (const QString keep = qEnvironmentVariable("TARVIX_CORPUS_DIR"); !keep.isEmpty() && QDir().mkpath(keep))
         WriteFile(QDir(keep).filePath(QFileInfo(file).fileName()), table.bytes);
     const SReading reading = ImportOnAutomatic(file);
+    EXPECT_TRUE(reading.finished) << "Finish did not import a table that comes in whole";
     ASSERT_TRUE(opened.document) << qPrintable(opened.error);
     SCOPED_TRACE(QString("read as %1, separator '%2', %3 header; %4")
                      .arg(reading.charset, reading.separator, reading.header ? "with" : "without", reading.note)

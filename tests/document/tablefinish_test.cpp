@@ -48,7 +48,39 @@ QByteArray WithoutParents()
     return table;
 }
 
-using TableFinish = CTableImportTest;
+class TableFinish : public CTableImportTest
+{
+protected:
+    /// Imports the file on automatic, where Finish asks about the pedigree: first "Back to Columns", then "Import
+    /// Anyway", each after checking the question. Pictures the page and the question as "<what>". True where the
+    /// wizard stayed on the Columns page after the first answer.
+    bool ImportWhenAskedTwice(const QString& file, const QString& what,
+                              const std::function<void(const QMessageBox&)>& checkQuestion)
+    {
+        bool stayed = false;
+        driver.Expect<QWizard>([&](QWizard& wizard) {
+            GoToLastPage(wizard);
+            QCoreApplication::processEvents();
+            Snapshot(wizard, "import-columns-" + what);
+            ClickButton(wizard, "Finish");
+            stayed = wizard.isVisible() && wizard.currentPage()->title() == "Columns";
+            // The choice is not remembered: Finish asks again.
+            ClickButton(wizard, "Finish");
+        });
+        const auto question = [&](const QString& answer) {
+            return [&, answer](QMessageBox& box) {
+                checkQuestion(box);
+                EXPECT_EQ(PlainCaption(box.defaultButton()->text()), "Back to Columns");
+                EXPECT_EQ(box.escapeButton(), box.defaultButton());
+                Snapshot(box, "import-question-" + what);
+                ClickButton(box, answer);
+            };
+        };
+        driver.Expect<QMessageBox>(question("Back to Columns")).Expect<QMessageBox>(question("Import Anyway"));
+        opened = OpenDocumentFile(file);
+        return stayed;
+    }
+};
 
 } // namespace
 
@@ -166,15 +198,18 @@ TEST_F(TableFinish, IdsThatNoFieldKeeps_AreCountedInTheMessages_UnlessTheyAreThe
 namespace {
 
 /// Founders with registration numbers, then pups whose parents are written as "name (registration number)", all
-/// after the first 10,000 bytes: the parents name no row by the IDs that automatic takes, which are the names.
-QByteArray ParentsAsNameAndNumber(int founders, int pups)
+/// after the first 10,000 bytes: the parents name no row by the IDs that automatic takes, which are the names. Every
+/// `byNumber`th pup's parents are written by their registration numbers alone.
+QByteArray ParentsAsNameAndNumber(int founders, int pups, int byNumber = 0)
 {
     QByteArray table = "Reg No,Name,Sire,Dam,Sex\n";
     for (int i = 1; i <= founders; ++i)
         table += CmnFill("SZ%1,Dog %1,,,%2\n", i, i % 2 ? "M" : "F").toUtf8();
     for (int i = 1; i <= pups; ++i) {
         const int sire = 2 * (i % 50) + 1;
-        table += CmnFill("SZ%1,Pup %2,Dog %3 (SZ%3),Dog %4 (SZ%4),M\n", founders + i, i, sire, sire + 1).toUtf8();
+        const char* pattern =
+            byNumber && i % byNumber == 0 ? "SZ%1,Pup %2,SZ%3,SZ%4,M\n" : "SZ%1,Pup %2,Dog %3 (SZ%3),Dog %4 (SZ%4),M\n";
+        table += CmnFill(pattern, founders + i, i, sire, sire + 1).toUtf8();
     }
     return table;
 }
@@ -201,40 +236,31 @@ TEST_F(TableFinish, MostParentsWithoutRowsOnAutomatic_AskFirst_BackStaysOnTheCol
         int animals;
         QString parents; ///< As the question and the messages count them.
         int firstLine;   ///< That names a parent without a row.
+        QString remedy;  ///< What the question says that the breeder can do.
     } cases[] = {
+        // No choice of columns reads a parent written "Dog 3 (SZ3)": it is to be corrected in the table.
         {"name-and-number", ParentsAsNameAndNumber(700, 100), 800,
-         "100 of the 100 parents in 'Sire' and 'Dam' are in "
-         "no row of 'Name'",
-         702},
-        {"litters", Litters(400), 400, "90 of the 90 parents in 'Sire' and 'Dam' are in no row of 'ID'", 2},
+         "100 of the 100 parents in 'Sire' and 'Dam' are in no row of 'Name'", 702, "corrected in the table"},
+        {"litters", Litters(400), 400, "90 of the 90 parents in 'Sire' and 'Dam' are in no row of 'ID'", 2,
+         "can be imported as it is"},
+        // The parents of odd pups are written by their registration numbers alone, which "Reg No" holds.
+        {"partly-by-number", ParentsAsNameAndNumber(700, 100, 2), 800,
+         "100 of the 100 parents in 'Sire' and 'Dam' are in no row of 'Name'", 702,
+         "Some of the parents are in 'Reg No': to link the dogs by that column, click <b>Customize</b>"},
     };
     for (const auto& test : cases) {
         SCOPED_TRACE(test.what);
         ASSERT_GT(test.table.size(), 10000);
         const QString file = folder.filePath(QString(test.what) + ".csv");
         WriteFile(file, test.table);
-        bool stayed = false;
-        driver.Expect<QWizard>([&](QWizard& wizard) {
-            GoToLastPage(wizard);
-            QCoreApplication::processEvents();
-            Snapshot(wizard, QString("import-columns-") + test.what);
-            ClickButton(wizard, "Finish");
-            stayed = wizard.isVisible() && wizard.currentPage()->title() == "Columns";
-            // The choice is not remembered: Finish asks again.
-            ClickButton(wizard, "Finish");
-        });
-        const auto question = [&test](const QString& answer) {
-            return [&test, answer](QMessageBox& box) {
-                EXPECT_TRUE(box.text().contains(test.parents + ", so a dog without a row of its own would be made"))
-                    << qPrintable(box.text());
-                EXPECT_TRUE(box.text().contains("another column")) << qPrintable(box.text());
-                Snapshot(box, QString("import-question-") + test.what);
-                ClickButton(box, answer);
-            };
-        };
-        driver.Expect<QMessageBox>(question("Back to Columns")).Expect<QMessageBox>(question("Import Anyway"));
-        opened = OpenDocumentFile(file);
-        EXPECT_TRUE(stayed);
+        EXPECT_TRUE(ImportWhenAskedTwice(file, test.what, [&test](const QMessageBox& box) {
+            EXPECT_TRUE(box.text().contains(test.parents + ", so a dog without a row of its own would be made"))
+                << qPrintable(box.text());
+            EXPECT_TRUE(box.text().contains("another column")) << qPrintable(box.text());
+            EXPECT_TRUE(box.text().contains(test.remedy)) << qPrintable(box.text());
+            // Customize helps only where another column names the parents.
+            EXPECT_EQ(box.text().contains("Customize"), test.remedy.contains("Customize")) << qPrintable(box.text());
+        }));
         ASSERT_TRUE(opened.document) << qPrintable(opened.error);
         EXPECT_EQ(Reg().RecordCount(), test.animals + test.parents.section(' ', 0, 0).toInt());
         EXPECT_EQ(opened.messages, QStringList(CmnFill("%1, so a dog without a row of its own was made for each (first "
@@ -268,4 +294,110 @@ TEST_F(TableFinish, HalfTheParentsWithoutRows_OrAnyOnCustomize_ImportWithoutAQue
     });
     ASSERT_TRUE(opened.document) << qPrintable(opened.error);
     EXPECT_EQ(Reg().RecordCount(), kAnimals + 90);
+}
+
+namespace {
+
+/// Founders 1 to 200, males odd and females even, then offspring by 50 sires and 50 dams; from row 341 on, the
+/// column headed "Dam" names 50 males (as a column of the dams' sires would): 50 of the 100 dams that have rows.
+QByteArray DamsThatAreMales()
+{
+    QByteArray table = "ID,Name,Sire,Dam,Sex\n";
+    for (int i = 1; i <= 400; ++i) {
+        const int sire = 2 * (i % 50) + 1;
+        const int dam = i <= 340 ? sire + 1 : sire + 100;
+        table += i <= 200 ? CmnFill("%1,Dog %1 of Glenmoor Kennel,,,%2\n", i, i % 2 ? "M" : "F").toUtf8()
+                          : CmnFill("%1,Dog %1 of Glenmoor Kennel,%2,%3,F\n", i, sire, dam).toUtf8();
+    }
+    return table;
+}
+
+/// A herd of 600 with ear tags for IDs whose first 100 are founders; from row 341 on, the sire is written "AI", as a
+/// herd bred by artificial insemination notes it: one sire without a row for 260 of the 600 rows.
+QByteArray OneSireForAHerd()
+{
+    QByteArray table = "ID,Name,Sire,Dam,Sex\n";
+    for (int i = 1; i <= 600; ++i) {
+        const QString sire = i <= 100 ? QString() : i <= 340 ? CmnFill("UK%1", 2 * (i % 50) + 1) : "AI";
+        const QString dam = i <= 100 ? QString() : CmnFill("UK%1", 2 * (i % 50) + 2);
+        table += CmnFill("UK%1,Cow %1 of Glenmoor Farm,%2,%3,%4\n", i, sire, dam, i % 2 ? "M" : "F").toUtf8();
+    }
+    return table;
+}
+
+/// Two columns of parents that no sex tells apart, which the file swaps from row 341 on: each of the 80 parents stands
+/// in both.
+QByteArray SwappedParents()
+{
+    QByteArray table = "A,B,C,D\n";
+    for (int i = 1; i <= 400; ++i) {
+        const QString sire = CmnFill("K%1", 2 * (i % 40) + 1), dam = CmnFill("K%1", 2 * (i % 40) + 2);
+        const QString parents = i <= 100 ? "," : i <= 340 ? sire + ',' + dam : dam + ',' + sire;
+        table += CmnFill("K%1,Silverbirch Samson %1,%2\n", i, parents).toUtf8();
+    }
+    return table;
+}
+
+} // namespace
+
+TEST_F(TableFinish, APedigreeThatTheFileContradicts_AsksFirst_AndTheMessagesCountTheSame)
+{
+    const struct
+    {
+        const char* what;
+        QByteArray table;
+        int animals; ///< With those made for parents without rows.
+        QString asked;
+        QString told; ///< Among the messages after "Import Anyway".
+    } cases[] = {
+        {"dams-that-are-males", DamsThatAreMales(), 400,
+         "50 of the 100 dams in 'Dam' that have rows of their own are males there (first on line 342).",
+         "50 of the 100 dams in 'Dam' that have rows of their own are males there (first on line 342)."},
+        {"one-sire-for-a-herd", OneSireForAHerd(), 601,
+         "'AI' is in no row of 'ID', yet it is a parent in 260 of the 600 rows (first on line 342), so one dog without "
+         "a row of its own would be made the parent of them all.",
+         "'AI' is in no row of 'ID', yet it is a parent in 260 of the 600 rows (first on line 342), so one dog without "
+         "a row of its own was made the parent of them all."},
+        {"swapped-parents", SwappedParents(), 400,
+         "80 of the 80 sires in 'C' stand in 'D' as dams too (first on line 342).",
+         "80 of the 80 sires in 'C' stand in 'D' as dams too (first on line 342)."},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.what);
+        // The hard rows begin on line 342, beyond the import's sample.
+        qsizetype offset = 0;
+        for (int line = 1; line < 342; ++line)
+            offset = test.table.indexOf('\n', offset) + 1;
+        ASSERT_GT(offset, 10000);
+        const QString file = folder.filePath(QString(test.what) + ".csv");
+        WriteFile(file, test.table);
+        EXPECT_TRUE(ImportWhenAskedTwice(file, test.what, [&test](const QMessageBox& box) {
+            EXPECT_TRUE(box.text().contains(test.asked.toHtmlEscaped())) << qPrintable(box.text());
+        }));
+        ASSERT_TRUE(opened.document) << qPrintable(opened.error);
+        EXPECT_EQ(Reg().RecordCount(), test.animals);
+        EXPECT_TRUE(opened.messages.contains(test.told)) << qPrintable(opened.messages.join('\n'));
+    }
+}
+
+TEST_F(TableFinish, CustomColumnsChangedBackAfterARefusal_AreNamedByTheirHeadingsInTheMessages)
+{
+    WriteFile(path, Litters(kAnimals));
+    driver.Expect<QWizard>([](QWizard& wizard) {
+        GoToLastPage(wizard);
+        ClickButton(wizard, "Customize");
+        QTableWidget& columns = ColumnsTable(wizard);
+        Choose(columns, 0, 2, "User Field");
+        ClickButton(wizard, "Finish");
+        Choose(columns, 0, 2, "Sire ID");
+        Choose(columns, 0, 3, "User Field");
+        Choose(columns, 0, 3, "Dam ID");
+        ClickButton(wizard, "Finish");
+    });
+    driver.ExpectMessage("There is no 'Sire ID' ID column");
+    Open(nullptr);
+    ASSERT_TRUE(opened.document) << qPrintable(opened.error);
+    EXPECT_EQ(Reg().RecordCount(), kAnimals + 90);
+    EXPECT_EQ(opened.messages, QStringList("90 of the 90 parents in 'Sire' and 'Dam' are in no row of 'ID', so a dog "
+                                           "without a row of its own was made for each (first on line 2)."));
 }

@@ -378,6 +378,28 @@ void ParentsWithoutRows(CRows& rows, int s, const SCorpusLayout&)
     }
 }
 
+void OutsideSires(CRows& rows, int s, const SCorpusLayout&)
+{
+    // The first rows of odd numbers are the bulls, which the table holds no rows of; the cows are the rows of even
+    // numbers, each the dam of four calves.
+    constexpr int kBulls = 30;
+    for (int bull = 1; bull < 2 * kBulls; bull += 2)
+        rows[bull].absent = true;
+    for (int row = 2 * kBulls; row <= rows.Count(); ++row) {
+        rows[row].sire = 1 + 2 * (row % kBulls);
+        rows[row].dam = 2 * ((row - 1) / 4);
+    }
+    // From the block on, three more bulls, which no earlier row names, of odd rows, which are nobody's dams. The
+    // block's first row stays an animal.
+    const int firstBull = s % 2 ? s + 2 : s + 1;
+    for (const int bull : {firstBull, firstBull + 2, firstBull + 4})
+        rows[bull].absent = true;
+    for (int child = 10; child < kBlockRows; ++child) {
+        rows[s + child].sire = firstBull + 2 * (child % 3);
+        rows[s + child].hard = true;
+    }
+}
+
 void UnknownSexes(CRows& rows, int s, const SCorpusLayout&)
 {
     for (const int offset : {1, 2, 13}) {
@@ -512,6 +534,7 @@ constexpr STwist kTwists[] = {
     {kHeaderWordsInNames, HeaderWordsInNames},
     {kNumberWrittenTwoWays, NumberWrittenTwoWays},
     {kStrayBytesInUnicodeLines, StrayBytesInUnicodeLines},
+    {kOutsideSires, OutsideSires},
 };
 
 /// `plainRows` rows without hard cells, then a block of hard cells and a tail of plain rows; where the layout says so,
@@ -1336,6 +1359,12 @@ std::span<const SCorpusLayout> CorpusLayouts()
          .columns = "ID:id|Name:name|S:sire|D:dam|Sex:sex",
          .ids = ECorpusIds::Registration,
          .twists = kParentsWithoutRows},
+        {.name = "dairy-herd-by-outside-bulls",
+         .header = true,
+         .columns = "ID:id|Name:name|Sire:sire|Dam:dam|Sex:sex|Born:born",
+         .ids = ECorpusIds::Serial,
+         .minRows = 1000,
+         .twists = kOutsideSires},
         {.name = "horses-linked-by-name-with-sex-words",
          .header = true,
          .columns = "Horse:id|Sire:sire|Dam:dam|Sex:sex",

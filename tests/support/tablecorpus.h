@@ -138,6 +138,9 @@ enum ECorpusTwist : unsigned {
     kHeaderWordsInNames = 1 << 24,       ///< Names that hold the header words' letters, in the first rows too.
     kNumberWrittenTwoWays = 1 << 25,     ///< The number of an early row again with leading zeros, the sire of a pup.
     kStrayBytesInUnicodeLines = 1 << 26, ///< Lines of accented UTF-8 names, each with a Windows-1252 letter too.
+    /// As a dairy herd bred by insemination: every calf by one of many outside bulls without rows, each the sire of a
+    /// few percent of the calves.
+    kOutsideSires = 1 << 27,
 };
 
 /// The layouts of real tools, one row each.

@@ -111,7 +111,7 @@ TEST_F(TableImport, BlankNullAndUnreadableIds_NeverBecomeACommonParent)
     EXPECT_EQ(messages,
               QStringList({"Line 2, dog with no ID, ignored",
                            "Column 2 (Sire ID), 2 values could not be converted, ignored (first on line 1)",
-                           "1 of the 1 parents in 'Sire ID' and 'Dam ID' is in no row of 'Dog ID', so a dog without "
+                           "1 of the 1 parents in 'Col 2' and 'Col 3' is in no row of 'Col 1', so a dog without "
                            "a row of its own was made for it (line 3)."}));
 
     ASSERT_EQ(Import(kIntegerIds + "nullid:NA", "1,NA,0\n"), "");
@@ -133,7 +133,7 @@ TEST_F(TableImport, HugeIds_LinkExactly_AndReachTheIdFieldAsWritten)
     EXPECT_EQ(Value(1, "Input ID"), "9000000000000000000");
     EXPECT_EQ(Value(2, "Input ID"), "42");
     EXPECT_EQ(Value(3, "Input ID"), "-9000000000000000000");
-    EXPECT_EQ(messages, QStringList("1 of the 2 parents in 'Sire ID' and 'Dam ID' is in no row of 'Dog ID', so a dog "
+    EXPECT_EQ(messages, QStringList("1 of the 2 parents in 'Col 2' and 'Col 3' is in no row of 'Col 1', so a dog "
                                     "without a row of its own was made for it (line 1)."));
 }
 
@@ -149,7 +149,7 @@ TEST_F(TableImport, WholeNumbersWithAFractionOfZeros_AreThoseNumbers_AndNoOthers
     EXPECT_EQ(Value(7, "Input ID"), "7");
     EXPECT_EQ(messages, QStringList({"Column 2 (Sire ID), 2 values could not be converted, ignored (first on line 5)",
                                      "Column 3 (Dam ID), 2 values could not be converted, ignored (first on line 5)",
-                                     "2 of the 4 parents in 'Sire ID' and 'Dam ID' are in no row of 'Dog ID', so a "
+                                     "2 of the 4 parents in 'Col 2' and 'Col 3' are in no row of 'Col 1', so a "
                                      "dog without a row of its own was made for each (first on line 4)."}));
 }
 
@@ -199,7 +199,7 @@ TEST_F(TableImport, IdsLostToUnknownNames_AreCounted_UnlessTheIdFieldKeepsThem)
     ASSERT_EQ(Import(named, "5,,,\n6,5,7,Rex\n8,,,\n"), "");
     EXPECT_EQ(Animals(), QStringList({"Unknown-1 ? 0 0", "Rex ? 1 4", "Unknown-3 ? 0 0", "Unknown-2 F 0 0"}));
     // Rex's ID is lost too, for it is not its number 2.
-    const QString placeholder = "1 of the 2 parents in 'Sire ID' and 'Dam ID' is in no row of 'Dog ID', so a dog "
+    const QString placeholder = "1 of the 2 parents in 'Col 2' and 'Col 3' is in no row of 'Col 1', so a dog "
                                 "without a row of its own was made for it (line 2).";
     EXPECT_EQ(messages, QStringList({placeholder,
                                      "3 dogs had no name and were named Unknown-1 to Unknown-3, which does not keep "

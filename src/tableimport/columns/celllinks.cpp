@@ -129,6 +129,12 @@ const CBioImportTextKeys* CBioImportCellLinks::KeysAt(qsizetype position) const
     return column ? &column->keys : nullptr;
 }
 
+QString CBioImportCellLinks::FewValueOf(qsizetype position, qint32 row) const
+{
+    const SColumn* column = Column(position);
+    return column ? column->few.Of(row) : QString();
+}
+
 qsizetype CBioImportCellLinks::SexPosition() const
 {
     if (m_deducedSex >= 0)

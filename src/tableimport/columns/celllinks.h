@@ -69,6 +69,10 @@ public:
     bool NamesRowsAsAnAncestryList(qsizetype ids, qsizetype parents) const;
     /// As the page names it: its heading in quotes, or else as the page heads it.
     QString ColumnName(qsizetype position) const;
+    /// The different texts of the column, in upper case, with the first row of each; nothing where it holds no IDs.
+    const CBioImportTextKeys* KeysAt(qsizetype position) const;
+    /// The cell of the row, counted from 0, in upper case, where the column holds few different values; else empty.
+    QString FewValueOf(qsizetype position, qint32 row) const;
 
 private:
     /// The few different values of a column that may hold the sexes; dropped once there are more.
@@ -103,8 +107,6 @@ private:
     };
 
     const SColumn* Column(qsizetype position) const;
-    /// Those of the column at that position; nothing where there is none.
-    const CBioImportTextKeys* KeysAt(qsizetype position) const;
     /// The column of sex words, for the sexes of the rows; -1 where there is none.
     qsizetype SexPosition() const;
     /// The values, in upper case, that the one column holds in the rows that the parents' column names, each once.

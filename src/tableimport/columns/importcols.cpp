@@ -182,6 +182,12 @@ QString BioImportListed(QStringList texts)
     return texts.isEmpty() ? last : texts.join(", ") + " and " + last;
 }
 
+QString BioImportColumnName(const QStringList& headers, qsizetype position)
+{
+    const QString heading = headers.value(position).trimmed();
+    return heading.isEmpty() ? CmnFill("Col %1", position + 1) : heading;
+}
+
 QList<EBioImportColDataType> BioImportColDataTypesForKind(EBioImportColKind kind)
 {
     switch (kind) {

@@ -38,6 +38,8 @@ QString BioImportColDataTypeText(EBioImportColDataType type);
 QList<EBioImportColDataType> BioImportColDataTypesForKind(EBioImportColKind kind);
 /// For the import's notes: "a, b and c".
 QString BioImportListed(QStringList texts);
+/// As the import's messages and questions name a column: by its heading, or else as the Columns page heads it, "Col 3".
+QString BioImportColumnName(const QStringList& headers, qsizetype position);
 
 /// Says, field by field, how the rows of a table become animals.
 class CBioImportCols

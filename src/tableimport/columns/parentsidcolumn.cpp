@@ -93,9 +93,7 @@ std::optional<qsizetype> CBioImportParentsIdColumn::Position(const QStringList& 
     const SBioImportParentCount parents = ids.Parents(wordsForUnknown);
     if (!m_hasParents || parents.all == 0 || kFewParentsOfRows * parents.ofRows >= parents.all)
         return {};
-    QSet<size_t> words;
-    for (const QString& word : wordsForUnknown)
-        words.insert(CBioImportIdCells::KeyHash(word));
+    const QSet<size_t> words = WordKeys(wordsForUnknown);
     std::optional<qsizetype> found;
     for (const SCandidate& candidate : m_candidates) {
         if (!candidate.unique)
@@ -114,4 +112,32 @@ std::optional<qsizetype> CBioImportParentsIdColumn::Position(const QStringList& 
         found = candidate.position;
     }
     return found;
+}
+
+std::optional<qsizetype> CBioImportParentsIdColumn::Naming(const QStringList& wordsForUnknown,
+                                                           const CBioImportIdCells& ids) const
+{
+    const QSet<size_t> words = WordKeys(wordsForUnknown);
+    std::optional<qsizetype> found;
+    qsizetype most = 0;
+    for (const SCandidate& candidate : m_candidates) {
+        qsizetype named = 0;
+        ids.ForEachParent([&](const SBioImportParent& parent) {
+            named += !parent.namesRow && !words.contains(parent.hash) && candidate.values.contains(parent.hash) ? 1 : 0;
+            return true;
+        });
+        if (named > most) {
+            most = named;
+            found = candidate.position;
+        }
+    }
+    return found;
+}
+
+QSet<size_t> CBioImportParentsIdColumn::WordKeys(const QStringList& wordsForUnknown)
+{
+    QSet<size_t> words;
+    for (const QString& word : wordsForUnknown)
+        words.insert(CBioImportIdCells::KeyHash(word));
+    return words;
 }

@@ -42,6 +42,9 @@ public:
     /// The one column that names all but at most a quarter of the parents, where they name none or few of the ID
     /// column; else nothing.
     std::optional<qsizetype> Position(const QStringList& wordsForUnknown, const CBioImportIdCells& ids) const;
+    /// The column that names the most of the parents that name no row of the ID column, where one names any; else
+    /// nothing.
+    std::optional<qsizetype> Naming(const QStringList& wordsForUnknown, const CBioImportIdCells& ids) const;
 
 private:
     struct SCandidate
@@ -52,6 +55,8 @@ private:
         QSet<size_t> values;
         bool unique = true;
     };
+
+    static QSet<size_t> WordKeys(const QStringList& wordsForUnknown);
 
     bool m_hasParents = false;
     QList<SCandidate> m_candidates;

@@ -18,9 +18,10 @@ public:
         : m_facts(deduced, headers, dump)
     {}
 
-    void Add(const QStringList& row)
+    /// The line is 0 where it is not known.
+    void Add(const QStringList& row, int line = 0)
     {
-        m_facts.Add(row);
+        m_facts.Add(row, line);
         m_choices.reset();
         m_parents.reset();
     }

@@ -8,8 +8,9 @@ namespace {
 using enum EBioImportColKind;
 
 /// A row that holds an animal.
-void AddRow(SBioImportTableFacts& facts, const QStringList& row)
+void AddRow(SBioImportTableFacts& facts, const QStringList& row, int line)
 {
+    facts.linkCells.Add(row, line);
     facts.dates.Add(row);
     facts.types.Add(row);
     facts.idCells.Add(row);
@@ -125,13 +126,20 @@ SBioImportTableFacts::SBioImportTableFacts(const CBioImportCols& deduced, const 
         namedParents.emplace(deduced);
         lateParents.emplace(deduced);
     }
+    // Where the cells decide the columns, those keep the texts of every column.
+    if (!cellLinks.Gathers()) {
+        QList<qsizetype> positions = {idPosition, deduced.Position(SireId), deduced.Position(DamId)};
+        if (headerNames)
+            positions << headerNames->namePosition << headerNames->parentPositions;
+        linkCells = CBioImportLinkCells(positions, deduced.Position(Sex));
+    }
 }
 
-void SBioImportTableFacts::Add(const QStringList& row)
+void SBioImportTableFacts::Add(const QStringList& row, int line)
 {
-    if (CmnCSVIsEmptyRecord(row) || footer.Hold(0, row))
+    if (CmnCSVIsEmptyRecord(row) || footer.Hold(line, row))
         return;
     for (const CBioImportFooterRows::SRow& held : footer.Release())
-        AddRow(*this, held.cells);
-    AddRow(*this, row);
+        AddRow(*this, held.cells, held.line);
+    AddRow(*this, row, line);
 }

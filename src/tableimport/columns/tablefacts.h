@@ -7,6 +7,7 @@
 #include "tableimport/columns/idcells.h"
 #include "tableimport/columns/importcols.h"
 #include "tableimport/columns/lateparents.h"
+#include "tableimport/columns/linkcells.h"
 #include "tableimport/columns/namedparents.h"
 #include "tableimport/columns/parentsidcolumn.h"
 #include "tableimport/columns/rownumbers.h"
@@ -71,8 +72,9 @@ struct SBioImportTableFacts
     SBioImportTableFacts(const CBioImportCols& deduced, const QStringList& headers, bool dump);
 
     /// A row of empty cells, as spreadsheets write them, holds no animal, and the import drops it as such; nor do
-    /// lines of totals after the animals, which are held back until a row shows that they were none.
-    void Add(const QStringList& row);
+    /// lines of totals after the animals, which are held back until a row shows that they were none. The line is 0
+    /// where it is not known.
+    void Add(const QStringList& row, int line = 0);
 
     CBioImportCols deduced;
     QStringList headers;
@@ -94,4 +96,7 @@ struct SBioImportTableFacts
     CBioImportRowNumberColumns rowNumberColumns;
     /// Where the header words leave the parents' columns open, whatever else they name.
     CBioImportCellLinks cellLinks;
+    /// The lines of the rows; and where the header words find the parents' columns, the cells of those columns that
+    /// may link the rows, and of the Sex column.
+    CBioImportLinkCells linkCells;
 };

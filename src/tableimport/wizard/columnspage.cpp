@@ -118,33 +118,59 @@ bool CBioAutomaticOrCustomImportColsPanel::DoDataExchange(CCmnDataExchange* dx)
 {
     if (dx->IsLoading())
         Choice().SetDeduced(Deduce());
-    else if (!IsCustom() && !(Validate(dx, Choice().deduced, true) && ConfirmParentsWithoutRows()))
+    else if (!IsCustom() && !(Validate(dx, Choice().deduced, true) && ConfirmThePedigree()))
         return false;
     return TCmnChoicePanel::DoDataExchange(dx);
 }
 
-/// Most parents without a row of their own suggest that the parent cells name the animals otherwise than the IDs.
-bool CBioAutomaticOrCustomImportColsPanel::ConfirmParentsWithoutRows() const
+bool CBioAutomaticOrCustomImportColsPanel::ConfirmThePedigree() const
 {
     if (!m_lastDeduction || !m_lastDeduction->whole)
         return true;
+    const SBioImportLinkNames names = BioImportLinkNames(Choice().deduced, *m_headerLabels);
+    const SBioImportContradictions& contradictions = m_lastDeduction->contradictions;
+    QStringList reasons = BioImportContradictionTexts(contradictions, names, false);
+    QStringList remedies = BioImportContradictionRemedies(contradictions, names);
+    if (const QStringList parents = ParentsWithoutRowsQuestion(names); !parents.isEmpty()) {
+        reasons.prepend(parents.first());
+        remedies = parents.mid(1) + remedies;
+    }
+    if (reasons.isEmpty())
+        return true;
+    for (QString& reason : reasons)
+        reason = reason.toHtmlEscaped();
+    const QString question =
+        "<p>" + (reasons + remedies).join("</p><p>") + "</p><p>Do you want to import the file anyway?</p>";
+    return CmnAskTwoButtons(QMessageBox::Warning, QMessageBox::No, Window(), {}, question, {}, "&Import Anyway",
+                            "&Back to Columns") == QMessageBox::Yes;
+}
+
+/// Most parents without a row of their own suggest that the parent cells name the animals otherwise than the IDs.
+QStringList CBioAutomaticOrCustomImportColsPanel::ParentsWithoutRowsQuestion(const SBioImportLinkNames& names) const
+{
     const SBioImportParentCount& parents = m_lastDeduction->parents;
     const qsizetype ofNoRow = parents.all - parents.ofRows;
     if (2 * ofNoRow <= parents.all)
-        return true;
-    const CBioImportCols& cols = Choice().deduced;
-    const QString ids = cols.Label(EBioImportColKind::AnimalId);
-    const QString question = CmnFill(
-        "<p>%1 of the %2 parents in '%3' and '%4' are in no row of '%5', so a %6 without a row of its own "
-        "would be made for each.</p><p>The parents may name the %7 by another column than '%5', or in another "
-        "form, such as a name with the ID in brackets. To choose the columns yourself, click "
-        "<b>Customize</b>.</p><p>Do you want to import the file anyway?</p>",
-        CmnThousandsText64(ofNoRow), CmnThousandsText64(parents.all),
-        cols.Label(EBioImportColKind::SireId).toHtmlEscaped(), cols.Label(EBioImportColKind::DamId).toHtmlEscaped(),
-        ids.toHtmlEscaped(), BioTerm(EBioTerm::Animal, EBioTermFlag::LowerCase),
-        BioTerm(EBioTerm::Animal, EBioTermFlag::LowerCase | EBioTermFlag::Plural));
-    return CmnAskTwoButtons(QMessageBox::Warning, QMessageBox::No, Window(), {}, question, {}, "&Import Anyway",
-                            "&Back to Columns") == QMessageBox::Yes;
+        return {};
+    const QString animal = BioTerm(EBioTerm::Animal, EBioTermFlag::LowerCase);
+    QStringList lines = {
+        CmnFill("%1 of the %2 parents in '%3' and '%4' are in no row of '%5', so a %6 without a row of its own would "
+                "be made for each.",
+                CmnThousandsText64(ofNoRow), CmnThousandsText64(parents.all), names.sire, names.dam, names.id, animal),
+        CmnFill("The import reads each parent by its ID as '%1' writes it, or by its name where another column "
+                "writes the names so. A parent written in another form, such as a name with the ID in brackets, is to "
+                "be corrected in the table.",
+                names.id.toHtmlEscaped())};
+    if (const std::optional<qsizetype> other = m_lastDeduction->otherColumnOfParents) {
+        lines << CmnFill("Some of the parents are in '%1': to link the %2 by that column, click <b>Customize</b> and "
+                         "make it the ID column.",
+                         BioImportColumnName(*m_headerLabels, *other).toHtmlEscaped(),
+                         BioTerm(EBioTerm::Animal, EBioTermFlag::LowerCase | EBioTermFlag::Plural));
+    } else {
+        lines
+            << "Where the table holds no rows of the parents, as a list of litters does, it can be imported as it is.";
+    }
+    return lines;
 }
 
 bool CBioAutomaticOrCustomImportColsPanel::Validate(CCmnDataExchange* dx, const CBioImportCols& cols, bool deduced)
@@ -181,8 +207,8 @@ CBioAutomaticOrCustomImportColsPanel::DeduceFromTable(const QString& key)
     CBioImportColsSurvey survey(deduced, *m_headerLabels, dump);
     qint64 rows = 0;
     SDeduction deduction{key};
-    deduction.whole = ReadRows([&](const QStringList& row) {
-        survey.Add(row);
+    deduction.whole = ReadRows([&](const QStringList& row, int line) {
+        survey.Add(row, line);
         ++rows;
     });
     // Where the parents name the animals by another column, the whole table is read again with that one for IDs.
@@ -190,14 +216,16 @@ CBioAutomaticOrCustomImportColsPanel::DeduceFromTable(const QString& key)
     if (const std::optional<CBioImportCols> cols = deduction.whole ? survey.LinkedByTheParentsColumn() : std::nullopt) {
         relinked.emplace(*cols, *m_headerLabels, dump);
         rows = 0;
-        deduction.whole = ReadRows([&](const QStringList& row) {
-            relinked->Add(row);
+        deduction.whole = ReadRows([&](const QStringList& row, int line) {
+            relinked->Add(row, line);
             ++rows;
         });
     }
     const CBioImportColsSurvey& linked = relinked ? *relinked : survey;
     deduction.cols = linked.Result();
     deduction.parents = linked.ParentsOfRows();
+    deduction.contradictions = BioImportContradictions(linked.Facts(), deduction.cols);
+    deduction.otherColumnOfParents = BioImportOtherColumnOfParents(linked.Facts(), deduction.cols);
     const std::optional<SBioImportDateFormat> dateFormat = BioImportDateFormat(survey.Facts(), preferredDateFormat);
     if (dateFormat)
         deduction.cols.dateformat = dateFormat->pattern;
@@ -211,10 +239,11 @@ CBioAutomaticOrCustomImportColsPanel::DeduceFromTable(const QString& key)
     return deduction;
 }
 
-bool CBioAutomaticOrCustomImportColsPanel::ReadRows(const std::function<void(const QStringList&)>& visit)
+bool CBioAutomaticOrCustomImportColsPanel::ReadRows(const CBioImportRowVisitor& visit)
 {
     if (!m_wholeTable.rows) {
-        std::ranges::for_each(*m_sampleRows, visit);
+        for (const QStringList& row : *m_sampleRows)
+            visit(row, 0);
         return true;
     }
     const CCmnBusyCursor busy;

@@ -2,7 +2,7 @@
 
 #include "output/wizards/choicepanels.h"
 #include "output/wizards/wizardbase.h"
-#include "tableimport/columns/idcells.h"
+#include "tableimport/columns/contradictions.h"
 #include "tableimport/columns/importcols.h"
 
 class CBioImportColsTable;
@@ -10,11 +10,14 @@ class CCmnLineEdit;
 
 using CBioAutomaticOrCustomImportCols = TCmnAutomaticOrCustom<CBioImportCols>;
 
+/// Is handed each data row of a table with the number of its first line, or 0 where that is not known.
+using CBioImportRowVisitor = std::function<void(const QStringList&, int line)>;
+
 /// The whole table, as the wizard's earlier pages read it.
 struct SBioImportTable
 {
     /// Hands each data row to the visitor, showing the progress over the window; false when that was cancelled.
-    std::function<bool(const std::function<void(const QStringList&)>&, QWidget* window)> rows;
+    std::function<bool(const CBioImportRowVisitor&, QWidget* window)> rows;
     /// What the rows depend on, such as the encoding and the format chosen.
     std::function<QString()> key;
     /// The format chosen reads the rows as a database's dump, spelt as CBioImportTableRecords spells them.
@@ -57,8 +60,12 @@ private:
     bool ExchangeOptions(CCmnDataExchange* dx, CBioImportCols& cols);
     /// Shows why the columns cannot be imported, over the table, and for the deduced ones how to mend them.
     bool Validate(CCmnDataExchange* dx, const CBioImportCols& cols, bool deduced);
-    /// Asks before the deduced columns make animals without rows for most of the parents; false to stay on the page.
-    bool ConfirmParentsWithoutRows() const;
+    /// Asks before the deduced columns make a pedigree that the file contradicts: animals without rows for most of
+    /// the parents, parents whose own rows are of the other sex, animals that are both sire and dam, or one parent
+    /// without a row for a herd. False to stay on the page.
+    bool ConfirmThePedigree() const;
+    /// The sentence on the parents without rows, where they are most of the parents, and what can be done about it.
+    QStringList ParentsWithoutRowsQuestion(const SBioImportLinkNames& names) const;
     void UpdateButtons();
     /// The columns that the table's cells give, and the lines that the page shows about them.
     struct SDeduction
@@ -67,13 +74,16 @@ private:
         bool whole = true; ///< False when the reading of the table was cancelled, and only its first rows were seen.
         CBioImportCols cols;
         SBioImportParentCount parents; ///< As the columns link them; those of no row get an animal of their own.
+        SBioImportContradictions contradictions;
+        /// Another column than the IDs, which some of the parent cells name.
+        std::optional<qsizetype> otherColumnOfParents;
         QStringList notes;
     };
 
     CBioImportCols Deduce();
     SDeduction DeduceFromTable(const QString& key);
     /// Hands over the rows of the whole table, or of the sample when there is none; false when cancelled.
-    bool ReadRows(const std::function<void(const QStringList&)>& visit);
+    bool ReadRows(const CBioImportRowVisitor& visit);
     /// Above the table; hidden when there is none.
     void ShowNote(QStringList lines);
 

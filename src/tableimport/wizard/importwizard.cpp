@@ -550,7 +550,7 @@ void CCmnImportCSVWizard::ReadSample(QIODevice& file)
     m_wholeFile->SetFile(&file);
 }
 
-bool CCmnImportCSVWizard::ForEachRow(const std::function<void(const QStringList&)>& visit,
+bool CCmnImportCSVWizard::ForEachRow(const std::function<void(const QStringList&, int line)>& visit,
                                      QWidget* progressParent) const
 {
     const CKeptPosition kept(*m_file);
@@ -575,7 +575,7 @@ bool CCmnImportCSVWizard::ForEachRow(const std::function<void(const QStringList&
             continue;
         }
         DropTrailingEmptyCells(cells, m_sample.trailingEmptyCells);
-        visit(cells);
+        visit(cells, records.LineNumber());
     }
     return true;
 }

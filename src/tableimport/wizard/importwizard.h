@@ -39,9 +39,10 @@ public:
     /// Leaves the file's position where it is. The file must outlive the wizard.
     void ReadSample(QIODevice& file);
     /// Reads the whole file under the chosen encoding and format, and hands over each record after the header but for
-    /// blank ones and comments. Leaves the file's position where it is. With a parent for its progress window, a long
-    /// reading shows its progress, and stops with false when it is cancelled.
-    bool ForEachRow(const std::function<void(const QStringList&)>& visit, QWidget* progressParent = nullptr) const;
+    /// blank ones and comments, with the number of its first line. Leaves the file's position where it is. With a
+    /// parent for its progress window, a long reading shows its progress, and stops with false when it is cancelled.
+    bool ForEachRow(const std::function<void(const QStringList&, int line)>& visit,
+                    QWidget* progressParent = nullptr) const;
     /// What the rows depend on besides the file: the chosen encoding and format.
     QString RowsKey() const;
     /// Each stage is derived when the page that decides it is left forward.

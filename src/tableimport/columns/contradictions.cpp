@@ -1,0 +1,298 @@
+#include "tableimport/columns/contradictions.h"
+
+#include "breeding/terminology.h"
+#include "foundation/text/fill.h"
+#include "foundation/text/numbertext.h"
+
+namespace {
+
+using enum EBioImportColKind;
+using SKey = CBioImportTextKeys::SKey;
+
+/// A few parents of the other sex, or named on both sides, are slips of the pen; more than one in so many is a column
+/// that names other animals than it is taken for, or two columns that the table swaps from row to row.
+constexpr qsizetype kContraryShare = 10;
+/// Fewer than so many are slips of the pen, however small the table.
+constexpr qsizetype kLeastContrary = 5;
+/// An outside stud rarely sires more than one row in so many; a sex word or a cell of another kind taken for a parent
+/// names more, and where a stud does, one question is cheap.
+constexpr qint64 kHerdShare = 4;
+/// A small table's outside stud may well sire so many.
+constexpr qint64 kLeastHerdOffspring = 20;
+
+bool TooMany(const SBioImportContradictions::SCount& count)
+{
+    return count.count >= kLeastContrary && count.count * kContraryShare > count.of;
+}
+
+bool FathersAHerd(const SBioImportContradictions& contradictions)
+{
+    const SBioImportParentUse& parent = contradictions.herdParent;
+    const qint64 offspring = parent.cellsAsSire + parent.cellsAsDam;
+    return !parent.hasRow && offspring >= kLeastHerdOffspring && offspring * kHerdShare > contradictions.rows;
+}
+
+/// The earlier of two lines, where either is known.
+int Earlier(int a, int b)
+{
+    return a == 0 || (b != 0 && b < a) ? b : a;
+}
+
+void Count(SBioImportContradictions::SCount& count, bool contrary, int line)
+{
+    ++count.of;
+    if (contrary) {
+        ++count.count;
+        count.firstLine = Earlier(count.firstLine, line);
+    }
+}
+
+/// " (first on line 7)", where the line is known.
+QString FirstLine(int line)
+{
+    return line > 0 ? CmnFill(" (first on line %1)", line) : QString();
+}
+
+QString Plural(EBioTerm term)
+{
+    return BioTerm(term, EBioTermFlag::LowerCase | EBioTermFlag::Plural);
+}
+
+QString SexesText(const SBioImportContradictions::SCount& count, EBioTerm parents, EBioSex sex, const QString& column)
+{
+    return CmnFill("%1 of the %2 %3 in '%4' that have rows of their own are %5 there%6.",
+                   CmnThousandsText64(count.count), CmnThousandsText64(count.of), Plural(parents), column,
+                   BioSexTerm(sex, EBioTermFlag::LowerCase | EBioTermFlag::Plural), FirstLine(count.firstLine));
+}
+
+/// The table's texts of the column, which the survey keeps in upper case.
+const CBioImportTextKeys* KeysAt(const SBioImportTableFacts& facts, qsizetype position)
+{
+    if (position < 0)
+        return nullptr;
+    return facts.cellLinks.Gathers() ? facts.cellLinks.KeysAt(position) : facts.linkCells.KeysAt(position);
+}
+
+/// One different text of a column, by the key under which the import compares IDs: numbers by their value, other texts
+/// without their case.
+struct SCell
+{
+    size_t key = 0;
+    qint32 row = 0; ///< The first that holds it.
+    qint64 cells = 0;
+    QStringView text; ///< As the first of its texts is kept.
+};
+
+/// Sorted by their keys, each key once.
+QList<SCell> CellsOf(const CBioImportTextKeys* keys)
+{
+    QList<SCell> cells;
+    if (!keys)
+        return cells;
+    cells.reserve(keys->Size());
+    for (const SKey& key : keys->Keys()) {
+        const QStringView text = keys->Text(key);
+        cells.append({CBioImportIdCells::KeyHash(text.toString()), key.row, key.cells, text});
+    }
+    std::ranges::sort(
+        cells, [](const SCell& a, const SCell& b) { return a.key < b.key || (a.key == b.key && a.row < b.row); });
+    // "7" and "7.0" are one ID where the IDs are numbers.
+    QList<SCell> merged;
+    for (const SCell& cell : std::as_const(cells)) {
+        if (!merged.isEmpty() && merged.last().key == cell.key)
+            merged.last().cells += cell.cells;
+        else
+            merged.append(cell);
+    }
+    return merged;
+}
+
+const SCell* Find(const QList<SCell>& cells, size_t key)
+{
+    const auto found = std::ranges::lower_bound(cells, key, {}, &SCell::key);
+    return found != cells.cend() && found->key == key ? &*found : nullptr;
+}
+
+/// The columns take the parents where the deduction did, whose parents the table's ID cells know.
+bool ParentsAsDeduced(const SBioImportTableFacts& facts, const CBioImportCols& cols)
+{
+    return cols.Position(SireId) == facts.deduced.Position(SireId) &&
+           cols.Position(DamId) == facts.deduced.Position(DamId);
+}
+
+/// Hands over the parents of the table, as the columns link them, one different parent at a time.
+class CTableParents
+{
+public:
+    CTableParents(const SBioImportTableFacts& facts, const CBioImportCols& cols)
+        : m_facts(facts), m_ids(CellsOf(KeysAt(facts, cols.Position(AnimalId)))),
+          m_sires(CellsOf(KeysAt(facts, cols.Position(SireId)))), m_dams(CellsOf(KeysAt(facts, cols.Position(DamId)))),
+          m_sexPosition(cols.Position(Sex)), m_male(cols.MaleWords()), m_female(cols.FemaleWords())
+    {
+        for (const QString& word : cols.NullIds())
+            m_words.insert(CBioImportIdCells::KeyHash(word));
+    }
+
+    void AddTo(CBioImportContradictionCount& count) const
+    {
+        for (const SCell& sire : m_sires) {
+            if (m_words.contains(sire.key))
+                continue;
+            SBioImportParentUse use = Use(sire, true);
+            if (const SCell* dam = Find(m_dams, sire.key))
+                AddSide(use, *dam, false);
+            count.Add(use);
+        }
+        for (const SCell& dam : m_dams) {
+            if (!m_words.contains(dam.key) && !Find(m_sires, dam.key))
+                count.Add(Use(dam, false));
+        }
+    }
+
+private:
+    SBioImportParentUse Use(const SCell& parent, bool sire) const
+    {
+        SBioImportParentUse use;
+        use.written = parent.text.toString();
+        if (const SCell* row = Find(m_ids, parent.key)) {
+            use.hasRow = true;
+            use.sexOfRow = SexOf(row->row);
+        }
+        AddSide(use, parent, sire);
+        return use;
+    }
+
+    void AddSide(SBioImportParentUse& use, const SCell& cell, bool sire) const
+    {
+        (sire ? use.cellsAsSire : use.cellsAsDam) = cell.cells;
+        (sire ? use.firstLineAsSire : use.firstLineAsDam) = m_facts.linkCells.LineOf(cell.row);
+    }
+
+    std::optional<EBioSex> SexOf(qint32 row) const
+    {
+        if (m_sexPosition < 0)
+            return {};
+        const QString cell = m_facts.cellLinks.Gathers() ? m_facts.cellLinks.FewValueOf(m_sexPosition, row)
+                                                         : m_facts.linkCells.SexCellOf(row);
+        if (m_male.contains(cell))
+            return EBioSex::Male;
+        if (m_female.contains(cell))
+            return EBioSex::Female;
+        return {};
+    }
+
+    const SBioImportTableFacts& m_facts;
+    const QList<SCell> m_ids;
+    const QList<SCell> m_sires;
+    const QList<SCell> m_dams;
+    qsizetype m_sexPosition;
+    QStringList m_male;
+    QStringList m_female;
+    QSet<size_t> m_words;
+};
+
+} // namespace
+
+void CBioImportContradictionCount::Add(const SBioImportParentUse& parent)
+{
+    const bool sire = parent.cellsAsSire > 0, dam = parent.cellsAsDam > 0;
+    if (sire && parent.hasRow)
+        Count(m_counts.femaleSires, parent.sexOfRow == EBioSex::Female, parent.firstLineAsSire);
+    if (dam && parent.hasRow)
+        Count(m_counts.maleDams, parent.sexOfRow == EBioSex::Male, parent.firstLineAsDam);
+    if (sire)
+        Count(m_counts.siresAlsoDams, dam, std::max(parent.firstLineAsSire, parent.firstLineAsDam));
+    const SBioImportParentUse& most = m_counts.herdParent;
+    const qint64 offspring = parent.cellsAsSire + parent.cellsAsDam;
+    const qint64 mostOffspring = most.cellsAsSire + most.cellsAsDam;
+    const int firstLine = Earlier(parent.firstLineAsSire, parent.firstLineAsDam);
+    const int mostFirstLine = Earlier(most.firstLineAsSire, most.firstLineAsDam);
+    // Of two that name as many rows, the first named, so that the page and the import name the same.
+    if (!parent.hasRow &&
+        (offspring > mostOffspring || (offspring == mostOffspring && Earlier(firstLine, mostFirstLine) == firstLine)))
+        m_counts.herdParent = parent;
+}
+
+SBioImportContradictions CBioImportContradictionCount::Result(qint64 rows) const
+{
+    SBioImportContradictions result = m_counts;
+    result.rows = rows;
+    return result;
+}
+
+SBioImportContradictions BioImportContradictions(const SBioImportTableFacts& facts, const CBioImportCols& cols)
+{
+    CBioImportContradictionCount count;
+    if (cols.Find(AnimalId) && cols.Find(SireId) && cols.Find(DamId))
+        CTableParents(facts, cols).AddTo(count);
+    SBioImportContradictions contradictions = count.Result(facts.rows);
+    // The parents' own spelling is kept only for the deduced columns.
+    QString& written = contradictions.herdParent.written;
+    if (const auto parent = ParentsAsDeduced(facts, cols) ? facts.idCells.ParentOf(written) : std::nullopt)
+        written = parent->written;
+    return contradictions;
+}
+
+std::optional<qsizetype> BioImportOtherColumnOfParents(const SBioImportTableFacts& facts, const CBioImportCols& cols)
+{
+    const bool asDeduced = cols.Position(AnimalId) == facts.idPosition && ParentsAsDeduced(facts, cols);
+    return asDeduced ? facts.parentsIdColumn.Naming(cols.NullIds(), facts.idCells) : std::nullopt;
+}
+
+SBioImportLinkNames BioImportLinkNames(const CBioImportCols& cols, const QStringList& headers)
+{
+    return {BioImportColumnName(headers, cols.Position(AnimalId)), BioImportColumnName(headers, cols.Position(SireId)),
+            BioImportColumnName(headers, cols.Position(DamId))};
+}
+
+QStringList BioImportContradictionTexts(const SBioImportContradictions& contradictions,
+                                        const SBioImportLinkNames& names, bool imported)
+{
+    QStringList texts;
+    if (TooMany(contradictions.femaleSires))
+        texts << SexesText(contradictions.femaleSires, EBioTerm::Sire, EBioSex::Female, names.sire);
+    if (TooMany(contradictions.maleDams))
+        texts << SexesText(contradictions.maleDams, EBioTerm::Dam, EBioSex::Male, names.dam);
+    if (const SBioImportContradictions::SCount& both = contradictions.siresAlsoDams; TooMany(both)) {
+        texts << CmnFill("%1 of the %2 %3 in '%4' stand in '%5' as %6 too%7.", CmnThousandsText64(both.count),
+                         CmnThousandsText64(both.of), Plural(EBioTerm::Sire), names.sire, names.dam,
+                         Plural(EBioTerm::Dam), FirstLine(both.firstLine));
+    }
+    if (FathersAHerd(contradictions)) {
+        const SBioImportParentUse& parent = contradictions.herdParent;
+        const QString animal = BioTerm(EBioTerm::Animal, EBioTermFlag::LowerCase);
+        texts << CmnFill(imported ? "'%1' is in no row of '%2', yet it is a parent in %3 of the %4 rows%5, so one %6 "
+                                    "without a row of its own was made the parent of them all."
+                                  : "'%1' is in no row of '%2', yet it is a parent in %3 of the %4 rows%5, so one %6 "
+                                    "without a row of its own would be made the parent of them all.",
+                         parent.written, names.id, CmnThousandsText64(parent.cellsAsSire + parent.cellsAsDam),
+                         CmnThousandsText64(contradictions.rows),
+                         FirstLine(Earlier(parent.firstLineAsSire, parent.firstLineAsDam)), animal);
+    }
+    return texts;
+}
+
+QStringList BioImportContradictionRemedies(const SBioImportContradictions& contradictions,
+                                           const SBioImportLinkNames& names)
+{
+    QStringList remedies;
+    if (TooMany(contradictions.femaleSires) || TooMany(contradictions.maleDams)) {
+        remedies << CmnFill("'%1' or '%2' may hold other animals than the parents, such as grandparents. To choose "
+                            "the columns of the %3 and %4 yourself, click <b>Customize</b>; a sex written wrongly is "
+                            "to be corrected in the table.",
+                            names.sire.toHtmlEscaped(), names.dam.toHtmlEscaped(), Plural(EBioTerm::Sire),
+                            Plural(EBioTerm::Dam));
+    }
+    if (TooMany(contradictions.siresAlsoDams)) {
+        remedies << CmnFill("The import reads the %1 from one column and the %2 from the other. Where the table "
+                            "writes them in either column, row by row, it is to be corrected in the table.",
+                            Plural(EBioTerm::Sire), Plural(EBioTerm::Dam));
+    }
+    if (FathersAHerd(contradictions)) {
+        remedies << CmnFill("'%1' may stand for an unknown parent, or be a cell of another kind, such as a sex. Under "
+                            "<b>Customize</b>, a word for an unknown parent goes into Null ID, and a column of "
+                            "another kind gets its own field.",
+                            contradictions.herdParent.written.toHtmlEscaped());
+    }
+    return remedies;
+}

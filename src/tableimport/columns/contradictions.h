@@ -1,0 +1,81 @@
+#pragma once
+
+#include "breeding/sex.h"
+#include "tableimport/columns/tablefacts.h"
+
+#include <optional>
+
+// What the pedigree that a table's columns make says against the table itself: parents whose own rows are of the other
+// sex, animals that are sire in one row and dam in another, and one parent without a row that would father a herd.
+// The Columns page counts them before the import and asks where they are too many to be slips of the pen; the import
+// counts them anew from the animals it made, with the same rules and words.
+
+/// One different parent of the table, as the Columns page or the import sees it.
+struct SBioImportParentUse
+{
+    bool hasRow = false;
+    std::optional<EBioSex> sexOfRow; ///< Where its own row has a sex word.
+    qint64 cellsAsSire = 0;          ///< The rows that name it so.
+    qint64 cellsAsDam = 0;
+    int firstLineAsSire = 0; ///< 0 where the lines are not known.
+    int firstLineAsDam = 0;
+    QString written; ///< As the file writes it.
+};
+
+/// The contradictions, each with the first line that shows it (0 where the lines are not known).
+struct SBioImportContradictions
+{
+    bool operator==(const SBioImportContradictions&) const = default;
+
+    struct SCount
+    {
+        bool operator==(const SCount&) const = default;
+
+        qsizetype count = 0;
+        qsizetype of = 0;
+        int firstLine = 0;
+    };
+    /// Of the sires that have rows of their own, those whose rows are female; and the reverse.
+    SCount femaleSires;
+    SCount maleDams;
+    /// Of the different sires, those that stand as dams too.
+    SCount siresAlsoDams;
+    /// The parent without a row of its own that the most rows name, and the rows of the table.
+    SBioImportParentUse herdParent;
+    qint64 rows = 0;
+};
+
+/// Counts the contradictions one different parent at a time.
+class CBioImportContradictionCount
+{
+public:
+    void Add(const SBioImportParentUse& parent);
+    SBioImportContradictions Result(qint64 rows) const;
+
+private:
+    SBioImportContradictions m_counts;
+};
+
+/// The contradictions of the pedigree that the columns, as the page shows them, make of the whole table.
+SBioImportContradictions BioImportContradictions(const SBioImportTableFacts& facts, const CBioImportCols& cols);
+
+/// Another column than the IDs by which the columns link the parents, which some of the parents that name no row name;
+/// nothing where there is none, or where the cells decide the columns.
+std::optional<qsizetype> BioImportOtherColumnOfParents(const SBioImportTableFacts& facts, const CBioImportCols& cols);
+
+/// The columns as the page and the messages name them: by their headings, or else as the page heads them.
+struct SBioImportLinkNames
+{
+    QString id;
+    QString sire;
+    QString dam;
+};
+SBioImportLinkNames BioImportLinkNames(const CBioImportCols& cols, const QStringList& headers);
+
+/// A sentence on each contradiction that is too many to be a slip of the pen; none where there is none such. Before
+/// the import it says what would be made of it, after the import what was made.
+QStringList BioImportContradictionTexts(const SBioImportContradictions& contradictions,
+                                        const SBioImportLinkNames& names, bool imported);
+/// What the breeder can do about those contradictions, for the question before the import.
+QStringList BioImportContradictionRemedies(const SBioImportContradictions& contradictions,
+                                           const SBioImportLinkNames& names);

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "tableimport/columns/textkeys.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QStringList>
+
+/// The cells by which the rows of a whole table are linked into a pedigree, for holding that pedigree against the
+/// table: the line of every row, and, where it is given columns to follow, the texts of those columns in upper case
+/// and the sex cell of every row. A table whose columns the cells decide keeps such texts of every column elsewhere,
+/// in CBioImportCellLinks; this is given none to follow then.
+class CBioImportLinkCells
+{
+public:
+    /// Positions of -1 are left out.
+    explicit CBioImportLinkCells(const QList<qsizetype>& keyPositions = {}, qsizetype sexPosition = -1);
+
+    void Add(const QStringList& row, int line);
+    /// Nothing where the column is not followed.
+    const CBioImportTextKeys* KeysAt(qsizetype position) const;
+    /// The sex cell of the row, counted from 0, in upper case; empty where the column writes too many values to be
+    /// sexes.
+    QString SexCellOf(qint32 row) const;
+    /// 0 where the rows came without their lines.
+    int LineOf(qint32 row) const { return m_lines.value(row); }
+
+private:
+    struct SColumn
+    {
+        qsizetype position = -1;
+        CBioImportTextKeys keys;
+    };
+
+    QList<SColumn> m_columns;
+    qsizetype m_sexPosition = -1;
+    QStringList m_sexValues;
+    QByteArray m_sexOfRow; ///< One more than the index in m_sexValues; 0 for an empty cell.
+    QList<qint32> m_lines;
+};
