@@ -108,8 +108,9 @@ QLayout* CBioAutomaticOrCustomImportColsPanel::CreateOptionsRow()
     m_dateFormatBox->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     m_lineNumberFieldBox = WithHelp(new CCmnCheckBox("Create line number field"), "AddLineNumberField");
 
-    return CmnBoxLayout(ECmnLayoutFlag::Horizontal | ECmnLayoutFlag::TrailingStretch,
-                        CmnNewBuddyLabel("Male sex:", m_maleEdit), m_maleEdit,
+    // Without a trailing stretch, the sex words take the room of the row, since those that the sires and dams prove
+    // follow the terminology's.
+    return CmnBoxLayout(ECmnLayoutFlag::Horizontal, CmnNewBuddyLabel("Male sex:", m_maleEdit), m_maleEdit,
                         CmnNewBuddyLabel("Female sex:", m_femaleEdit), m_femaleEdit,
                         CmnNewBuddyLabel("Date format:", m_dateFormatBox), m_dateFormatBox, m_lineNumberFieldBox);
 }
