@@ -1165,3 +1165,39 @@ TEST_F(TableColumns, ParentCellsOfAnotherKindThanWholeNumberIds_AreWordsForUnkno
         EXPECT_EQ(opened.messages, QStringList());
     }
 }
+
+TEST_F(TableColumns, TotalsLine_IsJudgedOnTheColumnsTheImportReads_AndDecidesNothing)
+{
+    struct SCase
+    {
+        const char* what;
+        QString header;
+        QString idPrefix;
+        QString total;
+        QString idType;
+    };
+    const SCase cases[] = {
+        {"German headings, linked by the cells", "Nr;Name;Vater;Mutter;Geschlecht", "", "Summe:;700;;;", "Integer"},
+        {"a word among registration numbers", "ID;Name;Sire;Dam;Sex", "LR", "Total;700 dogs;;;", "Text"},
+        {"a word among registration numbers, by the cells", "Code;Nom;Pere;Mere;Sexe", "LR", "Total;700 dogs;;;",
+         "Text"},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        // Pups by earlier males and females, 700 animals from line 2 on, and the total on line 702.
+        QByteArray table = Latin(c.header + '\n');
+        for (int i = 1; i <= kFounders; ++i) {
+            const bool pup = i > 20;
+            table += Latin(CmnFill("%1%2;Dog %2;%3;%4;%5\n", c.idPrefix, i,
+                                   pup ? c.idPrefix + QString::number(1 + 2 * (i % 10)) : "",
+                                   pup ? c.idPrefix + QString::number(2 + 2 * (i % 10)) : "", i % 2 ? "M" : "F"));
+        }
+        Import(table + Latin(c.total + '\n'), c.idPrefix.isEmpty() ? QString() : "import-columns-total-among-text-ids");
+        EXPECT_EQ(page.types.first(), c.idType);
+        EXPECT_EQ(page.idField, !c.idPrefix.isEmpty());
+        ASSERT_EQ(Reg().RecordCount(), kFounders);
+        EXPECT_EQ(Animal(kFounders), CmnFill("Dog %1 < Dog 1 x Dog 2", kFounders));
+        EXPECT_EQ(opened.messages, QStringList("Line 702 after the animals has no ID like theirs and names no parent, "
+                                               "so it was taken for a total and skipped."));
+    }
+}

@@ -31,13 +31,6 @@ QString Key(const QString& cell)
     return cell.trimmed().toUpper();
 }
 
-/// Columns that hold neither IDs nor parents, whatever their cells are.
-bool HoldsNoIds(EBioImportColKind kind)
-{
-    return kind == Sex || kind == DateOfBirth || kind == DateOfDeath || kind == Title || kind == NameSuffix ||
-           kind == Ignore;
-}
-
 } // namespace
 
 CBioImportCellLinks::CBioImportCellLinks(const CBioImportCols& deduced, const QStringList& headers)
@@ -51,7 +44,7 @@ CBioImportCellLinks::CBioImportCellLinks(const CBioImportCols& deduced, const QS
         m_names << (header.isEmpty() ? CmnFill("Col %1", i + 1) : '\'' + header + '\'');
         SColumn column;
         column.position = i;
-        column.holdsKeys = !HoldsNoIds(deduced.columns[i].kind);
+        column.holdsKeys = !BioImportKindHoldsNoIds(deduced.columns[i].kind);
         m_columns.append(column);
     }
 }

@@ -6,31 +6,54 @@ namespace {
 
 using enum EBioImportColKind;
 
-/// More rows than this in a run are animals, however they look.
-constexpr qsizetype kMaxTotalsRows = 5;
+/// So many IDs holding digits show that a table's IDs do; a few may do so by chance.
+constexpr qint64 kIdsThatShowDigits = 20;
 
 } // namespace
 
-CBioImportFooterRows::CBioImportFooterRows(const CBioImportCols& cols)
-    : m_idPosition(cols.Position(AnimalId)), m_sirePosition(cols.Position(SireId)), m_damPosition(cols.Position(DamId))
+void CBioImportIdShapes::Add(const QString& id)
+{
+    if (m_mixed)
+        return;
+    const bool whole = BioImportWholeNumber(id).has_value();
+    m_mixed = m_whole && *m_whole != whole;
+    m_whole = whole;
+    ++m_count;
+    if (!whole && m_allHoldDigits)
+        m_allHoldDigits = std::ranges::any_of(id, [](QChar c) { return c.isDigit(); });
+}
+
+bool CBioImportIdShapes::Differs(const QString& id) const
+{
+    if (m_mixed || !m_whole)
+        return false;
+    const bool whole = BioImportWholeNumber(id).has_value();
+    if (whole != *m_whole)
+        return true;
+    return !whole && m_allHoldDigits && m_count >= kIdsThatShowDigits &&
+           std::ranges::none_of(id, [](QChar c) { return c.isDigit(); });
+}
+
+CBioImportFooterRows::CBioImportFooterRows(const CBioImportCols& cols, const CBioImportIdShapes& rows)
+    : m_idPosition(cols.Position(AnimalId)), m_sirePosition(cols.Position(SireId)), m_damPosition(cols.Position(DamId)),
+      m_shapes(rows)
 {}
 
 bool CBioImportFooterRows::Hold(int line, const QStringList& cells)
 {
-    if (m_mixedIds || m_idPosition < 0 || m_sirePosition < 0 || m_damPosition < 0)
+    if (m_shapes.Mixed() || m_idPosition < 0 || m_sirePosition < 0 || m_damPosition < 0)
         return false;
     const QString id = Cell(cells, m_idPosition);
-    const std::optional<bool> whole = id.isEmpty() ? std::nullopt : std::optional(BioImportWholeNumber(id).has_value());
-    const bool otherKind = whole && m_wholeIds && *whole != *m_wholeIds;
-    if (otherKind && m_held.size() < kMaxTotalsRows && Cell(cells, m_sirePosition).isEmpty() &&
-        Cell(cells, m_damPosition).isEmpty()) {
+    if (!id.isEmpty() && m_shapes.Differs(id) && m_held.size() < kBioImportMostTotalsLines &&
+        Cell(cells, m_sirePosition).isEmpty() && Cell(cells, m_damPosition).isEmpty()) {
         m_held.append({line, cells});
         return true;
     }
     // The rows held back, whose IDs are of the other kind, were animals.
-    m_mixedIds = otherKind || !m_held.isEmpty();
-    if (!m_wholeIds)
-        m_wholeIds = whole;
+    for (const SRow& held : std::as_const(m_held))
+        m_shapes.Add(Cell(held.cells, m_idPosition));
+    if (!id.isEmpty())
+        m_shapes.Add(id);
     m_released = std::exchange(m_held, {});
     return false;
 }

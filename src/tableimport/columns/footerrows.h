@@ -4,11 +4,40 @@
 
 #include <optional>
 
+/// More lines than this in a run at the end are animals, however they look.
+constexpr qsizetype kBioImportMostTotalsLines = 5;
+
+/// The shapes that the IDs of a column's rows have, as far as a line of totals differs from them.
+class CBioImportIdShapes
+{
+public:
+    /// A cell that is not empty, trimmed.
+    void Add(const QString& id);
+    /// The ID is of another kind than every row's: text among whole numbers, a whole number among texts, or letters
+    /// alone, such as "Total", where every row's ID, of enough rows to show it, holds digits, such as "LR5001".
+    bool Differs(const QString& id) const;
+    /// The IDs are of both kinds, so that none differs from them all.
+    bool Mixed() const { return m_mixed; }
+    /// Of a column that holds no IDs: as if mixed, so that it weighs no cell.
+    static CBioImportIdShapes Unused()
+    {
+        CBioImportIdShapes unused;
+        unused.m_mixed = true;
+        return unused;
+    }
+
+private:
+    std::optional<bool> m_whole; ///< Whether the IDs are whole numbers, while they are all of one kind.
+    bool m_mixed = false;
+    bool m_allHoldDigits = true; ///< Of the IDs that are no whole numbers.
+    qint64 m_count = 0;
+};
+
 /// A report may end its table with lines of totals after the animals, such as "Count:,3" or "Total,,,,,67". Such a
-/// line stands at the end of the table, its ID is of another kind than every other row's (text among whole numbers,
-/// or a whole number among texts, as the count of "Count:,3" is where the names are the IDs), and it names no parent:
-/// it holds no animal and decides nothing. Rows that may be such lines are held back as they come, until a row after
-/// them shows that they were animals.
+/// line stands at the end of the table, its ID is of another kind than every other row's (CBioImportIdShapes), and it
+/// names no parent: it holds no animal and decides nothing. Rows that may be such lines are held back as they come,
+/// until a row after them shows that they were animals. The import and the choices of automatic judge them alike, by
+/// the columns that the import reads.
 class CBioImportFooterRows
 {
 public:
@@ -18,8 +47,8 @@ public:
         QStringList cells;
     };
 
-    /// The columns place the IDs and the parents.
-    explicit CBioImportFooterRows(const CBioImportCols& cols);
+    /// The columns place the IDs and the parents; `rows` are the shapes of the IDs of the rows before.
+    explicit CBioImportFooterRows(const CBioImportCols& cols, const CBioImportIdShapes& rows = {});
 
     /// True where the row, which is not one of empty cells, is held back. Otherwise it belongs to the table, and so do
     /// the rows held back before it, which Release() then gives in their order.
@@ -34,9 +63,8 @@ private:
     const qsizetype m_idPosition;
     const qsizetype m_sirePosition;
     const qsizetype m_damPosition;
-    /// Of the rows that belong to the table: whether their IDs are whole numbers, while they are all of one kind.
-    std::optional<bool> m_wholeIds;
-    bool m_mixedIds = false;
+    /// Of the rows that belong to the table.
+    CBioImportIdShapes m_shapes;
     QList<SRow> m_held;
     QList<SRow> m_released;
 };

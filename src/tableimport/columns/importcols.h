@@ -23,6 +23,13 @@ enum class EBioImportColKind {
 constexpr int kBioLastImportColKind = int(EBioImportColKind::NameSuffix);
 constexpr EBioImportColKind kBioImportIdKinds[] = {EBioImportColKind::AnimalId, EBioImportColKind::SireId,
                                                    EBioImportColKind::DamId};
+/// Columns that hold neither IDs nor parents, whatever their cells are.
+inline bool BioImportKindHoldsNoIds(EBioImportColKind kind)
+{
+    using enum EBioImportColKind;
+    return kind == Sex || kind == DateOfBirth || kind == DateOfDeath || kind == Title || kind == NameSuffix ||
+           kind == Ignore;
+}
 
 /// How the cells of a column are read.
 enum class EBioImportColDataType { None = 0, Text = 1, Date = 2, Integer = 3, Number = 4 };

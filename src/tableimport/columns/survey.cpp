@@ -32,12 +32,22 @@ QString AppendedWords(const QString& words, const QStringList& codes)
 
 } // namespace
 
+CBioImportColsSurvey::SChoices CBioImportColsSurvey::ChoicesOfFacts() const
+{
+    const SBioImportLinking linking = BioImportLinking(m_facts);
+    const QStringList words = BioImportWordsForUnknown(m_facts, linking);
+    return {linking, words, BioImportSexCodes(m_facts, linking, words)};
+}
+
 const CBioImportColsSurvey::SChoices& CBioImportColsSurvey::Choices() const
 {
     if (!m_choices) {
-        const SBioImportLinking linking = BioImportLinking(m_facts);
-        const QStringList words = BioImportWordsForUnknown(m_facts, linking);
-        m_choices = SChoices{linking, words, BioImportSexCodes(m_facts, linking, words)};
+        m_choices = ChoicesOfFacts();
+        if (!m_facts.IsSettled()) {
+            m_facts.Settle(Result());
+            m_choices = ChoicesOfFacts();
+            m_parents.reset();
+        }
     }
     return *m_choices;
 }

@@ -25,7 +25,12 @@ public:
         m_choices.reset();
         m_parents.reset();
     }
-    const SBioImportTableFacts& Facts() const { return m_facts; }
+    /// Once the rows held back at the end are judged: the lines of totals among them are left out.
+    const SBioImportTableFacts& Facts() const
+    {
+        Choices();
+        return m_facts;
+    }
     CBioImportCols Result() const;
     /// Where the parent cells name the animals by another column than the deduced IDs: the deduced columns with that
     /// one for the IDs, for a survey of the whole table anew. Else nothing.
@@ -41,7 +46,8 @@ public:
 private:
     using SLinks = CBioImportNamedParents::SLinks;
 
-    /// The choices on which the others rest, made once for the facts as they stand.
+    /// The choices on which the others rest, made once for the facts as they stand. The rows held back at the end are
+    /// judged first by the columns that the choices give without them.
     struct SChoices
     {
         SBioImportLinking linking;
@@ -49,6 +55,7 @@ private:
         CBioImportSexCodes::SCodes sexCodes;
     };
     const SChoices& Choices() const;
+    SChoices ChoicesOfFacts() const;
 
     void LinkByNameColumn(CBioImportCols& cols) const;
     void LinkByProvenColumns(CBioImportCols& cols, const SLinks& links) const;
@@ -85,7 +92,7 @@ private:
     QStringList IdKeepingNotes(const CBioImportCols& cols, const SBioImportLinking& linking) const;
     QString LeftOutColumnsNote(const CBioImportCols& cols) const;
 
-    SBioImportTableFacts m_facts;
+    mutable SBioImportTableFacts m_facts;
     mutable std::optional<SChoices> m_choices;
     mutable std::optional<SBioImportParentCount> m_parents;
 };

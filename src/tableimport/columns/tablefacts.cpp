@@ -31,6 +31,11 @@ void AddRow(SBioImportTableFacts& facts, const QStringList& row, int line)
         facts.headerNames->Add(row);
     if (facts.cellLinks.Gathers())
         facts.cellLinks.Add(row);
+    for (qsizetype i = 0; i < facts.idShapes.size(); ++i) {
+        CBioImportIdShapes& shapes = facts.idShapes[i];
+        if (const QString cell = row.value(i).trimmed(); !shapes.Mixed() && !cell.isEmpty())
+            shapes.Add(cell);
+    }
 }
 
 } // namespace
@@ -116,9 +121,11 @@ SBioImportTableFacts::SBioImportTableFacts(const CBioImportCols& deduced, const 
     : deduced(deduced), headers(headers), dump(dump), idPosition(deduced.Position(AnimalId)),
       types(deduced.columns, deduced.dateformat),
       idCells(deduced, headers.isEmpty() ? deduced.columns.size() : headers.size()), parentsIdColumn(deduced),
-      sexCodes(deduced, headers), dates(deduced.columns), footer(deduced), rowNumberColumns(deduced, headers),
+      sexCodes(deduced, headers), dates(deduced.columns), rowNumberColumns(deduced, headers),
       cellLinks(deduced, headers)
 {
+    for (const CBioImportCols::CElt& column : deduced.columns)
+        idShapes.append(BioImportKindHoldsNoIds(column.kind) ? CBioImportIdShapes::Unused() : CBioImportIdShapes());
     if (BioImportHeadersNameTheColumns(headers)) {
         headerNames = CBioImportHeaderNames::Of(deduced, headers);
         parentIdsBesideNames = CBioImportParentIdsBesideNames::Of(deduced, headers);
@@ -137,9 +144,24 @@ SBioImportTableFacts::SBioImportTableFacts(const CBioImportCols& deduced, const 
 
 void SBioImportTableFacts::Add(const QStringList& row, int line)
 {
-    if (CmnCSVIsEmptyRecord(row) || footer.Hold(line, row))
+    if (CmnCSVIsEmptyRecord(row))
         return;
-    for (const CBioImportFooterRows::SRow& held : footer.Release())
-        AddRow(*this, held.cells, held.line);
-    AddRow(*this, row, line);
+    m_tail.push_back({line, row});
+    if (qsizetype(m_tail.size()) > kBioImportMostTotalsLines) {
+        AddRow(*this, m_tail.front().cells, m_tail.front().line);
+        m_tail.pop_front();
+    }
+}
+
+void SBioImportTableFacts::Settle(const CBioImportCols& cols)
+{
+    const qsizetype idPosition = cols.Position(AnimalId);
+    CBioImportFooterRows footer(cols, idPosition >= 0 ? idShapes.value(idPosition) : CBioImportIdShapes());
+    for (const CBioImportFooterRows::SRow& row : std::exchange(m_tail, {})) {
+        if (footer.Hold(row.line, row.cells))
+            continue;
+        for (const CBioImportFooterRows::SRow& held : footer.Release())
+            AddRow(*this, held.cells, held.line);
+        AddRow(*this, row.cells, row.line);
+    }
 }

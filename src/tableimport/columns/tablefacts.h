@@ -15,6 +15,8 @@
 
 #include <QSet>
 
+#include <deque>
+
 #include <optional>
 
 /// Where the header words name the ID, name and parents' columns: the names, which tell whether the parents are given
@@ -72,9 +74,13 @@ struct SBioImportTableFacts
     SBioImportTableFacts(const CBioImportCols& deduced, const QStringList& headers, bool dump);
 
     /// A row of empty cells, as spreadsheets write them, holds no animal, and the import drops it as such; nor do
-    /// lines of totals after the animals, which are held back until a row shows that they were none. The line is 0
-    /// where it is not known.
+    /// lines of totals after the animals. The last few rows, which may be such lines, are held back until Settle. The
+    /// line is 0 where it is not known.
     void Add(const QStringList& row, int line = 0);
+    /// The rows held back at the end, judged by the columns that the import reads, are added but for the lines of
+    /// totals among them, which decide nothing.
+    void Settle(const CBioImportCols& cols);
+    bool IsSettled() const { return m_tail.empty(); }
 
     CBioImportCols deduced;
     QStringList headers;
@@ -92,11 +98,15 @@ struct SBioImportTableFacts
     /// For columns deduced from the cells, which no header words named.
     std::optional<CBioImportNamedParents> namedParents;
     std::optional<CBioImportLateParents> lateParents;
-    CBioImportFooterRows footer;
+    /// Of the IDs of each column that may hold them, for the lines of totals; empty for the others.
+    QList<CBioImportIdShapes> idShapes;
     CBioImportRowNumberColumns rowNumberColumns;
     /// Where the header words leave the parents' columns open, whatever else they name.
     CBioImportCellLinks cellLinks;
     /// The lines of the rows; and where the header words find the parents' columns, the cells of those columns that
     /// may link the rows, and of the Sex column.
     CBioImportLinkCells linkCells;
+
+private:
+    std::deque<CBioImportFooterRows::SRow> m_tail;
 };
