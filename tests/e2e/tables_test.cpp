@@ -1,5 +1,7 @@
 // Data comes in and goes out through the commands of the File menu.
 
+#include "app/frame/messagesdock.h"
+#include "foundation/text/fill.h"
 #include "output/preview/previewdialog.h"
 #include "support/captions.h"
 #include "support/files.h"
@@ -11,6 +13,7 @@
 #include "widgets/messages/progressdialog.h"
 
 #include <QCheckBox>
+#include <QListWidget>
 #include <QTimer>
 #include <QWindow>
 #include <QWizard>
@@ -166,3 +169,29 @@ TEST_F(Tables, NoInputReachesTheMainWindowDuringAnExport)
 }
 
 } // namespace
+
+TEST_F(Tables, ATotalLineAmongRegistrationNumbersIsNoAnimalAndTheMessagesSaySo)
+{
+    // A report of 380 dogs LR5001 to LR5380, pups by earlier ones, that ends with its total.
+    QByteArray table = "ID,Name,Sire,Dam,Sex,Colour\n";
+    for (int i = 1; i <= 380; ++i) {
+        const QString sire = i > 20 ? CmnFill("LR%1", 5000 + 1 + 2 * (i % 10)) : QString();
+        const QString dam = i > 20 ? CmnFill("LR%1", 5000 + 2 + 2 * (i % 10)) : QString();
+        table += CmnFill("LR%1,Dog %2,%3,%4,%5,black\n", 5000 + i, i, sire, dam, i % 2 ? "M" : "F").toUtf8();
+    }
+    const QString path = folder.filePath("report.csv");
+    WriteFile(path, table + "Total,380 dogs,,,,\n");
+    driver.ExpectFileDialog(path).Expect<QWizard>(Finish);
+    Choose("File", "Import Text/CSV Data...");
+    QCoreApplication::processEvents();
+    Snapshot(*window, "import-messages-total-among-text-ids");
+    EXPECT_EQ(Reg().RecordCount(), 380);
+    EXPECT_EQ(Reg().FindRecord(1)->name, "Dog 1");
+    QStringList messages;
+    const QListWidget& list = *window->findChild<CCmnMessagesDock*>()->findChild<QListWidget*>();
+    for (int row = 0; row < list.count(); ++row)
+        messages << list.item(row)->text();
+    EXPECT_TRUE(messages.contains("Line 382 after the animals has no ID like theirs and names no parent, so it was "
+                                  "taken for a total and skipped."))
+        << qPrintable(messages.join('\n'));
+}
