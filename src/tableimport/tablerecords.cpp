@@ -53,7 +53,9 @@ bool IsHeaderLine(const QStringList& record)
         if (sexWords.contains(heading.trimmed().toUpper()))
             heading.clear();
     }
-    return BioImportHeadingsFindTheParents(headings) || BioImportHeadersNameTheColumns(record);
+    // Of the headings that hold a name, only those that are name words count here, where no cells tell.
+    return BioImportHeadingsFindTheParents(headings) ||
+           BioImportHeadersNameTheColumns(record, [](qsizetype) { return false; });
 }
 
 } // namespace

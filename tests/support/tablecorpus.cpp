@@ -1263,6 +1263,13 @@ std::span<const SCorpusLayout> CorpusLayouts()
          .minRows = 600,
          .twists = kAccents | kParentsWithoutRows,
          .alsoInSample = true},
+        // The word Name in the heading of a column of breeders, in a list without names of the animals.
+        {.name = "registry-list-with-breeder-names-only",
+         .header = true,
+         .columns = "Reg No:id|Sire Reg No:sire|Dam Reg No:dam|Sex:sex|Breeder Name:breeder",
+         .ids = ECorpusIds::Registration,
+         .minRows = 400,
+         .twists = kParentsWithoutRows},
         {.name = "registry-parents-by-registration-and-titled-name",
          .header = true,
          .columns = "Registration:id|Name:name|Titles:titles|Sire Reg:sire|Sire Name:titledsire|Dam Reg:dam|"

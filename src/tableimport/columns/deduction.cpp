@@ -25,7 +25,7 @@ QString Term(EBioTerm term)
 struct SHeaderRule
 {
     EBioImportColKind kind;
-    /// Null for the heading of the names, which the whole header decides (BioImportNameHeading).
+    /// Null for the heading of the names, which the whole header and the cells decide (BioImportNameHeading).
     bool (*test)(const QString&);
     /// For a column of names: the IDs that it accompanies, and for which it stands in when the table has none.
     std::optional<EBioImportColKind> idKind;
@@ -78,6 +78,19 @@ std::optional<EBioImportColKind> KindOfHeader(const CBioImportCols& cols, const 
     return {};
 }
 
+/// Every row has a cell there, and each its own, as the animals' names are, unlike those of their owners or breeders.
+bool DifferInEveryRow(const QList<QStringList>& rows, qsizetype position)
+{
+    QSet<QString> cells;
+    for (const QStringList& row : rows) {
+        const QString cell = row.value(position).trimmed().toUpper();
+        if (cell.isEmpty() || cells.contains(cell))
+            return false;
+        cells.insert(cell);
+    }
+    return true;
+}
+
 /// Such a column, or one that the program works out itself and would hold twice.
 bool LeftOut(const QString& header)
 {
@@ -85,9 +98,8 @@ bool LeftOut(const QString& header)
 }
 
 /// In two visits, so that names which stand before their IDs are still recognised.
-void AddColumnsFromHeaders(CBioImportCols& cols, const QStringList& headers, bool separateNames)
+void AddColumnsFromHeaders(CBioImportCols& cols, const QStringList& headers, qsizetype names, bool separateNames)
 {
-    const qsizetype names = BioImportNameHeading(headers);
     cols.columns.resize(headers.size());
     for (const bool lastVisit : {false, true}) {
         for (qsizetype i = 0; i < headers.size(); ++i) {
@@ -302,10 +314,11 @@ void CBioImportCols::Deduce(const QStringList& headers, const QList<QStringList>
     CBioImportCols deduced;
     deduced.dateformat = dateFormat;
 
-    if (BioImportHeadersNameTheColumns(headers)) {
-        const bool separateNames =
-            BioImportAnyHeaderIs(headers, BioImportHeaderIsAnimalId) && BioImportNameHeading(headers) >= 0;
-        AddColumnsFromHeaders(deduced, headers, separateNames);
+    const FBioImportHoldsNames holdsNames = [&rows](qsizetype position) { return DifferInEveryRow(rows, position); };
+    if (BioImportHeadersNameTheColumns(headers, holdsNames)) {
+        const qsizetype names = BioImportNameHeading(headers, holdsNames);
+        const bool separateNames = BioImportAnyHeaderIs(headers, BioImportHeaderIsAnimalId) && names >= 0;
+        AddColumnsFromHeaders(deduced, headers, names, separateNames);
         RefineDataTypes(deduced, rows);
     } else {
         // Which words stand for unknown parents is for the whole table to tell; here they only hide the parents.

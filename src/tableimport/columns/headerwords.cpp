@@ -1,6 +1,7 @@
 #include "tableimport/columns/headerwords.h"
 
 #include "breeding/terminology.h"
+#include "tableimport/columns/importcols.h"
 
 #include <QRegularExpression>
 #include <QStringList>
@@ -149,19 +150,33 @@ bool BioImportAnyHeaderIs(const QStringList& headers, bool (*test)(const QString
     return std::ranges::any_of(headers, [&](const QString& header) { return test(header.trimmed().toUpper()); });
 }
 
-qsizetype BioImportNameHeading(const QStringList& headers)
+qsizetype BioImportNameHeading(const QStringList& headers, const FBioImportHoldsNames& holdsNames)
 {
-    const auto first = [&headers](bool (*test)(const QString&)) {
-        const auto found = std::ranges::find_if(headers, [&](const QString& h) { return test(h.trimmed().toUpper()); });
-        return found == headers.cend() ? -1 : found - headers.cbegin();
+    const auto first = [&headers](const std::function<bool(const QString&, qsizetype)>& test) {
+        for (qsizetype i = 0; i < headers.size(); ++i) {
+            if (test(headers[i].trimmed().toUpper(), i))
+                return i;
+        }
+        return qsizetype(-1);
     };
-    const qsizetype nameWord = first(BioImportHeaderIsAnimalName);
-    return nameWord >= 0 ? nameWord : first(BioImportHeaderHoldsName);
+    const qsizetype nameWord = first([](const QString& h, qsizetype) { return BioImportHeaderIsAnimalName(h); });
+    return nameWord >= 0 ? nameWord : first([&holdsNames](const QString& h, qsizetype i) {
+        return BioImportHeaderHoldsName(h) && holdsNames(i);
+    });
 }
 
-bool BioImportHeadersNameTheColumns(const QStringList& headers)
+FBioImportHoldsNames BioImportNamesColumnOf(const CBioImportCols& deduced)
 {
-    return BioImportAnyHeaderIs(headers, BioImportHeaderIsAnimalId) || BioImportNameHeading(headers) >= 0;
+    return [&deduced](qsizetype position) {
+        const EBioImportColKind kind = deduced.columns.value(position).kind;
+        return position < deduced.columns.size() &&
+               (kind == EBioImportColKind::AnimalId || kind == EBioImportColKind::Name);
+    };
+}
+
+bool BioImportHeadersNameTheColumns(const QStringList& headers, const FBioImportHoldsNames& holdsNames)
+{
+    return BioImportAnyHeaderIs(headers, BioImportHeaderIsAnimalId) || BioImportNameHeading(headers, holdsNames) >= 0;
 }
 
 bool BioImportHeadingsFindTheParents(const QStringList& headings)

@@ -2,6 +2,10 @@
 
 #include <QStringList>
 
+#include <functional>
+
+class CBioImportCols;
+
 // What the header of a column may stand for. Each takes it trimmed and in upper case. A bare "SIRE" or "DAM" passes
 // both the ID test and the name test.
 
@@ -30,11 +34,15 @@ bool BioImportHeaderIsInbreeding(const QString& header);
 
 /// Some header, as the file writes it, passes the test.
 bool BioImportAnyHeaderIs(const QStringList& headers, bool (*test)(const QString&));
+/// Whether the column at a position holds the animals' names, by its cells.
+using FBioImportHoldsNames = std::function<bool(qsizetype)>;
 /// The heading of the animals' names: the first that is a name word itself, or else, where none is, the first that
-/// holds NAME and no parent's word; -1 for none.
-qsizetype BioImportNameHeading(const QStringList& headers);
+/// holds NAME and no parent's word and whose column `holdsNames`; -1 for none.
+qsizetype BioImportNameHeading(const QStringList& headers, const FBioImportHoldsNames& holdsNames);
+/// Where the columns were deduced: the one taken for the IDs or the names.
+FBioImportHoldsNames BioImportNamesColumnOf(const CBioImportCols& deduced);
 /// The columns are deduced from the headers when one of them names the animals' IDs or names, else from the cells.
-bool BioImportHeadersNameTheColumns(const QStringList& headers);
+bool BioImportHeadersNameTheColumns(const QStringList& headers, const FBioImportHoldsNames& holdsNames);
 /// Some heading names the sires, by their IDs or names, and another the dams, as the deduction takes them: also the
 /// single letters S and D. Where they do, the cells do not decide the parents' columns, and the line that holds them is
 /// the header line, whatever stands above it.

@@ -113,7 +113,7 @@ CElt CBioImportColsSurvey::ColumnBesideCellLinks(const CBioImportCols& cols, qsi
     const QString header = m_facts.headers.value(position).trimmed();
     // With a header line, the first column of texts is the names, whatever its heading says.
     const bool names = !cols.Find(Name) && IsIdKind(column.kind) && !header.isEmpty() &&
-                       (position == BioImportNameHeading(m_facts.headers) ||
+                       (BioImportHeaderIsAnimalName(header.toUpper()) ||
                         (m_facts.types.UserFieldType(position, Text) == Text && !m_facts.types.HoldsDates(position)));
     if (names)
         return {Name, Text, header};

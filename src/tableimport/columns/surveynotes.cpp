@@ -66,7 +66,7 @@ QString CBioImportColsSurvey::Note() const
 
 QString CBioImportColsSurvey::NameHeadingNote(const CBioImportCols& cols) const
 {
-    const qsizetype position = BioImportNameHeading(m_facts.headers);
+    const qsizetype position = BioImportNameHeading(m_facts.headers, BioImportNamesColumnOf(m_facts.deduced));
     const QString heading = m_facts.headers.value(position).trimmed();
     if (position < 0 || BioImportHeaderIsAnimalName(heading.toUpper()) || cols.columns.value(position).kind != Name)
         return {};

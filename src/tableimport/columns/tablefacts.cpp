@@ -126,7 +126,7 @@ SBioImportTableFacts::SBioImportTableFacts(const CBioImportCols& deduced, const 
 {
     for (const CBioImportCols::CElt& column : deduced.columns)
         idShapes.append(BioImportKindHoldsNoIds(column.kind) ? CBioImportIdShapes::Unused() : CBioImportIdShapes());
-    if (BioImportHeadersNameTheColumns(headers)) {
+    if (BioImportHeadersNameTheColumns(headers, BioImportNamesColumnOf(deduced))) {
         headerNames = CBioImportHeaderNames::Of(deduced, headers);
         parentIdsBesideNames = CBioImportParentIdsBesideNames::Of(deduced, headers);
     } else {
