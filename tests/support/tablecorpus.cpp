@@ -1296,6 +1296,13 @@ std::span<const SCorpusLayout> CorpusLayouts()
          .minRows = 400,
          .twists = kAccents | kParentsWithoutRows,
          .alsoInSample = true},
+        {.name = "registry-ids-beside-parents-by-registration-and-titled-name",
+         .header = true,
+         .columns = "ID:id|Name:name|Titles:titles|Sire Reg:sire|Sire Name:titledsire|Dam Reg:dam|Dam Name:titleddam|"
+                    "Sex:sex",
+         .ids = ECorpusIds::Registration,
+         .minRows = 400,
+         .twists = kAccents | kParentsWithoutRows},
         {.name = "italian-herd-with-whole-number-ids",
          .lineEnd = "\r\n",
          .separator = ';',

@@ -243,6 +243,8 @@ TEST(ImportCols, WholeTable_LinksByTheColumnThatTheParentsName)
         // The parents by registration and by titled name: the registrations link, and the names are kept.
         {"Registration,Name,Sire Reg,Sire Name,Dam Reg,Dam Name", "R1,Rex,,,,\nR2,Bella,,,,\nR3,Pup,R1,CH Rex,r2,Bella",
          "Dog ID/Text | Name/Text | Sire ID/Text | <Sire Name>/Text | Dam ID/Text | <Dam Name>/Text"},
+        {"ID,Name,Sire Reg,Sire Name,Dam Reg,Dam Name", "R1,Rex,,,,\nR2,Bella,,,,\nR3,Pup,R1,CH Rex,r2,Bella",
+         "Dog ID/Text | Name/Text | Sire ID/Text | <Sire Name>/Text | Dam ID/Text | <Dam Name>/Text"},
         // Other matter of the parents names no row.
         {"Registration,Name,Sire Colour,Sire Name,Dam Colour,Dam Name",
          "R1,Rex,,,,\nR2,Bella,,,,\nR3,Pup,black,Rex,tan,Bella", "as deduced"},

@@ -120,6 +120,9 @@ std::optional<CBioImportCellLinks::SLinks> CellLinksOfSexes(const SBioImportTabl
     return asDeduced && links->sex >= 0 ? links : std::nullopt;
 }
 
+/// A registry names some parents that its table holds no row of: at most one in so many.
+constexpr qsizetype kFewParentsWithoutRows = 4;
+
 /// Where the parents are given both by IDs and by names, which may carry titles that the rows' names do not: by the
 /// IDs, where they name the rows of one column.
 std::optional<SBioImportLinking> LinkingByParentIdsBesideNames(const SBioImportTableFacts& facts)
@@ -128,7 +131,10 @@ std::optional<SBioImportLinking> LinkingByParentIdsBesideNames(const SBioImportT
         return {};
     const CBioImportParentIdsBesideNames& beside = *facts.parentIdsBesideNames;
     const QStringList words = WithTheNullOfADump(facts, BioImportWordsForUnknown(beside.IdCells().Strangers()));
-    const auto position = facts.parentsIdColumn.Position(words, beside.IdCells());
+    // The deduced IDs, where the parents name their rows as a registry does, but for some parents without rows.
+    const SBioImportParentCount parents = beside.IdCells().Parents(words);
+    const bool byTheIds = parents.all > 0 && kFewParentsWithoutRows * (parents.all - parents.ofRows) <= parents.all;
+    const auto position = byTheIds ? facts.idPosition : facts.parentsIdColumn.Position(words, beside.IdCells());
     if (!position)
         return {};
     return SBioImportLinking{ByParentsColumn, {}, *position, {}, beside.sirePosition, beside.damPosition};
@@ -187,6 +193,9 @@ bool IsIdRatherThanCode(qint64 rowsOfCode, qint64 rows)
 
 SBioImportLinking BioImportLinking(const SBioImportTableFacts& facts)
 {
+    // Before the names, which may carry titles that the rows' names do not.
+    if (const auto beside = LinkingByParentIdsBesideNames(facts))
+        return *beside;
     if (ParentsAreNames(facts))
         return {ByNameColumn};
     // Where a header line heads the columns, the page names them by their headings.
@@ -199,8 +208,6 @@ SBioImportLinking BioImportLinking(const SBioImportTableFacts& facts)
         return {ByLateColumns};
     if (const auto byCells = headed ? std::nullopt : LinkingByCells(facts))
         return *byCells;
-    if (const auto beside = LinkingByParentIdsBesideNames(facts))
-        return *beside;
     if (facts.idPosition >= 0) {
         if (const auto position = facts.parentsIdColumn.Position(WordsOfDeducedParents(facts), facts.idCells))
             return {ByParentsColumn, {}, *position};

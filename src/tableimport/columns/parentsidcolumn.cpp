@@ -29,12 +29,22 @@ qsizetype ParentIdBesideName(const CBioImportCols& deduced, const QStringList& h
     return -1;
 }
 
-/// The deduced column of the kind is headed as a name, such as "Sire Name", and not as an ID.
-bool HeadedAsName(const CBioImportCols& deduced, const QStringList& headers, EBioImportColKind kind,
-                  bool (*isName)(const QString&), bool (*isId)(const QString&))
+/// The column of the parent's names: the deduced column of the kind where it is headed as a name, such as "Sire
+/// Name", and not as an ID; or else, where there is none of that kind, the first user field headed so; -1 for none.
+qsizetype ParentNamePosition(const CBioImportCols& deduced, const QStringList& headers, EBioImportColKind kind,
+                             bool (*isName)(const QString&), bool (*isId)(const QString&))
 {
-    const QString heading = headers.value(deduced.Position(kind)).trimmed().toUpper();
-    return deduced.Position(kind) >= 0 && isName(heading) && !isId(heading);
+    const auto headedAsName = [&](qsizetype i) {
+        const QString heading = headers.value(i).trimmed().toUpper();
+        return isName(heading) && !isId(heading);
+    };
+    if (const qsizetype position = deduced.Position(kind); position >= 0)
+        return headedAsName(position) ? position : -1;
+    for (qsizetype i = 0; i < deduced.columns.size(); ++i) {
+        if (deduced.columns[i].kind == UserField && headedAsName(i))
+            return i;
+    }
+    return -1;
 }
 
 } // namespace
@@ -42,9 +52,11 @@ bool HeadedAsName(const CBioImportCols& deduced, const QStringList& headers, EBi
 std::optional<CBioImportParentIdsBesideNames> CBioImportParentIdsBesideNames::Of(const CBioImportCols& deduced,
                                                                                  const QStringList& headers)
 {
-    if (deduced.Position(AnimalId) < 0 ||
-        !HeadedAsName(deduced, headers, SireId, BioImportHeaderIsSireName, BioImportHeaderIsSireId) ||
-        !HeadedAsName(deduced, headers, DamId, BioImportHeaderIsDamName, BioImportHeaderIsDamId))
+    const qsizetype sireName =
+        ParentNamePosition(deduced, headers, SireId, BioImportHeaderIsSireName, BioImportHeaderIsSireId);
+    const qsizetype damName =
+        ParentNamePosition(deduced, headers, DamId, BioImportHeaderIsDamName, BioImportHeaderIsDamId);
+    if (deduced.Position(AnimalId) < 0 || sireName < 0 || damName < 0)
         return {};
     const qsizetype sire =
         ParentIdBesideName(deduced, headers, BioImportHeaderHoldsSireWord, BioImportHeaderHoldsDamWord);
@@ -60,6 +72,8 @@ std::optional<CBioImportParentIdsBesideNames> CBioImportParentIdsBesideNames::Of
     CBioImportParentIdsBesideNames beside(cols, headers.size());
     beside.sirePosition = sire;
     beside.damPosition = dam;
+    beside.sireNamePosition = sireName;
+    beside.damNamePosition = damName;
     return beside;
 }
 

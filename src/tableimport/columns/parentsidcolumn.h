@@ -22,6 +22,8 @@ public:
 
     qsizetype sirePosition = -1;
     qsizetype damPosition = -1;
+    qsizetype sireNamePosition = -1;
+    qsizetype damNamePosition = -1;
 
 private:
     CBioImportParentIdsBesideNames(const CBioImportCols& cols, qsizetype cellsOfRow) : m_idCells(cols, cellsOfRow) {}

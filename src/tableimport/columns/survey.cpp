@@ -248,8 +248,9 @@ std::optional<CBioImportCols> CBioImportColsSurvey::LinkedByTheParentsColumn() c
     const EBioImportColDataType type = m_facts.types.UserFieldType(position, Text) == Integer ? Integer : Text;
     if (linking.sireIdPosition >= 0) {
         // The names are kept as fields, and the IDs beside them link.
-        for (const auto& [name, id, kind] : {std::tuple(cols.Position(SireId), linking.sireIdPosition, SireId),
-                                             std::tuple(cols.Position(DamId), linking.damIdPosition, DamId)}) {
+        const CBioImportParentIdsBesideNames& beside = *m_facts.parentIdsBesideNames;
+        for (const auto& [name, id, kind] : {std::tuple(beside.sireNamePosition, linking.sireIdPosition, SireId),
+                                             std::tuple(beside.damNamePosition, linking.damIdPosition, DamId)}) {
             cols.columns[name] = {UserField, Text, cols.columns[name].label};
             cols.columns[id] = {kind, type, cols.columns[id].label};
         }

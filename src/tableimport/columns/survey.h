@@ -83,6 +83,8 @@ private:
     QString NameHeadingNote(const CBioImportCols& cols) const;
     QString IdColumnNote(const QString& column) const;
     QString ParentsIdColumnNote(const SBioImportLinking& linking) const;
+    /// What became of the former ID column, where another links the animals.
+    QString FormerIdColumnNote(const QString& former) const;
     QString ParentsOfNoRowNote(const CBioImportCols& cols, const SBioImportLinking& linking) const;
     QString CellLinksNote(const SBioImportLinking& linking) const;
     QString LinksNote(const SBioImportLinking& linking) const;

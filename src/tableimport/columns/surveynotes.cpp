@@ -88,20 +88,27 @@ QString CBioImportColsSurvey::ParentsIdColumnNote(const SBioImportLinking& linki
     const CBioImportCols& deduced = m_facts.deduced;
     const QString former = deduced.columns[m_facts.idPosition].label;
     const QString& idColumn = deduced.columns[linking.parentsIdPosition].label;
-    QString linked;
     if (linking.sireIdPosition >= 0) {
-        linked = CmnFill("The parents are given both by '%1' and '%2', which name the column '%3', and by their names "
-                         "in '%4' and '%5', so the animals are linked by '%3', and the names are kept as user fields.",
-                         deduced.columns[linking.sireIdPosition].label, deduced.columns[linking.damIdPosition].label,
-                         idColumn, deduced.Find(SireId)->label, deduced.Find(DamId)->label);
-    } else {
-        linked = CmnFill("The parents in '%1' and '%2' are given by the column '%3', not by '%4', so the animals are "
-                         "linked by '%3'.",
-                         deduced.Find(SireId)->label, deduced.Find(DamId)->label, idColumn, former);
+        const CBioImportParentIdsBesideNames& beside = *m_facts.parentIdsBesideNames;
+        const QString linked = CmnFill(
+            "The parents are given both by '%1' and '%2', which name the column '%3', and by their names in "
+            "'%4' and '%5', so the animals are linked by '%3', and the names are kept as user fields.",
+            deduced.columns[linking.sireIdPosition].label, deduced.columns[linking.damIdPosition].label, idColumn,
+            deduced.columns[beside.sireNamePosition].label, deduced.columns[beside.damNamePosition].label);
+        if (linking.parentsIdPosition == m_facts.idPosition)
+            return linked;
+        return linked + ' ' + FormerIdColumnNote(former);
     }
+    return CmnFill("The parents in '%1' and '%2' are given by the column '%3', not by '%4', so the animals are linked "
+                   "by '%3'.",
+                   deduced.Find(SireId)->label, deduced.Find(DamId)->label, idColumn, former) +
+           ' ' + FormerIdColumnNote(former);
+}
+
+QString CBioImportColsSurvey::FormerIdColumnNote(const QString& former) const
+{
     const QString formerColumn = CmnFill("The column '%1'", former);
-    return linked + ' ' +
-           (FormerIdColumn().kind == Name ? formerColumn + " holds their names." : IdColumnNote(formerColumn));
+    return FormerIdColumn().kind == Name ? formerColumn + " holds their names." : IdColumnNote(formerColumn);
 }
 
 /// Where parents name no row, as when a registry names parents that the table holds no row of, or when the parent
