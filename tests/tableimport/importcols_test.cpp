@@ -2,6 +2,7 @@
 
 #include "breeding/terminology.h"
 #include "support/printers.h"
+#include "support/timing.h"
 #include "tableimport/columns/survey.h"
 
 #include <QRegularExpression>
@@ -501,4 +502,40 @@ TEST(ImportCols, Validate_GivesTheFirstProblem)
     };
     for (const auto& [change, refusal] : cases)
         EXPECT_EQ(Parsed("0;1:1,1,;2:2,1,;3:3,1,;" + change).Validate(), refusal);
+}
+
+TEST(ImportColsSpeed, TenTimesTheColumnsUnderUnknownHeadings_TakeAboutTenTimesAsLong)
+{
+    // Columns of numbers, each with another in every row and so a candidate for the IDs, before the IDs, the parents
+    // and the sexes. Before, each candidate walked all the columns again: ten times the columns took twenty times as
+    // long, and a hundred times as long where the numbers were more. The margin is for a busy machine.
+    static constexpr int kColumns = 1200;
+    static constexpr int kRows = 50;
+    static constexpr qint64 kMostRatio = 15;
+    const auto surveyMilliseconds = [](int columns) {
+        QStringList header;
+        for (int column = 0; column < columns; ++column)
+            header << QString("h%1").arg(column);
+        QStringList lines;
+        for (int row = 1; row <= kRows; ++row) {
+            QStringList cells;
+            for (int column = 4; column < columns; ++column)
+                cells << QString::number(row * column);
+            cells << QString::number(row) << (row > 2 ? "1" : "") << (row > 2 ? "2" : "") << (row % 2 ? "M" : "F");
+            lines << cells.join(',');
+        }
+        const CProcessorTimer timer;
+        const CBioImportColsSurvey survey = Survey(header.join(','), lines.join('\n'));
+        const CBioImportCols cols = survey.Result();
+        const qint64 milliseconds = timer.elapsed();
+        EXPECT_EQ(cols.Position(EBioImportColKind::AnimalId), columns - 4);
+        EXPECT_EQ(cols.Position(EBioImportColKind::SireId), columns - 3);
+        EXPECT_EQ(cols.Position(EBioImportColKind::DamId), columns - 2);
+        EXPECT_EQ(cols.Position(EBioImportColKind::Sex), columns - 1);
+        return milliseconds;
+    };
+    const qint64 small = std::max<qint64>(surveyMilliseconds(kColumns), 1);
+    const qint64 large = surveyMilliseconds(10 * kColumns);
+    EXPECT_LT(large, kMostRatio * small) << small << " ms for " << kColumns << " columns, " << large
+                                         << " ms for ten times";
 }

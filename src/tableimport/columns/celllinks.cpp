@@ -83,6 +83,7 @@ QString CBioImportCellLinks::SFewValues::Of(qint32 row) const
 void CBioImportCellLinks::Add(const QStringList& row)
 {
     m_decision.reset();
+    m_sexPosition.reset();
     const bool wholeRow = row.size() == m_cellsOfRow;
     for (SColumn& column : m_columns) {
         const QString key = Key(row.value(column.position));
@@ -130,6 +131,13 @@ QString CBioImportCellLinks::FewValueOf(qsizetype position, qint32 row) const
 
 qsizetype CBioImportCellLinks::SexPosition() const
 {
+    if (!m_sexPosition)
+        m_sexPosition = FindSexPosition();
+    return *m_sexPosition;
+}
+
+qsizetype CBioImportCellLinks::FindSexPosition() const
+{
     if (m_deducedSex >= 0)
         return m_deducedSex;
     for (const SColumn& column : m_columns) {
@@ -175,17 +183,26 @@ CBioImportCellLinks::SNamed CBioImportCellLinks::Named(const SColumn& ids, const
     return named;
 }
 
-QList<const CBioImportCellLinks::SColumn*> CBioImportCellLinks::ParentsOf(const SColumn& ids) const
+QList<const CBioImportCellLinks::SColumn*> CBioImportCellLinks::ParentCandidates() const
 {
-    QList<const SColumn*> parents;
+    QList<const SColumn*> candidates;
     const qsizetype sexPosition = SexPosition();
     for (const SColumn& column : m_columns) {
-        if (&column == &ids || IdCandidate(column) || column.keys.IsEmpty() || column.position == sexPosition)
-            continue;
+        if (!IdCandidate(column) && !column.keys.IsEmpty() && column.position != sexPosition)
+            candidates << &column;
+    }
+    return candidates;
+}
+
+QList<const CBioImportCellLinks::SColumn*> CBioImportCellLinks::ParentsOf(const SColumn& ids,
+                                                                          const QList<const SColumn*>& candidates)
+{
+    QList<const SColumn*> parents;
+    for (const SColumn* column : candidates) {
         // Few stud animals may sire many rows, and a parent that the table holds no row of, or a word for an unknown
         // parent, may stand here and there.
-        if (const SNamed named = Named(ids, column); named.cells > 0 && 3 * named.strangers <= named.cells)
-            parents << &column;
+        if (const SNamed named = Named(ids, *column); named.cells > 0 && 3 * named.strangers <= named.cells)
+            parents << column;
     }
     return parents;
 }
@@ -284,10 +301,11 @@ CBioImportCellLinks::SDecision CBioImportCellLinks::DecideOnce() const
 {
     SDecision best{{}, "no column holds a different value in every row"};
     qsizetype mostParents = -1;
+    const QList<const SColumn*> parentCandidates = ParentCandidates();
     for (const SColumn& column : m_columns) {
         if (!IdCandidate(column))
             continue;
-        const QList<const SColumn*> parents = ParentsOf(column);
+        const QList<const SColumn*> parents = ParentsOf(column, parentCandidates);
         SDecision decision = DecideFor(column, parents);
         if (SLinks* links = decision.links ? &*decision.links : nullptr) {
             links->sex = SexPosition() >= 0 ? SexPosition() : CodesPosition(column, links->sire, links->dam);

@@ -109,6 +109,7 @@ private:
     const SColumn* Column(qsizetype position) const;
     /// The column of sex words, for the sexes of the rows; -1 where there is none.
     qsizetype SexPosition() const;
+    qsizetype FindSexPosition() const;
     /// The values, in upper case, that the one column holds in the rows that the parents' column names, each once.
     static QSet<QString> ValuesNamedBy(const SColumn& ids, const SColumn& values, const SColumn& parents);
 
@@ -123,8 +124,11 @@ private:
         qsizetype strangers = 0;
     };
     static SNamed Named(const SColumn& ids, const SColumn& parents);
-    /// The columns that name rows of the ID candidate.
-    QList<const SColumn*> ParentsOf(const SColumn& ids) const;
+    /// The columns that may name rows of an ID candidate: those that are none themselves, nor the sexes. Gathered once
+    /// for all the candidates, so that a table of many columns is not walked again for each.
+    QList<const SColumn*> ParentCandidates() const;
+    /// Those of the candidates that name rows of the ID candidate.
+    static QList<const SColumn*> ParentsOf(const SColumn& ids, const QList<const SColumn*>& candidates);
     /// The sex that a word of the column of sexes stands for, where it is a sex word.
     std::optional<EBioSex> SexOf(const QString& word) const;
     /// The sexes of the rows that the column names.
@@ -151,4 +155,5 @@ private:
     qint32 m_rows = 0;
     /// Each choice of the survey asks for it, and the table has been read by then.
     mutable std::optional<SDecision> m_decision;
+    mutable std::optional<qsizetype> m_sexPosition;
 };

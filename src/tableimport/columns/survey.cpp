@@ -107,12 +107,12 @@ void CBioImportColsSurvey::LinkByProvenColumns(CBioImportCols& cols, const SLink
     BioImportLabelUserFieldsByPosition(cols.columns, m_facts.headers);
 }
 
-CElt CBioImportColsSurvey::ColumnBesideCellLinks(const CBioImportCols& cols, qsizetype position) const
+CElt CBioImportColsSurvey::ColumnBesideCellLinks(const CBioImportCols& cols, qsizetype position, bool named) const
 {
     const CElt& column = cols.columns[position];
     const QString header = m_facts.headers.value(position).trimmed();
     // With a header line, the first column of texts is the names, whatever its heading says.
-    const bool names = !cols.Find(Name) && IsIdKind(column.kind) && !header.isEmpty() &&
+    const bool names = !named && IsIdKind(column.kind) && !header.isEmpty() &&
                        (BioImportHeaderIsAnimalName(header.toUpper()) ||
                         (m_facts.types.UserFieldType(position, Text) == Text && !m_facts.types.HoldsDates(position)));
     if (names)
@@ -147,8 +147,12 @@ void CBioImportColsSurvey::LinkByCells(CBioImportCols& cols, const CBioImportCel
         const QString header = headers.value(position).trimmed();
         return header.isEmpty() ? BioTerm(term, EBioTermFlag::UpperCase) + suffix : header;
     };
+    // The columns of names so far, kept count of rather than looked for at each column.
+    qsizetype names = std::ranges::count(cols.columns, Name, &CElt::kind);
     for (qsizetype i = 0; i < cols.columns.size(); ++i) {
         CElt& column = cols.columns[i];
+        const bool named = names > 0;
+        names -= column.kind == Name ? 1 : 0;
         if (i == links.id)
             column = {AnimalId, Text, label(i, EBioTerm::Animal, " ID")};
         else if (i == links.sire)
@@ -158,7 +162,8 @@ void CBioImportColsSurvey::LinkByCells(CBioImportCols& cols, const CBioImportCel
         else if (i == sex && !cols.Find(Sex))
             column = SexColumnOfCells(i);
         else
-            column = ColumnBesideCellLinks(cols, i);
+            column = ColumnBesideCellLinks(cols, i, named);
+        names += column.kind == Name ? 1 : 0;
     }
     RelabelUserFields(cols);
 }

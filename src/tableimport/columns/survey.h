@@ -65,7 +65,8 @@ private:
     /// Where the cells proved the IDs and the parents: the columns taken for them, the column of sexes that tells them
     /// apart, and the others for what their cells are.
     void LinkByCells(CBioImportCols& cols, const CBioImportCellLinks::SLinks& links) const;
-    CBioImportCols::CElt ColumnBesideCellLinks(const CBioImportCols& cols, qsizetype position) const;
+    /// `named` where a column already holds the names.
+    CBioImportCols::CElt ColumnBesideCellLinks(const CBioImportCols& cols, qsizetype position, bool named) const;
     /// The column of codes that the cells' links found the sexes in, where the deduction found none.
     CBioImportCols::CElt SexColumnOfCells(qsizetype position) const;
     void TakeSexColumnOfCells(CBioImportCols& cols) const;
