@@ -5,11 +5,15 @@
 #include "foundation/textfiles/textfile.h"
 #include "fuzz/exercise.h"
 #include "fuzz/targets.h"
+#include "tableimport/columns/dateformat.h"
 #include "tableimport/columns/importcols.h"
+#include "tableimport/columns/survey.h"
 #include "tableimport/tablerecords.h"
 
 #include <QBuffer>
 #include <QStringEncoder>
+
+#include <limits>
 
 namespace {
 
@@ -26,41 +30,112 @@ QByteArray Encoded(QStringConverter::Encoding encoding, const QString& text)
     return QStringEncoder(encoding, QStringConverter::Flag::WriteBom).encode(text);
 }
 
-} // namespace
+/// The first lines stand for the sample that the wizard deduces the columns from, and that the whole table then
+/// corrects: so a small input reaches what a long table does beyond its sample.
+constexpr qsizetype kSampleLines = 8;
 
-/// As for a user who accepts everything that the wizard deduces.
-bool RunCsvFile(const QByteArray& input)
+/// The input as the wizard reads it, with everything that it deduces accepted.
+struct STable
+{
+    CCmnTextEncoding encoding;
+    CCmnCSVFormat format;
+    QStringList lines;
+    QStringList headers;
+    QList<QStringList> rows;
+    CBioImportCols columns;
+};
+
+STable Deduced(QBuffer& file, const QByteArray& input, qsizetype sampleLines)
+{
+    STable table;
+    table.encoding.FromByteArray(input);
+    table.lines = DecodeLines(file, table.encoding);
+    const QStringList sample = table.lines.mid(0, sampleLines);
+    CmnCSVDeduceFormat(table.format, sample, table.format.comment);
+    CCmnTextFileReader wholeFile;
+    wholeFile.OpenText(ECmnLineEnding::LF, table.lines.join(u'\n'));
+    if (const std::optional<SCmnCSVSurvey> survey = CmnCSVSurvey(table.format, sample, wholeFile))
+        table.format = survey->format;
+    const QStringList belowTitle = BioImportLinesBelowTitle(table.format, sample);
+    table.headers = table.format.HeaderFields(belowTitle);
+    table.rows = table.format.ReadRows(belowTitle);
+    BioImportSpellCells(table.format, table.headers);
+    for (QStringList& row : table.rows)
+        BioImportSpellCells(table.format, row);
+    table.columns.Deduce(table.headers, table.rows, QString(table.columns.dateformat));
+    return table;
+}
+
+bool Import(QBuffer& file, const STable& table, CBioImportCols columns)
+{
+    CBioImportCols().FromString(columns.ToString());
+    columns.addidfield = columns.addlinenumberfield = true;
+    CBioReg reg(BioRegDefaultFieldsSettings());
+    QStringList messages;
+    const QString error = reg.ImportTable(nullptr, &messages, {}, table.encoding, table.format, columns, &file,
+                                          CDocument::kMaxUserFields, {});
+    ExerciseRegister(reg);
+    return error.isEmpty() && reg.RecordCount() > 0;
+}
+
+/// Each row of the whole table, as the Columns page reads it.
+void Survey(const STable& table, CBioImportColsSurvey& survey)
+{
+    CBioImportTableRecords records(table.format, table.lines);
+    bool headerAhead = table.format.header;
+    QStringList header;
+    while (records.HasMore()) {
+        const QStringList cells = records.ReadRecord();
+        if (CmnCSVIsBlankRecord(cells) || records.IsTitle() || CmnCSVRepeatsHeader(header, cells))
+            continue;
+        if (std::exchange(headerAhead, false))
+            header = cells;
+        else
+            survey.Add(cells, records.LineNumber());
+    }
+}
+
+/// The columns that the Columns page deduces from the whole table, with all that it shows of them.
+CBioImportCols SurveyedColumns(const STable& table)
+{
+    CBioImportColsSurvey survey(table.columns, table.headers, table.format.databaseEscapes);
+    Survey(table, survey);
+    std::optional<CBioImportColsSurvey> relinked;
+    if (const std::optional<CBioImportCols> cols = survey.LinkedByTheParentsColumn()) {
+        relinked.emplace(*cols, table.headers, table.format.databaseEscapes);
+        Survey(table, *relinked);
+    }
+    const CBioImportColsSurvey& linked = relinked ? *relinked : survey;
+    CBioImportCols columns = linked.Result();
+    linked.ParentsOfRows();
+    if (const std::optional<SBioImportDateFormat> format = BioImportDateFormat(survey.Facts(), columns.dateformat))
+        columns.dateformat = format->pattern;
+    survey.Note();
+    linked.Note();
+    return columns;
+}
+
+/// As for a user who accepts what the wizard deduces from the first lines, and, with `wholeTable`, the columns that the
+/// Columns page then deduces from the whole table.
+bool ImportAsDeduced(const QByteArray& input, qsizetype sampleLines, bool wholeTable)
 {
     QBuffer file;
     file.setData(input);
     file.open(QIODevice::ReadOnly);
+    const STable table = Deduced(file, input, sampleLines);
+    return Import(file, table, wholeTable ? SurveyedColumns(table) : table.columns);
+}
 
-    CCmnTextEncoding encoding;
-    encoding.FromByteArray(input);
-    const QStringList lines = DecodeLines(file, encoding);
-    CCmnCSVFormat format;
-    CmnCSVDeduceFormat(format, lines, format.comment);
-    CCmnTextFileReader wholeFile;
-    wholeFile.OpenText(ECmnLineEnding::LF, lines.join(u'\n'));
-    if (const std::optional<SCmnCSVSurvey> survey = CmnCSVSurvey(format, lines, wholeFile))
-        format = survey->format;
-    const QStringList table = BioImportLinesBelowTitle(format, lines);
-    QStringList headers = format.HeaderFields(table);
-    QList<QStringList> rows = format.ReadRows(table);
-    BioImportSpellCells(format, headers);
-    for (QStringList& row : rows)
-        BioImportSpellCells(format, row);
-    CBioImportCols columns;
-    columns.Deduce(headers, rows, QString(columns.dateformat));
-    CBioImportCols().FromString(columns.ToString());
-    columns.addidfield = columns.addlinenumberfield = true;
+} // namespace
 
-    CBioReg reg(BioRegDefaultFieldsSettings());
-    QStringList messages;
-    const QString error =
-        reg.ImportTable(nullptr, &messages, {}, encoding, format, columns, &file, CDocument::kMaxUserFields, {});
-    ExerciseRegister(reg);
-    return error.isEmpty() && reg.RecordCount() > 0;
+bool RunCsvFile(const QByteArray& input)
+{
+    return ImportAsDeduced(input, std::numeric_limits<qsizetype>::max(), false);
+}
+
+bool RunColumnsFile(const QByteArray& input)
+{
+    return ImportAsDeduced(input, kSampleLines, true);
 }
 
 QByteArrayList CsvFileSeeds()
@@ -80,5 +155,27 @@ QByteArrayList CsvFileSeeds()
         "Count:,3,,\n",
         "id\tname\tsire\tdam\tnotes\n1\tBack\\\\Slash\t\\N\t\\N\tTwo\\\nLines\n2\ttab\\\there\t1\t\\N\tend\\\\\n"
         "\\\\N\t\\\\N\t2\t\\\\n\t\\\\\\N\n3\t\\N\t\\\\N\t\\N\t\\N\n",
+    };
+}
+
+QByteArrayList ColumnsFileSeeds()
+{
+    return {
+        // Headings that the import does not know: the cells prove the IDs, the parents and the sexes.
+        "Nr;Name;Vater;Mutter;Geschlecht\n1;Rex;;;M\n2;Bella;;;F\n3;Max;1;2;M\n4;Luna;1;2;F\n5;Bruno;3;4;M\n"
+        "6;Asta;3;4;F\n7;Tess;5;6;F\n8;Bond;5;007;M\n007;Tara;;;F\n",
+        // Parents by name, under headings the import does not know.
+        "Hund,Vater,Mutter,Geschlecht,Farbe\nRex,,,M,black\nBella,,,F,tan\nMax,Rex,Bella,M,tan\nLuna,Rex,Bella,F,"
+        "black\nBruno,Max,Luna,M,red\nAsta,Max,Luna,F,red\nUnbekannt Pup,Max,unbekannt,M,tan\nZora,unbekannt,Luna,F,"
+        "red\n",
+        // Founders first, so that the start shows no parents, and later rows whose parents stand in two columns.
+        "Nr,Name,A,B,Sex\n1,Rex,,,M\n2,Bella,,,F\n3,Max,,,M\n4,Luna,,,F\n5,Bruno,,,M\n6,Asta,,,F\n7,Tess,,,F\n"
+        "8,Pup,1,2,M\n9,Pip,3,4,F\n10,Pop,1,4,M\n11,Pia,0,2,F\n12,Puk,5,6,M\n",
+        // Sexes as codes that only the parents tell, parents by registration beside titled names, and a total.
+        "Registration,Name,Titles,Sire Reg,Sire Name,Dam Reg,Dam Name,G\nR1,Balu,CH,,,,,1\nR2,Cara,,,,,,2\n"
+        "R3,Dino,,R1,CH Balu,R2,Cara,1\nR4,Elsa,,R1,CH Balu,R2,Cara,2\nR5,Finn,,R3,Dino,R4,Elsa,1\nSumme:,5,,,,,,\n",
+        // A heading that names a grandparent beside those of the parents, and dates as a database writes them.
+        "id,name,sire_id,sire_dam_id,dam_id,sex,born\n1001,Rex,,,,M,2001-02-03\n1002,Bella,,,,F,2002-03-04\n"
+        "1003,Max,1001,,1002,M,2004-05-06\n1004,Luna,1001,,1002,F,2004-05-06\n1005,Bo,1003,1002,1004,M,2007-01-31\n",
     };
 }

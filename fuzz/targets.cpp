@@ -6,6 +6,7 @@ const QList<SFuzzTarget>& FuzzTargets()
         {"datafile", RunDataFile, DataFileSeeds},
         {"legacy", RunLegacyFile, LegacyFileSeeds, RepairLegacyFile},
         {"csv", RunCsvFile, CsvFileSeeds},
+        {"columns", RunColumnsFile, ColumnsFileSeeds},
     };
     return targets;
 }

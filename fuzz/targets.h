@@ -24,5 +24,10 @@ bool RunLegacyFile(const QByteArray& input);
 QByteArrayList LegacyFileSeeds();
 void RepairLegacyFile(QByteArray& input);
 
+/// A table, with everything that the wizard deduces from its start accepted.
 bool RunCsvFile(const QByteArray& input);
 QByteArrayList CsvFileSeeds();
+
+/// A table as the Columns page reads it whole, and the import of what it deduces.
+bool RunColumnsFile(const QByteArray& input);
+QByteArrayList ColumnsFileSeeds();
