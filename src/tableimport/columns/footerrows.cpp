@@ -11,11 +11,28 @@ constexpr qint64 kIdsThatShowDigits = 20;
 
 } // namespace
 
-void CBioImportIdShapes::Add(const QString& id)
+namespace {
+
+/// Digits alone that any 64-bit number holds.
+constexpr qsizetype kMostPlainDigits = 18;
+
+/// As BioImportWholeNumber tells, but without its reading where the first characters show it: a few digits alone are
+/// one, and a text that begins with a letter is none.
+bool IsWholeNumber(QStringView id)
+{
+    if (id.size() <= kMostPlainDigits &&
+        std::all_of(id.begin(), id.end(), [](QChar c) { return c >= u'0' && c <= u'9'; }))
+        return true;
+    return !id.front().isLetter() && BioImportWholeNumber(id.toString()).has_value();
+}
+
+} // namespace
+
+void CBioImportIdShapes::Add(QStringView id)
 {
     if (m_mixed)
         return;
-    const bool whole = BioImportWholeNumber(id).has_value();
+    const bool whole = IsWholeNumber(id);
     m_mixed = m_whole && *m_whole != whole;
     m_whole = whole;
     ++m_count;

@@ -12,7 +12,7 @@ class CBioImportIdShapes
 {
 public:
     /// A cell that is not empty, trimmed.
-    void Add(const QString& id);
+    void Add(QStringView id);
     /// The ID is of another kind than every row's: text among whole numbers, a whole number among texts, or letters
     /// alone, such as "Total", where every row's ID, of enough rows to show it, holds digits, such as "LR5001".
     bool Differs(const QString& id) const;

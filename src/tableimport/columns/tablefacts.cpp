@@ -31,9 +31,9 @@ void AddRow(SBioImportTableFacts& facts, const QStringList& row, int line)
         facts.headerNames->Add(row);
     if (facts.cellLinks.Gathers())
         facts.cellLinks.Add(row);
-    for (qsizetype i = 0; i < facts.idShapes.size(); ++i) {
+    for (qsizetype i = 0; i < std::min(facts.idShapes.size(), row.size()); ++i) {
         CBioImportIdShapes& shapes = facts.idShapes[i];
-        if (const QString cell = row.value(i).trimmed(); !shapes.Mixed() && !cell.isEmpty())
+        if (const QStringView cell = QStringView(row[i]).trimmed(); !shapes.Mixed() && !cell.isEmpty())
             shapes.Add(cell);
     }
 }
@@ -124,8 +124,6 @@ SBioImportTableFacts::SBioImportTableFacts(const CBioImportCols& deduced, const 
       sexCodes(deduced, headers), dates(deduced.columns), rowNumberColumns(deduced, headers),
       cellLinks(deduced, headers)
 {
-    for (const CBioImportCols::CElt& column : deduced.columns)
-        idShapes.append(BioImportKindHoldsNoIds(column.kind) ? CBioImportIdShapes::Unused() : CBioImportIdShapes());
     if (BioImportHeadersNameTheColumns(headers, BioImportNamesColumnOf(deduced))) {
         headerNames = CBioImportHeaderNames::Of(deduced, headers);
         parentIdsBesideNames = CBioImportParentIdsBesideNames::Of(deduced, headers);
@@ -139,6 +137,19 @@ SBioImportTableFacts::SBioImportTableFacts(const CBioImportCols& deduced, const 
         if (headerNames)
             positions << headerNames->namePosition << headerNames->parentPositions;
         linkCells = CBioImportLinkCells(positions, deduced.Position(Sex));
+    }
+    WeighIdShapes();
+}
+
+void SBioImportTableFacts::WeighIdShapes()
+{
+    // Where the header words find the parents, the IDs are those of the deduced column or of the names beside it;
+    // elsewhere any column that may hold IDs.
+    const QList<qsizetype> idColumns = {idPosition, headerNames ? headerNames->namePosition : -1};
+    for (qsizetype i = 0; i < deduced.columns.size(); ++i) {
+        const bool weighed =
+            cellLinks.Gathers() ? !BioImportKindHoldsNoIds(deduced.columns[i].kind) : idColumns.contains(i);
+        idShapes.append(weighed ? CBioImportIdShapes() : CBioImportIdShapes::Unused());
     }
 }
 

@@ -108,5 +108,7 @@ struct SBioImportTableFacts
     CBioImportLinkCells linkCells;
 
 private:
+    void WeighIdShapes();
+
     std::deque<CBioImportFooterRows::SRow> m_tail;
 };
