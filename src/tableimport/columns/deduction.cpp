@@ -314,7 +314,7 @@ void CBioImportCols::Deduce(const QStringList& headers, const QList<QStringList>
     CBioImportCols deduced;
     deduced.dateformat = dateFormat;
 
-    const FBioImportHoldsNames holdsNames = [&rows](qsizetype position) { return DifferInEveryRow(rows, position); };
+    const CBioImportHoldsNames holdsNames = [&rows](qsizetype position) { return DifferInEveryRow(rows, position); };
     if (BioImportHeadersNameTheColumns(headers, holdsNames)) {
         const qsizetype names = BioImportNameHeading(headers, holdsNames);
         const bool separateNames = BioImportAnyHeaderIs(headers, BioImportHeaderIsAnimalId) && names >= 0;

@@ -150,7 +150,7 @@ bool BioImportAnyHeaderIs(const QStringList& headers, bool (*test)(const QString
     return std::ranges::any_of(headers, [&](const QString& header) { return test(header.trimmed().toUpper()); });
 }
 
-qsizetype BioImportNameHeading(const QStringList& headers, const FBioImportHoldsNames& holdsNames)
+qsizetype BioImportNameHeading(const QStringList& headers, const CBioImportHoldsNames& holdsNames)
 {
     const auto first = [&headers](const std::function<bool(const QString&, qsizetype)>& test) {
         for (qsizetype i = 0; i < headers.size(); ++i) {
@@ -165,7 +165,7 @@ qsizetype BioImportNameHeading(const QStringList& headers, const FBioImportHolds
     });
 }
 
-FBioImportHoldsNames BioImportNamesColumnOf(const CBioImportCols& deduced)
+CBioImportHoldsNames BioImportNamesColumnOf(const CBioImportCols& deduced)
 {
     return [&deduced](qsizetype position) {
         const EBioImportColKind kind = deduced.columns.value(position).kind;
@@ -174,7 +174,7 @@ FBioImportHoldsNames BioImportNamesColumnOf(const CBioImportCols& deduced)
     };
 }
 
-bool BioImportHeadersNameTheColumns(const QStringList& headers, const FBioImportHoldsNames& holdsNames)
+bool BioImportHeadersNameTheColumns(const QStringList& headers, const CBioImportHoldsNames& holdsNames)
 {
     return BioImportAnyHeaderIs(headers, BioImportHeaderIsAnimalId) || BioImportNameHeading(headers, holdsNames) >= 0;
 }

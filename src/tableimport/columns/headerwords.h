@@ -35,14 +35,14 @@ bool BioImportHeaderIsInbreeding(const QString& header);
 /// Some header, as the file writes it, passes the test.
 bool BioImportAnyHeaderIs(const QStringList& headers, bool (*test)(const QString&));
 /// Whether the column at a position holds the animals' names, by its cells.
-using FBioImportHoldsNames = std::function<bool(qsizetype)>;
+using CBioImportHoldsNames = std::function<bool(qsizetype)>;
 /// The heading of the animals' names: the first that is a name word itself, or else, where none is, the first that
 /// holds NAME and no parent's word and whose column `holdsNames`; -1 for none.
-qsizetype BioImportNameHeading(const QStringList& headers, const FBioImportHoldsNames& holdsNames);
-/// Where the columns were deduced: the one taken for the IDs or the names.
-FBioImportHoldsNames BioImportNamesColumnOf(const CBioImportCols& deduced);
+qsizetype BioImportNameHeading(const QStringList& headers, const CBioImportHoldsNames& holdsNames);
+/// Where the columns were deduced: the one taken for the IDs or the names. It reads the columns, which must outlive it.
+CBioImportHoldsNames BioImportNamesColumnOf(const CBioImportCols& deduced);
 /// The columns are deduced from the headers when one of them names the animals' IDs or names, else from the cells.
-bool BioImportHeadersNameTheColumns(const QStringList& headers, const FBioImportHoldsNames& holdsNames);
+bool BioImportHeadersNameTheColumns(const QStringList& headers, const CBioImportHoldsNames& holdsNames);
 /// Some heading names the sires, by their IDs or names, and another the dams, as the deduction takes them: also the
 /// single letters S and D. Where they do, the cells do not decide the parents' columns, and the line that holds them is
 /// the header line, whatever stands above it.
