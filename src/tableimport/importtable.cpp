@@ -384,29 +384,37 @@ void CTableImporter::ReportParentsWithoutRows(int placeholders, qsizetype parent
 
 void CTableImporter::ReportContradictions(int animalsOfRows)
 {
-    std::vector<SBioImportParentUse> uses(m_reg.RecordCount() + 1);
-    for (const SBioImportRow& row : m_rows) {
-        for (const EBioSex side : kSides) {
-            const int recNo = row.record->Parent(side);
-            if (recNo == 0 || !row.Parent(side).id)
-                continue;
-            SBioImportParentUse& use = uses[recNo];
-            const bool sire = side == EBioSex::Male;
-            if (++(sire ? use.cellsAsSire : use.cellsAsDam) == 1)
-                (sire ? use.firstLineAsSire : use.firstLineAsDam) = row.lineNumber;
-            if (use.written.isEmpty())
-                use.written = row.Parent(side).writtenId;
+    // Of each animal, by its number, as a sire and as a dam: the rows that name it so, and the first of them.
+    struct SNamed
+    {
+        qint32 rows[2] = {0, 0};
+        qint32 firstRow[2] = {-1, -1};
+    };
+    std::vector<SNamed> named(m_reg.RecordCount() + 1);
+    for (qint32 i = 0; i < qint32(m_rows.size()); ++i) {
+        for (int side = 0; side < 2; ++side) {
+            const SBioImportRow& row = m_rows[i];
+            const int recNo = row.record->Parent(kSides[side]);
+            if (recNo != 0 && row.Parent(kSides[side]).id && named[recNo].rows[side]++ == 0)
+                named[recNo].firstRow[side] = i;
         }
     }
     CBioImportContradictionCount count;
-    for (int recNo = 1; recNo < int(uses.size()); ++recNo) {
-        SBioImportParentUse& use = uses[recNo];
-        if (use.cellsAsSire == 0 && use.cellsAsDam == 0)
+    for (int recNo = 1; recNo < int(named.size()); ++recNo) {
+        const SNamed& parent = named[recNo];
+        if (parent.rows[0] == 0 && parent.rows[1] == 0)
             continue;
-        const CBioRegRecord& animal = *m_reg.FindRecord(recNo);
+        SBioImportParentUse use;
         use.hasRow = recNo <= animalsOfRows;
-        if (use.hasRow && animal.sex != EBioSex::Unknown)
-            use.sexOfRow = animal.sex;
+        if (const EBioSex sex = m_reg.FindRecord(recNo)->sex; use.hasRow && sex != EBioSex::Unknown)
+            use.sexOfRow = sex;
+        use.cellsAsSire = parent.rows[0];
+        use.cellsAsDam = parent.rows[1];
+        const auto lineOf = [this](qint32 row) { return row < 0 ? 0 : m_rows[row].lineNumber; };
+        use.firstLineAsSire = lineOf(parent.firstRow[0]);
+        use.firstLineAsDam = lineOf(parent.firstRow[1]);
+        const int side = parent.firstRow[0] >= 0 ? 0 : 1;
+        use.written = m_rows[parent.firstRow[side]].Parent(kSides[side]).writtenId;
         count.Add(use);
     }
     m_messages << BioImportContradictionTexts(count.Result(qint64(m_rows.size())), BioImportLinkNames(m_cols, m_header),

@@ -4,6 +4,9 @@
 #include "foundation/text/fill.h"
 #include "foundation/text/numbertext.h"
 
+#include <numeric>
+#include <vector>
+
 namespace {
 
 using enum EBioImportColKind;
@@ -65,46 +68,104 @@ QString SexesText(const SBioImportContradictions::SCount& count, EBioTerm parent
                    BioSexTerm(sex, EBioTermFlag::LowerCase | EBioTermFlag::Plural), FirstLine(count.firstLine));
 }
 
-/// The table's texts of the column, which the survey keeps in upper case.
-const CBioImportTextKeys* KeysAt(const SBioImportTableFacts& facts, qsizetype position)
-{
-    if (position < 0)
-        return nullptr;
-    return facts.cellLinks.Gathers() ? facts.cellLinks.KeysAt(position) : facts.linkCells.KeysAt(position);
-}
-
-/// One different text of a column, by the key under which the import compares IDs: numbers by their value, other texts
-/// without their case.
+/// One different ID of a column, by the key under which the import compares IDs.
 struct SCell
 {
     size_t key = 0;
     qint32 row = 0; ///< The first that holds it.
     qint64 cells = 0;
-    QStringView text; ///< As the first of its texts is kept.
+    QStringView text; ///< In upper case, where the column's texts are kept.
 };
 
-/// Sorted by their keys, each key once.
-QList<SCell> CellsOf(const CBioImportTextKeys* keys)
+/// Sorts by key alone, keeping the order of those of one key. The keys are hashes, spread evenly: one pass puts them
+/// into buckets by their top bits, so that each bucket, of a few, sorts in the cache, as a million rows need.
+template<typename T>
+void SortByKey(QList<T>& items)
 {
-    QList<SCell> cells;
-    if (!keys)
-        return cells;
-    cells.reserve(keys->Size());
-    for (const SKey& key : keys->Keys()) {
-        const QStringView text = keys->Text(key);
-        cells.append({CBioImportIdCells::KeyHash(text.toString()), key.row, key.cells, text});
+    constexpr int kBucketBits = 16;
+    constexpr int kShift = 64 - kBucketBits;
+    std::vector<qsizetype> starts((size_t(1) << kBucketBits) + 1);
+    for (const T& item : std::as_const(items))
+        ++starts[(item.key >> kShift) + 1];
+    std::partial_sum(starts.begin(), starts.end(), starts.begin());
+    QList<T> sorted(items.size());
+    std::vector<qsizetype> next(starts.begin(), starts.end() - 1);
+    for (const T& item : std::as_const(items))
+        sorted[next[item.key >> kShift]++] = item;
+    for (size_t bucket = 0; bucket + 1 < starts.size(); ++bucket) {
+        std::stable_sort(sorted.begin() + starts[bucket], sorted.begin() + starts[bucket + 1],
+                         [](const T& x, const T& y) { return x.key < y.key; });
     }
-    std::ranges::sort(
-        cells, [](const SCell& a, const SCell& b) { return a.key < b.key || (a.key == b.key && a.row < b.row); });
-    // "7" and "7.0" are one ID where the IDs are numbers.
+    items = std::move(sorted);
+}
+
+/// Keeps each key once, with its first row and the number of its cells; the cells come sorted by key.
+QList<SCell> Merged(const QList<SCell>& cells)
+{
     QList<SCell> merged;
-    for (const SCell& cell : std::as_const(cells)) {
-        if (!merged.isEmpty() && merged.last().key == cell.key)
-            merged.last().cells += cell.cells;
-        else
+    for (const SCell& cell : cells) {
+        if (merged.isEmpty() || merged.last().key != cell.key) {
             merged.append(cell);
+            continue;
+        }
+        SCell& same = merged.last();
+        same.cells += cell.cells;
+        if (cell.row < same.row) {
+            same.row = cell.row;
+            same.text = cell.text;
+        }
     }
     return merged;
+}
+
+/// Those that the cells kept of every column, where they decide the columns; "7" and "7.0" are one ID where the IDs
+/// are numbers.
+QList<SCell> CellsOf(const CBioImportTextKeys& keys)
+{
+    QList<SCell> cells;
+    cells.reserve(keys.Size());
+    for (const SKey& key : keys.Keys())
+        cells.append({BioImportLinkKey(keys.Text(key)), key.row, key.cells, keys.Text(key)});
+    SortByKey(cells);
+    return Merged(cells);
+}
+
+/// Those of the columns that the header words find, which are kept for each row in the order of the rows.
+QList<SCell> CellsOf(const QList<size_t>& keys)
+{
+    struct SRowKey
+    {
+        size_t key = 0;
+        qint32 row = 0;
+    };
+    QList<SRowKey> rows;
+    rows.reserve(keys.size());
+    for (qint32 row = 0; row < keys.size(); ++row) {
+        if (keys[row] != 0)
+            rows.append({keys[row], row});
+    }
+    SortByKey(rows);
+    QList<SCell> cells;
+    for (const SRowKey& row : std::as_const(rows)) {
+        if (!cells.isEmpty() && cells.last().key == row.key)
+            ++cells.last().cells;
+        else
+            cells.append({row.key, row.row, 1, {}});
+    }
+    return cells;
+}
+
+/// The different IDs of the column, sorted by their keys.
+QList<SCell> CellsAt(const SBioImportTableFacts& facts, qsizetype position)
+{
+    if (position < 0)
+        return {};
+    if (facts.cellLinks.Gathers()) {
+        const CBioImportTextKeys* keys = facts.cellLinks.KeysAt(position);
+        return keys ? CellsOf(*keys) : QList<SCell>();
+    }
+    const QList<size_t>* keys = facts.linkCells.KeysAt(position);
+    return keys ? CellsOf(*keys) : QList<SCell>();
 }
 
 const SCell* Find(const QList<SCell>& cells, size_t key)
@@ -120,17 +181,42 @@ bool ParentsAsDeduced(const SBioImportTableFacts& facts, const CBioImportCols& c
            cols.Position(DamId) == facts.deduced.Position(DamId);
 }
 
+/// The ID cells of the parents as the header names them, which keep their spelling.
+const CBioImportIdCells* SpeltParents(const SBioImportTableFacts& facts, const CBioImportCols& cols)
+{
+    if (facts.headerNames) {
+        const CBioImportHeaderNames& header = *facts.headerNames;
+        const bool named = header.parentPositions == QList<qsizetype>{cols.Position(SireId), cols.Position(DamId)};
+        return named ? &header.IdCells(facts.idCells) : nullptr;
+    }
+    return ParentsAsDeduced(facts, cols) ? &facts.idCells : nullptr;
+}
+
+/// The parent as the file first writes it, where the cells that the page weighed keep its spelling.
+void SpellAsTheFile(const SBioImportTableFacts& facts, const CBioImportCols& cols, SBioImportParentUse& parent)
+{
+    const CBioImportIdCells* spelt = SpeltParents(facts, cols);
+    if (!spelt || parent.key == 0)
+        return;
+    spelt->ForEachParent([&parent](const SBioImportParent& candidate) {
+        if (candidate.hash != parent.key)
+            return true;
+        parent.written = candidate.written;
+        return false;
+    });
+}
+
 /// Hands over the parents of the table, as the columns link them, one different parent at a time.
 class CTableParents
 {
 public:
     CTableParents(const SBioImportTableFacts& facts, const CBioImportCols& cols)
-        : m_facts(facts), m_ids(CellsOf(KeysAt(facts, cols.Position(AnimalId)))),
-          m_sires(CellsOf(KeysAt(facts, cols.Position(SireId)))), m_dams(CellsOf(KeysAt(facts, cols.Position(DamId)))),
+        : m_facts(facts), m_ids(CellsAt(facts, cols.Position(AnimalId))),
+          m_sires(CellsAt(facts, cols.Position(SireId))), m_dams(CellsAt(facts, cols.Position(DamId))),
           m_sexPosition(cols.Position(Sex)), m_male(cols.MaleWords()), m_female(cols.FemaleWords())
     {
         for (const QString& word : cols.NullIds())
-            m_words.insert(CBioImportIdCells::KeyHash(word));
+            m_words.insert(BioImportLinkKey(word));
     }
 
     void AddTo(CBioImportContradictionCount& count) const
@@ -154,6 +240,7 @@ private:
     {
         SBioImportParentUse use;
         use.written = parent.text.toString();
+        use.key = parent.key;
         if (const SCell* row = Find(m_ids, parent.key)) {
             use.hasRow = true;
             use.sexOfRow = SexOf(row->row);
@@ -226,10 +313,7 @@ SBioImportContradictions BioImportContradictions(const SBioImportTableFacts& fac
     if (cols.Find(AnimalId) && cols.Find(SireId) && cols.Find(DamId))
         CTableParents(facts, cols).AddTo(count);
     SBioImportContradictions contradictions = count.Result(facts.rows);
-    // The parents' own spelling is kept only for the deduced columns.
-    QString& written = contradictions.herdParent.written;
-    if (const auto parent = ParentsAsDeduced(facts, cols) ? facts.idCells.ParentOf(written) : std::nullopt)
-        written = parent->written;
+    SpellAsTheFile(facts, cols, contradictions.herdParent);
     return contradictions;
 }
 

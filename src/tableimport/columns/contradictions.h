@@ -1,6 +1,7 @@
 #pragma once
 
 #include "breeding/sex.h"
+#include "tableimport/columns/linkcells.h"
 #include "tableimport/columns/tablefacts.h"
 
 #include <optional>
@@ -19,7 +20,8 @@ struct SBioImportParentUse
     qint64 cellsAsDam = 0;
     int firstLineAsSire = 0; ///< 0 where the lines are not known.
     int firstLineAsDam = 0;
-    QString written; ///< As the file writes it.
+    QString written; ///< As the file writes it, or in upper case.
+    size_t key = 0;  ///< Where the Columns page weighs it, as BioImportLinkKey gives it.
 };
 
 /// The contradictions, each with the first line that shows it (0 where the lines are not known).

@@ -1,16 +1,48 @@
 #include "tableimport/columns/linkcells.h"
 
+#include "tableimport/columns/idcells.h"
+
+#include <QVarLengthArray>
+
 namespace {
 
 /// More different values than this are no sexes, and would take long to tell apart in every row.
 constexpr qsizetype kMostSexValues = 16;
+/// Digits that always fit a 64-bit number.
+constexpr qsizetype kMostPlainDigits = 18;
 
-QString Key(const QString& cell)
+bool IsDigit(QChar c)
 {
-    return cell.trimmed().toUpper();
+    return c >= u'0' && c <= u'9';
 }
 
 } // namespace
+
+size_t BioImportLinkKey(QStringView cell)
+{
+    cell = cell.trimmed();
+    if (cell.isEmpty())
+        return 0;
+    // Most ID cells are digits alone, or letters in ASCII, which need no text of their own to be weighed.
+    if (cell.size() <= kMostPlainDigits && std::all_of(cell.cbegin(), cell.cend(), IsDigit)) {
+        qint64 number = 0;
+        for (const QChar c : cell)
+            number = 10 * number + (c.unicode() - u'0');
+        return qHash(number);
+    }
+    const bool ascii = std::all_of(cell.cbegin(), cell.cend(), [](QChar c) { return c.unicode() < 0x80; });
+    const bool mayBeNumber = std::all_of(cell.cbegin(), cell.cend(), [](QChar c) {
+        return IsDigit(c) || c.isSpace() || c == u'+' || c == u'-' || c == u'.';
+    });
+    if (!ascii || mayBeNumber)
+        return CBioImportIdCells::KeyHash(cell.toString());
+    QVarLengthArray<char16_t, 64> upper(cell.size());
+    std::transform(cell.cbegin(), cell.cend(), upper.begin(), [](QChar c) {
+        const char16_t ascii = c.unicode();
+        return ascii >= u'a' && ascii <= u'z' ? char16_t(ascii - u'a' + u'A') : ascii;
+    });
+    return qHash(QStringView(upper.data(), upper.size()));
+}
 
 CBioImportLinkCells::CBioImportLinkCells(const QList<qsizetype>& keyPositions, qsizetype sexPosition)
     : m_sexPosition(sexPosition)
@@ -23,19 +55,18 @@ CBioImportLinkCells::CBioImportLinkCells(const QList<qsizetype>& keyPositions, q
 
 void CBioImportLinkCells::Add(const QStringList& row, int line)
 {
-    const auto index = qint32(m_lines.size());
     m_lines.append(line);
-    for (SColumn& column : m_columns) {
-        if (const QString key = Key(row.value(column.position)); !key.isEmpty())
-            column.keys.Add(key, index);
-    }
+    for (SColumn& column : m_columns)
+        column.keys.append(column.position < row.size() ? BioImportLinkKey(row[column.position]) : 0);
     if (m_sexPosition < 0)
         return;
-    const QString sex = Key(row.value(m_sexPosition));
-    qsizetype value = sex.isEmpty() ? -1 : m_sexValues.indexOf(sex);
-    if (!sex.isEmpty() && value < 0) {
-        value = m_sexValues.size();
-        m_sexValues << sex;
+    const QStringView sex = m_sexPosition < row.size() ? QStringView(row[m_sexPosition]).trimmed() : QStringView();
+    qsizetype value = -1;
+    if (!sex.isEmpty()) {
+        // As written, which compares quicker than without case; the few spellings are told apart all the same.
+        value = std::ranges::find(std::as_const(m_sexValues), sex) - m_sexValues.cbegin();
+        if (value == m_sexValues.size())
+            m_sexValues << sex.toString();
     }
     if (m_sexValues.size() > kMostSexValues) {
         m_sexPosition = -1;
@@ -46,7 +77,7 @@ void CBioImportLinkCells::Add(const QStringList& row, int line)
     m_sexOfRow += char(value + 1);
 }
 
-const CBioImportTextKeys* CBioImportLinkCells::KeysAt(qsizetype position) const
+const QList<size_t>* CBioImportLinkCells::KeysAt(qsizetype position) const
 {
     const auto found = std::ranges::find(m_columns, position, &SColumn::position);
     return found == m_columns.cend() ? nullptr : &found->keys;
@@ -55,5 +86,5 @@ const CBioImportTextKeys* CBioImportLinkCells::KeysAt(qsizetype position) const
 QString CBioImportLinkCells::SexCellOf(qint32 row) const
 {
     const int value = row < m_sexOfRow.size() ? quint8(m_sexOfRow[row]) : 0;
-    return value > 0 ? m_sexValues.value(value - 1) : QString();
+    return value > 0 ? m_sexValues.value(value - 1).toUpper() : QString();
 }

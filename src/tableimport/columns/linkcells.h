@@ -1,15 +1,17 @@
 #pragma once
 
-#include "tableimport/columns/textkeys.h"
-
 #include <QByteArray>
 #include <QList>
 #include <QStringList>
 
+/// The hash under which the import compares a cell as an ID, as CBioImportIdCells::KeyHash gives it: numbers by their
+/// value, other texts without their case; 0 for an empty cell.
+size_t BioImportLinkKey(QStringView cell);
+
 /// The cells by which the rows of a whole table are linked into a pedigree, for holding that pedigree against the
-/// table: the line of every row, and, where it is given columns to follow, the texts of those columns in upper case
-/// and the sex cell of every row. A table whose columns the cells decide keeps such texts of every column elsewhere,
-/// in CBioImportCellLinks; this is given none to follow then.
+/// table: the line of every row, and, where it is given columns to follow, the keys of their cells and the sex cell of
+/// every row. A table whose columns the cells decide keeps the texts of every column elsewhere, in
+/// CBioImportCellLinks; this is given none to follow then.
 class CBioImportLinkCells
 {
 public:
@@ -17,8 +19,9 @@ public:
     explicit CBioImportLinkCells(const QList<qsizetype>& keyPositions = {}, qsizetype sexPosition = -1);
 
     void Add(const QStringList& row, int line);
-    /// Nothing where the column is not followed.
-    const CBioImportTextKeys* KeysAt(qsizetype position) const;
+    /// The key of each row's cell, by BioImportLinkKey, in the order of the rows; nothing where the column is not
+    /// followed.
+    const QList<size_t>* KeysAt(qsizetype position) const;
     /// The sex cell of the row, counted from 0, in upper case; empty where the column writes too many values to be
     /// sexes.
     QString SexCellOf(qint32 row) const;
@@ -29,12 +32,12 @@ private:
     struct SColumn
     {
         qsizetype position = -1;
-        CBioImportTextKeys keys;
+        QList<size_t> keys;
     };
 
     QList<SColumn> m_columns;
     qsizetype m_sexPosition = -1;
-    QStringList m_sexValues;
-    QByteArray m_sexOfRow; ///< One more than the index in m_sexValues; 0 for an empty cell.
+    QStringList m_sexValues; ///< As written.
+    QByteArray m_sexOfRow;   ///< One more than the index in m_sexValues; 0 for an empty cell.
     QList<qint32> m_lines;
 };
