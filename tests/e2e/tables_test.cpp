@@ -5,6 +5,7 @@
 #include "output/preview/previewdialog.h"
 #include "support/captions.h"
 #include "support/files.h"
+#include "support/formdriver.h"
 #include "support/legacy/filewriter.h"
 #include "support/program.h"
 #include "support/programs.h"
@@ -194,4 +195,33 @@ TEST_F(Tables, ATotalLineAmongRegistrationNumbersIsNoAnimalAndTheMessagesSaySo)
     EXPECT_TRUE(messages.contains("Line 382 after the animals has no ID like theirs and names no parent, so it was "
                                   "taken for a total and skipped."))
         << qPrintable(messages.join('\n'));
+}
+
+TEST_F(Tables, ParentsColumnsThatTheFileSwaps_AreAskedAbout_AndImportAnywayShowsTheCountInTheMessages)
+{
+    // Two columns of parents that no sex tells apart, swapped from row 341 on, as a new user's table had them.
+    QByteArray table = "A,B,C,D\n";
+    for (int i = 1; i <= 400; ++i) {
+        const QString sire = CmnFill("K%1", 2 * (i % 40) + 1), dam = CmnFill("K%1", 2 * (i % 40) + 2);
+        const QString parents = i <= 100 ? "," : i <= 340 ? sire + ',' + dam : dam + ',' + sire;
+        table += CmnFill("K%1,Silverbirch Samson %1,%2\n", i, parents).toUtf8();
+    }
+    const QString path = folder.filePath("swapped.csv");
+    WriteFile(path, table);
+    const QString count = "80 of the 80 sires in 'C' stand in 'D' as dams too (first on line 342).";
+    driver.ExpectFileDialog(path).Expect<QWizard>(Finish).Expect<QMessageBox>([&count](QMessageBox& box) {
+        EXPECT_TRUE(box.text().contains(count)) << qPrintable(box.text());
+        ClickButton(box, "Import Anyway");
+    });
+    Choose("File", "Import Text/CSV Data...");
+    ASSERT_EQ(Reg().RecordCount(), 400);
+    const CFormDriver form(*window);
+    form.Pick("Silverbirch Samson 341");
+    QCoreApplication::processEvents();
+    Snapshot(*window, "import-swapped-parents-chart");
+    QStringList messages;
+    const QListWidget& list = *window->findChild<CCmnMessagesDock*>()->findChild<QListWidget*>();
+    for (int row = 0; row < list.count(); ++row)
+        messages << list.item(row)->text();
+    EXPECT_TRUE(messages.contains(count)) << qPrintable(messages.join('\n'));
 }
