@@ -806,8 +806,11 @@ void DescribeMessages(const SCorpusLayout& layout, const CRows& rows, const std:
     }
     bool sexesAreNumbers = false;
     QString(layout.male).toInt(&sexesAreNumbers);
-    // Words that the parents prove, beside others that they do not.
-    if (sexesAreNumbers || *layout.otherSexWords)
+    // Sexes that the words of a dog's terminology do not tell, which the sires and dams prove, beside any others.
+    const QStringList dogWords = {"M", "MALE", "DOG", "D", "F", "FEMALE", "BITCH", "B"};
+    const bool provenSexes =
+        !dogWords.contains(QString(layout.male).toUpper()) && !dogWords.contains(QString(layout.female).toUpper());
+    if (sexesAreNumbers || provenSexes)
         table.pageNotes << QString("(?i)\\b%1 for males and %2 for females\\b.*\\bsires and dams\\b")
                                .arg(layout.male, layout.female);
     if (!unknownSexLines.isEmpty()) {
