@@ -1132,19 +1132,22 @@ TEST_F(TableColumns, ParentCellsOfAnotherKindThanWholeNumberIds_AreWordsForUnkno
         QStringList sires; ///< Of the founders, in turn.
         QStringList dams;
         QString nullId; ///< Empty where the cells are parents in another form.
+        bool header = true;
+        int firstPup = 400; ///< Beyond the sample where the table has no header.
     };
     const SCase cases[] = {
         {"a word for unknown sires", {"Unknown"}, {""}, "Unknown"},
         {"one for each side", {"Unknown"}, {"unbekannt"}, "Unknown,unbekannt"},
         {"more than five parents by name", {"Rex", "Ajax", "Bo", "Cid", "Don", "Eli"}, {""}, ""},
         {"a parent with its ID in brackets", {"Rex (1001)", ""}, {""}, ""},
+        {"no header, and the pups beyond the sample", {"Unknown"}, {""}, "Unknown", false, 601},
     };
     for (const SCase& c : cases) {
         SCOPED_TRACE(c.what);
         // The founders' sires in those words, and far down, pups by the first two.
-        QByteArray table = "ID,Name,Sire,Dam,Sex\n";
+        QByteArray table = c.header ? "ID,Name,Sire,Dam,Sex\n" : "";
         for (int i = 1; i <= kFounders; ++i) {
-            const bool pup = i > 400 && i % 3 == 0;
+            const bool pup = i > c.firstPup && i % 3 == 0;
             table += Latin(CmnFill("%1,Dog %1,%2,%3,%4\n", i, pup ? "1" : c.sires[i % c.sires.size()],
                                    pup ? "2" : c.dams[i % c.dams.size()], i % 2 ? "M" : "F"));
         }
@@ -1153,8 +1156,8 @@ TEST_F(TableColumns, ParentCellsOfAnotherKindThanWholeNumberIds_AreWordsForUnkno
         Import(table);
         EXPECT_EQ(page.nullId, c.nullId);
         // Those other forms are no whole numbers, and the IDs are text beside them.
-        EXPECT_EQ(page.types.first(), c.nullId.isEmpty() ? "Text" : "Integer");
-        EXPECT_EQ(Animal(402), "Dog 402 < Dog 1 x Dog 2");
+        EXPECT_EQ(page.types.value(c.header ? 0 : 2), c.nullId.isEmpty() ? "Text" : "Integer");
+        EXPECT_EQ(Animal(c.firstPup + 2), CmnFill("Dog %1 < Dog 1 x Dog 2", c.firstPup + 2));
         if (c.nullId.isEmpty()) {
             EXPECT_EQ(Reg().RecordCount(), kFounders + c.sires.size() - c.sires.count(""));
             continue;

@@ -321,18 +321,24 @@ TEST(ImportCols, WholeTableWithoutHeader_FindsParentsThatComeOnlyBeyondTheSample
         // The sexes tell the sire from the dam, not the order of the columns.
         {"1,Rex,M,,\n2,Bella,F,,\n3,Pup,F,2,1",
          "Dog ID/Integer | Name/Text | Sex/Text | Dam ID/Integer | Sire ID/Integer", found(5, 4)},
-        // Nothing is found, and the page says why: a column naming both sexes, a number that names no row, a word in
-        // one column only, a decimal.
+        // Nothing is found, and the page says why: a column naming both sexes, a number that names no row, a decimal.
         {"1,Rex,M,,\n2,Bella,F,,\n3,Pup,F,1,2\n4,Max,M,2,1", kUnfound,
          kUndecided + "Col 4 and Col 5 name rows of Col 1, but the sexes of those rows do not show which holds the "
                       "sires and which the dams."},
         {"1,Rex,M,,\n2,Bella,F,,\n3,Pup,F,1,9", kUnfound, kUndecided + "only Col 4 names rows of Col 1."},
-        {"1,Rex,M,?,\n2,Bella,F,,\n3,Pup,F,1,2",
-         "Dog ID/Integer | Name/Text | Sex/Text | <User1>/Text | <User2>/Integer",
-         kUndecided + "only Col 5 names rows of Col 1."},
         {"1,Rex,M,,\n2,Bella,F,,\n3,Pup,F,1,2.5",
          "Dog ID/Integer | Name/Text | Sex/Text | <User1>/Integer | <User2>/Number",
          kUndecided + "only Col 4 names rows of Col 1."},
+        // A word without digits in one column only stands for an unknown parent, among whole-number IDs.
+        {"1,Rex,M,?,\n2,Bella,F,,\n3,Pup,F,1,2",
+         "Dog ID/Integer | Name/Text | Sex/Text | Sire ID/Integer | Dam ID/Integer",
+         found(4, 5) + "\n'?' names no dog of the table but stands for parents, so it is taken for an unknown parent "
+                       "(Null ID)."},
+        // A word without digits in one column only stands for an unknown parent, among whole-number IDs.
+        {"1,Rex,M,?,\n2,Bella,F,,\n3,Pup,F,1,2",
+         "Dog ID/Integer | Name/Text | Sex/Text | Sire ID/Integer | Dam ID/Integer",
+         found(4, 5) + "\n'?' names no dog of the table but stands for parents, so it is taken for an unknown parent "
+                       "(Null ID)."},
         // Without sexes, the order of the columns tells them.
         {"1,Rex,,\n2,Bella,,\n3,Pup,1,2", "Dog ID/Integer | Name/Text | Sire ID/Integer | Dam ID/Integer",
          "No header names the columns of the sires and the dams, but Col 1 holds a different value in each row, and "

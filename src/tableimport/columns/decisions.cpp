@@ -156,27 +156,13 @@ bool IdsAreWholeNumbersBesides(const SBioImportTableFacts& facts, const SBioImpo
     return facts.idCells.AreIntegersBesides(words);
 }
 
-/// Where the IDs are whole numbers, a parent cell without digits that names no row stands for an unknown parent on
-/// either side, as "Unknown" for the sires that a breeder does not know; a cell with digits, such as "A7", is an ID
-/// of another kind. More such different cells than this are parents written in another form, such as "Rex", for each
-/// of which an animal is made and counted.
-constexpr qsizetype kMostWordsOfAnotherKind = 5;
-
 QStringList WithCellsOfAnotherKind(const SBioImportTableFacts& facts, const SBioImportLinking& linking,
                                    const SBioImportStrangers& strangers, QStringList words)
 {
-    QHash<QString, QString> others;
-    for (const QHash<QString, QString>* side : {&strangers.sires, &strangers.dams}) {
-        for (auto cell = side->cbegin(); cell != side->cend(); ++cell) {
-            const bool digits = std::ranges::any_of(*cell, [](QChar c) { return c.isDigit(); });
-            if (!digits && !words.contains(*cell) && !others.contains(cell.key()))
-                others.insert(cell.key(), *cell);
-        }
-    }
-    if (others.isEmpty() || others.size() > kMostWordsOfAnotherKind ||
-        !IdsAreWholeNumbersBesides(facts, linking, words + others.values()))
+    const QStringList others = BioImportDigitlessWords(strangers, words).values();
+    if (others.isEmpty() || !IdsAreWholeNumbersBesides(facts, linking, words + others))
         return words;
-    words << others.values();
+    words << others;
     words.sort();
     return words;
 }

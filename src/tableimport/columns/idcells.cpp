@@ -183,6 +183,19 @@ bool CBioImportIdCells::AreIntegersBesides(const QStringList& words) const
                                [&words](const QString& cell) { return words.contains(cell, Qt::CaseInsensitive); });
 }
 
+QHash<QString, QString> BioImportDigitlessWords(const SBioImportStrangers& strangers, const QStringList& words)
+{
+    QHash<QString, QString> digitless;
+    for (const QHash<QString, QString>* side : {&strangers.sires, &strangers.dams}) {
+        for (auto cell = side->cbegin(); cell != side->cend(); ++cell) {
+            const bool digits = std::ranges::any_of(*cell, [](QChar c) { return c.isDigit(); });
+            if (!digits && !words.contains(*cell) && !digitless.contains(cell.key()))
+                digitless.insert(cell.key(), *cell);
+        }
+    }
+    return digitless.size() > kBioImportMostDigitlessWords ? QHash<QString, QString>() : digitless;
+}
+
 QSet<QString> BioImportTextsOfTwoColumns(const QList<QSet<QString>>& columns)
 {
     QHash<QString, int> columnsOfText;

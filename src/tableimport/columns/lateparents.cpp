@@ -112,12 +112,21 @@ std::optional<CBioImportLateParents::SFound> CBioImportLateParents::Columns() co
             return {};
         side = &candidate;
     }
-    // The words for unknown parents stand in both columns.
-    const auto words = [](const SCandidate* column) {
-        const QList<QString> texts = column->texts.keys();
-        return QSet<QString>(texts.cbegin(), texts.cend());
+    if (!found.sire || !found.dam)
+        return {};
+    // Besides the IDs, only words for unknown parents: those in both columns, and those without digits on either side.
+    const SBioImportStrangers texts = {found.sire->texts, found.dam->texts};
+    QStringList both;
+    for (auto sire = texts.sires.cbegin(); sire != texts.sires.cend(); ++sire) {
+        if (texts.dams.contains(sire.key()))
+            both << *sire;
+    }
+    const QHash<QString, QString> digitless = BioImportDigitlessWords(texts, both);
+    const auto areWords = [&](const QHash<QString, QString>& cells, const QHash<QString, QString>& otherSide) {
+        return std::ranges::all_of(
+            cells.keys(), [&](const QString& key) { return otherSide.contains(key) || digitless.contains(key); });
     };
-    if (!found.sire || !found.dam || words(found.sire) != words(found.dam))
+    if (!areWords(texts.sires, texts.dams) || !areWords(texts.dams, texts.sires))
         return {};
     return found;
 }

@@ -107,14 +107,18 @@ void CBioImportColsSurvey::LinkByProvenColumns(CBioImportCols& cols, const SLink
     BioImportLabelUserFieldsByPosition(cols.columns, m_facts.headers);
 }
 
+bool CBioImportColsSurvey::HoldsNames(qsizetype position) const
+{
+    return m_facts.types.UserFieldType(position, Text) == Text && !m_facts.types.HoldsDates(position);
+}
+
 CElt CBioImportColsSurvey::ColumnBesideCellLinks(const CBioImportCols& cols, qsizetype position, bool named) const
 {
     const CElt& column = cols.columns[position];
     const QString header = m_facts.headers.value(position).trimmed();
     // With a header line, the first column of texts is the names, whatever its heading says.
     const bool names = !named && IsIdKind(column.kind) && !header.isEmpty() &&
-                       (BioImportHeaderIsAnimalName(header.toUpper()) ||
-                        (m_facts.types.UserFieldType(position, Text) == Text && !m_facts.types.HoldsDates(position)));
+                       (BioImportHeaderIsAnimalName(header.toUpper()) || HoldsNames(position));
     if (names)
         return {Name, Text, header};
     if (column.kind == AnimalId)
@@ -238,7 +242,7 @@ CBioImportCols CBioImportColsSurvey::Result() const
 CElt CBioImportColsSurvey::FormerIdColumn() const
 {
     const qsizetype position = m_facts.idPosition;
-    const bool holdsNames = !m_facts.deduced.Find(Name) && m_facts.types.UserFieldType(position, Text) == Text;
+    const bool holdsNames = !m_facts.deduced.Find(Name) && HoldsNames(position);
     return holdsNames ? CElt{Name, Text, m_facts.deduced.columns[position].label} : IdColumnBesideNames(position);
 }
 

@@ -74,6 +74,8 @@ private:
     void LeaveParentsOpen(CBioImportCols& cols) const;
     /// Numbered again by position where the table has no header, now that columns taken for parents are user fields.
     void RelabelUserFields(CBioImportCols& cols) const;
+    /// The column's cells are texts, neither numbers nor dates: names, where a column of names is looked for.
+    bool HoldsNames(qsizetype position) const;
     /// The ID column where the parents name the animals by another column: their names where it holds names.
     CBioImportCols::CElt FormerIdColumn() const;
     /// The words for unknown parents, and the ID type and case under which no two IDs of rows are one.
