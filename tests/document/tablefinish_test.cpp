@@ -401,3 +401,16 @@ TEST_F(TableFinish, CustomColumnsChangedBackAfterARefusal_AreNamedByTheirHeading
     EXPECT_EQ(opened.messages, QStringList("90 of the 90 parents in 'Sire' and 'Dam' are in no row of 'ID', so a dog "
                                            "without a row of its own was made for each (first on line 2)."));
 }
+
+TEST_F(TableFinish, APedigreeThatTheFileContradictsOnCustomize_ImportsWithoutAQuestion_AndTheMessagesSaySo)
+{
+    Import(DamsThatAreMales(), [](QWizard& wizard) {
+        GoToLastPage(wizard);
+        ClickButton(wizard, "Customize");
+        Finish(wizard);
+    });
+    ASSERT_TRUE(opened.document) << qPrintable(opened.error);
+    EXPECT_EQ(Reg().RecordCount(), 400);
+    EXPECT_EQ(opened.messages, QStringList("50 of the 100 dams in 'Dam' that have rows of their own are males there "
+                                           "(first on line 342)."));
+}
