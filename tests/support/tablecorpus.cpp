@@ -853,13 +853,15 @@ QList<int> WriteReportLines(const SCorpusLayout& layout, const char* lines, qsiz
     return written;
 }
 
-/// The Character Encoding page counts the lines read each way, naming the first of the fewer.
+/// The Character Encoding page counts the lines that are UTF-8 throughout and the others, naming the first of the
+/// fewer.
 QString TwoCharsetsPattern(const QList<int>& unicodeLines, const QList<int>& eightBitLines)
 {
     const bool fewerUnicode = unicodeLines.size() < eightBitLines.size();
     const QString first =
         QString(", the first of these on line %1").arg((fewerUnicode ? unicodeLines : eightBitLines).first());
-    return QString("\\b%1 (is|are) read as UTF-8%2, and %3 as Windows-1252%4\\.")
+    return QString("\\b%1 (is|are) UTF-8 throughout%2, and in %3 the bytes that are no UTF-8 are read as "
+                   "Windows-1252%4\\.")
         .arg(unicodeLines.size())
         .arg(fewerUnicode ? first : QString())
         .arg(eightBitLines.size())

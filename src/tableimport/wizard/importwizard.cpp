@@ -183,14 +183,14 @@ private:
                        CmnThousandsText64(line), CharsetTitle(scan.Result().charset));
     }
 
-    /// How many lines are read each way, naming the first of the fewer.
+    /// How many lines are UTF-8 throughout and how many are not, naming the first of the fewer.
     static QString MixedNote(const SCmnLineCharsets& lines, const QString& other)
     {
         const bool fewerUtf8 = lines.utf8Lines < lines.otherLines;
         const QString first = CmnFill(", the first of these on line %1",
                                       CmnThousandsText64(fewerUtf8 ? lines.firstUtf8Line : lines.firstOtherLine));
-        return CmnFill("The file mixes two character sets. Of its lines with characters beyond ASCII, %1 %2 read as "
-                       "UTF-8%3, and %4 as %5%6.",
+        return CmnFill("The file mixes two character sets. Of its lines with characters beyond ASCII, %1 %2 UTF-8 "
+                       "throughout%3, and in %4 the bytes that are no UTF-8 are read as %5%6.",
                        CmnThousandsText64(lines.utf8Lines), lines.utf8Lines == 1 ? "is" : "are",
                        fewerUtf8 ? first : QString(), CmnThousandsText64(lines.otherLines), other,
                        fewerUtf8 ? QString() : first);
