@@ -206,6 +206,12 @@ TEST(TextFileReader, Failures_AreReported)
     EXPECT_EQ(reader.Error(), "read error");
 
     const QTemporaryDir folder;
+    const QString longLine = folder.filePath("long.txt");
+    WriteFile(longLine, "a\n" + QByteArray(kCmnMostLineCharacters + 1, 'x') + "\nb\n");
+    bool read = true;
+    EXPECT_TRUE(CmnReadTextFileLines(longLine, &read).isEmpty());
+    EXPECT_FALSE(read) << "a line longer than any file's";
+
     const QString pipe = folder.filePath("pipe.txt");
     ASSERT_EQ(::mkfifo(QFile::encodeName(pipe), 0666), 0);
     for (const QString& path : {QString("/no/such/file"), folder.path(), pipe}) {

@@ -58,7 +58,10 @@ std::optional<QStringList> ReadWholeFile(const QString& path)
     CCmnTextFileReader reader;
     if (!buffer.open(QIODevice::ReadOnly) || !reader.Open(encoding, &buffer).isEmpty())
         return {};
-    return reader.ReadAllLines();
+    QStringList lines = reader.ReadAllLines();
+    if (!reader.Error().isEmpty())
+        return {};
+    return lines;
 }
 
 } // namespace
