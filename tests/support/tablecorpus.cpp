@@ -619,10 +619,11 @@ QString GrandparentId(const CRows& rows, const SRow& row, const QString& content
 
 QString Cell(const SCorpusLayout& layout, const CRows& rows, const SRow& row, const QString& content)
 {
-    const auto parentId = [&](int parent, const QString& written) {
-        return !written.isEmpty() ? written
-               : parent           ? rows[parent].id + layout.parentIdFraction
-                                  : QString(layout.unknownParent);
+    const auto parentId = [&](int parent, const QString& written, bool dam = false) {
+        return !written.isEmpty()               ? written
+               : parent                         ? rows[parent].id + layout.parentIdFraction
+               : dam && layout.unknownSiresOnly ? QString()
+                                                : QString(layout.unknownParent);
     };
     if (content == "id")
         return row.id;
@@ -635,11 +636,11 @@ QString Cell(const SCorpusLayout& layout, const CRows& rows, const SRow& row, co
     if (content == "sire")
         return parentId(row.sire, row.sireCell);
     if (content == "dam")
-        return parentId(row.dam, row.damCell);
+        return parentId(row.dam, row.damCell, true);
     if (content == "sirename")
-        return row.sire ? rows[row.sire].name : QString();
+        return row.sire ? rows[row.sire].name : QString(layout.unknownParent);
     if (content == "damname")
-        return row.dam ? rows[row.dam].name : QString();
+        return row.dam ? rows[row.dam].name : QString(layout.unknownParent);
     if (content == "titledsire" || content == "titleddam")
         return TitledName(rows, content == "titledsire" ? row.sire : row.dam);
     if (content == "titles")
@@ -1386,6 +1387,19 @@ std::span<const SCorpusLayout> CorpusLayouts()
          .columns = "ID:id|Name:name|Sire:sire|Dam:dam|Sex:sex|Coat Colour:colour",
          .ids = ECorpusIds::Registration,
          .footerLines = "Total,%1 dogs",
+         .twists = kAccents},
+        // Words for unknown parents where they stand on one side only, or in the columns of the parents' names.
+        {.name = "herd-book-with-unknown-sires",
+         .header = true,
+         .columns = "ID:id|Name:name|Sire:sire|Dam:dam|Sex:sex",
+         .unknownParent = "Unknown",
+         .unknownSiresOnly = true,
+         .twists = kAccents},
+        {.name = "parents-in-name-columns-with-unk",
+         .header = true,
+         .columns = "ID:id|Name:name|Sire Name:sirename|Dam Name:damname|Sex:sex",
+         .unknownParent = "UNK",
+         .ids = ECorpusIds::Registration,
          .twists = kAccents},
         {.name = "single-letter-headings-parents-without-rows",
          .header = true,

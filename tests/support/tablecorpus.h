@@ -89,6 +89,7 @@ struct SCorpusLayout
     const char* columns = "";
     const char* datePattern = "MM/dd/yyyy"; ///< As QDate::toString takes it.
     const char* unknownParent = "";
+    bool unknownSiresOnly = false; ///< An unknown dam is an empty cell, and only an unknown sire unknownParent.
     const char* male = "M";
     const char* female = "F";
     const char* unknownSex = "";
