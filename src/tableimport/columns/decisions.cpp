@@ -359,3 +359,17 @@ CBioImportCellTypes BioImportCellTypes(const SBioImportTableFacts& facts, const 
         types.TakeNullMarkersForEmpty();
     return types;
 }
+
+bool BioImportColumnHoldsNames(const SBioImportTableFacts& facts, qsizetype position)
+{
+    return facts.types.UserFieldType(position, Text) == Text && !facts.types.HoldsDates(position);
+}
+
+CBioImportCols::CElt BioImportFormerIdColumn(const SBioImportTableFacts& facts, qsizetype position, bool mayName)
+{
+    const QString& label = facts.deduced.columns[position].label;
+    if (mayName && !facts.deduced.Find(Name) && BioImportColumnHoldsNames(facts, position))
+        return {Name, Text, label};
+    return facts.idsAreRowNumbers ? CBioImportCols::CElt{Ignore, Text, label}
+                                  : CBioImportCols::CElt{UserField, facts.types.UserFieldType(position, Text), label};
+}

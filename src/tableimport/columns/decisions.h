@@ -81,3 +81,10 @@ std::optional<SBioImportDateFormat> BioImportDateFormat(const SBioImportTableFac
 /// The types of the user fields by their cells, where the words for unknown parents may make the null marker of
 /// databases an empty cell.
 CBioImportCellTypes BioImportCellTypes(const SBioImportTableFacts& facts, const QStringList& wordsForUnknown);
+
+/// The column's cells are texts, neither numbers nor dates: names, where a column of names is looked for.
+bool BioImportColumnHoldsNames(const SBioImportTableFacts& facts, qsizetype position);
+/// What becomes of the deduced ID column at that position where another column links the animals: with `mayName`, in
+/// a table without a Name column, the Name column where it holds names; else left out where it holds the numbers
+/// 1, 2, 3, ... that the animals receive in any case, and otherwise kept as a user field.
+CBioImportCols::CElt BioImportFormerIdColumn(const SBioImportTableFacts& facts, qsizetype position, bool mayName);

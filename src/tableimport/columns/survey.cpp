@@ -59,17 +59,10 @@ const SBioImportParentCount& CBioImportColsSurvey::ParentsOfRows() const
     return *m_parents;
 }
 
-CElt CBioImportColsSurvey::IdColumnBesideNames(qsizetype position) const
-{
-    const QString& label = m_facts.deduced.columns[position].label;
-    return m_facts.idsAreRowNumbers ? CElt{Ignore, Text, label}
-                                    : CElt{UserField, m_facts.types.UserFieldType(position, Text), label};
-}
-
 void CBioImportColsSurvey::LinkByNameColumn(CBioImportCols& cols) const
 {
     const CBioImportHeaderNames& header = *m_facts.headerNames;
-    cols.columns[header.idPosition] = IdColumnBesideNames(header.idPosition);
+    cols.columns[header.idPosition] = BioImportFormerIdColumn(m_facts, header.idPosition, false);
     cols.columns[header.namePosition].kind = AnimalId;
     // Also where the header names them as the parents' names.
     cols.columns[header.parentPositions[0]].kind = SireId;
@@ -97,7 +90,7 @@ void CBioImportColsSurvey::LinkByProvenColumns(CBioImportCols& cols, const SLink
         else if (i == links.dam)
             column = {DamId, Text, BioTerm(EBioTerm::Dam, EBioTermFlag::UpperCase) + " ID"};
         else if (column.kind == AnimalId)
-            column = IdColumnBesideNames(i);
+            column = BioImportFormerIdColumn(m_facts, i, false);
         else if (IsIdKind(column.kind))
             column = FormerParentColumn(cols, i);
         else if (column.kind == UserField)
@@ -107,22 +100,17 @@ void CBioImportColsSurvey::LinkByProvenColumns(CBioImportCols& cols, const SLink
     BioImportLabelUserFieldsByPosition(cols.columns, m_facts.headers);
 }
 
-bool CBioImportColsSurvey::HoldsNames(qsizetype position) const
-{
-    return m_facts.types.UserFieldType(position, Text) == Text && !m_facts.types.HoldsDates(position);
-}
-
 CElt CBioImportColsSurvey::ColumnBesideCellLinks(const CBioImportCols& cols, qsizetype position, bool named) const
 {
     const CElt& column = cols.columns[position];
     const QString header = m_facts.headers.value(position).trimmed();
     // With a header line, the first column of texts is the names, whatever its heading says.
     const bool names = !named && IsIdKind(column.kind) && !header.isEmpty() &&
-                       (BioImportHeaderIsAnimalName(header.toUpper()) || HoldsNames(position));
+                       (BioImportHeaderIsAnimalName(header.toUpper()) || BioImportColumnHoldsNames(m_facts, position));
     if (names)
         return {Name, Text, header};
     if (column.kind == AnimalId)
-        return IdColumnBesideNames(position);
+        return BioImportFormerIdColumn(m_facts, position, false);
     if (IsIdKind(column.kind) || column.kind == UserField)
         return FormerParentColumn(cols, position);
     return column;
@@ -239,13 +227,6 @@ CBioImportCols CBioImportColsSurvey::Result() const
     return cols;
 }
 
-CElt CBioImportColsSurvey::FormerIdColumn() const
-{
-    const qsizetype position = m_facts.idPosition;
-    const bool holdsNames = !m_facts.deduced.Find(Name) && HoldsNames(position);
-    return holdsNames ? CElt{Name, Text, m_facts.deduced.columns[position].label} : IdColumnBesideNames(position);
-}
-
 std::optional<CBioImportCols> CBioImportColsSurvey::LinkedByTheParentsColumn() const
 {
     const SBioImportLinking& linking = Choices().linking;
@@ -265,7 +246,7 @@ std::optional<CBioImportCols> CBioImportColsSurvey::LinkedByTheParentsColumn() c
         }
     }
     SetIdType(cols, type);
-    cols.columns[m_facts.idPosition] = FormerIdColumn();
+    cols.columns[m_facts.idPosition] = BioImportFormerIdColumn(m_facts, m_facts.idPosition, true);
     cols.columns[position] = {AnimalId, type, m_facts.deduced.columns[position].label};
     return cols;
 }

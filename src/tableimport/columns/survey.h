@@ -59,8 +59,6 @@ private:
 
     void LinkByNameColumn(CBioImportCols& cols) const;
     void LinkByProvenColumns(CBioImportCols& cols, const SLinks& links) const;
-    /// What becomes of the ID column when another column links the animals by name.
-    CBioImportCols::CElt IdColumnBesideNames(qsizetype position) const;
     CBioImportCols::CElt FormerParentColumn(const CBioImportCols& cols, qsizetype position) const;
     /// Where the cells proved the IDs and the parents: the columns taken for them, the column of sexes that tells them
     /// apart, and the others for what their cells are.
@@ -74,10 +72,6 @@ private:
     void LeaveParentsOpen(CBioImportCols& cols) const;
     /// Numbered again by position where the table has no header, now that columns taken for parents are user fields.
     void RelabelUserFields(CBioImportCols& cols) const;
-    /// The column's cells are texts, neither numbers nor dates: names, where a column of names is looked for.
-    bool HoldsNames(qsizetype position) const;
-    /// The ID column where the parents name the animals by another column: their names where it holds names.
-    CBioImportCols::CElt FormerIdColumn() const;
     /// The words for unknown parents, and the ID type and case under which no two IDs of rows are one.
     void ChooseIdOptions(CBioImportCols& cols, const SBioImportLinking& linking) const;
 

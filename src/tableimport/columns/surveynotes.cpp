@@ -108,7 +108,9 @@ QString CBioImportColsSurvey::ParentsIdColumnNote(const SBioImportLinking& linki
 QString CBioImportColsSurvey::FormerIdColumnNote(const QString& former) const
 {
     const QString formerColumn = CmnFill("The column '%1'", former);
-    return FormerIdColumn().kind == Name ? formerColumn + " holds their names." : IdColumnNote(formerColumn);
+    return BioImportFormerIdColumn(m_facts, m_facts.idPosition, true).kind == Name
+               ? formerColumn + " holds their names."
+               : IdColumnNote(formerColumn);
 }
 
 /// Where parents name no row, as when a registry names parents that the table holds no row of, or when the parent
