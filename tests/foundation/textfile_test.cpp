@@ -7,6 +7,7 @@
 #include <QTemporaryDir>
 #include <QTextCodec>
 #include <gtest/gtest.h>
+#include <limits>
 #include <sys/stat.h>
 
 namespace {
@@ -133,23 +134,28 @@ TEST(TextFileReader, LinesOfTwoCharacterSets_AreNotCutByBlocks)
 TEST(TextFileReaderSpeed, OneLongLineAmongTwoCharacterSets_TakesTimeInProportionToItsLength)
 {
     // Before, the start of the line was joined to each block again: ten times the length took a hundred times as long.
-    // The margin is for a busy machine.
+    // Each length is read a few times and its fastest reading counts, so that a busy spell of the machine, or a clock
+    // that counts in milliseconds what takes about one, does not decide the ratio. The margin is for a busy machine.
     static constexpr qsizetype kLineBytes = 500'000;
     static constexpr qint64 kMostRatio = 15;
-    const auto readingMilliseconds = [](qsizetype lineBytes) {
+    static constexpr int kReadings = 3;
+    const auto fastestReading = [](qsizetype lineBytes) {
         QByteArray line = "1,J\xC3\xBCrgen,Ren\xE9" + QByteArray(lineBytes, 'x');
         const QByteArray bytes = "ID,Name\n2,S\xC3\xB8ren\n" + line + "\n3,Rex\n";
-        const CProcessorTimer timer;
-        const QStringList lines = ReadLines(bytes, {"UTF-8/windows-1252", "LF"});
-        const qint64 milliseconds = timer.elapsed();
-        EXPECT_EQ(lines.size(), 4);
-        EXPECT_EQ(lines.value(2).size(), lineBytes + 13);
-        return milliseconds;
+        qint64 fastest = std::numeric_limits<qint64>::max();
+        for (int reading = 0; reading < kReadings; ++reading) {
+            const CProcessorTimer timer;
+            const QStringList lines = ReadLines(bytes, {"UTF-8/windows-1252", "LF"});
+            fastest = std::min(fastest, timer.nsecsElapsed());
+            EXPECT_EQ(lines.size(), 4);
+            EXPECT_EQ(lines.value(2).size(), lineBytes + 13);
+        }
+        return std::max<qint64>(fastest, 1);
     };
-    const qint64 small = std::max<qint64>(readingMilliseconds(kLineBytes), 1);
-    const qint64 large = readingMilliseconds(10 * kLineBytes);
-    EXPECT_LT(large, kMostRatio * small) << small << " ms for " << kLineBytes << " bytes, " << large
-                                         << " ms for ten times";
+    const qint64 small = fastestReading(kLineBytes);
+    const qint64 large = fastestReading(10 * kLineBytes);
+    EXPECT_LT(large, kMostRatio * small) << small / 1000 << " us for " << kLineBytes << " bytes, " << large / 1000
+                                         << " us for ten times";
 }
 
 TEST(TextEncoding, HasAStoredFormAndADescription)

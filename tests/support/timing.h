@@ -12,7 +12,8 @@ public:
     CProcessorTimer() { restart(); }
 
     void restart() { m_start = Now(); }
-    qint64 elapsed() const { return (Now() - m_start) / 1'000'000; }
+    qint64 elapsed() const { return nsecsElapsed() / 1'000'000; }
+    qint64 nsecsElapsed() const { return Now() - m_start; }
 
 private:
     static qint64 Now()
