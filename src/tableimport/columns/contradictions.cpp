@@ -73,8 +73,7 @@ struct SCell
 {
     size_t key = 0;
     qint32 row = 0; ///< The first that holds it.
-    qint64 cells = 0;
-    QStringView text; ///< In upper case, where the column's texts are kept.
+    qint32 cells = 0;
 };
 
 /// Sorts by key alone, keeping the order of those of one key. The keys are hashes, spread evenly: one pass puts them
@@ -110,10 +109,7 @@ QList<SCell> Merged(const QList<SCell>& cells)
         }
         SCell& same = merged.last();
         same.cells += cell.cells;
-        if (cell.row < same.row) {
-            same.row = cell.row;
-            same.text = cell.text;
-        }
+        same.row = std::min(same.row, cell.row);
     }
     return merged;
 }
@@ -125,7 +121,7 @@ QList<SCell> CellsOf(const CBioImportTextKeys& keys)
     QList<SCell> cells;
     cells.reserve(keys.Size());
     for (const SKey& key : keys.Keys())
-        cells.append({BioImportLinkKey(keys.Text(key)), key.row, key.cells, keys.Text(key)});
+        cells.append({BioImportLinkKey(keys.Text(key)), key.row, key.cells});
     SortByKey(cells);
     return Merged(cells);
 }
@@ -133,26 +129,14 @@ QList<SCell> CellsOf(const CBioImportTextKeys& keys)
 /// Those of the columns that the header words find, which are kept for each row in the order of the rows.
 QList<SCell> CellsOf(const QList<size_t>& keys)
 {
-    struct SRowKey
-    {
-        size_t key = 0;
-        qint32 row = 0;
-    };
-    QList<SRowKey> rows;
-    rows.reserve(keys.size());
+    QList<SCell> cells;
+    cells.reserve(keys.size());
     for (qint32 row = 0; row < keys.size(); ++row) {
         if (keys[row] != 0)
-            rows.append({keys[row], row});
+            cells.append({keys[row], row, 1});
     }
-    SortByKey(rows);
-    QList<SCell> cells;
-    for (const SRowKey& row : std::as_const(rows)) {
-        if (!cells.isEmpty() && cells.last().key == row.key)
-            ++cells.last().cells;
-        else
-            cells.append({row.key, row.row, 1, {}});
-    }
-    return cells;
+    SortByKey(cells);
+    return Merged(cells);
 }
 
 /// The different IDs of the column, sorted by their keys.
@@ -195,15 +179,25 @@ const CBioImportIdCells* SpeltParents(const SBioImportTableFacts& facts, const C
 /// The parent as the file first writes it, where the cells that the page weighed keep its spelling.
 void SpellAsTheFile(const SBioImportTableFacts& facts, const CBioImportCols& cols, SBioImportParentUse& parent)
 {
-    const CBioImportIdCells* spelt = SpeltParents(facts, cols);
-    if (!spelt || parent.key == 0)
+    if (parent.key == 0)
         return;
-    spelt->ForEachParent([&parent](const SBioImportParent& candidate) {
-        if (candidate.hash != parent.key)
-            return true;
-        parent.written = candidate.written;
-        return false;
-    });
+    if (const CBioImportIdCells* spelt = SpeltParents(facts, cols)) {
+        spelt->ForEachParent([&parent](const SBioImportParent& candidate) {
+            if (candidate.hash != parent.key)
+                return true;
+            parent.written = candidate.written;
+            return false;
+        });
+        return;
+    }
+    // Where the cells decide the columns, which keep their texts in upper case.
+    for (const qsizetype position : {cols.Position(SireId), cols.Position(DamId)}) {
+        const CBioImportTextKeys* keys = facts.cellLinks.Gathers() ? facts.cellLinks.KeysAt(position) : nullptr;
+        for (const SKey& key : keys ? keys->Keys() : QList<SKey>()) {
+            if (parent.written.isEmpty() && BioImportLinkKey(keys->Text(key)) == parent.key)
+                parent.written = keys->Text(key).toString();
+        }
+    }
 }
 
 /// Hands over the parents of the table, as the columns link them, one different parent at a time.
@@ -239,7 +233,6 @@ private:
     SBioImportParentUse Use(const SCell& parent, bool sire) const
     {
         SBioImportParentUse use;
-        use.written = parent.text.toString();
         use.key = parent.key;
         if (const SCell* row = Find(m_ids, parent.key)) {
             use.hasRow = true;
@@ -313,7 +306,8 @@ SBioImportContradictions BioImportContradictions(const SBioImportTableFacts& fac
     if (cols.Find(AnimalId) && cols.Find(SireId) && cols.Find(DamId))
         CTableParents(facts, cols).AddTo(count);
     SBioImportContradictions contradictions = count.Result(facts.rows);
-    SpellAsTheFile(facts, cols, contradictions.herdParent);
+    if (FathersAHerd(contradictions))
+        SpellAsTheFile(facts, cols, contradictions.herdParent);
     return contradictions;
 }
 
