@@ -3,7 +3,9 @@
 #include "support/files.h"
 #include "support/printers.h"
 
+#include <functional>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -15,6 +17,8 @@ public:
 
     QStringList failing;
     QStringList steps;
+    /// What another program does just before a step.
+    std::function<void(const QString& step)> meanwhile;
 
 protected:
     bool Sync(QFile& file) override { return Allows("sync") && CSafeFileReplacer::Sync(file); }
@@ -32,6 +36,8 @@ private:
     bool Allows(const QString& step)
     {
         steps << step;
+        if (meanwhile)
+            meanwhile(step);
         return !failing.contains(step);
     }
 };
@@ -139,6 +145,25 @@ TEST_F(SafeReplace, RefusedContentOrAnObstacleKeepsTheOldFile)
     QDir().mkdir(m_path + "_1");
     EXPECT_TRUE(Save().startsWith("Cannot open file for writing (k_1), "));
     EXPECT_EQ(Contents(), "k=old");
+}
+
+TEST_F(SafeReplace, ALinkPutInPlaceOfTheNewCopyJustBeforeItsRename_NeverStaysTheFile)
+{
+    QTemporaryDir elsewhere;
+    const QString victim = elsewhere.filePath("victim");
+    WriteFile(victim, "precious");
+    m_replacer.meanwhile = [&](const QString& step) {
+        if (step != "k_1>k")
+            return;
+        ASSERT_TRUE(QFile::rename(m_path + "_1", m_folder.filePath("taken")));
+        ASSERT_EQ(::symlink(QFile::encodeName(victim).constData(), QFile::encodeName(m_path + "_1").constData()), 0);
+    };
+    EXPECT_EQ(Save(), "Another program changed 'k_1' while the file was being saved, so 'k' is not replaced.|");
+    EXPECT_FALSE(QFileInfo(m_path).isSymLink());
+    EXPECT_EQ(ReadFile(m_path), "old");
+    EXPECT_TRUE(QFileInfo(m_path + "_1").isSymLink());
+    EXPECT_FALSE(QFileInfo::exists(m_path + "_2"));
+    EXPECT_EQ(ReadFile(victim), "precious");
 }
 
 TEST_F(SafeReplace, WhatAnInterruptedSaveLeft_IsKeptUnderNamesOfItsOwn_ButANewCopyCutShortIsReplaced)

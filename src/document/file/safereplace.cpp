@@ -317,12 +317,8 @@ SSaveResult CSafeFileReplacer::PutInPlace(const SSaveNames& names, const std::op
         RemoveIfStill(temporary, written);
         return {RenameError(target, old)};
     }
-    if (!Holds(temporary, written)) {
-        const bool restored = !replaced || (Holds(old, replaced) && Rename(old, target));
-        return {CmnFill("Another program changed '%1' while the file was being saved, so '%2' is not replaced.",
-                        Shown(temporary), Shown(target)) +
-                (restored ? QString() : CmnFill("\n\nThe file as it was before is in '%1'.", Shown(old)))};
-    }
+    if (!Holds(temporary, written))
+        return RefuseTheChangedCopy(names, replaced);
     if (!Rename(temporary, target)) {
         if (replaced && !(Holds(old, replaced) && Rename(old, target)))
             return {RenameError(temporary, target) +
@@ -330,12 +326,26 @@ SSaveResult CSafeFileReplacer::PutInPlace(const SSaveNames& names, const std::op
         RemoveIfStill(temporary, written);
         return {RenameError(temporary, target)};
     }
+    // Another program may have put its own name in place of the copy after it was looked at: that never stays the
+    // file's name.
+    if (!Holds(target, written)) {
+        Rename(target, temporary);
+        return RefuseTheChangedCopy(names, replaced);
+    }
     SyncFolderOf(target);
     if (Holds(old, replaced) && !Remove(old))
         return {.warning = CmnFill("Failed to delete file '%1'\n\nYour changes have been saved. The older copy "
                                    "stays, and the next save keeps it under a name of its own.",
                                    old)};
     return {};
+}
+
+SSaveResult CSafeFileReplacer::RefuseTheChangedCopy(const SSaveNames& names, const std::optional<SFileId>& replaced)
+{
+    const bool restored = !replaced || (Holds(names.oldCopy, replaced) && Rename(names.oldCopy, names.file));
+    return {CmnFill("Another program changed '%1' while the file was being saved, so '%2' is not replaced.",
+                    Shown(names.newCopy), Shown(names.file)) +
+            (restored ? QString() : CmnFill("\n\nThe file as it was before is in '%1'.", Shown(names.oldCopy)))};
 }
 
 void CSafeFileReplacer::RemoveIfStill(const QString& path, const std::optional<SFileId>& file)
