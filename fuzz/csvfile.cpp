@@ -5,6 +5,7 @@
 #include "foundation/textfiles/textfile.h"
 #include "fuzz/exercise.h"
 #include "fuzz/targets.h"
+#include "tableimport/columns/contradictions.h"
 #include "tableimport/columns/dateformat.h"
 #include "tableimport/columns/importcols.h"
 #include "tableimport/columns/survey.h"
@@ -108,6 +109,11 @@ CBioImportCols SurveyedColumns(const STable& table)
     const CBioImportColsSurvey& linked = relinked ? *relinked : survey;
     CBioImportCols columns = linked.Result();
     linked.ParentsOfRows();
+    const SBioImportContradictions contradictions = BioImportContradictions(linked.Facts(), columns);
+    const SBioImportLinkNames names = BioImportLinkNames(columns, table.headers);
+    BioImportContradictionTexts(contradictions, names, false);
+    BioImportContradictionRemedies(contradictions, names);
+    BioImportOtherColumnOfParents(linked.Facts(), columns);
     if (const std::optional<SBioImportDateFormat> format = BioImportDateFormat(survey.Facts(), columns.dateformat))
         columns.dateformat = format->pattern;
     survey.Note();
