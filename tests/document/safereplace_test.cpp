@@ -230,6 +230,28 @@ TEST_F(SafeReplace, InterruptedCopy_IsTheNewestComplete_AndIsPutBackUnderItsName
     }
 }
 
+TEST_F(SafeReplace, ALinkPutInPlaceOfTheCopyJustBeforeItIsPutBack_NeverStaysTheFile)
+{
+    QFile::remove(m_path);
+    QTemporaryDir elsewhere;
+    const QString victim = elsewhere.filePath("victim");
+    WriteFile(victim, "precious");
+    WriteFiles({{"k_1", "new"}});
+    const SInterruptedCopy copy = m_replacer.FindInterruptedCopy(m_path);
+    ASSERT_EQ(copy.path, m_path + "_1");
+    m_replacer.meanwhile = [&](const QString& step) {
+        if (step != "k_1>k")
+            return;
+        ASSERT_TRUE(QFile::rename(m_path + "_1", m_folder.filePath("taken")));
+        ASSERT_EQ(::symlink(QFile::encodeName(victim).constData(), QFile::encodeName(m_path + "_1").constData()), 0);
+    };
+    EXPECT_TRUE(m_replacer.PutBack(m_path, copy.path).contains("Failed to rename file"));
+    EXPECT_FALSE(QFileInfo(m_path).isSymLink());
+    EXPECT_FALSE(QFileInfo::exists(m_path));
+    EXPECT_TRUE(QFileInfo(m_path + "_1").isSymLink());
+    EXPECT_EQ(ReadFile(victim), "precious");
+}
+
 TEST_F(SafeReplace, SymbolicLinkStaysAndItsFileIsReplaced)
 {
     QFile::link(m_path, m_folder.filePath("link"));

@@ -204,7 +204,8 @@ QString CSafeFileReplacer::PutBack(const QString& path, const QString& copy)
     const QString& older = names.oldCopy;
     const bool both = CopiesLeftOf(names).size() == 2;
     // Read as a file, it must still be one: a link put in its place would become the file's name.
-    const bool putBack = names.error.isEmpty() && WhatStandsAt(copy) == EStanding::File && Rename(copy, target);
+    const bool putBack = names.error.isEmpty() && WhatStandsAt(copy) == EStanding::File &&
+                         RenameHeldFile(copy, target, RegularFileAt(copy));
     if (putBack)
         SyncFolderOf(target);
 
@@ -317,20 +318,14 @@ SSaveResult CSafeFileReplacer::PutInPlace(const SSaveNames& names, const std::op
         RemoveIfStill(temporary, written);
         return {RenameError(target, old)};
     }
-    if (!Holds(temporary, written))
-        return RefuseTheChangedCopy(names, replaced);
-    if (!Rename(temporary, target)) {
-        if (replaced && !(Holds(old, replaced) && Rename(old, target)))
+    if (!RenameHeldFile(temporary, target, written)) {
+        if (!Holds(temporary, written))
+            return RefuseTheChangedCopy(names, replaced);
+        if (replaced && !RenameHeldFile(old, target, replaced))
             return {RenameError(temporary, target) +
                     CmnFill("\n\nYour changes are in '%1', and the file as it was before is in '%2'.", temporary, old)};
         RemoveIfStill(temporary, written);
         return {RenameError(temporary, target)};
-    }
-    // Another program may have put its own name in place of the copy after it was looked at: that never stays the
-    // file's name.
-    if (!Holds(target, written)) {
-        Rename(target, temporary);
-        return RefuseTheChangedCopy(names, replaced);
     }
     SyncFolderOf(target);
     if (Holds(old, replaced) && !Remove(old))
@@ -340,9 +335,19 @@ SSaveResult CSafeFileReplacer::PutInPlace(const SSaveNames& names, const std::op
     return {};
 }
 
+bool CSafeFileReplacer::RenameHeldFile(const QString& from, const QString& to, const std::optional<SFileId>& file)
+{
+    if (!Holds(from, file) || !Rename(from, to))
+        return false;
+    if (Holds(to, file))
+        return true;
+    Rename(to, from);
+    return false;
+}
+
 SSaveResult CSafeFileReplacer::RefuseTheChangedCopy(const SSaveNames& names, const std::optional<SFileId>& replaced)
 {
-    const bool restored = !replaced || (Holds(names.oldCopy, replaced) && Rename(names.oldCopy, names.file));
+    const bool restored = !replaced || RenameHeldFile(names.oldCopy, names.file, replaced);
     return {CmnFill("Another program changed '%1' while the file was being saved, so '%2' is not replaced.",
                     Shown(names.newCopy), Shown(names.file)) +
             (restored ? QString() : CmnFill("\n\nThe file as it was before is in '%1'.", Shown(names.oldCopy)))};

@@ -73,6 +73,9 @@ private:
     SSaveResult WriteInPlace(const QString& path, const SSaveNames& names, const CWriter& write);
     QString WriteAndClose(QFile& file, const QString& path, const CWriter& write);
     SSaveResult PutInPlace(const SSaveNames& names, const std::optional<SFileId>& written);
+    /// Renames only where `from` holds that file, and takes back a rename that moved anything else, which another
+    /// program put there meanwhile.
+    bool RenameHeldFile(const QString& from, const QString& to, const std::optional<SFileId>& file);
     /// Where the new copy's name no longer holds the file that was written: the old file gets its name back.
     SSaveResult RefuseTheChangedCopy(const SSaveNames& names, const std::optional<SFileId>& replaced);
     /// Only where the name still holds that file.
