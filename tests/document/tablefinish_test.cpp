@@ -312,6 +312,16 @@ QByteArray DamsThatAreMales()
     return table;
 }
 
+/// The table with a line of empty cells after the given line, as spreadsheets leave one, so that the rows after it
+/// stand one line further on.
+QByteArray WithEmptyCellsAfterLine(const QByteArray& table, int line)
+{
+    qsizetype offset = 0;
+    for (int i = 0; i < line; ++i)
+        offset = table.indexOf('\n', offset) + 1;
+    return QByteArray(table).insert(offset, ",,,,\n");
+}
+
 /// A herd of 600 with ear tags for IDs whose first 100 are founders; from row 341 on, the sire is written "AI", as a
 /// herd bred by artificial insemination notes it: one sire without a row for 260 of the 600 rows.
 QByteArray OneSireForAHerd()
@@ -353,6 +363,9 @@ TEST_F(TableFinish, APedigreeThatTheFileContradicts_AsksFirst_AndTheMessagesCoun
         {"dams-that-are-males", DamsThatAreMales(), 400,
          "50 of the 100 dams in 'Dam' that have rows of their own are males there (first on line 342).",
          "50 of the 100 dams in 'Dam' that have rows of their own are males there (first on line 342)."},
+        {"dams-that-are-males-after-empty-cells", WithEmptyCellsAfterLine(DamsThatAreMales(), 101), 400,
+         "50 of the 100 dams in 'Dam' that have rows of their own are males there (first on line 343).",
+         "50 of the 100 dams in 'Dam' that have rows of their own are males there (first on line 343)."},
         {"one-sire-for-a-herd", OneSireForAHerd(), 601,
          "'AI' is in no row of 'ID', yet it is a parent in 260 of the 600 rows (first on line 342), so one dog without "
          "a row of its own would be made the parent of them all.",

@@ -5,6 +5,7 @@
 #include "foundation/text/numbertext.h"
 
 #include <numeric>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -126,37 +127,87 @@ QList<SCell> CellsOf(const CBioImportTextKeys& keys)
     return Merged(cells);
 }
 
-/// Those of the columns that the header words find, which are kept for each row in the order of the rows.
-QList<SCell> CellsOf(const QList<size_t>& keys)
+/// The different IDs of one column, sorted by their keys, each with its first row and the number of its cells. Those
+/// of the columns that the header words find, which are kept for each row in the order of the rows, are sorted as
+/// the numbers of their rows alone, a quarter of the memory of a copy of every cell.
+class CColumnCells
 {
-    QList<SCell> cells;
-    cells.reserve(keys.size());
-    for (qint32 row = 0; row < keys.size(); ++row) {
-        if (keys[row] != 0)
-            cells.append({keys[row], row, 1});
+public:
+    CColumnCells(const SBioImportTableFacts& facts, qsizetype position)
+    {
+        if (position < 0)
+            return;
+        if (facts.cellLinks.Gathers()) {
+            if (const CBioImportTextKeys* keys = facts.cellLinks.KeysAt(position))
+                m_cells = CellsOf(*keys);
+        } else if (const QList<size_t>* keys = facts.linkCells.KeysAt(position)) {
+            m_keys = keys;
+            SortRows();
+        }
     }
-    SortByKey(cells);
-    return Merged(cells);
-}
 
-/// The different IDs of the column, sorted by their keys.
-QList<SCell> CellsAt(const SBioImportTableFacts& facts, qsizetype position)
-{
-    if (position < 0)
-        return {};
-    if (facts.cellLinks.Gathers()) {
-        const CBioImportTextKeys* keys = facts.cellLinks.KeysAt(position);
-        return keys ? CellsOf(*keys) : QList<SCell>();
+    /// Hands each different ID to the visitor, in the order of their keys.
+    template<typename Visit>
+    void ForEach(Visit visit) const
+    {
+        if (!m_keys) {
+            for (const SCell& cell : m_cells)
+                visit(cell);
+            return;
+        }
+        for (qsizetype first = 0; first < m_rows.size();) {
+            const size_t key = KeyOf(m_rows[first]);
+            qsizetype end = first + 1;
+            while (end < m_rows.size() && KeyOf(m_rows[end]) == key)
+                ++end;
+            visit(SCell{key, m_rows[first], qint32(end - first)});
+            first = end;
+        }
     }
-    const QList<size_t>* keys = facts.linkCells.KeysAt(position);
-    return keys ? CellsOf(*keys) : QList<SCell>();
-}
 
-const SCell* Find(const QList<SCell>& cells, size_t key)
-{
-    const auto found = std::ranges::lower_bound(cells, key, {}, &SCell::key);
-    return found != cells.cend() && found->key == key ? &*found : nullptr;
-}
+    std::optional<SCell> Find(size_t key) const
+    {
+        if (!m_keys) {
+            const auto found = std::ranges::lower_bound(m_cells, key, {}, &SCell::key);
+            return found != m_cells.cend() && found->key == key ? std::optional(*found) : std::nullopt;
+        }
+        const auto keyOf = [this](qint32 row) { return KeyOf(row); };
+        const auto [first, end] = std::ranges::equal_range(m_rows, key, {}, keyOf);
+        return first == end ? std::nullopt : std::optional(SCell{key, *first, qint32(end - first)});
+    }
+
+private:
+    size_t KeyOf(qint32 row) const { return (*m_keys)[row]; }
+
+    /// The rows of the cells but for the empty ones, sorted by key as SortByKey sorts, which keeps the rows of one key
+    /// in their order.
+    void SortRows()
+    {
+        constexpr int kBucketBits = 16;
+        constexpr int kShift = 64 - kBucketBits;
+        const QList<size_t>& keys = *m_keys;
+        std::vector<qsizetype> starts((size_t(1) << kBucketBits) + 1);
+        for (const size_t key : keys) {
+            if (key != 0)
+                ++starts[(key >> kShift) + 1];
+        }
+        std::partial_sum(starts.begin(), starts.end(), starts.begin());
+        m_rows.resize(starts.back());
+        std::vector<qsizetype> next(starts.begin(), starts.end() - 1);
+        for (qint32 row = 0; row < keys.size(); ++row) {
+            if (keys[row] != 0)
+                m_rows[next[keys[row] >> kShift]++] = row;
+        }
+        for (size_t bucket = 0; bucket + 1 < starts.size(); ++bucket) {
+            std::stable_sort(m_rows.begin() + starts[bucket], m_rows.begin() + starts[bucket + 1],
+                             [&keys](qint32 x, qint32 y) { return keys[x] < keys[y]; });
+        }
+    }
+
+    QList<SCell> m_cells;
+    const QList<size_t>* m_keys = nullptr;
+    QList<qint32> m_rows;
+};
 
 /// The columns take the parents where the deduction did, whose parents the table's ID cells know.
 bool ParentsAsDeduced(const SBioImportTableFacts& facts, const CBioImportCols& cols)
@@ -205,9 +256,9 @@ class CTableParents
 {
 public:
     CTableParents(const SBioImportTableFacts& facts, const CBioImportCols& cols)
-        : m_facts(facts), m_ids(CellsAt(facts, cols.Position(AnimalId))),
-          m_sires(CellsAt(facts, cols.Position(SireId))), m_dams(CellsAt(facts, cols.Position(DamId))),
-          m_sexPosition(cols.Position(Sex)), m_male(cols.MaleWords()), m_female(cols.FemaleWords())
+        : m_facts(facts), m_ids(facts, cols.Position(AnimalId)), m_sires(facts, cols.Position(SireId)),
+          m_dams(facts, cols.Position(DamId)), m_sexPosition(cols.Position(Sex)), m_male(cols.MaleWords()),
+          m_female(cols.FemaleWords())
     {
         for (const QString& word : cols.NullIds())
             m_words.insert(BioImportLinkKey(word));
@@ -215,18 +266,18 @@ public:
 
     void AddTo(CBioImportContradictionCount& count) const
     {
-        for (const SCell& sire : m_sires) {
+        m_sires.ForEach([this, &count](const SCell& sire) {
             if (m_words.contains(sire.key))
-                continue;
+                return;
             SBioImportParentUse use = Use(sire, true);
-            if (const SCell* dam = Find(m_dams, sire.key))
+            if (const std::optional<SCell> dam = m_dams.Find(sire.key))
                 AddSide(use, *dam, false);
             count.Add(use);
-        }
-        for (const SCell& dam : m_dams) {
-            if (!m_words.contains(dam.key) && !Find(m_sires, dam.key))
+        });
+        m_dams.ForEach([this, &count](const SCell& dam) {
+            if (!m_words.contains(dam.key) && !m_sires.Find(dam.key))
                 count.Add(Use(dam, false));
-        }
+        });
     }
 
 private:
@@ -234,7 +285,7 @@ private:
     {
         SBioImportParentUse use;
         use.key = parent.key;
-        if (const SCell* row = Find(m_ids, parent.key)) {
+        if (const std::optional<SCell> row = m_ids.Find(parent.key)) {
             use.hasRow = true;
             use.sexOfRow = SexOf(row->row);
         }
@@ -262,9 +313,9 @@ private:
     }
 
     const SBioImportTableFacts& m_facts;
-    const QList<SCell> m_ids;
-    const QList<SCell> m_sires;
-    const QList<SCell> m_dams;
+    const CColumnCells m_ids;
+    const CColumnCells m_sires;
+    const CColumnCells m_dams;
     qsizetype m_sexPosition;
     QStringList m_male;
     QStringList m_female;

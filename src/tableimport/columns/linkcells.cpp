@@ -55,7 +55,18 @@ CBioImportLinkCells::CBioImportLinkCells(const QList<qsizetype>& keyPositions, q
 
 void CBioImportLinkCells::Add(const QStringList& row, int line)
 {
-    m_lines.append(line);
+    if (m_rows == 0)
+        m_firstLine = line;
+    const int following = m_firstLine > 0 ? m_firstLine + m_rows : 0;
+    if (!m_lines.isEmpty() || line != following) {
+        if (m_lines.isEmpty()) {
+            m_lines.reserve(m_rows + 1);
+            for (qint32 earlier = 0; earlier < m_rows; ++earlier)
+                m_lines.append(LineOf(earlier));
+        }
+        m_lines.append(line);
+    }
+    ++m_rows;
     for (SColumn& column : m_columns)
         column.keys.append(column.position < row.size() ? BioImportLinkKey(row[column.position]) : 0);
     if (m_sexPosition < 0)
@@ -81,6 +92,13 @@ const QList<size_t>* CBioImportLinkCells::KeysAt(qsizetype position) const
 {
     const auto found = std::ranges::find(m_columns, position, &SColumn::position);
     return found == m_columns.cend() ? nullptr : &found->keys;
+}
+
+int CBioImportLinkCells::LineOf(qint32 row) const
+{
+    if (!m_lines.isEmpty() || row < 0 || row >= m_rows)
+        return m_lines.value(row);
+    return m_firstLine > 0 ? m_firstLine + row : 0;
 }
 
 QString CBioImportLinkCells::SexCellOf(qint32 row) const

@@ -26,7 +26,7 @@ public:
     /// sexes.
     QString SexCellOf(qint32 row) const;
     /// 0 where the rows came without their lines.
-    int LineOf(qint32 row) const { return m_lines.value(row); }
+    int LineOf(qint32 row) const;
 
 private:
     struct SColumn
@@ -39,5 +39,9 @@ private:
     qsizetype m_sexPosition = -1;
     QStringList m_sexValues; ///< As written.
     QByteArray m_sexOfRow;   ///< One more than the index in m_sexValues; 0 for an empty cell.
+    /// The lines of the rows are kept only from the first that does not follow on the one before, as rows do in most
+    /// tables: those before it are the first row's line onwards.
+    qint32 m_rows = 0;
+    int m_firstLine = 0;
     QList<qint32> m_lines;
 };
