@@ -63,8 +63,15 @@ void CBioImportColsTable::Load(const QList<CElt>& columns, const QStringList& he
     // Each column inserted or removed on its own would lay out the editors of all the others again, and the columns
     // that are there already keep their editors.
     setColumnCount(int(columns.size()));
-    for (int position = 0; position < columns.size(); ++position)
-        FillColumn(position, columns[position]);
+    if (!columns.isEmpty()) {
+        {
+            // As for the preview, the view hears of the new cells once, and the editors kept take their new data.
+            const QSignalBlocker modelBlocker(model());
+            for (int position = 0; position < columns.size(); ++position)
+                FillColumn(position, columns[position]);
+        }
+        dataChanged(model()->index(kKindRow, 0), model()->index(kLabelRow, columnCount() - 1));
+    }
     FinishChange(0);
 }
 
@@ -72,12 +79,9 @@ void CBioImportColsTable::SetReadOnly(bool readOnly)
 {
     m_readOnly = readOnly;
     setEditTriggers(readOnly ? NoEditTriggers : m_editTriggers);
-    for (int position = 0; position < columnCount(); ++position) {
-        for (const ERow row : {kKindRow, kTypeRow}) {
-            if (QWidget* editor = cellWidget(row, position))
-                editor->setEnabled(!readOnly);
-        }
-    }
+    // Looking up the editor of each cell would take as long as the table has editors, each time.
+    for (QComboBox* editor : viewport()->findChildren<QComboBox*>(Qt::FindDirectChildrenOnly))
+        editor->setEnabled(!readOnly);
 }
 
 QList<CElt> CBioImportColsTable::Columns() const
@@ -174,24 +178,52 @@ void CBioImportColsTable::ShowTypeAndLabel(int position, const CElt& column)
 
 void CBioImportColsTable::ShowPreview()
 {
-    for (int row = 0; row < m_previewCaptions.size(); ++row) {
-        for (int position = 0; position < columnCount(); ++position) {
-            QTableWidgetItem* cell =
-                NewItem(row < m_previewRows.size() ? m_previewRows[row].value(position) : "...", false);
-            cell->setForeground(Qt::blue);
-            setItem(kFirstPreviewRow + row, position, cell);
+    if (m_previewCaptions.isEmpty() || columnCount() == 0)
+        return;
+    {
+        // The view looks for the editor of each cell that changes on its own, which takes as long as the table has
+        // editors; the preview has none, so the view hears of it once.
+        const QSignalBlocker blocker(model());
+        for (int row = 0; row < m_previewCaptions.size(); ++row) {
+            for (int position = 0; position < columnCount(); ++position) {
+                QTableWidgetItem* cell =
+                    NewItem(row < m_previewRows.size() ? m_previewRows[row].value(position) : "...", false);
+                cell->setForeground(Qt::blue);
+                setItem(kFirstPreviewRow + row, position, cell);
+            }
         }
     }
+    dataChanged(model()->index(kFirstPreviewRow, 0), model()->index(rowCount() - 1, columnCount() - 1));
+}
+
+int CBioImportColsTable::ContentsWidth(int position) const
+{
+    // The rows that sizing to contents measures: those in view, or all while the table is hidden.
+    const int top = std::max(0, verticalHeader()->visualIndexAt(0));
+    int bottom = verticalHeader()->visualIndexAt(viewport()->height());
+    if (!isVisible() || bottom < 0)
+        bottom = rowCount() - 1;
+    QStyleOptionViewItem option;
+    initViewItemOption(&option);
+    int width = 0;
+    for (int row = top; row <= bottom; ++row) {
+        if (const QWidget* editor = row < kLabelRow ? cellWidget(row, position) : nullptr)
+            width =
+                std::clamp(std::max(width, editor->sizeHint().width()), editor->minimumWidth(), editor->maximumWidth());
+        width = std::max(width, itemDelegate()->sizeHint(option, model()->index(row, position)).width());
+    }
+    return showGrid() ? width + 1 : width;
 }
 
 void CBioImportColsTable::FinishChange(int selectedPosition)
 {
     ShowPreview();
+    ensurePolished();
     const int widest = fontMetrics().averageCharWidth() * kMaxColumnChars;
     for (int position = 0; position < columnCount(); ++position) {
         setHorizontalHeaderItem(position, new QTableWidgetItem(CmnFill("Col %1", position + 1)));
         const int editorWidth = cellWidget(kKindRow, position)->sizeHint().width();
-        setColumnWidth(position, std::max(editorWidth, std::min(sizeHintForColumn(position), widest)));
+        setColumnWidth(position, std::max(editorWidth, std::min(ContentsWidth(position), widest)));
     }
     setCurrentCell(kLabelRow, selectedPosition, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Columns);
 }

@@ -43,6 +43,8 @@ private:
     void OpenEditor(QTableWidgetItem* cell);
     void ShowTypeAndLabel(int position, const CBioImportCols::CElt& column);
     void ShowPreview();
+    /// What sizing the column to its contents gives, without looking up an editor for each of its cells.
+    int ContentsWidth(int position) const;
     void FinishChange(int selectedPosition);
     void Slot_itemChanged(const QTableWidgetItem* changed);
 
