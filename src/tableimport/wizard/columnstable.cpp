@@ -62,13 +62,14 @@ void CBioImportColsTable::Load(const QList<CElt>& columns, const QStringList& he
     setVerticalHeaderLabels(QStringList{"Field", "Type", "Label"} + m_previewCaptions);
     // Each column inserted or removed on its own would lay out the editors of all the others again, and the columns
     // that are there already keep their editors.
+    const int kept = columnCount();
     setColumnCount(int(columns.size()));
     if (!columns.isEmpty()) {
         {
             // As for the preview, the view hears of the new cells once, and the editors kept take their new data.
             const QSignalBlocker modelBlocker(model());
             for (int position = 0; position < columns.size(); ++position)
-                FillColumn(position, columns[position]);
+                FillColumn(position, columns[position], position < kept);
         }
         dataChanged(model()->index(kKindRow, 0), model()->index(kLabelRow, columnCount() - 1));
     }
@@ -134,12 +135,12 @@ void CBioImportColsTable::InsertColumn(int position, const CElt& column)
     FillColumn(position, column);
 }
 
-void CBioImportColsTable::FillColumn(int position, const CElt& column)
+void CBioImportColsTable::FillColumn(int position, const CElt& column, bool hasEditors)
 {
     setItem(kKindRow, position, NewItem(BioImportColKindText(column.kind), true, int(column.kind)));
-    if (!cellWidget(kKindRow, position))
+    if (!hasEditors || !cellWidget(kKindRow, position))
         OpenEditor(item(kKindRow, position));
-    ShowTypeAndLabel(position, column);
+    ShowTypeAndLabel(position, column, hasEditors);
 }
 
 QList<EBioImportColDataType> CBioImportColsTable::OfferedTypes(int position) const
@@ -158,15 +159,15 @@ void CBioImportColsTable::OpenEditor(QTableWidgetItem* cell)
     cellWidget(cell->row(), cell->column())->setEnabled(!m_readOnly);
 }
 
-void CBioImportColsTable::ShowTypeAndLabel(int position, const CElt& column)
+void CBioImportColsTable::ShowTypeAndLabel(int position, const CElt& column, bool hasEditors)
 {
     const QList<EBioImportColDataType> allowed = BioImportColDataTypesForKind(column.kind);
     const EBioImportColDataType type =
         allowed.contains(column.dataType) ? column.dataType : allowed.value(0, column.dataType);
     const bool hasChoice = allowed.size() > 1;
     // Closing an editor takes as long as the table has editors, so one that offers the right types is kept.
-    const bool keepsEditor = hasChoice && OfferedTypes(position) == allowed;
-    if (!keepsEditor)
+    const bool keepsEditor = hasEditors && hasChoice && OfferedTypes(position) == allowed;
+    if (hasEditors && !keepsEditor)
         closePersistentEditor(item(kTypeRow, position));
     setItem(kTypeRow, position, NewItem(BioImportColDataTypeText(type), hasChoice, int(type)));
     if (hasChoice && !keepsEditor)

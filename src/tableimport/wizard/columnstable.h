@@ -35,13 +35,13 @@ public:
 private:
     CBioImportCols::CElt Column(int position) const;
     void InsertColumn(int position, const CBioImportCols::CElt& column);
-    /// Keeps the editors that the column has, where they suit it.
-    void FillColumn(int position, const CBioImportCols::CElt& column);
+    /// Keeps the editors that the column has, where they suit it; a new column has none to look for.
+    void FillColumn(int position, const CBioImportCols::CElt& column, bool hasEditors = true);
     /// Those of its type editor; none without one.
     QList<EBioImportColDataType> OfferedTypes(int position) const;
     /// A persistent one, which is disabled while the table is read-only.
     void OpenEditor(QTableWidgetItem* cell);
-    void ShowTypeAndLabel(int position, const CBioImportCols::CElt& column);
+    void ShowTypeAndLabel(int position, const CBioImportCols::CElt& column, bool hasEditors = true);
     void ShowPreview();
     /// What sizing the column to its contents gives, without looking up an editor for each of its cells.
     int ContentsWidth(int position) const;
