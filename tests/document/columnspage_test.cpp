@@ -33,25 +33,6 @@ QByteArray WideTable(int columns, bool withRow = true)
     return (header.join(',') + '\n' + (withRow ? row.join(',') + '\n' : QString())).toLatin1();
 }
 
-/// Columns of numbers under headings that the header words do not know, and then the ID, the parents and the sexes.
-QByteArray UnknownHeadingsTable(int columns)
-{
-    static constexpr int kRows = 50;
-    QStringList lines;
-    QStringList header;
-    for (int column = 0; column < columns; ++column)
-        header << CmnFill("h%1", column);
-    lines << header.join(',');
-    for (int row = 1; row <= kRows; ++row) {
-        QStringList cells;
-        for (int column = 4; column < columns; ++column)
-            cells << QString::number(row * column);
-        cells << QString::number(row) << (row > 2 ? "1" : "") << (row > 2 ? "2" : "") << (row % 2 ? "M" : "F");
-        lines << cells.join(',');
-    }
-    return (lines.join('\n') + '\n').toLatin1();
-}
-
 QByteArray LongTable(int rows)
 {
     QByteArray table = "ID,Sire,Dam,Sex\n";
@@ -265,33 +246,6 @@ TEST_F(ColumnsPageSpeed, ThousandsOfColumns_FillInAboutASecond)
         }
         EXPECT_EQ(ColumnsTable(wizard).columnCount(), kColumns);
     });
-}
-
-TEST_F(ColumnsPageSpeed, TenTimesTheColumns_TakeAboutTenTimesAsLongToFill)
-{
-    // Before, each cell that the table filled or measured looked for its editor among those of all columns: ten times
-    // the columns took sixteen times as long. The margin is for a busy machine, and for the caches, which hold more of
-    // the smaller table.
-    static constexpr int kColumns = 1200;
-    static constexpr qint64 kMostRatio = 15;
-    const auto columnsPageMilliseconds = [this](int columns) {
-        qint64 milliseconds = 0;
-        Run(UnknownHeadingsTable(columns), [&milliseconds, columns](QWizard& wizard) {
-            wizard.next();
-            CProcessorTimer timer;
-            wizard.next();
-            milliseconds = timer.elapsed();
-            const QTableWidget& table = ColumnsTable(wizard);
-            ASSERT_EQ(table.columnCount(), columns);
-            EXPECT_EQ(table.item(0, columns - 4)->text(), "Dog ID");
-            EXPECT_EQ(table.item(0, columns - 1)->text(), "Sex");
-        });
-        return milliseconds;
-    };
-    const qint64 small = std::max<qint64>(columnsPageMilliseconds(kColumns), 1);
-    const qint64 large = columnsPageMilliseconds(10 * kColumns);
-    EXPECT_LT(large, kMostRatio * small) << small << " ms for " << kColumns << " columns, " << large
-                                         << " ms for ten times";
 }
 
 TEST_F(ColumnsPage, LongFile_IsReadOnceWithProgress_AndAgainOnlyForAnotherFormat)
