@@ -1,6 +1,5 @@
 #include "tableimport/columns/celllinks.h"
 
-#include "breeding/terminology.h"
 #include "foundation/text/fill.h"
 #include "tableimport/columns/headerwords.h"
 #include "tableimport/tablerecords.h"
@@ -9,10 +8,8 @@ namespace {
 
 using enum EBioImportColKind;
 
-/// More different values than this are no sexes.
+/// More different values than this are no sexes, and are not kept: a byte for each row is enough for the others.
 constexpr qsizetype kMostSexValues = 8;
-/// Where no value is a sex word, more codes than this are no sexes, but some other matter written into the column.
-constexpr qsizetype kMostSexCodes = 4;
 /// Of the cells that are no whole number, only so many are kept: enough for the words for unknown parents.
 constexpr qsizetype kMostOtherCells = 8;
 
@@ -80,10 +77,14 @@ QString CBioImportCellLinks::SFewValues::Of(qint32 row) const
     return value > 0 ? values.value(value - 1) : QString();
 }
 
+qint64 CBioImportCellLinks::SFewValues::RowsOf(const QString& value) const
+{
+    const qsizetype index = values.indexOf(value);
+    return index < 0 ? 0 : rowsOfValue[index];
+}
+
 void CBioImportCellLinks::Add(const QStringList& row)
 {
-    m_decision.reset();
-    m_sexPosition.reset();
     const bool wholeRow = row.size() == m_cellsOfRow;
     for (SColumn& column : m_columns) {
         const QString key = Key(row.value(column.position));
@@ -129,27 +130,6 @@ QString CBioImportCellLinks::FewValueOf(qsizetype position, qint32 row) const
     return column ? column->few.Of(row) : QString();
 }
 
-qsizetype CBioImportCellLinks::SexPosition() const
-{
-    if (!m_sexPosition)
-        m_sexPosition = FindSexPosition();
-    return *m_sexPosition;
-}
-
-qsizetype CBioImportCellLinks::FindSexPosition() const
-{
-    if (m_deducedSex >= 0)
-        return m_deducedSex;
-    for (const SColumn& column : m_columns) {
-        const bool hasSexWord = std::ranges::any_of(column.few.values, [this](const QString& value) {
-            return m_maleWords.contains(value) || m_femaleWords.contains(value);
-        });
-        if (!column.few.many && hasSexWord && !IdCandidate(column))
-            return column.position;
-    }
-    return -1;
-}
-
 std::optional<EBioSex> CBioImportCellLinks::SexOf(const QString& word) const
 {
     if (m_maleWords.contains(word))
@@ -181,142 +161,6 @@ CBioImportCellLinks::SNamed CBioImportCellLinks::Named(const SColumn& ids, const
         return true;
     });
     return named;
-}
-
-QList<const CBioImportCellLinks::SColumn*> CBioImportCellLinks::ParentCandidates() const
-{
-    QList<const SColumn*> candidates;
-    const qsizetype sexPosition = SexPosition();
-    for (const SColumn& column : m_columns) {
-        if (!IdCandidate(column) && !column.keys.IsEmpty() && column.position != sexPosition)
-            candidates << &column;
-    }
-    return candidates;
-}
-
-QList<const CBioImportCellLinks::SColumn*> CBioImportCellLinks::ParentsOf(const SColumn& ids,
-                                                                          const QList<const SColumn*>& candidates)
-{
-    QList<const SColumn*> parents;
-    for (const SColumn* column : candidates) {
-        // Few stud animals may sire many rows, and a parent that the table holds no row of, or a word for an unknown
-        // parent, may stand here and there.
-        if (const SNamed named = Named(ids, *column); named.cells > 0 && 3 * named.strangers <= named.cells)
-            parents << column;
-    }
-    return parents;
-}
-
-CBioImportCellLinks::SSexes CBioImportCellLinks::SexesNamed(const SColumn& ids, const SColumn& parents) const
-{
-    SSexes sexes;
-    const SColumn* sexColumn = Column(SexPosition());
-    if (!sexColumn)
-        return sexes;
-    for (const QString& word : ValuesNamedBy(ids, *sexColumn, parents)) {
-        const std::optional<EBioSex> sex = SexOf(word);
-        sexes.males = sexes.males || sex == EBioSex::Male;
-        sexes.females = sexes.females || sex == EBioSex::Female;
-    }
-    return sexes;
-}
-
-CBioImportCellLinks::SDecision CBioImportCellLinks::DecideFor(const SColumn& ids,
-                                                              const QList<const SColumn*>& parents) const
-{
-    const QString idName = ColumnName(ids.position);
-    if (parents.isEmpty())
-        return {{}, CmnFill("no column names rows of %1", idName)};
-    if (parents.size() == 1)
-        return {{}, CmnFill("only %1 names rows of %2", ColumnName(parents.first()->position), idName)};
-    QList<qsizetype> males, females, neither;
-    QStringList names;
-    for (const SColumn* column : parents) {
-        const SSexes sexes = SexesNamed(ids, *column);
-        if (sexes.males && !sexes.females)
-            males << column->position;
-        else if (sexes.females && !sexes.males)
-            females << column->position;
-        else if (!sexes.males && !sexes.females)
-            neither << column->position;
-        names << ColumnName(column->position);
-    }
-    using enum EBasis;
-    if (males.size() == 1 && females.size() == 1)
-        return {SLinks{ids.position, males.first(), females.first(), Sexes}, {}};
-    // One column names males, and the other rows of no known sex, as where the dams are written in a word of another
-    // language.
-    if (males.size() == 1 && females.isEmpty() && neither.size() == 1)
-        return {SLinks{ids.position, males.first(), neither.first(), Sexes}, {}};
-    if (females.size() == 1 && males.isEmpty() && neither.size() == 1)
-        return {SLinks{ids.position, neither.first(), females.first(), Sexes}, {}};
-    // Where no row has a sex word, the first two columns are the parents', as a table without sexes writes them.
-    if (neither.size() == parents.size())
-        return {SLinks{ids.position, parents[0]->position, parents[1]->position, Order}, {}};
-    return {{},
-            CmnFill(parents.size() == 2 ? "%1 name rows of %2, but the sexes of those rows do not show which holds "
-                                          "the %3 and which the %4"
-                                        : "%1 name rows of %2, and the sexes of those rows do not show which two "
-                                          "hold the %3 and the %4",
-                    BioImportListed(names), idName,
-                    BioTerm(EBioTerm::Sire, EBioTermFlag::Plural | EBioTermFlag::LowerCase),
-                    BioTerm(EBioTerm::Dam, EBioTermFlag::Plural | EBioTermFlag::LowerCase))};
-}
-
-CBioImportCellLinks::SDecision CBioImportCellLinks::Decide() const
-{
-    if (!m_decision)
-        m_decision = DecideOnce();
-    return *m_decision;
-}
-
-qsizetype CBioImportCellLinks::CodesPosition(const SColumn& ids, qsizetype sire, qsizetype dam) const
-{
-    for (const SColumn& column : m_columns) {
-        const qsizetype position = column.position;
-        // Sexes are a few values, each written by several rows, not one of each row.
-        const bool fewCodes = !column.few.many && column.few.values.size() >= 2 &&
-                              column.few.values.size() <= kMostSexCodes &&
-                              std::ranges::all_of(column.few.rowsOfValue, [](qint64 rows) { return rows > 1; });
-        if (position == ids.position || position == sire || position == dam || IdCandidate(column) || !fewCodes)
-            continue;
-        const QSet<QString> ofSires = ValuesNamedBy(ids, column, *Column(sire));
-        const QSet<QString> ofDams = ValuesNamedBy(ids, column, *Column(dam));
-        if (!ofSires.isEmpty() && !ofDams.isEmpty() && !ofSires.intersects(ofDams) &&
-            WrittenByMostRows(column.few, ofSires + ofDams))
-            return position;
-    }
-    return -1;
-}
-
-bool CBioImportCellLinks::WrittenByMostRows(const SFewValues& few, const QSet<QString>& values) const
-{
-    qint64 rows = 0;
-    for (qsizetype i = 0; i < few.values.size(); ++i)
-        rows += values.contains(few.values[i]) ? few.rowsOfValue[i] : 0;
-    return 2 * rows > m_rows;
-}
-
-CBioImportCellLinks::SDecision CBioImportCellLinks::DecideOnce() const
-{
-    SDecision best{{}, "no column holds a different value in every row"};
-    qsizetype mostParents = -1;
-    const QList<const SColumn*> parentCandidates = ParentCandidates();
-    for (const SColumn& column : m_columns) {
-        if (!IdCandidate(column))
-            continue;
-        const QList<const SColumn*> parents = ParentsOf(column, parentCandidates);
-        SDecision decision = DecideFor(column, parents);
-        if (SLinks* links = decision.links ? &*decision.links : nullptr) {
-            links->sex = SexPosition() >= 0 ? SexPosition() : CodesPosition(column, links->sire, links->dam);
-            return decision;
-        }
-        if (parents.size() > mostParents) {
-            mostParents = parents.size();
-            best = decision;
-        }
-    }
-    return best;
 }
 
 QString CBioImportCellLinks::ColumnName(qsizetype position) const
@@ -397,8 +241,7 @@ bool CBioImportCellLinks::NamesRow(const SLinks& links, const QString& cell) con
 qint64 CBioImportCellLinks::RowsOfSexCell(const SLinks& links, const QString& cell) const
 {
     const SColumn* sexes = Column(links.sex);
-    const qsizetype index = sexes ? sexes->few.values.indexOf(cell) : -1;
-    return index < 0 ? 0 : sexes->few.rowsOfValue[index];
+    return sexes ? sexes->few.RowsOf(cell) : 0;
 }
 
 QStringList CBioImportCellLinks::SexCells(const SLinks& links) const

@@ -10,10 +10,10 @@
 
 #include <optional>
 
-/// Reads the whole of a table whose header words do not find both the sires' and the dams' column, such as one headed
-/// in another language or one without header, for the columns that its cells prove: the IDs, a column with a different
-/// value in every row, and the sires and the dams, columns whose cells name rows of it. These are told apart by the
-/// sexes of the rows that they name, or, where no sex word tells, by their order.
+/// Gathers the whole of a table whose header words do not find both the sires' and the dams' column, such as one
+/// headed in another language or one without header, for what its cells show of each column: the texts of those that
+/// may hold IDs, and the few values of those that may hold the sexes. Which columns the cells prove is for
+/// BioImportCellDecision in "tableimport/columns/decisions.h" to decide; this answers for the columns that it took.
 class CBioImportCellLinks
 {
 public:
@@ -28,6 +28,7 @@ public:
         Sexes,
         Order,
     };
+    /// The IDs, the parents and the sexes that the cells prove.
     struct SLinks
     {
         bool operator==(const SLinks&) const = default;
@@ -39,13 +40,60 @@ public:
         /// The column of sex words, or else of codes that the sires' rows and the dams' rows write apart; -1 for none.
         qsizetype sex = -1;
     };
-    /// The IDs and the parents' columns that the cells prove, or else why they do not.
-    struct SDecision
+
+    /// The few different values of a column that may hold the sexes; dropped once there are more.
+    struct SFewValues
     {
-        std::optional<SLinks> links;
-        QString why; ///< A sentence for the user, where the cells decide nothing.
+        /// Of a row that has another number of cells than the header, as where an unquoted separator moved them,
+        /// nothing is kept.
+        void Add(const QString& key, bool wholeRow);
+        /// Empty where the row has no value here.
+        QString Of(qint32 row) const;
+        /// The number of rows that write the value.
+        qint64 RowsOf(const QString& value) const;
+
+        QStringList values;
+        QList<qint64> rowsOfValue;
+        QByteArray valueOfRow; ///< One more than the index in `values`; 0 for an empty cell or a row cut short.
+        bool many = false;
     };
-    SDecision Decide() const;
+    struct SColumn
+    {
+        qsizetype position = -1;
+        bool holdsKeys = true; ///< Not so in a column of sexes or dates, which holds no IDs.
+        /// Each key of the column, with the first row that holds it and the number of its cells.
+        CBioImportTextKeys keys;
+        bool noneEmpty = true; ///< Every row holds a key; whether each its own, their number tells.
+        bool wholeNumbers = true;
+        bool rowNumbers = true;       ///< The numbers 1, 2, 3, ... that the animals receive in any case.
+        QSet<QString> otherThanWhole; ///< Only a few are kept.
+        /// Whole numbers not written as plain digits, such as 007 or 7.0, which may be another cell's number: only a
+        /// few are kept, and past those the keys are looked through.
+        QStringList otherlyWritten;
+        bool manyOtherlyWritten = false;
+        SFewValues few;
+    };
+    const QList<SColumn>& Columns() const { return m_columns; }
+    const SColumn* Column(qsizetype position) const;
+    qint32 Rows() const { return m_rows; }
+    /// The column of the sexes that the deduction found; -1 for none.
+    qsizetype DeducedSexPosition() const { return m_deducedSex; }
+    /// The sex that a word stands for, where it is a sex word.
+    std::optional<EBioSex> SexOf(const QString& word) const;
+    /// Every row holds a key of its own there.
+    bool IdCandidate(const SColumn& column) const
+    {
+        return column.holdsKeys && column.noneEmpty && m_rows > 0 && column.keys.Size() == m_rows;
+    }
+    /// The cells of the parents' column that name rows of the IDs, and the different cells that name none.
+    struct SNamed
+    {
+        qint64 cells = 0;
+        qsizetype strangers = 0;
+    };
+    static SNamed Named(const SColumn& ids, const SColumn& parents);
+    /// The values, in upper case, that the one column holds in the rows that the parents' column names, each once.
+    static QSet<QString> ValuesNamedBy(const SColumn& ids, const SColumn& values, const SColumn& parents);
 
     /// The cells of the sires' and of the dams' column that name no row, in upper case.
     SBioImportStrangers Strangers(const SLinks& links) const;
@@ -75,77 +123,6 @@ public:
     QString FewValueOf(qsizetype position, qint32 row) const;
 
 private:
-    /// The few different values of a column that may hold the sexes; dropped once there are more.
-    struct SFewValues
-    {
-        /// Of a row that has another number of cells than the header, as where an unquoted separator moved them,
-        /// nothing is kept.
-        void Add(const QString& key, bool wholeRow);
-        /// Empty where the row has no value here.
-        QString Of(qint32 row) const;
-
-        QStringList values;
-        QList<qint64> rowsOfValue;
-        QByteArray valueOfRow; ///< One more than the index in `values`; 0 for an empty cell or a row cut short.
-        bool many = false;
-    };
-    struct SColumn
-    {
-        qsizetype position = -1;
-        bool holdsKeys = true; ///< Not so in a column of sexes or dates, which holds no IDs.
-        /// Each key of the column, with the first row that holds it and the number of its cells.
-        CBioImportTextKeys keys;
-        bool noneEmpty = true; ///< Every row holds a key; whether each its own, their number tells.
-        bool wholeNumbers = true;
-        bool rowNumbers = true;       ///< The numbers 1, 2, 3, ... that the animals receive in any case.
-        QSet<QString> otherThanWhole; ///< Only a few are kept.
-        /// Whole numbers not written as plain digits, such as 007 or 7.0, which may be another cell's number: only a
-        /// few are kept, and past those the keys are looked through.
-        QStringList otherlyWritten;
-        bool manyOtherlyWritten = false;
-        SFewValues few;
-    };
-
-    const SColumn* Column(qsizetype position) const;
-    /// The column of sex words, for the sexes of the rows; -1 where there is none.
-    qsizetype SexPosition() const;
-    qsizetype FindSexPosition() const;
-    /// The values, in upper case, that the one column holds in the rows that the parents' column names, each once.
-    static QSet<QString> ValuesNamedBy(const SColumn& ids, const SColumn& values, const SColumn& parents);
-
-    bool IdCandidate(const SColumn& column) const
-    {
-        return column.holdsKeys && column.noneEmpty && m_rows > 0 && column.keys.Size() == m_rows;
-    }
-    /// The cells of the parents' column that name rows of the IDs, and the different cells that name none.
-    struct SNamed
-    {
-        qint64 cells = 0;
-        qsizetype strangers = 0;
-    };
-    static SNamed Named(const SColumn& ids, const SColumn& parents);
-    /// The columns that may name rows of an ID candidate: those that are none themselves, nor the sexes. Gathered once
-    /// for all the candidates, so that a table of many columns is not walked again for each.
-    QList<const SColumn*> ParentCandidates() const;
-    /// Those of the candidates that name rows of the ID candidate.
-    static QList<const SColumn*> ParentsOf(const SColumn& ids, const QList<const SColumn*>& candidates);
-    /// The sex that a word of the column of sexes stands for, where it is a sex word.
-    std::optional<EBioSex> SexOf(const QString& word) const;
-    /// The sexes of the rows that the column names.
-    struct SSexes
-    {
-        bool males = false;
-        bool females = false;
-    };
-    SSexes SexesNamed(const SColumn& ids, const SColumn& parents) const;
-    SDecision DecideFor(const SColumn& ids, const QList<const SColumn*>& parents) const;
-    SDecision DecideOnce() const;
-    /// The sexes that the parents write are those of most rows, whose offspring are of both sexes too; a breed whose
-    /// sires and dams are of two breeds gives their offspring a third, that of the crosses.
-    bool WrittenByMostRows(const SFewValues& few, const QSet<QString>& values) const;
-    /// Where no column holds sex words: one of a few values, which the sires' rows and the dams' rows write apart.
-    qsizetype CodesPosition(const SColumn& ids, qsizetype sire, qsizetype dam) const;
-
     QList<SColumn> m_columns;
     QStringList m_names;
     QStringList m_maleWords;
@@ -153,7 +130,4 @@ private:
     qsizetype m_cellsOfRow = 0;
     qsizetype m_deducedSex = -1;
     qint32 m_rows = 0;
-    /// Each choice of the survey asks for it, and the table has been read by then.
-    mutable std::optional<SDecision> m_decision;
-    mutable std::optional<qsizetype> m_sexPosition;
 };

@@ -1,5 +1,8 @@
 #include "tableimport/columns/decisions.h"
 
+#include "breeding/terminology.h"
+#include "foundation/text/fill.h"
+
 namespace {
 
 using enum EBioImportColKind;
@@ -88,36 +91,46 @@ bool IsAncestryList(const SBioImportTableFacts& facts)
            facts.cellLinks.NamesRowsAsAnAncestryList(facts.idPosition, facts.deduced.Position(DamId));
 }
 
-/// Where the header words leave the parents open, the columns that the cells prove, unless the deduced ones are those,
-/// or the names prove them as they are.
-std::optional<SBioImportLinking> LinkingByCells(const SBioImportTableFacts& facts)
+bool AreTheDeducedColumns(const SBioImportTableFacts& facts, const CBioImportCellLinks::SLinks& links)
 {
-    const bool provenByNames = facts.namedParents && facts.namedParents->Links();
-    if (!facts.cellLinks.Gathers() || (facts.headers.isEmpty() && provenByNames))
-        return {};
-    const CBioImportCellLinks::SDecision decision = facts.cellLinks.Decide();
-    if (!decision.links)
-        return IsAncestryList(facts) ? std::nullopt : std::optional(SBioImportLinking{Undecided});
-    const CBioImportCellLinks::SLinks& links = *decision.links;
-    if (links.id == facts.idPosition && links.sire == facts.deduced.Position(SireId) &&
-        links.dam == facts.deduced.Position(DamId))
-        return {};
-    return SBioImportLinking{ByCells, {}, -1, links};
+    return links.id == facts.idPosition && links.sire == facts.deduced.Position(SireId) &&
+           links.dam == facts.deduced.Position(DamId);
 }
 
-/// The cells' links by which the sexes are read: those by which the table is linked, or, where the cells prove the
-/// deduced columns and a column of codes beside them that the deduction found no sexes in, those.
-std::optional<CBioImportCellLinks::SLinks> CellLinksOfSexes(const SBioImportTableFacts& facts,
-                                                            const SBioImportLinking& linking)
+/// Where the header words leave the parents open, the columns that the cells prove, unless the deduced ones are those,
+/// or the names prove them as they are.
+std::optional<SBioImportLinking> LinkingByCells(const SBioImportTableFacts& facts,
+                                                const std::optional<SBioImportCellDecision>& decision)
 {
-    if (linking.how == ByCells)
-        return linking.cells;
-    if (linking.how != AsDeduced || facts.deduced.Find(Sex) || !facts.cellLinks.Gathers())
+    const bool provenByNames = facts.namedParents && facts.namedParents->Links();
+    if (!decision || (facts.headers.isEmpty() && provenByNames))
         return {};
-    const std::optional<CBioImportCellLinks::SLinks> links = facts.cellLinks.Decide().links;
-    const bool asDeduced = links && links->id == facts.idPosition && links->sire == facts.deduced.Position(SireId) &&
-                           links->dam == facts.deduced.Position(DamId);
-    return asDeduced && links->sex >= 0 ? links : std::nullopt;
+    if (!decision->links) {
+        if (IsAncestryList(facts))
+            return {};
+        return SBioImportLinking{.how = Undecided, .why = decision->why};
+    }
+    if (AreTheDeducedColumns(facts, *decision->links))
+        return {};
+    return SBioImportLinking{.how = ByCells, .cells = *decision->links};
+}
+
+/// As deduced, and where the deduction found no sexes, with the cells' links where they prove the deduced columns and
+/// a column of codes beside them, by which the sexes are read.
+SBioImportLinking LinkingAsDeduced(const SBioImportTableFacts& facts,
+                                   const std::optional<SBioImportCellDecision>& decision)
+{
+    const std::optional<CBioImportCellLinks::SLinks> links = decision ? decision->links : std::nullopt;
+    if (!links || facts.deduced.Find(Sex) || !AreTheDeducedColumns(facts, *links) || links->sex < 0)
+        return {AsDeduced};
+    return {.how = AsDeduced, .cells = *links};
+}
+
+/// The cells' links by which the sexes are read, where the table is linked by cells or they found its sexes.
+std::optional<CBioImportCellLinks::SLinks> CellLinksOfSexes(const SBioImportLinking& linking)
+{
+    const bool ofSexes = linking.how == ByCells || (linking.how == AsDeduced && linking.cells.id >= 0);
+    return ofSexes ? std::optional(linking.cells) : std::nullopt;
 }
 
 /// A registry names some parents that its table holds no row of: at most one in so many.
@@ -184,21 +197,204 @@ SBioImportLinking BioImportLinking(const SBioImportTableFacts& facts)
         return *beside;
     if (ParentsAreNames(facts))
         return {ByNameColumn};
+    const std::optional<SBioImportCellDecision> cells =
+        facts.cellLinks.Gathers() ? std::optional(BioImportCellDecision(facts)) : std::nullopt;
     // Where a header line heads the columns, the page names them by their headings.
     const bool headed = !facts.headers.isEmpty();
-    if (const auto byCells = headed ? LinkingByCells(facts) : std::nullopt)
+    if (const auto byCells = headed ? LinkingByCells(facts, cells) : std::nullopt)
         return *byCells;
     if (const auto links = ProvenLinks(facts))
         return {ByProvenColumns, *links};
     if (facts.lateParents && facts.lateParents->Found())
         return {ByLateColumns};
-    if (const auto byCells = headed ? std::nullopt : LinkingByCells(facts))
+    if (const auto byCells = headed ? std::nullopt : LinkingByCells(facts, cells))
         return *byCells;
     if (facts.idPosition >= 0) {
         if (const auto position = facts.parentsIdColumn.Position(WordsOfDeducedParents(facts), facts.idCells))
             return {ByParentsColumn, {}, *position};
     }
-    return {AsDeduced};
+    return LinkingAsDeduced(facts, cells);
+}
+
+namespace {
+
+using SCellColumn = CBioImportCellLinks::SColumn;
+
+/// A parents' column names rows of the IDs in at least so many of its cells for each different cell that names none:
+/// few stud animals may sire many rows, and a parent that the table holds no row of, or a word for an unknown parent,
+/// may stand here and there.
+constexpr qint64 kNamedCellsPerStranger = 3;
+/// A code of the sexes is written by several rows, unlike a value of each row, such as the size of its litter.
+constexpr qint64 kLeastRowsOfASexCode = 2;
+
+/// The cells of a table, and the column of its sex words, by which the decision tells the sires from the dams.
+struct SCellsOfSexes
+{
+    const CBioImportCellLinks& cells;
+    qsizetype sexWords = -1; ///< The position of the sex words; -1 for none.
+};
+
+/// The deduced column of the sexes, or else the first column of few values, one of them a sex word, that is no
+/// candidate for the IDs; -1 for none.
+qsizetype SexWordsPosition(const CBioImportCellLinks& cells)
+{
+    if (cells.DeducedSexPosition() >= 0)
+        return cells.DeducedSexPosition();
+    for (const SCellColumn& column : cells.Columns()) {
+        const bool hasSexWord = std::ranges::any_of(
+            column.few.values, [&cells](const QString& value) { return cells.SexOf(value).has_value(); });
+        if (!column.few.many && hasSexWord && !cells.IdCandidate(column))
+            return column.position;
+    }
+    return -1;
+}
+
+/// The columns that may name rows of an ID candidate: those that are none themselves, nor the sexes. Gathered once
+/// for all the candidates, so that a table of many columns is not walked again for each.
+QList<const SCellColumn*> ParentCandidates(const SCellsOfSexes& table)
+{
+    QList<const SCellColumn*> candidates;
+    for (const SCellColumn& column : table.cells.Columns()) {
+        if (!table.cells.IdCandidate(column) && !column.keys.IsEmpty() && column.position != table.sexWords)
+            candidates << &column;
+    }
+    return candidates;
+}
+
+/// Those of the candidates that name rows of the ID candidate.
+QList<const SCellColumn*> ParentsOf(const SCellColumn& ids, const QList<const SCellColumn*>& candidates)
+{
+    QList<const SCellColumn*> parents;
+    for (const SCellColumn* column : candidates) {
+        const CBioImportCellLinks::SNamed named = CBioImportCellLinks::Named(ids, *column);
+        if (named.cells > 0 && kNamedCellsPerStranger * named.strangers <= named.cells)
+            parents << column;
+    }
+    return parents;
+}
+
+/// The sexes of the rows that the column names.
+struct SSexesNamed
+{
+    bool males = false;
+    bool females = false;
+};
+
+SSexesNamed SexesNamed(const SCellsOfSexes& table, const SCellColumn& ids, const SCellColumn& parents)
+{
+    SSexesNamed sexes;
+    const SCellColumn* sexColumn = table.cells.Column(table.sexWords);
+    if (!sexColumn)
+        return sexes;
+    for (const QString& word : CBioImportCellLinks::ValuesNamedBy(ids, *sexColumn, parents)) {
+        const std::optional<EBioSex> sex = table.cells.SexOf(word);
+        sexes.males = sexes.males || sex == EBioSex::Male;
+        sexes.females = sexes.females || sex == EBioSex::Female;
+    }
+    return sexes;
+}
+
+SBioImportCellDecision DecideForIds(const SCellsOfSexes& table, const SCellColumn& ids,
+                                    const QList<const SCellColumn*>& parents)
+{
+    const CBioImportCellLinks& cells = table.cells;
+    const QString idName = cells.ColumnName(ids.position);
+    if (parents.isEmpty())
+        return {{}, CmnFill("no column names rows of %1", idName)};
+    if (parents.size() == 1)
+        return {{}, CmnFill("only %1 names rows of %2", cells.ColumnName(parents.first()->position), idName)};
+    QList<qsizetype> males, females, neither;
+    QStringList names;
+    for (const SCellColumn* column : parents) {
+        const SSexesNamed sexes = SexesNamed(table, ids, *column);
+        if (sexes.males && !sexes.females)
+            males << column->position;
+        else if (sexes.females && !sexes.males)
+            females << column->position;
+        else if (!sexes.males && !sexes.females)
+            neither << column->position;
+        names << cells.ColumnName(column->position);
+    }
+    using enum CBioImportCellLinks::EBasis;
+    using SLinks = CBioImportCellLinks::SLinks;
+    if (males.size() == 1 && females.size() == 1)
+        return {SLinks{ids.position, males.first(), females.first(), Sexes}, {}};
+    // One column names males, and the other rows of no known sex, as where the dams are written in a word of another
+    // language.
+    if (males.size() == 1 && females.isEmpty() && neither.size() == 1)
+        return {SLinks{ids.position, males.first(), neither.first(), Sexes}, {}};
+    if (females.size() == 1 && males.isEmpty() && neither.size() == 1)
+        return {SLinks{ids.position, neither.first(), females.first(), Sexes}, {}};
+    // Where no row has a sex word, the first two columns are the parents', as a table without sexes writes them.
+    if (neither.size() == parents.size())
+        return {SLinks{ids.position, parents[0]->position, parents[1]->position, Order}, {}};
+    return {{},
+            CmnFill(parents.size() == 2 ? "%1 name rows of %2, but the sexes of those rows do not show which holds "
+                                          "the %3 and which the %4"
+                                        : "%1 name rows of %2, and the sexes of those rows do not show which two "
+                                          "hold the %3 and the %4",
+                    BioImportListed(names), idName,
+                    BioTerm(EBioTerm::Sire, EBioTermFlag::Plural | EBioTermFlag::LowerCase),
+                    BioTerm(EBioTerm::Dam, EBioTermFlag::Plural | EBioTermFlag::LowerCase))};
+}
+
+/// The sexes that the parents write are those of most rows, whose offspring are of both sexes too; a breed whose
+/// sires and dams are of two breeds gives their offspring a third, that of the crosses.
+bool WrittenByMostRows(const CBioImportCellLinks& cells, const SCellColumn& column, const QStringList& values)
+{
+    qint64 rows = 0;
+    for (const QString& value : values)
+        rows += column.few.RowsOf(value);
+    return 2 * rows > cells.Rows();
+}
+
+/// Where no column holds sex words, more codes than this are no sexes, but some other matter written into the column.
+constexpr qsizetype kMostSexCodes = 4;
+
+/// Where no column holds sex words: one of a few values, which the sires' rows and the dams' rows write apart.
+qsizetype CodesPosition(const CBioImportCellLinks& cells, const SCellColumn& ids, qsizetype sire, qsizetype dam)
+{
+    for (const SCellColumn& column : cells.Columns()) {
+        const qsizetype position = column.position;
+        // Sexes are a few values, each written by several rows, not one of each row.
+        const bool fewCodes =
+            !column.few.many && column.few.values.size() >= 2 && column.few.values.size() <= kMostSexCodes &&
+            std::ranges::all_of(column.few.rowsOfValue, [](qint64 rows) { return rows >= kLeastRowsOfASexCode; });
+        if (position == ids.position || position == sire || position == dam || cells.IdCandidate(column) || !fewCodes)
+            continue;
+        const QSet<QString> ofSires = CBioImportCellLinks::ValuesNamedBy(ids, column, *cells.Column(sire));
+        const QSet<QString> ofDams = CBioImportCellLinks::ValuesNamedBy(ids, column, *cells.Column(dam));
+        if (!ofSires.isEmpty() && !ofDams.isEmpty() && !ofSires.intersects(ofDams) &&
+            WrittenByMostRows(cells, column, (ofSires + ofDams).values()))
+            return position;
+    }
+    return -1;
+}
+
+} // namespace
+
+SBioImportCellDecision BioImportCellDecision(const SBioImportTableFacts& facts)
+{
+    const CBioImportCellLinks& cells = facts.cellLinks;
+    const SCellsOfSexes table = {cells, SexWordsPosition(cells)};
+    SBioImportCellDecision best{{}, "no column holds a different value in every row"};
+    qsizetype mostParents = -1;
+    const QList<const SCellColumn*> parentCandidates = ParentCandidates(table);
+    for (const SCellColumn& column : cells.Columns()) {
+        if (!cells.IdCandidate(column))
+            continue;
+        const QList<const SCellColumn*> parents = ParentsOf(column, parentCandidates);
+        SBioImportCellDecision decision = DecideForIds(table, column, parents);
+        if (CBioImportCellLinks::SLinks* links = decision.links ? &*decision.links : nullptr) {
+            links->sex = table.sexWords >= 0 ? table.sexWords : CodesPosition(cells, column, links->sire, links->dam);
+            return decision;
+        }
+        if (parents.size() > mostParents) {
+            mostParents = parents.size();
+            best = decision;
+        }
+    }
+    return best;
 }
 
 QStringList BioImportWordsForUnknown(const SBioImportStrangers& strangers)
@@ -311,7 +507,7 @@ CBioImportSexCodes::SCodes BioImportSexCodes(const SBioImportTableFacts& facts, 
     QSet<QString> words;
     for (const QString& word : wordsForUnknown)
         words.insert(word.toUpper());
-    if (const auto linksOfSexes = CellLinksOfSexes(facts, linking)) {
+    if (const auto linksOfSexes = CellLinksOfSexes(linking)) {
         const CBioImportCellLinks& cells = facts.cellLinks;
         const CBioImportCellLinks::SLinks& links = *linksOfSexes;
         const QStringList sexWords = facts.deduced.MaleWords() + facts.deduced.FemaleWords();
@@ -335,7 +531,7 @@ CBioImportSexCodes::SCodes BioImportSexCodes(const SBioImportTableFacts& facts, 
 
 qsizetype BioImportSexPosition(const SBioImportTableFacts& facts, const SBioImportLinking& linking)
 {
-    if (const auto links = CellLinksOfSexes(facts, linking); links && !facts.deduced.Find(Sex))
+    if (const auto links = CellLinksOfSexes(linking); links && !facts.deduced.Find(Sex))
         return links->sex;
     return facts.deduced.Position(Sex);
 }

@@ -23,14 +23,29 @@ struct SBioImportLinking
     EBioImportLinking how = EBioImportLinking::AsDeduced;
     CBioImportNamedParents::SLinks proven; ///< For ByProvenColumns.
     qsizetype parentsIdPosition = -1;      ///< For ByParentsColumn.
-    CBioImportCellLinks::SLinks cells;     ///< For ByCells.
+    /// For ByCells; and for AsDeduced, where the cells prove the deduced columns and a column of sexes beside them,
+    /// which the deduction found no sexes in.
+    CBioImportCellLinks::SLinks cells;
     /// For ByParentsColumn, where the parents' IDs stand beside their names: the columns of those IDs, which link in
     /// place of the names; else -1.
     qsizetype sireIdPosition = -1;
     qsizetype damIdPosition = -1;
+    QString why; ///< For Undecided: a sentence for the user on why the cells prove no parents' columns.
 };
 
 SBioImportLinking BioImportLinking(const SBioImportTableFacts& facts);
+
+/// The IDs and the parents' columns that the cells prove, or else why they do not.
+struct SBioImportCellDecision
+{
+    std::optional<CBioImportCellLinks::SLinks> links;
+    QString why; ///< A sentence for the user, where the cells decide nothing.
+};
+/// Where the header words leave the parents' columns open: a column with a different value in every row for the IDs,
+/// and two columns that name rows of it for the sires and the dams, told apart by the sexes of the rows that they name
+/// or else by their order; with the column of sex words, or else of codes that the sires' rows and the dams' rows
+/// write apart.
+SBioImportCellDecision BioImportCellDecision(const SBioImportTableFacts& facts);
 
 /// The words for an unknown parent: the cells that name no row and stand both as a sire and as a dam, and 0 wherever
 /// no row has the ID 0. Sorted, as first written.

@@ -245,7 +245,7 @@ QString CBioImportColsSurvey::CellLinksNote(const SBioImportLinking& linking) co
     const QString opening = CmnFill("No header names the columns of the %1 and the %2", sires, dams);
     const CBioImportCellLinks& cells = m_facts.cellLinks;
     if (linking.how == Undecided)
-        return CmnFill("%1, and the cells do not show them either: %2.", opening, cells.Decide().why);
+        return CmnFill("%1, and the cells do not show them either: %2.", opening, linking.why);
     const CBioImportCellLinks::SLinks& links = linking.cells;
     const QString found =
         CmnFill("%1, but %2 holds a different value in each row, and %3 and %4 name rows of it", opening,
