@@ -1355,6 +1355,18 @@ std::span<const SCorpusLayout> CorpusLayouts()
          .ids = ECorpusIds::Registration,
          .minRows = 400,
          .twists = kOtherSexWords | kAccents},
+        // Likewise under headings the import does not know, where the cells find the column of the sexes.
+        {.name = "goat-herd-with-wethers-and-kids-under-italian-headings",
+         .lineEnd = "\r\n",
+         .separator = ';',
+         .header = true,
+         .columns = "Numero:id|Nome:name|Padre:sire|Madre:dam|Sesso:sex",
+         .male = "Buck",
+         .female = "Doe",
+         .otherSexWords = "Wether|Buckling|Doeling",
+         .minRows = 500,
+         .twists = kOtherSexWords,
+         .alsoInSample = true},
         // Names of the first rows that hold the header words' letters, which a header line is not found in.
         {.name = "names-holding-header-words-under-foreign-headings",
          .header = true,

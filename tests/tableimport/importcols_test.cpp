@@ -450,8 +450,8 @@ TEST(ImportCols, WholeTable_ReadsSexCodesThatTheSiresAndDamsProve)
 TEST(ImportCols, WholeTableUnderForeignHeadings_FindsTheSexesThatTheParentsProve_WhateverTheIds)
 {
     // Deduced from the whole table, which shows the parents' columns.
-    const auto surveyed = [](const QString& lines) {
-        const QStringList headers = QString("Numero,Nome,Padre,Madre,Sesso").split(',');
+    const auto surveyed = [](const QString& header, const QString& lines) {
+        const QStringList headers = header.split(',');
         CBioImportCols cols;
         cols.Deduce(headers, Rows(lines), kDayFirst);
         CBioImportColsSurvey survey(cols, headers, false);
@@ -460,20 +460,35 @@ TEST(ImportCols, WholeTableUnderForeignHeadings_FindsTheSexesThatTheParentsProve
         const CBioImportCols result = survey.Result();
         return Described(result) + " " + result.MaleWords().last() + "/" + result.FemaleWords().last();
     };
+    const QString italian = "Numero,Nome,Padre,Madre,Sesso";
+    const QString german = "Nr,Name,Vater,Mutter,Geschlecht";
     const QString herd = "1,Toro 1,,,%1\n2,Toro 2,,,%1\n3,Vacca 3,,,%2\n4,Vacca 4,,,%2\n5,Vacca 5,,,%2\n"
                          "6,Vitello 6,1,3,%3\n7,Vitello 7,2,4,%4\n8,Vitello 8,1,5,%3\n9,Vitello 9,2,3,%4\n"
                          "10,Vitello 10,1,4,%3\n11,Vitello 11,2,5,%4";
-    const std::pair<QString, QString> cases[] = {
-        {herd.arg("maschio", "femmina", "maschio", "femmina"),
+    // The parents' sex words, and then those of their offspring.
+    const QString stud = "1,Hengst 1,,,%1\n2,Hengst 2,,,%1\n3,Stute 3,,,%2\n4,Stute 4,,,%2\n5,Stute 5,,,%2\n"
+                         "6,Fohlen 6,1,3,%3\n7,Fohlen 7,2,4,%4\n8,Fohlen 8,1,5,%5\n9,Fohlen 9,2,3,%6\n"
+                         "10,Fohlen 10,1,4,%7\n11,Fohlen 11,2,5,%8";
+    const std::tuple<QString, QString, QString> cases[] = {
+        {italian, herd.arg("maschio", "femmina", "maschio", "femmina"),
          "Dog ID/Integer | Name/Text | Sire ID/Integer | Dam ID/Integer | Sex/Text MASCHIO/FEMMINA"},
-        {QString(herd).replace(QRegularExpression("^(\\d+)"), "k\\1").arg("maschio", "femmina", "maschio", "femmina"),
+        {italian,
+         QString(herd).replace(QRegularExpression("^(\\d+)"), "k\\1").arg("maschio", "femmina", "maschio", "femmina"),
          "Dog ID/Text | Name/Text | Sire ID/Text | Dam ID/Text | Sex/Text MASCHIO/FEMMINA"},
         // Bulls of one breed and cows of another, whose calves are crosses: a breed, not a sex.
-        {herd.arg("Angus", "Hereford", "Incrocio", "Incrocio"),
+        {italian, herd.arg("Angus", "Hereford", "Incrocio", "Incrocio"),
          "Dog ID/Integer | Name/Text | Sire ID/Integer | Dam ID/Integer | <Sesso>/Text D/B"},
+        // Five sex words, of which the parents prove two: the others are no sex that the import knows.
+        {german, stud.arg("Stallion", "Mare", "Stallion", "Mare", "Gelding", "Colt", "Filly", "Mare"),
+         "Dog ID/Integer | Name/Text | Sire ID/Integer | Dam ID/Integer | Sex/Text STALLION/MARE"},
+        {italian, stud.arg("Buck", "Doe", "Doeling", "Buck", "Wether", "Buckling", "Doe", "Doeling"),
+         "Dog ID/Integer | Name/Text | Sire ID/Integer | Dam ID/Integer | Sex/Text BUCK/DOE"},
+        // Values of the parents that half of the rows or fewer write are some other matter.
+        {german, stud.arg("Stallion", "Mare", "Gelding", "Colt", "Filly", "Gelding", "Colt", "Filly"),
+         "Dog ID/Integer | Name/Text | Sire ID/Integer | Dam ID/Integer | <Geschlecht>/Text D/B"},
     };
-    for (const auto& [lines, columns] : cases)
-        EXPECT_EQ(surveyed(lines), columns) << lines.toStdString();
+    for (const auto& [header, lines, columns] : cases)
+        EXPECT_EQ(surveyed(header, lines), columns) << lines.toStdString();
 }
 
 TEST(ImportCols, Deduce_ChoosesOnlyTypesThatKeepEverySampledCell)

@@ -348,24 +348,26 @@ bool WrittenByMostRows(const CBioImportCellLinks& cells, const SCellColumn& colu
     return 2 * rows > cells.Rows();
 }
 
-/// Where no column holds sex words, more codes than this are no sexes, but some other matter written into the column.
-constexpr qsizetype kMostSexCodes = 4;
-
-/// Where no column holds sex words: one of a few values, which the sires' rows and the dams' rows write apart.
+/// Where no column holds sex words: one of few values, of which the sires' rows write some and the dams' rows others,
+/// never the same, each written by several rows and no more for a sex than BioImportProvenSexCodes takes under a Sex
+/// heading. Besides, the column may hold any others, such as those of young or gelded animals. -1 for none.
 qsizetype CodesPosition(const CBioImportCellLinks& cells, const SCellColumn& ids, qsizetype sire, qsizetype dam)
 {
     for (const SCellColumn& column : cells.Columns()) {
         const qsizetype position = column.position;
-        // Sexes are a few values, each written by several rows, not one of each row.
-        const bool fewCodes =
-            !column.few.many && column.few.values.size() >= 2 && column.few.values.size() <= kMostSexCodes &&
-            std::ranges::all_of(column.few.rowsOfValue, [](qint64 rows) { return rows >= kLeastRowsOfASexCode; });
-        if (position == ids.position || position == sire || position == dam || cells.IdCandidate(column) || !fewCodes)
+        if (position == ids.position || position == sire || position == dam || cells.IdCandidate(column) ||
+            column.few.many)
             continue;
-        const QSet<QString> ofSires = CBioImportCellLinks::ValuesNamedBy(ids, column, *cells.Column(sire));
-        const QSet<QString> ofDams = CBioImportCellLinks::ValuesNamedBy(ids, column, *cells.Column(dam));
-        if (!ofSires.isEmpty() && !ofDams.isEmpty() && !ofSires.intersects(ofDams) &&
-            WrittenByMostRows(cells, column, (ofSires + ofDams).values()))
+        const CBioImportSexCodes::SSides sides = {CBioImportCellLinks::ValuesNamedBy(ids, column, *cells.Column(sire)),
+                                                  CBioImportCellLinks::ValuesNamedBy(ids, column, *cells.Column(dam))};
+        if (sides.ofSires.intersects(sides.ofDams))
+            continue;
+        const CBioImportSexCodes::SCodes codes = BioImportProvenSexCodes(sides, [](const QString&) { return false; });
+        const QStringList proven = codes.male + codes.female;
+        const bool severalRowsEach = std::ranges::all_of(
+            proven, [&column](const QString& code) { return column.few.RowsOf(code) >= kLeastRowsOfASexCode; });
+        if (!codes.male.isEmpty() && !codes.female.isEmpty() && severalRowsEach &&
+            WrittenByMostRows(cells, column, proven))
             return position;
     }
     return -1;
