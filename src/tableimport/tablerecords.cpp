@@ -1,7 +1,10 @@
 #include "tableimport/tablerecords.h"
 
+#include "foundation/text/numbertext.h"
 #include "tableimport/columns/headerwords.h"
 #include "tableimport/columns/importcols.h"
+
+#include <functional>
 
 namespace {
 
@@ -40,22 +43,92 @@ qsizetype FilledCells(const QStringList& record)
     return std::ranges::count_if(record, [](const QString& cell) { return !cell.trimmed().isEmpty(); });
 }
 
-/// A row's cells may be letters of the sexes, such as M and F, which the header words also take for the mother and the
-/// father: a line that finds the parents only by such is a header where another heading names the IDs or the names.
-bool IsHeaderLine(const QStringList& record)
+QStringList DefaultSexWords()
+{
+    const CBioImportCols defaults;
+    return defaults.MaleWords() + defaults.FemaleWords();
+}
+
+/// The record with the cells that pass the test emptied.
+QStringList Without(const QStringList& record, const std::function<bool(const QString&)>& test)
+{
+    QStringList cells = record;
+    for (QString& cell : cells) {
+        if (test(cell.trimmed().toUpper()))
+            cell.clear();
+    }
+    return cells;
+}
+
+/// What a cell is, as far as a heading is told from a row without the table's date format: empty, a whole number, a
+/// number, a sex word, a text without digits, or the shape of one with digits, such as A9 for KC123.
+QString KindOf(const QString& cell, const QStringList& sexWords)
+{
+    const QString text = cell.trimmed();
+    if (text.isEmpty() || CmnIsIntegerText(text))
+        return text.isEmpty() ? QString() : "9";
+    if (CmnIsDecimalText(text))
+        return "9.9";
+    if (sexWords.contains(text.toUpper()))
+        return "sex";
+    QString shape;
+    for (const QChar c : text) {
+        const QChar kind = c.isDigit() ? u'9' : c.isLetter() ? u'A' : c;
+        if (shape.isEmpty() || shape.back() != kind)
+            shape += kind;
+    }
+    return shape.contains(u'9') ? shape : "A";
+}
+
+/// Of a text, with digits or without: a name such as Rex stands among names such as Dog 12.
+bool IsText(const QString& kind)
+{
+    return kind.contains(u'A');
+}
+
+/// The record could be one of the rows below it: every cell is of a kind that the cells below it include, such as a
+/// whole number where they have whole numbers, and one at least is a number, a sex word or a text with digits, which
+/// headings are not. A cell of one letter need not fit, since the header may head the parents S and D over their IDs.
+bool IsShapedAsData(const QStringList& record, const QList<QStringList>& below, const QStringList& sexWords)
+{
+    bool unlikeAHeading = false;
+    for (qsizetype i = 0; i < record.size(); ++i) {
+        const QString kind = KindOf(record[i], sexWords);
+        if (kind.isEmpty())
+            continue;
+        const bool fits = std::ranges::any_of(below, [&](const QStringList& row) {
+            const QString other = KindOf(row.value(i), sexWords);
+            return other == kind || (kind == "A" && IsText(other));
+        });
+        const QString cell = record[i].trimmed();
+        if (!fits && !(cell.size() == 1 && cell.front().isLetter()))
+            return false;
+        unlikeAHeading |= fits && kind != "A";
+    }
+    return unlikeAHeading;
+}
+
+/// Words such as Sire and Dam, or an ID or a name word, do not: the headings find the parents only through cells of one
+/// letter, such as S and D, or the sexes M and F, which a row of the table may hold.
+bool FindsTheParentsByLettersOnly(const QStringList& record)
+{
+    // Of the headings that hold a name, only those that are name words count here, where no cells tell.
+    return BioImportHeadingsFindTheParents(record) &&
+           !BioImportHeadersNameTheColumns(record, [](qsizetype) { return false; }) &&
+           !BioImportHeadingsFindTheParents(Without(record, [](const QString& cell) { return cell.size() == 1; }));
+}
+
+/// The letters of the sexes never make the header line, and S and D make it only where the line is no row of the
+/// table's own shape.
+bool IsHeaderLine(const QStringList& record, const QList<QStringList>& below)
 {
     if (!BioImportHeadingsFindTheParents(record))
         return false;
-    const CBioImportCols defaults;
-    const QStringList sexWords = defaults.MaleWords() + defaults.FemaleWords();
-    QStringList headings = record;
-    for (QString& heading : headings) {
-        if (sexWords.contains(heading.trimmed().toUpper()))
-            heading.clear();
-    }
-    // Of the headings that hold a name, only those that are name words count here, where no cells tell.
-    return BioImportHeadingsFindTheParents(headings) ||
-           BioImportHeadersNameTheColumns(record, [](qsizetype) { return false; });
+    if (!FindsTheParentsByLettersOnly(record))
+        return true;
+    const QStringList sexWords = DefaultSexWords();
+    const auto isSexWord = [&sexWords](const QString& cell) { return sexWords.contains(cell); };
+    return BioImportHeadingsFindTheParents(Without(record, isSexWord)) && !IsShapedAsData(record, below, sexWords);
 }
 
 } // namespace
@@ -66,11 +139,17 @@ bool BioImportIsShapedAsTitle(const QStringList& record, const QStringList& head
     return filled < FilledCells(header) && 2 * filled <= FilledCells(header);
 }
 
+bool BioImportFirstRecordIsARow(const QList<QStringList>& records)
+{
+    return !records.isEmpty() && FindsTheParentsByLettersOnly(records.first()) &&
+           IsShapedAsData(records.first(), records.mid(1), DefaultSexWords());
+}
+
 std::optional<qsizetype> BioImportParentsHeader(const QList<QStringList>& records)
 {
     const qsizetype reach = std::min(records.size(), kBioImportMaxTitleRecords + 1);
     for (qsizetype i = 0; i < reach; ++i) {
-        if (!IsHeaderLine(records[i]))
+        if (!IsHeaderLine(records[i], records.mid(i + 1)))
             continue;
         const auto title = [&](const QStringList& above) { return BioImportIsShapedAsTitle(above, records[i]); };
         if (std::all_of(records.begin(), records.begin() + i, title))

@@ -21,6 +21,11 @@ bool BioImportIsShapedAsTitle(const QStringList& record, const QStringList& head
 /// headings find the parents, below records that are all shaped as titles; nothing where none does.
 std::optional<qsizetype> BioImportParentsHeader(const QList<QStringList>& records);
 
+/// The first of the records finds the parents only through cells of one letter, such as S and D, and is shaped as a
+/// row of the records below it, with a whole number where they have whole numbers and so on: it holds an animal, and
+/// is no header line, whatever its words look like.
+bool BioImportFirstRecordIsARow(const QList<QStringList>& records);
+
 /// The lines from the header line on, of a table with a header: without the title above it.
 QStringList BioImportLinesBelowTitle(const CCmnCSVFormat& format, const QStringList& lines);
 

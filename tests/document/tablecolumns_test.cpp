@@ -3,6 +3,7 @@
 
 #include "document/file/documentfile.h"
 
+#include "breeding/terminology.h"
 #include "foundation/text/fill.h"
 #include "output/tables/regexport.h"
 #include "support/animals.h"
@@ -15,6 +16,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QScopeGuard>
 #include <QSet>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -37,6 +39,7 @@ struct SColumnsPage
     QStringList types;
     QString male;
     QString female;
+    bool header = false; ///< As the Column Formatting page took it.
 };
 
 QByteArray Latin(const QString& text)
@@ -114,6 +117,10 @@ protected:
                 page.caseSensitive = box->isChecked();
             if (PlainCaption(box->text()) == "Create ID field")
                 page.idField = box->isChecked();
+        }
+        for (const int id : wizard.pageIds()) {
+            for (const QCheckBox* box : wizard.page(id)->findChildren<QCheckBox*>())
+                page.header |= PlainCaption(box->text()) == "Has header line (column labels)" && box->isChecked();
         }
         const auto& table = *columns.findChild<QTableWidget*>();
         for (int column = 0; column < table.columnCount(); ++column)
@@ -1202,5 +1209,52 @@ TEST_F(TableColumns, TotalsLine_IsJudgedOnTheColumnsTheImportReads_AndDecidesNot
         EXPECT_EQ(Animal(kFounders), CmnFill("Dog %1 < Dog 1 x Dog 2", kFounders));
         EXPECT_EQ(opened.messages, QStringList("Line 702 after the animals has no ID like theirs and names no parent, "
                                                "so it was taken for a total and skipped."));
+    }
+}
+
+TEST_F(TableColumns, AnimalWhoseCellsAreSAndD_IsNoHeaderLine_WhileHeadingsSAndDAre)
+{
+    // A herd writes a smooth coat S and disbudded horns D, as the first animal has them. A registration number beyond
+    // the sample makes the IDs text, so that the rows are not numbered.
+    struct SCase
+    {
+        const char* what;
+        EBioTerminology species;
+        QString header; ///< Empty for none.
+        bool codesOfTheFirstAlone = false;
+    };
+    const SCase cases[] = {
+        // The sexes of goats have no word of one letter but M and F.
+        {"goats without header", EBioTerminology::Goats, ""},
+        {"goats under English headings", EBioTerminology::Goats, "ID,Name,S,D,Sex,Coat,Horns\n"},
+        {"goats under foreign headings", EBioTerminology::Goats, "Nr,Rufname,S,D,Geschlecht,Fell,Hörner\n"},
+        // D stands for a dog, and the first animal's cells are mostly its own, as a header's are.
+        {"dogs without header, the codes of the first alone", EBioTerminology::Dogs, "", true},
+    };
+    const auto restore = qScopeGuard([] { CBioTerminologySettings::SetGlobal({}); });
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        CBioTerminologySettings words;
+        words.SetSpecies(c.species);
+        CBioTerminologySettings::SetGlobal(words);
+        QByteArray table = Latin(c.header);
+        QStringList pedigree;
+        const auto name = [](int i) { return i == 1 ? QString("Rex") : CmnFill("Goat %1", i); };
+        for (int i = 1; i <= kFounders; ++i) {
+            // The kids are by the first ten males and females, the first animal among them.
+            const int sire = i > 20 ? i % 10 * 2 + 1 : 0;
+            const QString id = i == 600 ? "KC600" : QString::number(i);
+            const bool codes = i == 1 || !c.codesOfTheFirstAlone;
+            table += Latin(CmnFill("%1,%2,%3,%4,%5,%6,%7\n", id, name(i), sire, sire ? sire + 1 : 0, i % 2 ? "M" : "F",
+                                   codes && i % 3 ? "S" : "R", codes && i % 5 ? "D" : "H"));
+            pedigree << (sire ? CmnFill("%1 < %2 x %3", name(i), name(sire), name(sire + 1)) : name(i));
+        }
+        Import(table);
+        EXPECT_EQ(page.header, !c.header.isEmpty());
+        EXPECT_EQ(Animals(), pedigree);
+        const QStringList codeFields =
+            c.header.isEmpty() ? QStringList{"User1", "User2"} : c.header.trimmed().split(',').mid(5);
+        EXPECT_EQ(Text(1, codeFields[0]), "S");
+        EXPECT_EQ(Text(1, codeFields[1]), "D");
     }
 }

@@ -299,13 +299,15 @@ bool FirstRecordRecursBelow(const CCmnCSVFormat& format, const QStringList& line
 }
 
 /// Records that all begin with a number have no header line, whatever the first looks like; a line in which the
-/// column headings find the sire and the dam is one, whatever its cells look like, also below a title.
+/// column headings find the sire and the dam is one, also below a title, unless it finds them only by letters that a
+/// row of the table holds, as an animal whose codes are S and D does, however many of its cells are words.
 bool HasHeader(const CCmnCSVFormat& format, const QStringList& lines, bool numbered)
 {
     if (numbered)
         return false;
-    return BioImportParentsHeader(FirstRecords(format, lines)) ||
-           (format.header && !FirstRecordRecursBelow(format, lines));
+    const QList<QStringList> records = FirstRecords(format, lines);
+    return BioImportParentsHeader(records) ||
+           (format.header && !FirstRecordRecursBelow(format, lines) && !BioImportFirstRecordIsARow(records));
 }
 
 /// The lines above the header line that hold a title, not animals.
