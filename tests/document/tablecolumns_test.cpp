@@ -36,6 +36,7 @@ struct SColumnsPage
     QString nullId;
     bool caseSensitive = false;
     bool idField = false;
+    QStringList kinds;
     QStringList types;
     QString male;
     QString female;
@@ -123,8 +124,10 @@ protected:
                 page.header |= PlainCaption(box->text()) == "Has header line (column labels)" && box->isChecked();
         }
         const auto& table = *columns.findChild<QTableWidget*>();
-        for (int column = 0; column < table.columnCount(); ++column)
+        for (int column = 0; column < table.columnCount(); ++column) {
+            page.kinds << table.item(0, column)->text();
             page.types << table.item(1, column)->text();
+        }
     }
 
     /// The animals from the first record number on.
@@ -1257,4 +1260,54 @@ TEST_F(TableColumns, AnimalWhoseCellsAreSAndD_IsNoHeaderLine_WhileHeadingsSAndDA
         EXPECT_EQ(Text(1, codeFields[0]), "S");
         EXPECT_EQ(Text(1, codeFields[1]), "D");
     }
+}
+
+TEST_F(TableColumns, HeadingsOfGrandparents_AreNoParentsColumns_ButUserFields)
+{
+    // The pups are by the first ten males, each with the female after him, and their grandparents are the two after
+    // those, so that the sexes fit either parent.
+    const auto sireOf = [](int i) { return i > 20 ? i % 10 * 2 + 1 : 0; };
+    const auto relative = [&sireOf](const QString& prefix, int i, int offset) {
+        return sireOf(i) ? prefix + QString::number(sireOf(i) + offset) : QString();
+    };
+    struct SCase
+    {
+        QString header;
+        QString layout; ///< %1 ID, %2 sex, %3 sire, %4 dam, %5 sire's dam, %6 dam's sire; %7 and %8 their names.
+        qsizetype grandparent;
+    };
+    const SCase cases[] = {
+        {"id,name,sex,sire_id,sire_dam_id,dam_sire_id", "%1,Dog %1,%2,%3,%5,%6", 4},
+        {"ID,Name,Sire,Sire's Dam,Sex", "%1,Dog %1,%3,%5,%2", 3},
+        {"ID,Name,Dam,Dam Sire ID,Sex", "%1,Dog %1,%4,%6,%2", 3},
+        {"ID,Name,Sire,Dam Sire,Sex", "%1,Dog %1,%3,%6,%2", 3},
+        {"ID,Name,Sex,Mother's Father No,Father", "%1,Dog %1,%2,%6,%3", 3},
+        {"ID,Name,Sire Name,Sire Dam Name,Sex", "%1,Dog %1,%7,%8,%2", 3},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.header.toStdString());
+        QByteArray table = Latin(c.header + '\n');
+        for (int i = 1; i <= kFounders; ++i) {
+            table +=
+                Latin(CmnFill(c.layout + '\n', i, i % 2 ? "M" : "F", relative({}, i, 0), relative({}, i, 1),
+                              relative({}, i, 3), relative({}, i, 2), relative("Dog ", i, 0), relative("Dog ", i, 3)));
+        }
+        // Where no other heading names that parent, the table is refused as one without its column is.
+        ReadRefusedPage(table);
+        EXPECT_EQ(page.kinds.value(c.grandparent), "User Field");
+    }
+
+    // Where others name the parents, the sire's dam is a field of its own.
+    QByteArray table = "ID,Name,Sire Reg,Sire Name,Dam Reg,Sire Dam Name,Sex\n";
+    QStringList pedigree;
+    for (int i = 1; i <= kFounders; ++i) {
+        table += Latin(CmnFill("R%1,Dog %1,%2,%3,%4,%5,%6\n", i, relative("R", i, 0), relative("Dog ", i, 0),
+                               relative("R", i, 1), relative("Dog ", i, 3), i % 2 ? "M" : "F"));
+        pedigree << (sireOf(i) ? CmnFill("Dog %1 < Dog %2 x Dog %3", i, sireOf(i), sireOf(i) + 1)
+                               : CmnFill("Dog %1", i));
+    }
+    Import(table);
+    EXPECT_EQ(Animals(), pedigree);
+    EXPECT_EQ(Text(25, "Sire Dam Name"), "Dog 14");
+    EXPECT_FALSE(page.note.contains("'Sire Dam Name'")) << qPrintable(page.note);
 }

@@ -133,6 +133,12 @@ TEST(ImportCols, Deduce_FromHeaderWords)
               "ID/Integer | <dam_sire_id>/Integer | <dam_dam_id>/Integer");
     EXPECT_EQ(Deduced("ID,Sire's Dam No,Sire,Dam Sire ID,Dam", "1,2,3,4,5"),
               "Dog ID/Integer | <Sire's Dam No>/Integer | Sire ID/Integer | <Dam Sire ID>/Integer | Dam ID/Integer");
+    // Also where none does: the table then has no column of that parent.
+    EXPECT_EQ(
+        Deduced("id,name,sex,sire_id,sire_dam_id,dam_sire_id", "1,Rex,M,2,3,4"),
+        "Dog ID/Integer | Name/Text | Sex/Text | Sire ID/Integer | <sire_dam_id>/Integer | <dam_sire_id>/Integer");
+    EXPECT_EQ(Deduced("ID,Name,Dam Sire ID,Dam,Mother's Father Name", "1,Rex,2,3,Max"),
+              "Dog ID/Integer | Name/Text | <Dam Sire ID>/Integer | Dam ID/Integer | <Mother's Father Name>/Text");
     // The figure that the program works out itself is not kept twice.
     EXPECT_EQ(Deduced("ID,Coefficient of Inbreeding,Inbreeding", "1,12.5%,low"),
               "Dog ID/Integer | Ignore/Text | <Inbreeding>/Text");

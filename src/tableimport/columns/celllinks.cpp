@@ -41,7 +41,9 @@ CBioImportCellLinks::CBioImportCellLinks(const CBioImportCols& deduced, const QS
         m_names << (header.isEmpty() ? CmnFill("Col %1", i + 1) : '\'' + header + '\'');
         SColumn column;
         column.position = i;
-        column.holdsKeys = !BioImportKindHoldsNoIds(deduced.columns[i].kind);
+        // The IDs of a grandparent name rows too, but neither the column of the IDs nor a parent's.
+        column.holdsKeys =
+            !BioImportKindHoldsNoIds(deduced.columns[i].kind) && !BioImportHeadingNamesAGrandparent(header.toUpper());
         m_columns.append(column);
     }
 }

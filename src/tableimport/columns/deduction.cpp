@@ -51,16 +51,13 @@ struct SHeading
 {
     QString upper; ///< Trimmed and in upper case.
     bool namesTheAnimals = false;
-    /// It names a grandparent, and no column of the sire or of the dam.
-    bool notTheSire = false;
-    bool notTheDam = false;
 };
 
+/// A heading of a grandparent is the column of neither parent.
 bool ParentRuleRefuses(const SHeaderRule& rule, const SHeading& heading)
 {
-    const bool ofTheSire = rule.kind == SireId || rule.kind == SireName;
-    const bool ofTheDam = rule.kind == DamId || rule.kind == DamName;
-    return (ofTheSire && heading.notTheSire) || (ofTheDam && heading.notTheDam);
+    constexpr EBioImportColKind kParentKinds[] = {SireId, SireName, DamId, DamName};
+    return std::ranges::count(kParentKinds, rule.kind) > 0 && BioImportHeadingNamesAGrandparent(heading.upper);
 }
 
 /// Nothing when the header suits no kind that is still free.
@@ -106,8 +103,7 @@ void AddColumnsFromHeaders(CBioImportCols& cols, const QStringList& headers, qsi
             if (cols.columns[i].kind != Ignore)
                 continue;
             const QString label = headers[i].trimmed();
-            const SHeading heading = {label.toUpper(), i == names, BioImportHeadingNamesAGrandparent(headers, i, true),
-                                      BioImportHeadingNamesAGrandparent(headers, i, false)};
+            const SHeading heading = {label.toUpper(), i == names};
             if (const auto kind = KindOfHeader(cols, heading, separateNames))
                 cols.columns[i] = {*kind, BioImportColDataTypesForKind(*kind).first(), label};
             else if (lastVisit)

@@ -61,23 +61,9 @@ bool BioImportHeaderHoldsDamWord(const QString& header)
     return ContainsOneOf(header, {"DAM", "MOTHER", Term(EBioTerm::Dam)});
 }
 
-bool BioImportHeadingNamesAGrandparent(const QStringList& headings, qsizetype position, bool ofTheSire)
+bool BioImportHeadingNamesAGrandparent(const QString& header)
 {
-    const auto holdsBoth = [](const QString& h) {
-        return BioImportHeaderHoldsSireWord(h) && BioImportHeaderHoldsDamWord(h);
-    };
-    const auto namesTheParent = [ofTheSire](const QString& h) {
-        return ofTheSire ? BioImportHeaderIsSireId(h) || BioImportHeaderIsSireName(h)
-                         : BioImportHeaderIsDamId(h) || BioImportHeaderIsDamName(h);
-    };
-    if (!holdsBoth(headings.value(position).trimmed().toUpper()))
-        return false;
-    for (qsizetype i = 0; i < headings.size(); ++i) {
-        const QString heading = headings[i].trimmed().toUpper();
-        if (i != position && namesTheParent(heading) && !holdsBoth(heading))
-            return true;
-    }
-    return false;
+    return BioImportHeaderHoldsSireWord(header) && BioImportHeaderHoldsDamWord(header);
 }
 
 bool BioImportHeaderHoldsName(const QString& header)
@@ -184,6 +170,8 @@ bool BioImportHeadingsFindTheParents(const QStringList& headings)
     QList<qsizetype> sires, dams;
     for (qsizetype i = 0; i < headings.size(); ++i) {
         const QString heading = headings[i].trimmed().toUpper();
+        if (BioImportHeadingNamesAGrandparent(heading))
+            continue;
         if (BioImportHeaderIsSireId(heading) || BioImportHeaderIsSireName(heading))
             sires << i;
         if (BioImportHeaderIsDamId(heading) || BioImportHeaderIsDamName(heading))

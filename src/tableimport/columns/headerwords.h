@@ -14,9 +14,9 @@ bool BioImportHeaderIsAnimalName(const QString& header);
 /// Holds the sire's word ("Sire Reg", "Sire's Dam"), or the dam's.
 bool BioImportHeaderHoldsSireWord(const QString& header);
 bool BioImportHeaderHoldsDamWord(const QString& header);
-/// The heading at the position holds both parents' words ("sire_dam_id", "Sire's Dam", "Dam Sire"), and another heading
-/// names the sire (or the dam) alone: it names a grandparent, and is no column of that parent.
-bool BioImportHeadingNamesAGrandparent(const QStringList& headings, qsizetype position, bool ofTheSire);
+/// Holds both parents' words, in either order ("sire_dam_id", "Sire's Dam", "Dam Sire"): it names a grandparent, and is
+/// the column of neither parent.
+bool BioImportHeadingNamesAGrandparent(const QString& header);
 /// Holds the word NAME and no parent's word, as "Registered Name" does.
 bool BioImportHeaderHoldsName(const QString& header);
 bool BioImportHeaderIsSireId(const QString& header);
@@ -44,6 +44,6 @@ CBioImportHoldsNames BioImportNamesColumnOf(const CBioImportCols& deduced);
 /// The columns are deduced from the headers when one of them names the animals' IDs or names, else from the cells.
 bool BioImportHeadersNameTheColumns(const QStringList& headers, const CBioImportHoldsNames& holdsNames);
 /// Some heading names the sires, by their IDs or names, and another the dams, as the deduction takes them: also the
-/// single letters S and D. Where they do, the cells do not decide the parents' columns, and the line that holds them is
-/// the header line, whatever stands above it.
+/// single letters S and D, but no heading of a grandparent. Where they do, the cells do not decide the parents'
+/// columns, and the line that holds them is the header line, whatever stands above it.
 bool BioImportHeadingsFindTheParents(const QStringList& headings);

@@ -36,7 +36,7 @@ qsizetype ParentNamePosition(const CBioImportCols& deduced, const QStringList& h
 {
     const auto headedAsName = [&](qsizetype i) {
         const QString heading = headers.value(i).trimmed().toUpper();
-        return isName(heading) && !isId(heading);
+        return isName(heading) && !isId(heading) && !BioImportHeadingNamesAGrandparent(heading);
     };
     if (const qsizetype position = deduced.Position(kind); position >= 0)
         return headedAsName(position) ? position : -1;

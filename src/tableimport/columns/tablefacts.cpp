@@ -50,7 +50,9 @@ qsizetype ParentPosition(const CBioImportCols& deduced, const QStringList& heade
     if (const qsizetype position = deduced.Position(idKind); position >= 0)
         return position;
     for (qsizetype i = 0; i < std::min(headers.size(), deduced.columns.size()); ++i) {
-        if (deduced.columns[i].kind == UserField && namesTheParents(headers[i].trimmed().toUpper()))
+        const QString heading = headers[i].trimmed().toUpper();
+        if (deduced.columns[i].kind == UserField && namesTheParents(heading) &&
+            !BioImportHeadingNamesAGrandparent(heading))
             return i;
     }
     return -1;
