@@ -497,6 +497,34 @@ TEST(ImportCols, WholeTableUnderForeignHeadings_FindsTheSexesThatTheParentsProve
         EXPECT_EQ(surveyed(header, lines), columns) << lines.toStdString();
 }
 
+TEST(ImportCols, Deduce_HidesTheWordsForUnknownThatTheWholeTableTakes)
+{
+    // Where the table is only its sample, as the wizard may read it: the deduced columns, and the survey's words.
+    const auto deducedAndWords = [](const QString& header, const QString& lines) {
+        const QStringList headers = header.isEmpty() ? QStringList() : header.split(',');
+        CBioImportCols cols;
+        cols.Deduce(headers, Rows(lines), kDayFirst);
+        CBioImportColsSurvey survey(cols, headers, false);
+        for (const QStringList& row : Rows(lines))
+            survey.Add(row);
+        return Described(cols) + " " + survey.Result().nullid;
+    };
+    // The founders of the first rows, whose sires alone are written as unknown.
+    const QString founders = "1,Rex,M,%1,%2\n2,Bella,F,%1,%2\n3,Max,M,%1,%2\n4,Tess,F,%1,%2\n5,Pup,F,1,2\n6,Pip,M,3,4\n"
+                             "7,Pia,F,1,4\n8,Pan,M,3,2";
+    const QString parents = "Dog ID/Integer | Name/Text | Sex/Text | Sire ID/Integer | Dam ID/Integer";
+    const std::tuple<QString, QString, QString> cases[] = {
+        {"", founders.arg("Unknown", ""), parents + " Unknown"},
+        {"Numero,Nome,Sesso,Padre,Madre", founders.arg("?", ""), parents + " ?"},
+        {"", founders.arg("Unknown", "Unknown"), parents + " Unknown"},
+        {"", founders.arg("Unknown", "?"), parents + " ?,Unknown"},
+        // A cell with digits is an ID of another kind, which the parents' column holds as text.
+        {"", founders.arg("A7", ""), "Dog ID/Integer | Name/Text | Sex/Text | <User1>/Text | Sire ID/Integer "},
+    };
+    for (const auto& [header, lines, columns] : cases)
+        EXPECT_EQ(deducedAndWords(header, lines), columns) << lines.toStdString();
+}
+
 TEST(ImportCols, Deduce_ChoosesOnlyTypesThatKeepEverySampledCell)
 {
     EXPECT_EQ(Deduced("ID,Pups,Weight,Chip,Tattoo", "956000012345678,0,3,956000012345678,0042\n2,,3.5,1,1"),

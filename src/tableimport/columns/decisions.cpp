@@ -169,17 +169,6 @@ bool IdsAreWholeNumbersBesides(const SBioImportTableFacts& facts, const SBioImpo
     return facts.idCells.AreIntegersBesides(words);
 }
 
-QStringList WithCellsOfAnotherKind(const SBioImportTableFacts& facts, const SBioImportLinking& linking,
-                                   const SBioImportStrangers& strangers, QStringList words)
-{
-    const QStringList others = BioImportDigitlessWords(strangers, words).values();
-    if (others.isEmpty() || !IdsAreWholeNumbersBesides(facts, linking, words + others))
-        return words;
-    words << others;
-    words.sort();
-    return words;
-}
-
 /// A code of the Sex column that is an ID of the table comes from a cell moved out of its place, unless many rows
 /// write it.
 bool IsIdRatherThanCode(qint64 rowsOfCode, qint64 rows)
@@ -415,10 +404,23 @@ QStringList BioImportWordsForUnknown(const SBioImportStrangers& strangers)
     return words;
 }
 
+QStringList BioImportWordsForUnknown(const SBioImportStrangers& strangers,
+                                     const std::function<bool(const QStringList& words)>& wholeNumbersBesides)
+{
+    QStringList words = BioImportWordsForUnknown(strangers);
+    const QStringList others = BioImportDigitlessWords(strangers, words).values();
+    if (others.isEmpty() || !wholeNumbersBesides(words + others))
+        return words;
+    words << others;
+    words.sort();
+    return words;
+}
+
 QStringList BioImportWordsForUnknown(const SBioImportTableFacts& facts, const SBioImportLinking& linking)
 {
-    const SBioImportStrangers strangers = StrangersOfParents(facts, linking);
-    QStringList words = WithCellsOfAnotherKind(facts, linking, strangers, BioImportWordsForUnknown(strangers));
+    QStringList words = BioImportWordsForUnknown(StrangersOfParents(facts, linking), [&](const QStringList& known) {
+        return IdsAreWholeNumbersBesides(facts, linking, known);
+    });
     if (linking.how == ByNameColumn)
         words.removeIf([&facts](const QString& word) { return facts.headerNames->IsName(word); });
     // Also where some rows have the null for their name.

@@ -2,6 +2,8 @@
 
 #include "tableimport/columns/tablefacts.h"
 
+#include <functional>
+
 // Each choice that automatic makes from the whole of a table, as one function of the facts that one pass over it
 // gathered. A choice that rests on another takes that one's answer rather than deciding it again.
 
@@ -50,7 +52,12 @@ SBioImportCellDecision BioImportCellDecision(const SBioImportTableFacts& facts);
 /// The words for an unknown parent: the cells that name no row and stand both as a sire and as a dam, and 0 wherever
 /// no row has the ID 0. Sorted, as first written.
 QStringList BioImportWordsForUnknown(const SBioImportStrangers& strangers);
-/// Those of the parents' columns by which the table is linked. In a dump, also its null, wherever it stands.
+/// Those, and where the parents' IDs are whole numbers besides the words, as `wholeNumbersBesides` tells, the few
+/// cells without digits that stand on one side only, such as Unknown for the sires alone. Sorted.
+QStringList BioImportWordsForUnknown(const SBioImportStrangers& strangers,
+                                     const std::function<bool(const QStringList& words)>& wholeNumbersBesides);
+/// By that rule, those of the parents' columns by which the table is linked. In a dump, also its null, wherever it
+/// stands.
 QStringList BioImportWordsForUnknown(const SBioImportTableFacts& facts, const SBioImportLinking& linking);
 /// Some parent cell, as the table is linked, holds the null of databases and names no row.
 bool BioImportNullStandsForParents(const SBioImportTableFacts& facts, const SBioImportLinking& linking);

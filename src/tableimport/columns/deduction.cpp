@@ -184,9 +184,46 @@ qsizetype IdPosition(const QList<SCellClasses>& positions)
     return std::ranges::find_if(positions, &SCellClasses::CanBeIds) - positions.begin();
 }
 
-/// The texts, in upper case, that name no row and stand in two columns or more that hold IDs besides them: numbers
-/// where the rows' IDs are numbers, else IDs of rows. Such a text may stand for an unknown parent, which the whole
-/// table decides (BioImportWordsForUnknown); here it is only kept from hiding the columns of parents.
+/// What the cells at a position hold besides the IDs of rows.
+struct SCellsBesideIds
+{
+    QHash<QString, QString> texts; ///< By their upper case, as first written: those that name no row.
+    bool holdsIds = false;
+    bool holdsOther = false; ///< Numbers, sex words or dates.
+};
+
+QList<SCellsBesideIds> CellsBesideIds(const CBioImportCols& cols, const QList<QStringList>& rows, qsizetype idPosition,
+                                      bool textIds)
+{
+    QSet<QString> ids;
+    for (const QStringList& row : rows)
+        ids.insert(row.value(idPosition).trimmed().toUpper());
+    const QStringList sexWords = cols.MaleWords() + cols.FemaleWords();
+    const CCmnDatePattern dates(cols.dateformat);
+    QList<SCellsBesideIds> columns;
+    for (const QStringList& row : rows) {
+        columns.resize(std::max(columns.size(), row.size()));
+        for (qsizetype i = 0; i < row.size(); ++i) {
+            const QString cell = row[i].trimmed();
+            const QString key = cell.toUpper();
+            if (i == idPosition || cell.isEmpty())
+                continue;
+            SCellsBesideIds& column = columns[i];
+            if (textIds ? ids.contains(key) : CmnIsIntegerText(key))
+                column.holdsIds = true;
+            else if (CmnIsDecimalText(key) || sexWords.contains(key) || !dates.Read(key).IsEmpty())
+                column.holdsOther = true;
+            else if (!column.texts.contains(key))
+                column.texts.insert(key, cell);
+        }
+    }
+    return columns;
+}
+
+/// The words for unknown parents in the first two columns that hold IDs, numbers where the rows' IDs are numbers and
+/// else IDs of rows, and nothing else but texts: those that the deduction makes the parents' once the words are
+/// hidden. The words are those of the whole table's rule (BioImportWordsForUnknown), which decides them over the whole
+/// of it; here they are only kept from hiding the columns of parents. In upper case.
 QSet<QString> MaybeWordsForUnknown(const CBioImportCols& cols, const QList<QStringList>& rows)
 {
     const QList<SCellClasses> positions = ClassifyPositions(cols, rows);
@@ -194,38 +231,26 @@ QSet<QString> MaybeWordsForUnknown(const CBioImportCols& cols, const QList<QStri
     if (idPosition == positions.size())
         return {};
     const bool textIds = positions[idPosition].text;
-    QSet<QString> ids;
-    for (const QStringList& row : rows)
-        ids.insert(row.value(idPosition).trimmed().toUpper());
-    const QStringList sexWords = cols.MaleWords() + cols.FemaleWords();
-    const CCmnDatePattern dates(cols.dateformat);
-    struct SColumn
-    {
-        QSet<QString> words;
-        bool holdsIds = false;
-        bool holdsOther = false;
+    const QList<SCellsBesideIds> columns = CellsBesideIds(cols, rows, idPosition, textIds);
+    QList<const SCellsBesideIds*> parents;
+    for (const SCellsBesideIds& column : columns) {
+        if (column.holdsIds && !column.holdsOther && parents.size() < 2)
+            parents << &column;
+    }
+    if (parents.isEmpty())
+        return {};
+    const SBioImportStrangers strangers = {parents.first()->texts,
+                                           parents.size() > 1 ? parents[1]->texts : QHash<QString, QString>()};
+    const auto wholeNumbersBesides = [&](const QStringList& words) {
+        return !textIds && std::ranges::all_of(parents, [&words](const SCellsBesideIds* column) {
+            return std::ranges::all_of(
+                column->texts, [&words](const QString& text) { return words.contains(text, Qt::CaseInsensitive); });
+        });
     };
-    QList<SColumn> columns(positions.size());
-    for (const QStringList& row : rows) {
-        for (qsizetype i = 0; i < row.size(); ++i) {
-            const QString cell = row[i].trimmed().toUpper();
-            if (i == idPosition || cell.isEmpty())
-                continue;
-            SColumn& column = columns[i];
-            if (textIds ? ids.contains(cell) : CmnIsIntegerText(cell))
-                column.holdsIds = true;
-            else if (CmnIsDecimalText(cell) || sexWords.contains(cell) || !dates.Read(cell).IsEmpty())
-                column.holdsOther = true;
-            else
-                column.words.insert(cell);
-        }
-    }
-    QList<QSet<QString>> wordsOfColumns;
-    for (const SColumn& column : std::as_const(columns)) {
-        if (column.holdsIds && !column.holdsOther)
-            wordsOfColumns << column.words;
-    }
-    return BioImportTextsOfTwoColumns(wordsOfColumns);
+    QSet<QString> words;
+    for (const QString& word : BioImportWordsForUnknown(strangers, wholeNumbersBesides))
+        words.insert(word.toUpper());
+    return words;
 }
 
 /// The rows with the cells that stand for an unknown parent emptied, so that their columns are taken for what the

@@ -4,6 +4,7 @@
 #include "foundation/text/fill.h"
 #include "foundation/text/numbertext.h"
 #include "tableimport/columns/celltypes.h"
+#include "tableimport/columns/decisions.h"
 
 namespace {
 
@@ -114,19 +115,14 @@ std::optional<CBioImportLateParents::SFound> CBioImportLateParents::Columns() co
     }
     if (!found.sire || !found.dam)
         return {};
-    // Besides the IDs, only words for unknown parents: those in both columns, and those without digits on either side.
+    // Besides the IDs, which are whole numbers, only words for unknown parents.
     const SBioImportStrangers texts = {found.sire->texts, found.dam->texts};
-    QStringList both;
-    for (auto sire = texts.sires.cbegin(); sire != texts.sires.cend(); ++sire) {
-        if (texts.dams.contains(sire.key()))
-            both << *sire;
-    }
-    const QHash<QString, QString> digitless = BioImportDigitlessWords(texts, both);
-    const auto areWords = [&](const QHash<QString, QString>& cells, const QHash<QString, QString>& otherSide) {
-        return std::ranges::all_of(
-            cells.keys(), [&](const QString& key) { return otherSide.contains(key) || digitless.contains(key); });
+    const QStringList words = BioImportWordsForUnknown(texts, [](const QStringList&) { return true; });
+    const auto areWords = [&words](const QHash<QString, QString>& cells) {
+        return std::ranges::all_of(cells.keys(),
+                                   [&words](const QString& key) { return words.contains(key, Qt::CaseInsensitive); });
     };
-    if (!areWords(texts.sires, texts.dams) || !areWords(texts.dams, texts.sires))
+    if (!areWords(texts.sires) || !areWords(texts.dams))
         return {};
     return found;
 }
