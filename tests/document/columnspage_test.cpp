@@ -41,6 +41,30 @@ QByteArray LongTable(int rows)
     return table;
 }
 
+/// A herd whose parents name the animals by another column than the one that the headings take for their IDs: by
+/// `parents`, where the IDs are `ids`, or by the registrations beside the parents' titled names.
+QByteArray RelinkedHerd(int rows, bool besideNames)
+{
+    QByteArray table =
+        besideNames ? "Registration,Name,Sire Reg,Sire Name,Dam Reg,Dam Name,Sex\n" : "ID,Nr,Name,Sire,Dam,Sex\n";
+    for (int row = 1; row <= rows; ++row) {
+        const QByteArray number = QByteArray::number(row);
+        const bool founder = row <= 10;
+        const QByteArray sire = founder ? "" : QByteArray::number(2 * ((row - 1) / 4) + 1);
+        const QByteArray dam = founder ? "" : QByteArray::number(2 * ((row - 1) / 4) + 2);
+        const QByteArray sex = row % 2 ? "M" : "F";
+        if (besideNames) {
+            const auto reg = [](const QByteArray& id) { return id.isEmpty() ? id : "R" + id; };
+            const auto titled = [](const QByteArray& id) { return id.isEmpty() ? id : "CH Dog " + id; };
+            table += reg(number) + ",Dog " + number + ',' + reg(sire) + ',' + titled(sire) + ',' + reg(dam) + ',' +
+                     titled(dam) + ',' + sex + '\n';
+        } else {
+            table += "DE-" + number + ',' + number + ",Dog " + number + ',' + sire + ',' + dam + ',' + sex + '\n';
+        }
+    }
+    return table;
+}
+
 /// A herd as a database writes it, each animal after its parents and born on a month-first date over sixty years.
 QByteArray HerdTable(int rows)
 {
@@ -286,6 +310,35 @@ TEST_F(ColumnsPage, LongFile_IsReadOnceWithProgress_AndAgainOnlyForAnotherFormat
         EXPECT_EQ(watcher.passes, 3) << "a cancelled reading is done again";
         EXPECT_FALSE(note->isVisible());
     });
+}
+
+TEST_F(ColumnsPage, TableWhoseParentsNameAnotherColumn_IsReadOnce_UnlessOnlyOneOfTheColumnsShowsItsTotals)
+{
+    static constexpr int kRows = 3'000;
+    struct SCase
+    {
+        QByteArray table;
+        int idColumn;
+        int sireColumn;
+        int passes;
+    };
+    const SCase cases[] = {
+        {RelinkedHerd(kRows, false), 1, 3, 1},
+        {RelinkedHerd(kRows, true), 0, 2, 1},
+        // A line of totals whose number in the column of the parents is one more animal's.
+        {RelinkedHerd(kRows, false) + "Total,3001,,,,\n", 1, 3, 2},
+    };
+    for (const SCase& test : cases) {
+        CProgressWatcher watcher;
+        Run(test.table, [&](QWizard& wizard) {
+            wizard.next();
+            wizard.next();
+            const QTableWidget& table = ColumnsTable(wizard);
+            EXPECT_EQ(table.item(0, test.idColumn)->text(), "Dog ID");
+            EXPECT_EQ(table.item(0, test.sireColumn)->text(), "Sire ID");
+            EXPECT_EQ(watcher.passes, test.passes);
+        });
+    }
 }
 
 TEST_F(ColumnsPageSpeed, TenTimesTheRows_TakeAboutTenTimesAsLongToRead)

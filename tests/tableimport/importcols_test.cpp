@@ -1,8 +1,10 @@
 #include "tableimport/columns/importcols.h"
 
 #include "breeding/terminology.h"
+#include "foundation/text/fill.h"
 #include "support/printers.h"
 #include "support/timing.h"
+#include "tableimport/columns/contradictions.h"
 #include "tableimport/columns/survey.h"
 
 #include <QRegularExpression>
@@ -258,6 +260,116 @@ TEST(ImportCols, WholeTable_LinksByTheColumnThatTheParentsName)
     };
     for (const auto& [header, rows, columns] : cases)
         EXPECT_EQ(linked(header, rows), columns) << rows.toStdString();
+}
+
+namespace {
+
+/// All that the page and the import take from a survey of the whole table.
+QString Outcome(const CBioImportColsSurvey& survey)
+{
+    const CBioImportCols cols = survey.Result();
+    const SBioImportParentCount& parents = survey.ParentsOfRows();
+    const SBioImportContradictions contradictions = BioImportContradictions(survey.Facts(), cols);
+    const std::optional<qsizetype> other = BioImportOtherColumnOfParents(survey.Facts(), cols);
+    return CmnFill("%1\ncs %2 nullid '%3' idfield %4 male '%5' female '%6'\n%7\nparents %8 of rows %9\n",
+                   Described(cols), cols.cs, cols.nullid, cols.addidfield, cols.male, cols.female, survey.Note(),
+                   parents.all, parents.ofRows) +
+           CmnFill("female sires %1/%2 line %3, male dams %4/%5 line %6, both %7/%8, herd parent '%9' ",
+                   contradictions.femaleSires.count, contradictions.femaleSires.of,
+                   contradictions.femaleSires.firstLine, contradictions.maleDams.count, contradictions.maleDams.of,
+                   contradictions.maleDams.firstLine, contradictions.siresAlsoDams.count,
+                   contradictions.siresAlsoDams.of, contradictions.herdParent.written) +
+           CmnFill("%1 rows %2, other column %3", contradictions.herdParent.cellsAsSire, contradictions.rows,
+                   other.value_or(-1));
+}
+
+} // namespace
+
+TEST(ImportCols, WholeTableRelinked_FromOnePass_IsAsReadAgain)
+{
+    static constexpr int kRows = 420;
+    /// A number with the prefix of another kind of ID; other parents' cells as they are.
+    const auto prefixed = [](const QString& prefix, const QString& id) {
+        return id.isEmpty() || !id[0].isDigit() ? id : prefix + id;
+    };
+    struct SCase
+    {
+        const char* header;
+        /// The cells of the row, counted from 1, whose parents are written as numbers of rows.
+        std::function<QString(int row, const QString& sire, const QString& dam, const QString& sex)> row;
+        bool onePass = true;
+    };
+    const auto byNumber = [](int row, const QString& sire, const QString& dam, const QString& sex) {
+        return CmnFill("DE-%1,%1,Dog %1,%2,%3,%4", row, sire, dam, sex);
+    };
+    const SCase cases[] = {
+        {"ID,Nr,Name,Sire,Dam,Sex", byNumber},
+        // Sexes as codes, and the IDs the animals' numbers, beside no column of names.
+        {"ID,Nr,Sire,Dam,Sex",
+         [&](int row, const QString& sire, const QString& dam, const QString& sex) {
+             return CmnFill("%1,9000%1,%2,%3,%4", row, prefixed("9000", sire), prefixed("9000", dam),
+                            sex == "M" ? "1" : "2");
+         }},
+        // Names in the IDs' column, which become the names, a data frame's index, and a row cut short.
+        {",ID,Nr,Sire,Dam,Sex",
+         [&](int row, const QString& sire, const QString& dam, const QString& sex) {
+             return row == 380 ? CmnFill("%1,Dog %2,9000%2,%3", row - 1, row, prefixed("9000", sire))
+                               : CmnFill("%1,Dog %2,9000%2,%3,%4,%5", row - 1, row, prefixed("9000", sire),
+                                         prefixed("9000", dam), sex);
+         }},
+        {"Registration,Name,Sire Reg,Sire Name,Dam Reg,Dam Name,Sex",
+         [&](int row, const QString& sire, const QString& dam, const QString& sex) {
+             return CmnFill("R%1,Dog %1,%2,%3,%4,%5,%6", row, prefixed("R", sire), prefixed("CH Dog ", sire),
+                            prefixed("R", dam), prefixed("CH Dog ", dam), sex);
+         }},
+        {"ID,Name,Titles,Sire Reg,Sire Name,Dam Reg,Dam Name,Sex",
+         [&](int row, const QString& sire, const QString& dam, const QString& sex) {
+             return CmnFill("R%1,Dog %1,,%2,Dog %2,%3,Dog %3,%4", row, prefixed("R", sire), prefixed("R", dam), sex);
+         }},
+        // A line of totals at the end, which the IDs of both columns tell.
+        {"ID,Nr,Name,Sire,Dam,Sex",
+         [&](int row, const QString& sire, const QString& dam, const QString& sex) {
+             return row == kRows ? QString("Count,Count,,,,") : byNumber(row, sire, dam, sex);
+         }},
+        // A line of totals at the end, which only the IDs of one of the columns tell: read again.
+        {"ID,Nr,Name,Sire,Dam,Sex",
+         [&](int row, const QString& sire, const QString& dam, const QString& sex) {
+             return row == kRows ? CmnFill("Total,%1,,,,", row) : byNumber(row, sire, dam, sex);
+         },
+         false},
+    };
+    for (const SCase& test : cases) {
+        SCOPED_TRACE(test.header);
+        QList<QStringList> rows;
+        for (int row = 1; row <= kRows; ++row) {
+            // Past the first screenful: words for unknown parents, a parent without a row, and a female sire.
+            QString sire = row > 10 ? QString::number(2 * ((row - 1) / 4) + 1) : QString();
+            QString dam = row > 10 ? QString::number(2 * ((row - 1) / 4) + 2) : QString();
+            if (row == 350)
+                sire = dam = "unknown";
+            if (row == 360)
+                sire = "9999";
+            if (row == 370)
+                sire = "8";
+            rows << test.row(row, sire, dam, row % 2 ? "M" : "F").split(',');
+        }
+        const QStringList headers = QString(test.header).split(',');
+        CBioImportCols deduced;
+        deduced.Deduce(headers, rows.mid(0, 20), kDayFirst);
+        CBioImportColsSurvey survey(deduced, headers, false);
+        for (qsizetype i = 0; i < rows.size(); ++i)
+            survey.Add(rows[i], int(i) + 2 + (i > 300 ? 1 : 0));
+        const std::optional<CBioImportCols> cols = survey.LinkedByTheParentsColumn();
+        ASSERT_TRUE(cols);
+        CBioImportColsSurvey readAgain(*cols, headers, false);
+        for (qsizetype i = 0; i < rows.size(); ++i)
+            readAgain.Add(rows[i], int(i) + 2 + (i > 300 ? 1 : 0));
+        const std::optional<CBioImportColsSurvey> relinked = survey.Relinked(*cols);
+        ASSERT_EQ(relinked.has_value(), test.onePass);
+        if (relinked) {
+            EXPECT_EQ(Outcome(*relinked), Outcome(readAgain));
+        }
+    }
 }
 
 TEST(ImportCols, WholeTableWithoutHeader_LinksByName_WhereItsColumnsProveIt)

@@ -115,6 +115,24 @@ void CBioImportCellLinks::Add(const QStringList& row)
     ++m_rows;
 }
 
+bool CBioImportCellLinks::TakeFrom(const CBioImportCellLinks& pass)
+{
+    if (m_columns.size() != pass.m_columns.size() || m_deducedSex != pass.m_deducedSex)
+        return false;
+    for (qsizetype i = 0; i < m_columns.size(); ++i) {
+        SColumn& column = m_columns[i];
+        const SColumn& read = pass.m_columns[i];
+        if (column.holdsKeys && !read.holdsKeys)
+            return false;
+        if (column.holdsKeys)
+            column = read;
+        else
+            column.few = read.few;
+    }
+    m_rows = pass.m_rows;
+    return true;
+}
+
 const CBioImportCellLinks::SColumn* CBioImportCellLinks::Column(qsizetype position) const
 {
     return position >= 0 && position < m_columns.size() ? &m_columns[position] : nullptr;

@@ -23,6 +23,9 @@ public:
     /// Where the header words find the parents' columns, the cells decide nothing.
     bool Gathers() const { return !m_columns.isEmpty(); }
     void Add(const QStringList& row);
+    /// Of the same table deduced otherwise: what `pass` read, but nothing of the keys of a column that holds none now;
+    /// false where it kept no keys of a column that may hold them now.
+    bool TakeFrom(const CBioImportCellLinks& pass);
 
     enum class EBasis {
         Sexes,

@@ -35,16 +35,47 @@ void CBioImportIdCells::Add(const QStringList& row)
         if (cells[i].isEmpty())
             continue;
         numbers[i] = BioImportWholeNumber(cells[i]);
-        if (!numbers[i] && !m_manyNonIntegers) {
-            m_nonIntegers.insert(cells[i].toUpper());
-            m_manyNonIntegers = m_nonIntegers.size() > kMaxNonIntegerWords;
-        }
+        if (!numbers[i])
+            (i == 0 ? m_rowNonIntegers : m_parentNonIntegers).Add(cells[i]);
     }
     if (!cells[0].isEmpty())
         AddRowId(cells[0], numbers[0]);
     const bool wholeRow = m_cellsOfRow == 0 || row.size() == m_cellsOfRow;
     AddParent(cells[1], numbers[1], true, wholeRow);
     AddParent(cells[2], numbers[2], false, wholeRow);
+}
+
+CBioImportIdCells CBioImportIdCells::WithRowKeys(qsizetype idPosition, const QSet<size_t>& keys,
+                                                 const SNonIntegers& nonIntegers) const
+{
+    CBioImportIdCells ids = *this;
+    ids.m_idPosition = idPosition;
+    ids.m_rowIds.clear();
+    ids.m_caseTwins.clear();
+    ids.m_rowNonIntegers = nonIntegers;
+    ids.m_numbers.TakeRowsOf(CBioImportNumberIds());
+    ids.m_rowKeys = keys;
+    return ids;
+}
+
+void CBioImportIdCells::SNonIntegers::Add(const QString& cell)
+{
+    if (many)
+        return;
+    cells.insert(cell.toUpper());
+    many = cells.size() > kMaxNonIntegerWords;
+}
+
+CBioImportIdCells CBioImportIdCells::WithRowIdsOf(const CBioImportIdCells& rows) const
+{
+    CBioImportIdCells ids = *this;
+    ids.m_idPosition = rows.m_idPosition;
+    ids.m_rowIds = rows.m_rowIds;
+    ids.m_caseTwins = rows.m_caseTwins;
+    ids.m_rowNonIntegers = rows.m_rowNonIntegers;
+    ids.m_numbers.TakeRowsOf(rows.m_numbers);
+    ids.m_rowKeys = rows.m_rowKeys;
+    return ids;
 }
 
 void CBioImportIdCells::AddRowId(const QString& id, std::optional<qint64> number)
@@ -86,16 +117,26 @@ void CBioImportIdCells::AddParent(const QString& cell, std::optional<qint64> num
 
 SBioImportParent CBioImportIdCells::TextParent(const QString& key, const SParent& parent) const
 {
-    return {parent.written,        qHash(key),          m_rowIds.contains(key), parent.sire, parent.dam,
+    return {parent.written,        qHash(key),          TextNamesRow(key), parent.sire, parent.dam,
             parent.sireInWholeRow, parent.damInWholeRow};
 }
 
-SBioImportParent CBioImportIdCells::NumberParent(const CBioImportNumberIds::SParent& parent)
+bool CBioImportIdCells::TextNamesRow(const QString& key) const
+{
+    return m_rowKeys ? m_rowKeys->contains(qHash(key)) : m_rowIds.contains(key);
+}
+
+bool CBioImportIdCells::NumberNamesRow(const CBioImportNumberIds::SParent& parent) const
+{
+    return m_rowKeys ? m_rowKeys->contains(qHash(parent.number)) : parent.namesRow;
+}
+
+SBioImportParent CBioImportIdCells::NumberParent(const CBioImportNumberIds::SParent& parent) const
 {
     using enum CBioImportNumberIds::ESide;
     return {parent.written,
             qHash(parent.number),
-            parent.namesRow,
+            NumberNamesRow(parent),
             (parent.sides & Sire) != 0,
             (parent.sides & Dam) != 0,
             (parent.sides & SireInWholeRow) != 0,
@@ -109,7 +150,7 @@ bool CBioImportIdCells::ForEachParent(const std::function<bool(const SBioImportP
             return false;
     }
     return m_numbers.ForEachParent(
-        [&visit](const CBioImportNumberIds::SParent& parent) { return visit(NumberParent(parent)); });
+        [&](const CBioImportNumberIds::SParent& parent) { return visit(NumberParent(parent)); });
 }
 
 std::optional<SBioImportParent> CBioImportIdCells::ParentOf(const QString& cell) const
@@ -156,12 +197,12 @@ SBioImportStrangers CBioImportIdCells::Strangers() const
             strangers.dams.insert(key, parent.written);
     };
     for (auto parent = m_parents.cbegin(); parent != m_parents.cend(); ++parent) {
-        if (!m_rowIds.contains(parent.key()))
+        if (!TextNamesRow(parent.key()))
             add(*parent, parent.key());
     }
     m_numbers.ForEachParent([&](const CBioImportNumberIds::SParent& parent) {
         using enum CBioImportNumberIds::ESide;
-        if (!parent.namesRow)
+        if (!NumberNamesRow(parent))
             add({{(parent.sides & Sire) != 0, (parent.sides & Dam) != 0}, parent.written},
                 QString::number(parent.number));
         return true;
@@ -172,15 +213,20 @@ SBioImportStrangers CBioImportIdCells::Strangers() const
 bool CBioImportIdCells::NamesRow(const QString& cell) const
 {
     const std::optional<qint64> number = BioImportWholeNumber(cell);
-    return number ? m_numbers.IsRow(*number) : m_rowIds.contains(cell.toUpper());
+    if (number && m_rowKeys)
+        return m_rowKeys->contains(qHash(*number));
+    return number ? m_numbers.IsRow(*number) : TextNamesRow(cell.toUpper());
 }
 
 bool CBioImportIdCells::AreIntegersBesides(const QStringList& words) const
 {
-    if (m_manyNonIntegers)
+    // As many as the rows' and the parents' together, of which only a few are kept.
+    if (m_rowNonIntegers.many || m_parentNonIntegers.many ||
+        QSet<QString>(m_rowNonIntegers.cells).unite(m_parentNonIntegers.cells).size() > kMaxNonIntegerWords)
         return false;
-    return std::ranges::all_of(m_nonIntegers,
-                               [&words](const QString& cell) { return words.contains(cell, Qt::CaseInsensitive); });
+    const auto isWord = [&words](const QString& cell) { return words.contains(cell, Qt::CaseInsensitive); };
+    return std::ranges::all_of(m_rowNonIntegers.cells, isWord) &&
+           std::ranges::all_of(m_parentNonIntegers.cells, isWord);
 }
 
 QHash<QString, QString> BioImportDigitlessWords(const SBioImportStrangers& strangers, const QStringList& words)

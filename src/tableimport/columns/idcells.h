@@ -73,6 +73,28 @@ public:
     /// The hash under which a cell is compared as an ID.
     static size_t KeyHash(const QString& cell);
 
+    qsizetype IdPosition() const { return m_idPosition; }
+    qsizetype SirePosition() const { return m_sirePosition; }
+    qsizetype DamPosition() const { return m_damPosition; }
+    qsizetype CellsOfRow() const { return m_cellsOfRow; }
+    /// These parents with the IDs of the rows of `rows`, which were read from the same rows by another ID column: as
+    /// if that column had been read with these parents.
+    CBioImportIdCells WithRowIdsOf(const CBioImportIdCells& rows) const;
+
+    /// The cells that are no whole number, in upper case; only a few are kept.
+    struct SNonIntegers
+    {
+        void Add(const QString& cell);
+
+        QSet<QString> cells;
+        bool many = false;
+    };
+    /// These parents with the rows of another column whose IDs, which are one each, are known by their KeyHash alone,
+    /// and by those of them that are no whole number: as if that column had been read with these parents, where no
+    /// two hashes of different IDs are one.
+    CBioImportIdCells WithRowKeys(qsizetype idPosition, const QSet<size_t>& keys,
+                                  const SNonIntegers& nonIntegers) const;
+
 private:
     struct SSides
     {
@@ -89,7 +111,7 @@ private:
     void AddRowId(const QString& id, std::optional<qint64> number);
     void AddParent(const QString& cell, std::optional<qint64> number, bool isSire, bool wholeRow);
     SBioImportParent TextParent(const QString& key, const SParent& parent) const;
-    static SBioImportParent NumberParent(const CBioImportNumberIds::SParent& parent);
+    SBioImportParent NumberParent(const CBioImportNumberIds::SParent& parent) const;
 
     qsizetype m_idPosition = -1;
     qsizetype m_sirePosition = -1;
@@ -98,9 +120,15 @@ private:
     QHash<QString, QString> m_rowIds;  ///< As written, by their upper case; of those that are no number only.
     QHash<QString, SParent> m_parents; ///< By their upper case; of those that are not whole numbers only.
     CBioImportNumberIds m_numbers;
-    QSet<QString> m_nonIntegers; ///< In upper case; only a few are kept.
-    bool m_manyNonIntegers = false;
+    bool TextNamesRow(const QString& key) const;
+    bool NumberNamesRow(const CBioImportNumberIds::SParent& parent) const;
+
+    /// Of the IDs of rows and of the parents apart.
+    SNonIntegers m_rowNonIntegers;
+    SNonIntegers m_parentNonIntegers;
     QStringList m_caseTwins;
+    /// Where the rows are known by the keys of their IDs alone.
+    std::optional<QSet<size_t>> m_rowKeys;
 };
 
 /// Where the IDs are whole numbers, a parent cell without digits that names no row stands for an unknown parent on

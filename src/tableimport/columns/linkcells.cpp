@@ -94,6 +94,25 @@ const QList<size_t>* CBioImportLinkCells::KeysAt(qsizetype position) const
     return found == m_columns.cend() ? nullptr : &found->keys;
 }
 
+bool CBioImportLinkCells::TakeFrom(const CBioImportLinkCells& pass, qsizetype position, const QList<size_t>* keys)
+{
+    for (SColumn& column : m_columns) {
+        const QList<size_t>* read = pass.KeysAt(column.position);
+        if (!read && column.position == position)
+            read = keys;
+        if (!read)
+            return false;
+        column.keys = *read;
+    }
+    m_sexPosition = pass.m_sexPosition;
+    m_sexValues = pass.m_sexValues;
+    m_sexOfRow = pass.m_sexOfRow;
+    m_rows = pass.m_rows;
+    m_firstLine = pass.m_firstLine;
+    m_lines = pass.m_lines;
+    return true;
+}
+
 int CBioImportLinkCells::LineOf(qint32 row) const
 {
     if (!m_lines.isEmpty() || row < 0 || row >= m_rows)

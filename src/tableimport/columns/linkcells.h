@@ -27,6 +27,9 @@ public:
     QString SexCellOf(qint32 row) const;
     /// 0 where the rows came without their lines.
     int LineOf(qint32 row) const;
+    /// Of the same rows, followed for the same sexes: what `pass` read, and the `keys` of the column at the position
+    /// where it did not follow that; false where neither holds a column that this follows.
+    bool TakeFrom(const CBioImportLinkCells& pass, qsizetype position, const QList<size_t>* keys);
 
 private:
     struct SColumn

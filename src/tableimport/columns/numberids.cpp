@@ -30,6 +30,17 @@ void CBioImportNumberIds::AddParent(qint64 number, const QString& written, quint
     m_sorted = false;
 }
 
+void CBioImportNumberIds::TakeRowsOf(const CBioImportNumberIds& other)
+{
+    m_rows = other.m_rows;
+    m_rowTexts = other.m_rowTexts;
+    m_rowCount = other.m_rowCount;
+    // The twins are found as the rows are sorted, before those of a number are kept once; the parents learn anew
+    // which of them name rows.
+    m_twins = other.m_twins;
+    m_sorted = false;
+}
+
 QString CBioImportNumberIds::Written(const QHash<qint64, QString>& texts, const SCell& cell)
 {
     const auto found = texts.constFind(cell.order);

@@ -26,6 +26,8 @@ public:
 
     void AddRow(qint64 number, const QString& written);
     void AddParent(qint64 number, const QString& written, quint8 sides);
+    /// The IDs of the rows of another, read from the same rows, in place of these.
+    void TakeRowsOf(const CBioImportNumberIds& other);
 
     bool IsRow(qint64 number) const;
     /// Nothing where no parent cell is that number.

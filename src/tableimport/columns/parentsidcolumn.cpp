@@ -77,8 +77,9 @@ std::optional<CBioImportParentIdsBesideNames> CBioImportParentIdsBesideNames::Of
     return beside;
 }
 
-CBioImportParentsIdColumn::CBioImportParentsIdColumn(const CBioImportCols& deduced)
-    : m_hasParents(deduced.Position(AnimalId) >= 0 && deduced.Position(SireId) >= 0 && deduced.Position(DamId) >= 0)
+CBioImportParentsIdColumn::CBioImportParentsIdColumn(const CBioImportCols& deduced, bool keepsRowKeys)
+    : m_keepsRowKeys(keepsRowKeys),
+      m_hasParents(deduced.Position(AnimalId) >= 0 && deduced.Position(SireId) >= 0 && deduced.Position(DamId) >= 0)
 {
     for (qsizetype i = 0; m_hasParents && i < deduced.columns.size() && m_candidates.size() < kMaxCandidates; ++i) {
         if (deduced.columns[i].kind == UserField)
@@ -91,14 +92,69 @@ void CBioImportParentsIdColumn::Add(const QStringList& row)
     for (SCandidate& candidate : m_candidates) {
         if (!candidate.unique)
             continue;
-        const QString cell = row.value(candidate.position).trimmed();
-        const size_t key = CBioImportIdCells::KeyHash(cell);
+        const QStringView cell =
+            candidate.position < row.size() ? QStringView(row[candidate.position]).trimmed() : QStringView();
+        const size_t key = BioImportLinkKey(cell);
         candidate.unique = !cell.isEmpty() && !candidate.values.contains(key);
-        if (candidate.unique)
+        if (candidate.unique) {
             candidate.values.insert(key);
-        else
+            if (m_keepsRowKeys)
+                candidate.rowKeys.append(key);
+        } else {
             candidate.values = {};
+            candidate.rowKeys = {};
+        }
     }
+}
+
+QList<qsizetype> CBioImportParentsIdColumn::Positions() const
+{
+    QList<qsizetype> positions;
+    for (const SCandidate& candidate : m_candidates)
+        positions << candidate.position;
+    return positions;
+}
+
+bool CBioImportParentsIdColumn::Follows(qsizetype position) const
+{
+    const auto found = std::ranges::find(m_candidates, position, &SCandidate::position);
+    return found != m_candidates.cend() && found->unique;
+}
+
+const QSet<size_t>* CBioImportParentsIdColumn::KeysAt(qsizetype position) const
+{
+    const auto found = std::ranges::find(m_candidates, position, &SCandidate::position);
+    return found != m_candidates.cend() && found->unique ? &found->values : nullptr;
+}
+
+const QList<size_t>* CBioImportParentsIdColumn::RowKeysAt(qsizetype position) const
+{
+    const auto found = std::ranges::find(m_candidates, position, &SCandidate::position);
+    return found != m_candidates.cend() && found->unique && m_keepsRowKeys ? &found->rowKeys : nullptr;
+}
+
+bool CBioImportParentsIdColumn::TakeFrom(const CBioImportParentsIdColumn& pass, const CBioImportLinkCells* keys)
+{
+    for (SCandidate& candidate : m_candidates) {
+        const auto read = std::ranges::find(pass.m_candidates, candidate.position, &SCandidate::position);
+        if (read != pass.m_candidates.cend()) {
+            candidate = *read;
+            continue;
+        }
+        const QList<size_t>* keysOfRows = keys ? keys->KeysAt(candidate.position) : nullptr;
+        if (!keysOfRows)
+            return false;
+        // An empty cell has the key 0.
+        for (const size_t key : *keysOfRows) {
+            candidate.unique = key != 0 && !candidate.values.contains(key);
+            if (!candidate.unique) {
+                candidate.values = {};
+                break;
+            }
+            candidate.values.insert(key);
+        }
+    }
+    return true;
 }
 
 std::optional<qsizetype> CBioImportParentsIdColumn::Position(const QStringList& wordsForUnknown,

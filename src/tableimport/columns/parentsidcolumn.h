@@ -2,6 +2,7 @@
 
 #include "tableimport/columns/idcells.h"
 #include "tableimport/columns/importcols.h"
+#include "tableimport/columns/linkcells.h"
 
 #include <QSet>
 
@@ -19,6 +20,8 @@ public:
     void Add(const QStringList& row) { m_idCells.Add(row); }
     /// The parents of those two columns, beside the deduced IDs.
     const CBioImportIdCells& IdCells() const { return m_idCells; }
+    /// Those of the same rows read with another ID column.
+    void TakeIdCells(CBioImportIdCells ids) { m_idCells = std::move(ids); }
 
     qsizetype sirePosition = -1;
     qsizetype damPosition = -1;
@@ -37,9 +40,20 @@ private:
 class CBioImportParentsIdColumn
 {
 public:
-    explicit CBioImportParentsIdColumn(const CBioImportCols& deduced);
+    /// With `keepsRowKeys`, the keys of each column that may still be it are kept for each row too.
+    explicit CBioImportParentsIdColumn(const CBioImportCols& deduced, bool keepsRowKeys = false);
 
     void Add(const QStringList& row);
+    /// The columns that may still be it, in order.
+    QList<qsizetype> Positions() const;
+    bool Follows(qsizetype position) const;
+    /// The keys of the column's values, as CBioImportIdCells::KeyHash gives them, where it may still be it.
+    const QSet<size_t>* KeysAt(qsizetype position) const;
+    /// Those of each row in order, as CBioImportLinkCells keeps them, where they are kept.
+    const QList<size_t>* RowKeysAt(qsizetype position) const;
+    /// Of the same rows deduced otherwise: what `pass` read of the same columns, and of the others what the `keys` of
+    /// their rows show; false where neither holds one of these.
+    bool TakeFrom(const CBioImportParentsIdColumn& pass, const CBioImportLinkCells* keys);
 
     /// The one column that names all but at most a quarter of the parents, where they name none or few of the ID
     /// column; else nothing.
@@ -55,11 +69,13 @@ private:
         /// Hashes of the keys, which are plenty to tell a million apart and take less room; emptied once a row repeats
         /// a value or has none.
         QSet<size_t> values;
+        QList<size_t> rowKeys;
         bool unique = true;
     };
 
     static QSet<size_t> WordKeys(const QStringList& wordsForUnknown);
 
+    bool m_keepsRowKeys = false;
     bool m_hasParents = false;
     QList<SCandidate> m_candidates;
 };

@@ -28,3 +28,15 @@ QList<qsizetype> CBioImportRowNumberColumns::Positions() const
     }
     return positions;
 }
+
+bool CBioImportRowNumberColumns::TakeFrom(const CBioImportRowNumberColumns& pass)
+{
+    for (SColumn& column : m_columns) {
+        const auto read = std::ranges::find(pass.m_columns, column.position, &SColumn::position);
+        if (read == pass.m_columns.cend())
+            return false;
+        column = *read;
+    }
+    m_rows = pass.m_rows;
+    return true;
+}

@@ -14,6 +14,8 @@ public:
     void Add(const QStringList& row);
     /// In order.
     QList<qsizetype> Positions() const;
+    /// What `pass` read of the same rows; false where it followed not every column that this follows.
+    bool TakeFrom(const CBioImportRowNumberColumns& pass);
 
 private:
     struct SColumn

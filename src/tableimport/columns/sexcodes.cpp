@@ -38,8 +38,10 @@ void CBioImportSexCodes::Add(const QStringList& row)
     if (m_idPosition < 0 || m_sexPosition < 0 || m_sirePosition < 0 || m_damPosition < 0 || row.size() != m_cellsOfRow)
         return;
     const QString code = Key(row.value(m_sexPosition));
+    if (code.isEmpty() || m_knownWords.contains(code))
+        return;
     const QString id = Key(row.value(m_idPosition));
-    if (code.isEmpty() || id.isEmpty() || m_knownWords.contains(code))
+    if (id.isEmpty())
         return;
     ++m_rowsOfCode[code];
     m_codeOfId.insert(id, code);

@@ -34,6 +34,13 @@ public:
     /// By the parents of the table's ID cells, in rows with the header's number of cells.
     SSides Sides(bool byName, const CBioImportIdCells& ids) const;
     QString SexLabel() const { return m_sexLabel; }
+    /// Of the same rows read with another ID column, where the former IDs are the names: their codes as those of the
+    /// names.
+    void TakeCodesOfIdsAsNames(const CBioImportSexCodes& formerIds)
+    {
+        m_namePosition = formerIds.m_idPosition;
+        m_codeOfName = formerIds.m_codeOfId;
+    }
     /// The number of rows of the table that write the code.
     qint64 RowsOf(const QString& code) const { return m_rowsOfCode.value(code); }
 

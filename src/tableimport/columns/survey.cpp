@@ -250,3 +250,9 @@ std::optional<CBioImportCols> CBioImportColsSurvey::LinkedByTheParentsColumn() c
     cols.columns[position] = {AnimalId, type, m_facts.deduced.columns[position].label};
     return cols;
 }
+
+std::optional<CBioImportColsSurvey> CBioImportColsSurvey::Relinked(const CBioImportCols& relinked) const
+{
+    std::optional<SBioImportTableFacts> facts = SBioImportTableFacts::Relinked(Facts(), relinked);
+    return facts ? std::optional(CBioImportColsSurvey(std::move(*facts))) : std::nullopt;
+}

@@ -35,6 +35,9 @@ public:
     /// Where the parent cells name the animals by another column than the deduced IDs: the deduced columns with that
     /// one for the IDs, for a survey of the whole table anew. Else nothing.
     std::optional<CBioImportCols> LinkedByTheParentsColumn() const;
+    /// The survey anew with those columns, of what this one read: as if the whole table had been read with them.
+    /// Nothing where this one did not read all that it needs, and the table is to be read with them.
+    std::optional<CBioImportColsSurvey> Relinked(const CBioImportCols& relinked) const;
     /// For the user, a line on each choice that the whole table made: how the result links the animals where not as
     /// the deduction did (only that where the parents name another column), how many parents name no row, columns of
     /// names that the sexes do not tell apart, the words taken for unknown parents, the codes of the sexes, the options
@@ -45,6 +48,8 @@ public:
 
 private:
     using SLinks = CBioImportNamedParents::SLinks;
+
+    explicit CBioImportColsSurvey(SBioImportTableFacts facts) : m_facts(std::move(facts)) {}
 
     /// The choices on which the others rest, made once for the facts as they stand. The rows held back at the end are
     /// judged first by the columns that the choices give without them.

@@ -15,11 +15,17 @@ void AddRow(SBioImportTableFacts& facts, const QStringList& row, int line)
     facts.types.Add(row);
     facts.idCells.Add(row);
     facts.parentsIdColumn.Add(row);
+    if (!facts.otherIds.isEmpty()) {
+        facts.otherIds.removeIf(
+            [&facts](const SBioImportOtherIdColumn& other) { return !facts.parentsIdColumn.Follows(other.position); });
+    }
     if (facts.parentIdsBesideNames)
         facts.parentIdsBesideNames->Add(row);
     facts.sexCodes.Add(row);
     facts.rowNumberColumns.Add(row);
     ++facts.rows;
+    for (SBioImportOtherIdColumn& other : facts.otherIds)
+        other.Add(row, facts.rows);
     if (facts.idPosition >= 0)
         facts.idsAreRowNumbers =
             facts.idsAreRowNumbers && row.value(facts.idPosition).trimmed() == QString::number(facts.rows);
@@ -29,6 +35,8 @@ void AddRow(SBioImportTableFacts& facts, const QStringList& row, int line)
     }
     if (facts.headerNames)
         facts.headerNames->Add(row);
+    if (facts.otherHeaderNames)
+        facts.otherHeaderNames->Add(row);
     if (facts.cellLinks.Gathers())
         facts.cellLinks.Add(row);
     for (qsizetype i = 0; i < std::min(facts.idShapes.size(), row.size()); ++i) {
@@ -36,6 +44,16 @@ void AddRow(SBioImportTableFacts& facts, const QStringList& row, int line)
         if (const QStringView cell = QStringView(row[i]).trimmed(); !shapes.Mixed() && !cell.isEmpty())
             shapes.Add(cell);
     }
+}
+
+/// The deduced columns with another for the IDs.
+CBioImportCols WithIdsAt(const CBioImportCols& deduced, qsizetype position)
+{
+    CBioImportCols cols = deduced;
+    if (const qsizetype ids = cols.Position(AnimalId); ids >= 0)
+        cols.columns[ids].kind = UserField;
+    cols.columns[position].kind = AnimalId;
+    return cols;
 }
 
 } // namespace
@@ -82,6 +100,17 @@ std::optional<CBioImportHeaderNames> CBioImportHeaderNames::Of(const CBioImportC
     return names;
 }
 
+bool CBioImportHeaderNames::TakeFrom(const CBioImportHeaderNames& pass, const CBioImportIdCells* ownIds)
+{
+    if (namePosition != pass.namePosition || (m_ownIdCells && !ownIds))
+        return false;
+    m_names = pass.m_names;
+    m_sorted = pass.m_sorted;
+    if (m_ownIdCells)
+        m_ownIdCells = *ownIds;
+    return true;
+}
+
 void CBioImportHeaderNames::Add(const QStringList& row)
 {
     if (const QString name = row.value(namePosition).trimmed(); !name.isEmpty()) {
@@ -119,10 +148,27 @@ bool CBioImportHeaderNames::DifferOnlyInCase() const
     return std::ranges::adjacent_find(names, twins) != names.cend();
 }
 
+SBioImportOtherIdColumn::SBioImportOtherIdColumn(const CBioImportCols& deduced, const QStringList& headers,
+                                                 qsizetype position)
+    : position(position), sexCodes(WithIdsAt(deduced, position), headers)
+{}
+
+void SBioImportOtherIdColumn::Add(const QStringList& row, qint64 rows)
+{
+    const QString cell = row.value(position).trimmed();
+    if (!cell.isEmpty() && !BioImportWholeNumber(cell))
+        nonIntegers.Add(cell);
+    if (!shapes.Mixed() && !cell.isEmpty())
+        shapes.Add(cell);
+    sexCodes.Add(row);
+    rowNumbers = rowNumbers && cell == QString::number(rows);
+}
+
 SBioImportTableFacts::SBioImportTableFacts(const CBioImportCols& deduced, const QStringList& headers, bool dump)
     : deduced(deduced), headers(headers), dump(dump), idPosition(deduced.Position(AnimalId)),
       types(deduced.columns, deduced.dateformat),
-      idCells(deduced, headers.isEmpty() ? deduced.columns.size() : headers.size()), parentsIdColumn(deduced),
+      idCells(deduced, headers.isEmpty() ? deduced.columns.size() : headers.size()),
+      parentsIdColumn(deduced, !headers.isEmpty() && BioImportHeadingsFindTheParents(headers)),
       sexCodes(deduced, headers), dates(deduced.columns), rowNumberColumns(deduced, headers),
       cellLinks(deduced, headers)
 {
@@ -138,21 +184,35 @@ SBioImportTableFacts::SBioImportTableFacts(const CBioImportCols& deduced, const 
         QList<qsizetype> positions = {idPosition, deduced.Position(SireId), deduced.Position(DamId)};
         if (headerNames)
             positions << headerNames->namePosition << headerNames->parentPositions;
+        // For the parents' IDs beside their names, which may link the rows in place of the deduced parents.
+        if (parentIdsBesideNames)
+            positions << parentIdsBesideNames->sirePosition << parentIdsBesideNames->damPosition;
         linkCells = CBioImportLinkCells(positions, deduced.Position(Sex));
+    }
+    for (const qsizetype position : parentsIdColumn.Positions())
+        otherIds.append(SBioImportOtherIdColumn(deduced, headers, position));
+    // Where the header's names do not hold for the deduced columns, they may for those that another ID column links:
+    // in the deduced names, or else in the former IDs.
+    if (!namedParents && !headerNames && (parentIdsBesideNames || !otherIds.isEmpty())) {
+        otherHeaderNames.emplace();
+        otherHeaderNames->namePosition = deduced.Position(Name) >= 0 ? deduced.Position(Name) : idPosition;
     }
     WeighIdShapes();
 }
 
-void SBioImportTableFacts::WeighIdShapes()
+bool SBioImportTableFacts::WeighsIdShapes(qsizetype position) const
 {
     // Where the header words find the parents, the IDs are those of the deduced column or of the names beside it;
     // elsewhere any column that may hold IDs.
-    const QList<qsizetype> idColumns = {idPosition, headerNames ? headerNames->namePosition : -1};
-    for (qsizetype i = 0; i < deduced.columns.size(); ++i) {
-        const bool weighed =
-            cellLinks.Gathers() ? !BioImportKindHoldsNoIds(deduced.columns[i].kind) : idColumns.contains(i);
-        idShapes.append(weighed ? CBioImportIdShapes() : CBioImportIdShapes::Unused());
-    }
+    if (cellLinks.Gathers())
+        return !BioImportKindHoldsNoIds(deduced.columns[position].kind);
+    return position == idPosition || (headerNames && position == headerNames->namePosition);
+}
+
+void SBioImportTableFacts::WeighIdShapes()
+{
+    for (qsizetype i = 0; i < deduced.columns.size(); ++i)
+        idShapes.append(WeighsIdShapes(i) ? CBioImportIdShapes() : CBioImportIdShapes::Unused());
 }
 
 void SBioImportTableFacts::Add(const QStringList& row, int line)
@@ -168,8 +228,12 @@ void SBioImportTableFacts::Add(const QStringList& row, int line)
 
 void SBioImportTableFacts::Settle(const CBioImportCols& cols)
 {
-    const qsizetype idPosition = cols.Position(AnimalId);
-    CBioImportFooterRows footer(cols, idPosition >= 0 ? idShapes.value(idPosition) : CBioImportIdShapes());
+    m_idShapesBeforeTail = idShapes.value(idPosition);
+    for (SBioImportOtherIdColumn& other : otherIds)
+        other.shapesBeforeTail = other.shapes;
+    m_settledTail = QList<CBioImportFooterRows::SRow>(m_tail.cbegin(), m_tail.cend());
+    const qsizetype ids = cols.Position(AnimalId);
+    CBioImportFooterRows footer(cols, ids >= 0 ? idShapes.value(ids) : CBioImportIdShapes());
     for (const CBioImportFooterRows::SRow& row : std::exchange(m_tail, {})) {
         if (footer.Hold(row.line, row.cells))
             continue;
@@ -177,4 +241,102 @@ void SBioImportTableFacts::Settle(const CBioImportCols& cols)
             AddRow(*this, held.cells, held.line);
         AddRow(*this, row.cells, row.line);
     }
+    m_totals = footer.Held().size();
+}
+
+bool SBioImportTableFacts::TailHoldsTheSameTotals(const CBioImportCols& cols, const CBioImportIdShapes& shapes) const
+{
+    CBioImportFooterRows footer(cols, shapes);
+    for (const CBioImportFooterRows::SRow& row : m_settledTail)
+        footer.Hold(row.line, row.cells);
+    // The lines of totals are the last rows, as many as were held back at the end.
+    return footer.Held().size() == m_totals;
+}
+
+std::optional<CBioImportIdCells> SBioImportTableFacts::IdCellsLike(const CBioImportIdCells& wanted) const
+{
+    const qsizetype ids = wanted.IdPosition();
+    const auto other = std::ranges::find(otherIds, ids, &SBioImportOtherIdColumn::position);
+    const QSet<size_t>* keys = parentsIdColumn.KeysAt(ids);
+    const CBioImportIdCells* parents[] = {&idCells, parentIdsBesideNames ? &parentIdsBesideNames->IdCells() : nullptr,
+                                          headerNames ? headerNames->OwnIdCells() : nullptr};
+    for (const CBioImportIdCells* read : parents) {
+        if (!read || read->SirePosition() != wanted.SirePosition() || read->DamPosition() != wanted.DamPosition() ||
+            read->CellsOfRow() != wanted.CellsOfRow())
+            continue;
+        if (ids == idPosition)
+            return read->WithRowIdsOf(idCells);
+        if (other != otherIds.cend() && keys)
+            return read->WithRowKeys(ids, *keys, other->nonIntegers);
+    }
+    return {};
+}
+
+bool SBioImportTableFacts::TakeIdsFrom(const SBioImportTableFacts& pass)
+{
+    std::optional<CBioImportIdCells> ids = pass.IdCellsLike(idCells);
+    if (!ids)
+        return false;
+    idCells = std::move(*ids);
+    if (parentIdsBesideNames) {
+        std::optional<CBioImportIdCells> beside = pass.IdCellsLike(parentIdsBesideNames->IdCells());
+        if (!beside)
+            return false;
+        parentIdsBesideNames->TakeIdCells(std::move(*beside));
+    }
+    if (!headerNames)
+        return true;
+    const CBioImportIdCells* own = headerNames->OwnIdCells();
+    const std::optional<CBioImportIdCells> ownIds = own ? pass.IdCellsLike(*own) : std::nullopt;
+    const std::optional<CBioImportHeaderNames>& names = pass.headerNames ? pass.headerNames : pass.otherHeaderNames;
+    return names && headerNames->TakeFrom(*names, ownIds ? &*ownIds : nullptr);
+}
+
+bool SBioImportTableFacts::TakeShapesFrom(const SBioImportTableFacts& pass, const SBioImportOtherIdColumn* other)
+{
+    for (qsizetype i = 0; i < deduced.columns.size(); ++i) {
+        if (!WeighsIdShapes(i))
+            continue;
+        if (i == idPosition && other)
+            idShapes[i] = other->shapes;
+        else if (pass.WeighsIdShapes(i))
+            idShapes[i] = pass.idShapes[i];
+        else
+            return false;
+    }
+    return true;
+}
+
+bool SBioImportTableFacts::TakeCellsFrom(const SBioImportTableFacts& pass)
+{
+    if (cellLinks.Gathers())
+        return cellLinks.TakeFrom(pass.cellLinks);
+    return deduced.Position(Sex) == pass.deduced.Position(Sex) &&
+           linkCells.TakeFrom(pass.linkCells, idPosition, pass.parentsIdColumn.RowKeysAt(idPosition));
+}
+
+std::optional<SBioImportTableFacts> SBioImportTableFacts::Relinked(const SBioImportTableFacts& pass,
+                                                                   const CBioImportCols& relinked)
+{
+    SBioImportTableFacts facts(relinked, pass.headers, pass.dump);
+    facts.otherIds.clear();
+    const auto found = std::ranges::find(pass.otherIds, facts.idPosition, &SBioImportOtherIdColumn::position);
+    const SBioImportOtherIdColumn* other = found != pass.otherIds.cend() ? &*found : nullptr;
+    const bool sameGathering = facts.cellLinks.Gathers() == pass.cellLinks.Gathers() && !facts.namedParents;
+    if (!pass.IsSettled() || (!other && facts.idPosition != pass.idPosition) || !sameGathering ||
+        !pass.TailHoldsTheSameTotals(relinked, other ? other->shapesBeforeTail : pass.m_idShapesBeforeTail))
+        return {};
+    facts.rows = pass.rows;
+    facts.idsAreRowNumbers = other ? other->rowNumbers : pass.idsAreRowNumbers;
+    facts.types = pass.types;
+    facts.dates = pass.dates;
+    facts.sexCodes = other ? other->sexCodes : pass.sexCodes;
+    // The former IDs are the names now.
+    if (const qsizetype names = relinked.Position(Name); names >= 0 && names == pass.idPosition)
+        facts.sexCodes.TakeCodesOfIdsAsNames(pass.sexCodes);
+    const CBioImportLinkCells* keys = pass.cellLinks.Gathers() ? nullptr : &pass.linkCells;
+    const bool taken = facts.TakeIdsFrom(pass) && facts.TakeShapesFrom(pass, other) && facts.TakeCellsFrom(pass) &&
+                       facts.rowNumberColumns.TakeFrom(pass.rowNumberColumns) &&
+                       facts.parentsIdColumn.TakeFrom(pass.parentsIdColumn, keys);
+    return taken ? std::optional(std::move(facts)) : std::nullopt;
 }

@@ -41,6 +41,11 @@ public:
     bool AreWhole(qint64 rows) const;
     /// Some names are one another's but for their case, such as "Bella" and "BELLA".
     bool DifferOnlyInCase() const;
+    /// Those of the header's own parents, where they are not the table's.
+    const CBioImportIdCells* OwnIdCells() const { return m_ownIdCells ? &*m_ownIdCells : nullptr; }
+    /// Of the same rows read with another ID column: the names that `pass` read, and the `ownIds` in place of its own;
+    /// false where it read another column of names.
+    bool TakeFrom(const CBioImportHeaderNames& pass, const CBioImportIdCells* ownIds);
 
     qsizetype idPosition = -1;
     qsizetype namePosition = -1;
@@ -64,6 +69,23 @@ private:
     mutable bool m_sorted = true;
 };
 
+/// Of a column that the parents may name in place of the deduced IDs, while it holds a different value in every row:
+/// what the choices need of it as the ID column, so that a table whose parents name it need not be read again.
+struct SBioImportOtherIdColumn
+{
+    SBioImportOtherIdColumn(const CBioImportCols& deduced, const QStringList& headers, qsizetype position);
+
+    void Add(const QStringList& row, qint64 rows);
+
+    qsizetype position = -1;
+    /// Of its cells; the keys of its values, of each row too, are those that CBioImportParentsIdColumn keeps.
+    CBioImportIdCells::SNonIntegers nonIntegers;
+    CBioImportIdShapes shapes;
+    CBioImportIdShapes shapesBeforeTail; ///< Before the rows held back at the end.
+    CBioImportSexCodes sexCodes;
+    bool rowNumbers = true;
+};
+
 /// What one pass over the whole of a table gathers, for every choice that automatic makes from it. The columns
 /// deduced from the start of the table say where the cells stand. Each choice is a function of this in
 /// "tableimport/columns/decisions.h".
@@ -72,6 +94,11 @@ struct SBioImportTableFacts
     /// The headers are those from which the columns were deduced. A dump's rows are those that CBioImportTableRecords
     /// spells, its null as \N.
     SBioImportTableFacts(const CBioImportCols& deduced, const QStringList& headers, bool dump);
+    /// The facts of the same table with the `relinked` columns, which take another column for the IDs that `pass`
+    /// followed in otherIds: as a pass over the table with those columns would gather them. Nothing where `pass` did
+    /// not gather all of them, as where the table ends with lines that only one of the two ID columns takes for totals.
+    static std::optional<SBioImportTableFacts> Relinked(const SBioImportTableFacts& pass,
+                                                        const CBioImportCols& relinked);
 
     /// A row of empty cells, as spreadsheets write them, holds no animal, and the import drops it as such; nor do
     /// lines of totals after the animals. The last few rows, which may be such lines, are held back until Settle. The
@@ -95,6 +122,9 @@ struct SBioImportTableFacts
     CBioImportSexCodes sexCodes;
     CBioImportDateCells dates;
     std::optional<CBioImportHeaderNames> headerNames;
+    /// Where the header's names do not hold for the deduced columns, but another column may link the rows: the names,
+    /// as the header's names of the columns that would link them so.
+    std::optional<CBioImportHeaderNames> otherHeaderNames;
     /// For columns deduced from the cells, which no header words named.
     std::optional<CBioImportNamedParents> namedParents;
     std::optional<CBioImportLateParents> lateParents;
@@ -106,9 +136,26 @@ struct SBioImportTableFacts
     /// The lines of the rows; and where the header words find the parents' columns, the cells of those columns that
     /// may link the rows, and of the Sex column.
     CBioImportLinkCells linkCells;
+    /// The columns that the parents may name in place of the deduced IDs, while they may.
+    QList<SBioImportOtherIdColumn> otherIds;
 
 private:
     void WeighIdShapes();
+    bool WeighsIdShapes(qsizetype position) const;
+    /// Of each ID column that the facts follow, the rows' IDs with the parents of those columns.
+    std::optional<CBioImportIdCells> IdCellsLike(const CBioImportIdCells& wanted) const;
+    /// The rows held back at the end hold as many lines of totals by the columns, with the shapes of their IDs before
+    /// them, as they did when settled.
+    bool TailHoldsTheSameTotals(const CBioImportCols& cols, const CBioImportIdShapes& shapes) const;
+    // Each takes what `pass` read of these columns, with the `other` ID column where it is one of its otherIds; false
+    // where it read not all of that.
+    bool TakeIdsFrom(const SBioImportTableFacts& pass);
+    bool TakeShapesFrom(const SBioImportTableFacts& pass, const SBioImportOtherIdColumn* other);
+    bool TakeCellsFrom(const SBioImportTableFacts& pass);
 
     std::deque<CBioImportFooterRows::SRow> m_tail;
+    /// Once settled: the rows that were held back, and how many of them were lines of totals.
+    QList<CBioImportFooterRows::SRow> m_settledTail;
+    qsizetype m_totals = 0;
+    CBioImportIdShapes m_idShapesBeforeTail;
 };

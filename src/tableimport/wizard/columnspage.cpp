@@ -212,15 +212,19 @@ CBioAutomaticOrCustomImportColsPanel::DeduceFromTable(const QString& key)
         survey.Add(row, line);
         ++rows;
     });
-    // Where the parents name the animals by another column, the whole table is read again with that one for IDs.
+    // Where the parents name the animals by another column, the table is surveyed anew with that one for IDs, from
+    // what the pass read of it, or else by reading it again.
     std::optional<CBioImportColsSurvey> relinked;
     if (const std::optional<CBioImportCols> cols = deduction.whole ? survey.LinkedByTheParentsColumn() : std::nullopt) {
-        relinked.emplace(*cols, *m_headerLabels, dump);
-        rows = 0;
-        deduction.whole = ReadRows([&](const QStringList& row, int line) {
-            relinked->Add(row, line);
-            ++rows;
-        });
+        relinked = survey.Relinked(*cols);
+        if (!relinked) {
+            relinked.emplace(*cols, *m_headerLabels, dump);
+            rows = 0;
+            deduction.whole = ReadRows([&](const QStringList& row, int line) {
+                relinked->Add(row, line);
+                ++rows;
+            });
+        }
     }
     const CBioImportColsSurvey& linked = relinked ? *relinked : survey;
     deduction.cols = linked.Result();
