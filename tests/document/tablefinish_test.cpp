@@ -299,15 +299,19 @@ TEST_F(TableFinish, HalfTheParentsWithoutRows_OrAnyOnCustomize_ImportWithoutAQue
 namespace {
 
 /// Founders 1 to 200, males odd and females even, then offspring by 50 sires and 50 dams; from row 341 on, the
-/// column headed "Dam" names 50 males (as a column of the dams' sires would): 50 of the 100 dams that have rows.
-QByteArray DamsThatAreMales()
+/// column headed "Dam" names 50 males (as a column of the dams' sires would): 50 of the 100 dams that have rows. The
+/// parents are written by their IDs, or by their names, which then link them.
+QByteArray DamsThatAreMales(bool byName = false)
 {
+    const auto parent = [byName](int id) {
+        return byName ? CmnFill("Dog %1 of Glenmoor Kennel", id) : QString::number(id);
+    };
     QByteArray table = "ID,Name,Sire,Dam,Sex\n";
     for (int i = 1; i <= 400; ++i) {
         const int sire = 2 * (i % 50) + 1;
         const int dam = i <= 340 ? sire + 1 : sire + 100;
         table += i <= 200 ? CmnFill("%1,Dog %1 of Glenmoor Kennel,,,%2\n", i, i % 2 ? "M" : "F").toUtf8()
-                          : CmnFill("%1,Dog %1 of Glenmoor Kennel,%2,%3,F\n", i, sire, dam).toUtf8();
+                          : CmnFill("%1,Dog %1 of Glenmoor Kennel,%2,%3,F\n", i, parent(sire), parent(dam)).toUtf8();
     }
     return table;
 }
@@ -323,13 +327,14 @@ QByteArray WithEmptyCellsAfterLine(const QByteArray& table, int line)
 }
 
 /// A herd of 600 with ear tags for IDs whose first 100 are founders; from row 341 on, the sire is written "AI", as a
-/// herd bred by artificial insemination notes it: one sire without a row for 260 of the 600 rows.
-QByteArray OneSireForAHerd()
+/// herd bred by artificial insemination notes it: one sire without a row for 260 of the 600 rows. With a dam for the
+/// herd, the dam of those rows is written "ET", as embryo transfer is noted.
+QByteArray OneSireForAHerd(bool andADam = false)
 {
     QByteArray table = "ID,Name,Sire,Dam,Sex\n";
     for (int i = 1; i <= 600; ++i) {
         const QString sire = i <= 100 ? QString() : i <= 340 ? CmnFill("UK%1", 2 * (i % 50) + 1) : "AI";
-        const QString dam = i <= 100 ? QString() : CmnFill("UK%1", 2 * (i % 50) + 2);
+        const QString dam = i <= 100 ? QString() : i <= 340 || !andADam ? CmnFill("UK%1", 2 * (i % 50) + 2) : "ET";
         table += CmnFill("UK%1,Cow %1 of Glenmoor Farm,%2,%3,%4\n", i, sire, dam, i % 2 ? "M" : "F").toUtf8();
     }
     return table;
@@ -366,6 +371,15 @@ TEST_F(TableFinish, APedigreeThatTheFileContradicts_AsksFirst_AndTheMessagesCoun
         {"dams-that-are-males-after-empty-cells", WithEmptyCellsAfterLine(DamsThatAreMales(), 101), 400,
          "50 of the 100 dams in 'Dam' that have rows of their own are males there (first on line 343).",
          "50 of the 100 dams in 'Dam' that have rows of their own are males there (first on line 343)."},
+        {"dams-named-that-are-males", DamsThatAreMales(true), 400,
+         "50 of the 100 dams in 'Dam' that have rows of their own are males there (first on line 342).",
+         "50 of the 100 dams in 'Dam' that have rows of their own are males there (first on line 342)."},
+        // Of a sire and a dam that name as many rows first, the page and the messages name the dam.
+        {"a-sire-and-a-dam-for-a-herd", OneSireForAHerd(true), 602,
+         "'ET' is in no row of 'ID', yet it is a parent in 260 of the 600 rows (first on line 342), so one dog without "
+         "a row of its own would be made the parent of them all.",
+         "'ET' is in no row of 'ID', yet it is a parent in 260 of the 600 rows (first on line 342), so one dog without "
+         "a row of its own was made the parent of them all."},
         {"one-sire-for-a-herd", OneSireForAHerd(), 601,
          "'AI' is in no row of 'ID', yet it is a parent in 260 of the 600 rows (first on line 342), so one dog without "
          "a row of its own would be made the parent of them all.",

@@ -42,6 +42,31 @@ int Earlier(int a, int b)
     return a == 0 || (b != 0 && b < a) ? b : a;
 }
 
+/// The parent names as many rows as the other, or more, first: the count takes it for the parent of the herd in place
+/// of the other.
+bool NamesTheHerdBefore(const SBioImportParentUse& parent, const SBioImportParentUse& other)
+{
+    const qint64 offspring = parent.cellsAsSire + parent.cellsAsDam;
+    const qint64 otherOffspring = other.cellsAsSire + other.cellsAsDam;
+    const int firstLine = Earlier(parent.firstLineAsSire, parent.firstLineAsDam);
+    const int otherFirstLine = Earlier(other.firstLineAsSire, other.firstLineAsDam);
+    return offspring > otherOffspring ||
+           (offspring == otherOffspring && Earlier(firstLine, otherFirstLine) == firstLine);
+}
+
+/// The same, where the parents come in the order of their keys, the sires first and then the dams alone: of two that
+/// name as many rows first, the later.
+bool NamesTheHerdInKeyOrder(const SBioImportParentUse& parent, const SBioImportParentUse& other)
+{
+    if (!NamesTheHerdBefore(parent, other))
+        return false;
+    if (!NamesTheHerdBefore(other, parent))
+        return true;
+    const bool damAlone = parent.cellsAsSire == 0;
+    const bool otherDamAlone = other.cellsAsSire == 0;
+    return damAlone != otherDamAlone ? damAlone : parent.key > other.key;
+}
+
 void Count(SBioImportContradictions::SCount& count, bool contrary, int line)
 {
     ++count.of;
@@ -127,9 +152,63 @@ QList<SCell> CellsOf(const CBioImportTextKeys& keys)
     return Merged(cells);
 }
 
-/// The different IDs of one column, sorted by their keys, each with its first row and the number of its cells. Those
-/// of the columns that the header words find, which are kept for each row in the order of the rows, are sorted as
-/// the numbers of their rows alone, a quarter of the memory of a copy of every cell.
+/// A column of the table's ID cells.
+enum class EIdColumn { Id, Sire, Dam };
+
+/// Those of one column of the table's ID cells.
+QList<SCell> CellsOf(const CBioImportIdCells& ids, EIdColumn column)
+{
+    QList<SCell> cells;
+    const auto add = [&cells](size_t hash, SBioImportIdCellsAt at) {
+        if (at.cells > 0)
+            cells.append({hash, at.first, at.cells});
+    };
+    if (column == EIdColumn::Id) {
+        ids.ForEachRowCells(add);
+    } else {
+        ids.ForEachParentCells([&](size_t hash, SBioImportIdCellsAt asSire, SBioImportIdCellsAt asDam,
+                                   SBioImportIdCellsAt) { add(hash, column == EIdColumn::Sire ? asSire : asDam); });
+    }
+    SortByKey(cells);
+    return Merged(cells);
+}
+
+/// The table's ID cells that read the parents where the columns take them, where the header words find the parents.
+const CBioImportIdCells* ParentIdCells(const SBioImportTableFacts& facts, const CBioImportCols& cols)
+{
+    if (facts.cellLinks.Gathers())
+        return nullptr;
+    const QList<qsizetype> parents = {cols.Position(SireId), cols.Position(DamId)};
+    if (parents == QList<qsizetype>{facts.deduced.Position(SireId), facts.deduced.Position(DamId)})
+        return &facts.idCells;
+    if (facts.headerNames && parents == facts.headerNames->parentPositions)
+        return &facts.headerNames->IdCells(facts.idCells);
+    return nullptr;
+}
+
+/// The table's ID cells that read the column, and which of their columns it is there.
+std::optional<std::pair<const CBioImportIdCells*, EIdColumn>> IdCellsAt(const SBioImportTableFacts& facts,
+                                                                        qsizetype position)
+{
+    using enum EIdColumn;
+    if (position == facts.idPosition)
+        return std::pair(&facts.idCells, Id);
+    if (position == facts.deduced.Position(SireId))
+        return std::pair(&facts.idCells, Sire);
+    if (position == facts.deduced.Position(DamId))
+        return std::pair(&facts.idCells, Dam);
+    if (const CBioImportHeaderNames* header = facts.headerNames ? &*facts.headerNames : nullptr) {
+        for (const auto& [parent, column] : {std::pair(0, Sire), {1, Dam}}) {
+            if (position == header->parentPositions[parent])
+                return std::pair(&header->IdCells(facts.idCells), column);
+        }
+    }
+    return {};
+}
+
+/// The different IDs of one column, sorted by their keys, each with its first row and the number of its cells. The
+/// column of names that the header words find is kept for each row in the order of the rows, and sorted as the
+/// numbers of its rows alone, a quarter of the memory of a copy of every cell.
 class CColumnCells
 {
 public:
@@ -143,6 +222,8 @@ public:
         } else if (const QList<size_t>* keys = facts.linkCells.KeysAt(position)) {
             m_keys = keys;
             SortRows();
+        } else if (const auto ids = IdCellsAt(facts, position)) {
+            m_cells = CellsOf(*ids->first, ids->second);
         }
     }
 
@@ -251,14 +332,20 @@ void SpellAsTheFile(const SBioImportTableFacts& facts, const CBioImportCols& col
     }
 }
 
-/// Hands over the parents of the table, as the columns link them, one different parent at a time.
+/// Hands over the parents of the table, as the columns link them, one different parent at a time. Where the table's ID
+/// cells read the parents, as they mostly do, those give each parent with its cells, and the rows of their IDs where
+/// they read those too; otherwise each column gives its different IDs.
 class CTableParents
 {
 public:
     CTableParents(const SBioImportTableFacts& facts, const CBioImportCols& cols)
-        : m_facts(facts), m_ids(facts, cols.Position(AnimalId)), m_sires(facts, cols.Position(SireId)),
-          m_dams(facts, cols.Position(DamId)), m_sexPosition(cols.Position(Sex)), m_male(cols.MaleWords()),
-          m_female(cols.FemaleWords())
+        : m_facts(facts), m_parentIds(ParentIdCells(facts, cols)),
+          m_idsOfParents(m_parentIds && !m_parentIds->KnowsRowsByKeysAlone() &&
+                         cols.Position(AnimalId) == facts.idPosition),
+          m_ids(facts, m_idsOfParents ? -1 : cols.Position(AnimalId)),
+          m_sires(facts, m_parentIds ? -1 : cols.Position(SireId)),
+          m_dams(facts, m_parentIds ? -1 : cols.Position(DamId)), m_sexPosition(cols.Position(Sex)),
+          m_male(cols.MaleWords()), m_female(cols.FemaleWords())
     {
         for (const QString& word : cols.NullIds())
             m_words.insert(BioImportLinkKey(word));
@@ -266,30 +353,87 @@ public:
 
     void AddTo(CBioImportContradictionCount& count) const
     {
-        m_sires.ForEach([this, &count](const SCell& sire) {
-            if (m_words.contains(sire.key))
-                return;
-            SBioImportParentUse use = Use(sire, true);
-            if (const std::optional<SCell> dam = m_dams.Find(sire.key))
-                AddSide(use, *dam, false);
-            count.Add(use);
+        // Of the parents that name as many rows first, the count takes the last it is handed: it is handed the one
+        // that the order of the keys would hand it last, after the others, whatever their order.
+        const qsizetype herdParent = HerdParent();
+        std::optional<SBioImportParentUse> last;
+        qsizetype index = 0;
+        ForEach([&](const SBioImportParentUse& use) {
+            if (index++ == herdParent)
+                last = use;
+            else
+                count.Add(use);
         });
-        m_dams.ForEach([this, &count](const SCell& dam) {
-            if (!m_words.contains(dam.key) && !m_sires.Find(dam.key))
-                count.Add(Use(dam, false));
-        });
+        if (last)
+            count.Add(*last);
     }
 
 private:
-    SBioImportParentUse Use(const SCell& parent, bool sire) const
+    template<typename Visit>
+    void ForEach(Visit visit) const
+    {
+        if (m_parentIds) {
+            m_parentIds->ForEachParentCells(
+                [&](size_t hash, SBioImportIdCellsAt asSire, SBioImportIdCellsAt asDam, SBioImportIdCellsAt asRow) {
+                    if (m_words.contains(hash))
+                        return;
+                    SBioImportParentUse use = m_idsOfParents ? Use(hash, asRow) : Use(hash, m_ids.Find(hash));
+                    if (asSire.cells > 0)
+                        AddSide(use, {hash, asSire.first, asSire.cells}, true);
+                    if (asDam.cells > 0)
+                        AddSide(use, {hash, asDam.first, asDam.cells}, false);
+                    visit(use);
+                });
+            return;
+        }
+        m_sires.ForEach([this, &visit](const SCell& sire) {
+            if (m_words.contains(sire.key))
+                return;
+            SBioImportParentUse use = Use(sire.key, m_ids.Find(sire.key));
+            AddSide(use, sire, true);
+            if (const std::optional<SCell> dam = m_dams.Find(sire.key))
+                AddSide(use, *dam, false);
+            visit(use);
+        });
+        m_dams.ForEach([this, &visit](const SCell& dam) {
+            if (m_words.contains(dam.key) || m_sires.Find(dam.key))
+                return;
+            SBioImportParentUse use = Use(dam.key, m_ids.Find(dam.key));
+            AddSide(use, dam, false);
+            visit(use);
+        });
+    }
+
+    /// Of the parents as ForEach hands them over, counted from 0, the one that the count would take for the parent of
+    /// the herd if they came in the order of their keys, the sires first and then the dams alone; -1 for none.
+    qsizetype HerdParent() const
+    {
+        std::optional<SBioImportParentUse> herd;
+        qsizetype found = -1;
+        qsizetype index = 0;
+        ForEach([&](const SBioImportParentUse& use) {
+            if (!use.hasRow && (!herd || NamesTheHerdInKeyOrder(use, *herd))) {
+                herd = use;
+                found = index;
+            }
+            ++index;
+        });
+        return found;
+    }
+
+    SBioImportParentUse Use(size_t key, const std::optional<SCell>& row) const
+    {
+        return Use(key, row ? SBioImportIdCellsAt{row->row, row->cells} : SBioImportIdCellsAt());
+    }
+
+    SBioImportParentUse Use(size_t key, SBioImportIdCellsAt row) const
     {
         SBioImportParentUse use;
-        use.key = parent.key;
-        if (const std::optional<SCell> row = m_ids.Find(parent.key)) {
+        use.key = key;
+        if (row.cells > 0) {
             use.hasRow = true;
-            use.sexOfRow = SexOf(row->row);
+            use.sexOfRow = SexOf(row.first);
         }
-        AddSide(use, parent, sire);
         return use;
     }
 
@@ -313,6 +457,9 @@ private:
     }
 
     const SBioImportTableFacts& m_facts;
+    /// Where they read the parents where the columns take them, and perhaps the IDs too.
+    const CBioImportIdCells* m_parentIds;
+    const bool m_idsOfParents;
     const CColumnCells m_ids;
     const CColumnCells m_sires;
     const CColumnCells m_dams;
@@ -333,14 +480,8 @@ void CBioImportContradictionCount::Add(const SBioImportParentUse& parent)
         Count(m_counts.maleDams, parent.sexOfRow == EBioSex::Male, parent.firstLineAsDam);
     if (sire)
         Count(m_counts.siresAlsoDams, dam, std::max(parent.firstLineAsSire, parent.firstLineAsDam));
-    const SBioImportParentUse& most = m_counts.herdParent;
-    const qint64 offspring = parent.cellsAsSire + parent.cellsAsDam;
-    const qint64 mostOffspring = most.cellsAsSire + most.cellsAsDam;
-    const int firstLine = Earlier(parent.firstLineAsSire, parent.firstLineAsDam);
-    const int mostFirstLine = Earlier(most.firstLineAsSire, most.firstLineAsDam);
     // Of two that name as many rows, the first named, so that the page and the import name the same.
-    if (!parent.hasRow &&
-        (offspring > mostOffspring || (offspring == mostOffspring && Earlier(firstLine, mostFirstLine) == firstLine)))
+    if (!parent.hasRow && NamesTheHerdBefore(parent, m_counts.herdParent))
         m_counts.herdParent = parent;
 }
 

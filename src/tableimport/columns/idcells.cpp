@@ -43,6 +43,7 @@ void CBioImportIdCells::Add(const QStringList& row)
     const bool wholeRow = m_cellsOfRow == 0 || row.size() == m_cellsOfRow;
     AddParent(cells[1], numbers[1], true, wholeRow);
     AddParent(cells[2], numbers[2], false, wholeRow);
+    ++m_rowCount;
 }
 
 CBioImportIdCells CBioImportIdCells::WithRowKeys(qsizetype idPosition, const QSet<size_t>& keys,
@@ -80,21 +81,17 @@ CBioImportIdCells CBioImportIdCells::WithRowIdsOf(const CBioImportIdCells& rows)
 
 void CBioImportIdCells::AddRowId(const QString& id, std::optional<qint64> number)
 {
-    const auto remember = [&id](QStringList& twins, const QString& first) {
-        if (twins.isEmpty() && first != id)
-            twins = {first, id};
-    };
     // A number has no case, and is not a parent cell that is no number.
     if (number) {
-        m_numbers.AddRow(*number, id);
+        m_numbers.AddRow(*number, id, m_rowCount);
         return;
     }
-    const QString key = id.toUpper();
-    const auto found = m_rowIds.constFind(key);
-    if (found == m_rowIds.cend())
-        m_rowIds.insert(key, id);
-    else
-        remember(m_caseTwins, *found);
+    auto found = m_rowIds.find(id.toUpper());
+    if (found == m_rowIds.end())
+        found = m_rowIds.insert(id.toUpper(), {id, {}});
+    else if (m_caseTwins.isEmpty() && found->written != id)
+        m_caseTwins = {found->written, id};
+    found->cells.Add(m_rowCount);
 }
 
 void CBioImportIdCells::AddParent(const QString& cell, std::optional<qint64> number, bool isSire, bool wholeRow)
@@ -104,7 +101,8 @@ void CBioImportIdCells::AddParent(const QString& cell, std::optional<qint64> num
     using enum CBioImportNumberIds::ESide;
     if (number) {
         m_numbers.AddParent(*number, cell,
-                            quint8((isSire ? Sire : Dam) | (wholeRow ? (isSire ? SireInWholeRow : DamInWholeRow) : 0)));
+                            quint8((isSire ? Sire : Dam) | (wholeRow ? (isSire ? SireInWholeRow : DamInWholeRow) : 0)),
+                            m_rowCount);
         return;
     }
     auto found = m_parents.find(cell.toUpper());
@@ -113,6 +111,7 @@ void CBioImportIdCells::AddParent(const QString& cell, std::optional<qint64> num
     (isSire ? found->sire : found->dam) = true;
     if (wholeRow)
         (isSire ? found->sireInWholeRow : found->damInWholeRow) = true;
+    (isSire ? found->asSire : found->asDam).Add(m_rowCount);
 }
 
 SBioImportParent CBioImportIdCells::TextParent(const QString& key, const SParent& parent) const
@@ -151,6 +150,23 @@ bool CBioImportIdCells::ForEachParent(const std::function<bool(const SBioImportP
     }
     return m_numbers.ForEachParent(
         [&](const CBioImportNumberIds::SParent& parent) { return visit(NumberParent(parent)); });
+}
+
+void CBioImportIdCells::ForEachParentCells(
+    const std::function<void(size_t hash, SBioImportIdCellsAt asSire, SBioImportIdCellsAt asDam,
+                             SBioImportIdCellsAt asRow)>& visit) const
+{
+    for (auto parent = m_parents.cbegin(); parent != m_parents.cend(); ++parent)
+        visit(qHash(parent.key()), parent->asSire, parent->asDam, m_rowIds.value(parent.key()).cells);
+    m_numbers.ForEachParentCells([&visit](qint64 number, SBioImportIdCellsAt asSire, SBioImportIdCellsAt asDam,
+                                          SBioImportIdCellsAt asRow) { visit(qHash(number), asSire, asDam, asRow); });
+}
+
+void CBioImportIdCells::ForEachRowCells(const std::function<void(size_t hash, SBioImportIdCellsAt asRow)>& visit) const
+{
+    for (auto id = m_rowIds.cbegin(); id != m_rowIds.cend(); ++id)
+        visit(qHash(id.key()), id->cells);
+    m_numbers.ForEachRowCells([&visit](qint64 number, SBioImportIdCellsAt asRow) { visit(qHash(number), asRow); });
 }
 
 std::optional<SBioImportParent> CBioImportIdCells::ParentOf(const QString& cell) const

@@ -56,6 +56,12 @@ public:
     SBioImportStrangers Strangers() const;
     /// Hands each different parent to the visitor until it returns false; false when it did.
     bool ForEachParent(const std::function<bool(const SBioImportParent&)>& visit) const;
+    /// Hands each different parent to the visitor, by the hash of its key, with its cells as a sire, as a dam and as
+    /// the ID of a row; the rows are counted from 0 as they came.
+    void ForEachParentCells(const std::function<void(size_t hash, SBioImportIdCellsAt asSire, SBioImportIdCellsAt asDam,
+                                                     SBioImportIdCellsAt asRow)>& visit) const;
+    /// Hands each different ID of a row to the visitor, by the hash of its key, with its cells.
+    void ForEachRowCells(const std::function<void(size_t hash, SBioImportIdCellsAt asRow)>& visit) const;
     /// Of the parents but for the words. A parent is of a row as `ofRow` tells, where it is given, or else where it
     /// names one.
     SBioImportParentCount Parents(const QStringList& wordsForUnknown,
@@ -77,6 +83,8 @@ public:
     qsizetype SirePosition() const { return m_sirePosition; }
     qsizetype DamPosition() const { return m_damPosition; }
     qsizetype CellsOfRow() const { return m_cellsOfRow; }
+    /// The rows are known by the keys of their IDs alone, without the rows that hold them.
+    bool KnowsRowsByKeysAlone() const { return m_rowKeys.has_value(); }
     /// These parents with the IDs of the rows of `rows`, which were read from the same rows by another ID column: as
     /// if that column had been read with these parents.
     CBioImportIdCells WithRowIdsOf(const CBioImportIdCells& rows) const;
@@ -106,6 +114,13 @@ private:
     struct SParent : SSides
     {
         QString written;
+        SBioImportIdCellsAt asSire;
+        SBioImportIdCellsAt asDam;
+    };
+    struct SRowId
+    {
+        QString written;
+        SBioImportIdCellsAt cells;
     };
 
     void AddRowId(const QString& id, std::optional<qint64> number);
@@ -117,7 +132,7 @@ private:
     qsizetype m_sirePosition = -1;
     qsizetype m_damPosition = -1;
     qsizetype m_cellsOfRow = 0;
-    QHash<QString, QString> m_rowIds;  ///< As written, by their upper case; of those that are no number only.
+    QHash<QString, SRowId> m_rowIds;   ///< By their upper case; of those that are no number only.
     QHash<QString, SParent> m_parents; ///< By their upper case; of those that are not whole numbers only.
     CBioImportNumberIds m_numbers;
     bool TextNamesRow(const QString& key) const;
@@ -129,6 +144,7 @@ private:
     QStringList m_caseTwins;
     /// Where the rows are known by the keys of their IDs alone.
     std::optional<QSet<size_t>> m_rowKeys;
+    qint32 m_rowCount = 0;
 };
 
 /// Where the IDs are whole numbers, a parent cell without digits that names no row stands for an unknown parent on

@@ -16,6 +16,11 @@ bool IsDigit(QChar c)
     return c >= u'0' && c <= u'9';
 }
 
+bool IsAscii(QStringView text)
+{
+    return std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c.unicode() < 0x80; });
+}
+
 } // namespace
 
 size_t BioImportLinkKey(QStringView cell)
@@ -30,12 +35,18 @@ size_t BioImportLinkKey(QStringView cell)
             number = 10 * number + (c.unicode() - u'0');
         return qHash(number);
     }
-    const bool ascii = std::all_of(cell.cbegin(), cell.cend(), [](QChar c) { return c.unicode() < 0x80; });
     const bool mayBeNumber = std::all_of(cell.cbegin(), cell.cend(), [](QChar c) {
         return IsDigit(c) || c.isSpace() || c == u'+' || c == u'-' || c == u'.';
     });
-    if (!ascii || mayBeNumber)
+    if (!IsAscii(cell) || mayBeNumber)
         return CBioImportIdCells::KeyHash(cell.toString());
+    return BioImportUpperCaseHash(cell);
+}
+
+size_t BioImportUpperCaseHash(QStringView cell)
+{
+    if (!IsAscii(cell))
+        return qHash(cell.toString().toUpper());
     QVarLengthArray<char16_t, 64> upper(cell.size());
     std::transform(cell.cbegin(), cell.cend(), upper.begin(), [](QChar c) {
         const char16_t ascii = c.unicode();
@@ -104,6 +115,9 @@ bool CBioImportLinkCells::TakeFrom(const CBioImportLinkCells& pass, qsizetype po
             return false;
         column.keys = *read;
     }
+    // Those of the column at the position are followed too, where the ID cells know its rows by their keys alone.
+    if (keys && !KeysAt(position))
+        m_columns.append(SColumn{position, *keys});
     m_sexPosition = pass.m_sexPosition;
     m_sexValues = pass.m_sexValues;
     m_sexOfRow = pass.m_sexOfRow;

@@ -7,6 +7,9 @@
 /// The hash under which the import compares a cell as an ID, as CBioImportIdCells::KeyHash gives it: numbers by their
 /// value, other texts without their case; 0 for an empty cell.
 size_t BioImportLinkKey(QStringView cell);
+/// The hash of the cell in upper case, as qHash(cell.toUpper()) gives it, without a text of its own where the cell is
+/// in ASCII, as most are.
+size_t BioImportUpperCaseHash(QStringView cell);
 
 /// The cells by which the rows of a whole table are linked into a pedigree, for holding that pedigree against the
 /// table: the line of every row, and, where it is given columns to follow, the keys of their cells and the sex cell of
@@ -27,8 +30,8 @@ public:
     QString SexCellOf(qint32 row) const;
     /// 0 where the rows came without their lines.
     int LineOf(qint32 row) const;
-    /// Of the same rows, followed for the same sexes: what `pass` read, and the `keys` of the column at the position
-    /// where it did not follow that; false where neither holds a column that this follows.
+    /// Of the same rows, followed for the same sexes: what `pass` read, and the `keys` of the column at the position,
+    /// where they are given, which this then follows too; false where neither holds a column that this follows.
     bool TakeFrom(const CBioImportLinkCells& pass, qsizetype position, const QList<size_t>* keys);
 
 private:

@@ -14,49 +14,65 @@ bool IsWrittenPlainly(const QString& cell)
 
 } // namespace
 
-void CBioImportNumberIds::AddRow(qint64 number, const QString& written)
+void CBioImportNumberIds::AddRow(qint64 number, const QString& written, qint32 row)
 {
+    const SCell cell = {number, row};
     if (!IsWrittenPlainly(written))
-        m_rowTexts.insert(m_rowCount, written);
-    m_rows.append({number, m_rowCount++});
-    m_sorted = false;
+        m_rowTexts.insert(cell.Order(), written);
+    m_rows.append(cell);
 }
 
-void CBioImportNumberIds::AddParent(qint64 number, const QString& written, quint8 sides)
+void CBioImportNumberIds::AddParent(qint64 number, const QString& written, quint8 sides, qint32 row)
 {
+    const SCell cell = {number, row, sides};
     if (!IsWrittenPlainly(written))
-        m_parentTexts.insert(m_parentCount, written);
-    m_parents.append({number, m_parentCount++, sides});
-    m_sorted = false;
+        m_parentTexts.insert(cell.Order(), written);
+    m_parents.append(cell);
 }
 
 void CBioImportNumberIds::TakeRowsOf(const CBioImportNumberIds& other)
 {
     m_rows = other.m_rows;
     m_rowTexts = other.m_rowTexts;
-    m_rowCount = other.m_rowCount;
-    // The twins are found as the rows are sorted, before those of a number are kept once; the parents learn anew
-    // which of them name rows.
     m_twins = other.m_twins;
-    m_sorted = false;
+    // Sorted anew, which the parents learn from anew which of them name rows.
+    m_sortedRows = 0;
 }
 
 QString CBioImportNumberIds::Written(const QHash<qint64, QString>& texts, const SCell& cell)
 {
-    const auto found = texts.constFind(cell.order);
+    const auto found = texts.constFind(cell.Order());
     return found == texts.cend() ? QString::number(cell.number) : *found;
+}
+
+template<typename Visit>
+void CBioImportNumberIds::ForEachNumber(const QList<SCell>& cells, Visit visit)
+{
+    for (auto first = cells.cbegin(); first != cells.cend();) {
+        const auto end =
+            std::find_if(first, cells.cend(), [first](const SCell& cell) { return cell.number != first->number; });
+        visit(first, end);
+        first = end;
+    }
 }
 
 void CBioImportNumberIds::Sort() const
 {
-    if (m_sorted)
+    if (m_sortedRows == m_rows.size() && m_sortedParents == m_parents.size())
         return;
-    m_sorted = true;
     const auto byNumberThenOrder = [](const SCell& a, const SCell& b) {
-        return a.number != b.number ? a.number < b.number : a.order < b.order;
+        if (a.number != b.number)
+            return a.number < b.number;
+        return a.row != b.row ? a.row < b.row : (a.sides & Dam) < (b.sides & Dam);
     };
-    std::ranges::sort(m_rows, byNumberThenOrder);
-    std::ranges::sort(m_parents, byNumberThenOrder);
+    // Once the table has been asked about, the cells added after are few: they alone are sorted, and merged in.
+    const auto sortIn = [&byNumberThenOrder](QList<SCell>& cells, qsizetype& sorted) {
+        std::sort(cells.begin() + sorted, cells.end(), byNumberThenOrder);
+        std::inplace_merge(cells.begin(), cells.begin() + sorted, cells.end(), byNumberThenOrder);
+        sorted = cells.size();
+    };
+    sortIn(m_rows, m_sortedRows);
+    sortIn(m_parents, m_sortedParents);
     // The first row that repeats a number in another text, as the rows come.
     for (qsizetype i = 0, first = 0; i < m_rows.size(); ++i) {
         if (m_rows[i].number != m_rows[first].number) {
@@ -65,22 +81,19 @@ void CBioImportNumberIds::Sort() const
         }
         const QString text = Written(m_rowTexts, m_rows[i]);
         const QString firstText = Written(m_rowTexts, m_rows[first]);
-        if (text != firstText && (!m_twins || m_rows[i].order < m_twins->first))
-            m_twins = {m_rows[i].order, {firstText, text}};
+        if (text != firstText && (!m_twins || m_rows[i].Order() < m_twins->first))
+            m_twins = {m_rows[i].Order(), {firstText, text}};
     }
-    const auto sameNumber = [](const SCell& a, const SCell& b) { return a.number == b.number; };
-    m_rows.erase(std::unique(m_rows.begin(), m_rows.end(), sameNumber), m_rows.end());
-    qsizetype kept = 0;
-    for (qsizetype i = 0; i < m_parents.size(); ++i) {
-        if (kept > 0 && m_parents[kept - 1].number == m_parents[i].number)
-            m_parents[kept - 1].sides |= m_parents[i].sides;
-        else
-            m_parents[kept++] = m_parents[i];
-    }
-    m_parents.resize(kept);
     // Both are in the order of their numbers.
     auto row = m_rows.cbegin();
-    for (SCell& parent : m_parents) {
+    for (qsizetype first = 0, i = 0; i < m_parents.size(); ++i) {
+        SCell& parent = m_parents[i];
+        if (i > 0 && parent.number == m_parents[first].number) {
+            m_parents[first].sidesOfAll |= parent.sides;
+            continue;
+        }
+        first = i;
+        parent.sidesOfAll = parent.sides;
         row = std::lower_bound(row, m_rows.cend(), parent.number,
                                [](const SCell& cell, qint64 number) { return cell.number < number; });
         parent.namesRow = row != m_rows.cend() && row->number == parent.number;
@@ -95,7 +108,7 @@ bool CBioImportNumberIds::IsRow(qint64 number) const
 
 CBioImportNumberIds::SParent CBioImportNumberIds::ParentOf(const SCell& cell) const
 {
-    return {cell.number, Written(m_parentTexts, cell), cell.sides, cell.namesRow};
+    return {cell.number, Written(m_parentTexts, cell), cell.sidesOfAll, cell.namesRow};
 }
 
 std::optional<CBioImportNumberIds::SParent> CBioImportNumberIds::Parent(qint64 number) const
@@ -110,7 +123,40 @@ std::optional<CBioImportNumberIds::SParent> CBioImportNumberIds::Parent(qint64 n
 bool CBioImportNumberIds::ForEachParent(const std::function<bool(const SParent&)>& visit) const
 {
     Sort();
-    return std::ranges::all_of(m_parents, [&](const SCell& cell) { return visit(ParentOf(cell)); });
+    bool all = true;
+    ForEachNumber(m_parents, [&](auto first, auto) { all = all && visit(ParentOf(*first)); });
+    return all;
+}
+
+void CBioImportNumberIds::ForEachParentCells(
+    const std::function<void(qint64 number, SBioImportIdCellsAt asSire, SBioImportIdCellsAt asDam,
+                             SBioImportIdCellsAt asRow)>& visit) const
+{
+    Sort();
+    auto rows = m_rows.cbegin();
+    ForEachNumber(m_parents, [&](auto first, auto end) {
+        SBioImportIdCellsAt asSire;
+        SBioImportIdCellsAt asDam;
+        for (auto cell = first; cell != end; ++cell)
+            ((cell->sides & Sire) != 0 ? asSire : asDam).Add(cell->row);
+        SBioImportIdCellsAt asRow;
+        rows = std::lower_bound(rows, m_rows.cend(), first->number,
+                                [](const SCell& cell, qint64 number) { return cell.number < number; });
+        for (auto row = rows; row != m_rows.cend() && row->number == first->number; ++row)
+            asRow.Add(row->row);
+        visit(first->number, asSire, asDam, asRow);
+    });
+}
+
+void CBioImportNumberIds::ForEachRowCells(
+    const std::function<void(qint64 number, SBioImportIdCellsAt asRow)>& visit) const
+{
+    Sort();
+    ForEachNumber(m_rows, [&visit](auto first, auto end) {
+        SBioImportIdCellsAt asRow;
+        std::for_each(first, end, [&asRow](const SCell& cell) { asRow.Add(cell.row); });
+        visit(first->number, asRow);
+    });
 }
 
 QStringList CBioImportNumberIds::Twins() const

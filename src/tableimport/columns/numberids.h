@@ -7,6 +7,17 @@
 #include <functional>
 #include <optional>
 
+/// Where the cells of one ID stand in a column: the first row that holds it, counted from 0 as the rows came, and the
+/// number of its cells there; a first row of -1 where none holds it.
+struct SBioImportIdCellsAt
+{
+    qint32 first = -1;
+    qint32 cells = 0;
+
+    /// One more cell, which comes after those before it.
+    void Add(qint32 row) { first = cells++ == 0 ? row : first; }
+};
+
 /// The IDs of a table's rows and parents that are whole numbers, as most are. They are gathered by appending and
 /// sorted once they are asked about, which a table of a million rows reaches far sooner than a hash of them; a cell
 /// keeps its text only where it is written otherwise than as the number.
@@ -24,8 +35,10 @@ public:
         bool namesRow = false;
     };
 
-    void AddRow(qint64 number, const QString& written);
-    void AddParent(qint64 number, const QString& written, quint8 sides);
+    /// The row of the table that holds the cell, counted from 0, comes after those before it; a row holds one ID and
+    /// one parent on each side.
+    void AddRow(qint64 number, const QString& written, qint32 row);
+    void AddParent(qint64 number, const QString& written, quint8 sides, qint32 row);
     /// The IDs of the rows of another, read from the same rows, in place of these.
     void TakeRowsOf(const CBioImportNumberIds& other);
 
@@ -34,29 +47,42 @@ public:
     std::optional<SParent> Parent(qint64 number) const;
     /// Hands each different parent to the visitor until it returns false; false when it did.
     bool ForEachParent(const std::function<bool(const SParent&)>& visit) const;
+    /// Hands each different parent to the visitor with its cells as a sire, as a dam and as the ID of a row.
+    void
+    ForEachParentCells(const std::function<void(qint64 number, SBioImportIdCellsAt asSire, SBioImportIdCellsAt asDam,
+                                                SBioImportIdCellsAt asRow)>& visit) const;
+    /// Hands each different ID of a row to the visitor with its cells.
+    void ForEachRowCells(const std::function<void(qint64 number, SBioImportIdCellsAt asRow)>& visit) const;
     /// Two IDs of rows, as first written, that are the same number, such as 7 and 007, or else empty.
     QStringList Twins() const;
 
 private:
+    /// Every cell is kept, sorted by number and then as they came; the first of each number stands for them all.
     struct SCell
     {
         qint64 number = 0;
-        qint64 order = 0; ///< Of the cell among those of its kind, which keys its text.
+        qint32 row = 0;
         quint8 sides = 0;
-        bool namesRow = false;
+        quint8 sidesOfAll = 0; ///< Of the first cell of a number: the sides of all its cells.
+        bool namesRow = false; ///< Likewise.
+
+        /// Of the cell among those of its kind, as they came, which keys its text.
+        qint64 Order() const { return 2 * qint64(row) + ((sides & Dam) != 0 ? 1 : 0); }
     };
 
-    /// Sorts the cells by number and keeps the first of each number, with the sides of them all.
+    /// Sorts the cells added since the last sorting into those before them, and marks the first of each number.
     void Sort() const;
     SParent ParentOf(const SCell& cell) const;
     static QString Written(const QHash<qint64, QString>& texts, const SCell& cell);
+    /// Hands the cells of each number to the visitor, as a range.
+    template<typename Visit>
+    static void ForEachNumber(const QList<SCell>& cells, Visit visit);
 
     mutable QList<SCell> m_rows;
     mutable QList<SCell> m_parents;
-    mutable bool m_sorted = true;
+    mutable qsizetype m_sortedRows = 0; ///< The cells at the start that are sorted.
+    mutable qsizetype m_sortedParents = 0;
     mutable std::optional<std::pair<qint64, QStringList>> m_twins; ///< The first, by the order of its second cell.
     QHash<qint64, QString> m_rowTexts;    ///< By order; only those written otherwise than as the number.
     QHash<qint64, QString> m_parentTexts; ///< Likewise.
-    qint64 m_rowCount = 0;
-    qint64 m_parentCount = 0;
 };

@@ -89,6 +89,9 @@ CBioImportParentsIdColumn::CBioImportParentsIdColumn(const CBioImportCols& deduc
 
 void CBioImportParentsIdColumn::Add(const QStringList& row)
 {
+    // An empty list detaches anew each time it is walked to be changed, at every row.
+    if (m_candidates.isEmpty())
+        return;
     for (SCandidate& candidate : m_candidates) {
         if (!candidate.unique)
             continue;

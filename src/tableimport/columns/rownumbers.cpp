@@ -11,6 +11,11 @@ CBioImportRowNumberColumns::CBioImportRowNumberColumns(const CBioImportCols& ded
 
 void CBioImportRowNumberColumns::Add(const QStringList& row)
 {
+    // An empty list detaches anew each time it is walked to be changed, at every row.
+    if (m_columns.isEmpty()) {
+        ++m_rows;
+        return;
+    }
     for (SColumn& column : m_columns) {
         const QString cell = row.value(column.position).trimmed();
         column.fromZero = column.fromZero && cell == QString::number(m_rows);

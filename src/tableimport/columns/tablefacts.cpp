@@ -105,7 +105,7 @@ bool CBioImportHeaderNames::TakeFrom(const CBioImportHeaderNames& pass, const CB
     if (namePosition != pass.namePosition || (m_ownIdCells && !ownIds))
         return false;
     m_names = pass.m_names;
-    m_sorted = pass.m_sorted;
+    m_sortedNames = pass.m_sortedNames;
     if (m_ownIdCells)
         m_ownIdCells = *ownIds;
     return true;
@@ -113,19 +113,20 @@ bool CBioImportHeaderNames::TakeFrom(const CBioImportHeaderNames& pass, const CB
 
 void CBioImportHeaderNames::Add(const QStringList& row)
 {
-    if (const QString name = row.value(namePosition).trimmed(); !name.isEmpty()) {
-        m_names.append({qHash(name.toUpper()), qHash(name)});
-        m_sorted = false;
-    }
+    if (const QString name = row.value(namePosition).trimmed(); !name.isEmpty())
+        m_names.append({BioImportUpperCaseHash(name), qHash(name)});
     if (m_ownIdCells)
         m_ownIdCells->Add(row);
 }
 
 const QList<CBioImportHeaderNames::SName>& CBioImportHeaderNames::Sorted() const
 {
-    if (!m_sorted)
-        std::ranges::sort(m_names);
-    m_sorted = true;
+    // Once the table has been asked about, the names added after are few: they alone are sorted, and merged in.
+    if (m_sortedNames < m_names.size()) {
+        std::sort(m_names.begin() + m_sortedNames, m_names.end());
+        std::inplace_merge(m_names.begin(), m_names.begin() + m_sortedNames, m_names.end());
+        m_sortedNames = m_names.size();
+    }
     return m_names;
 }
 
@@ -179,16 +180,6 @@ SBioImportTableFacts::SBioImportTableFacts(const CBioImportCols& deduced, const 
         namedParents.emplace(deduced);
         lateParents.emplace(deduced);
     }
-    // Where the cells decide the columns, those keep the texts of every column.
-    if (!cellLinks.Gathers()) {
-        QList<qsizetype> positions = {idPosition, deduced.Position(SireId), deduced.Position(DamId)};
-        if (headerNames)
-            positions << headerNames->namePosition << headerNames->parentPositions;
-        // For the parents' IDs beside their names, which may link the rows in place of the deduced parents.
-        if (parentIdsBesideNames)
-            positions << parentIdsBesideNames->sirePosition << parentIdsBesideNames->damPosition;
-        linkCells = CBioImportLinkCells(positions, deduced.Position(Sex));
-    }
     for (const qsizetype position : parentsIdColumn.Positions())
         otherIds.append(SBioImportOtherIdColumn(deduced, headers, position));
     // Where the header's names do not hold for the deduced columns, they may for those that another ID column links:
@@ -196,6 +187,22 @@ SBioImportTableFacts::SBioImportTableFacts(const CBioImportCols& deduced, const 
     if (!namedParents && !headerNames && (parentIdsBesideNames || !otherIds.isEmpty())) {
         otherHeaderNames.emplace();
         otherHeaderNames->namePosition = deduced.Position(Name) >= 0 ? deduced.Position(Name) : idPosition;
+    }
+    // Where the cells decide the columns, those keep the texts of every column. Elsewhere the ID cells keep those of
+    // the IDs and parents; the names link the rows only where the header's names may hold, and the deduced IDs and
+    // parents are kept for each row only where other columns may link the rows in their place, as the survey anew
+    // then weighs them among the other columns.
+    if (!cellLinks.Gathers()) {
+        QList<qsizetype> positions;
+        for (const std::optional<CBioImportHeaderNames>* header : {&headerNames, &otherHeaderNames}) {
+            if (*header)
+                positions << (*header)->namePosition;
+        }
+        if (!otherIds.isEmpty() || parentIdsBesideNames)
+            positions << idPosition;
+        if (parentIdsBesideNames)
+            positions << parentIdsBesideNames->sireNamePosition << parentIdsBesideNames->damNamePosition;
+        linkCells = CBioImportLinkCells(positions, deduced.Position(Sex));
     }
     WeighIdShapes();
 }
@@ -311,8 +318,10 @@ bool SBioImportTableFacts::TakeCellsFrom(const SBioImportTableFacts& pass)
 {
     if (cellLinks.Gathers())
         return cellLinks.TakeFrom(pass.cellLinks);
-    return deduced.Position(Sex) == pass.deduced.Position(Sex) &&
-           linkCells.TakeFrom(pass.linkCells, idPosition, pass.parentsIdColumn.RowKeysAt(idPosition));
+    // The rows of IDs that the ID cells know by their keys alone are found by the keys of each row.
+    const QList<size_t>* keys = pass.parentsIdColumn.RowKeysAt(idPosition);
+    return deduced.Position(Sex) == pass.deduced.Position(Sex) && (keys || !idCells.KnowsRowsByKeysAlone()) &&
+           linkCells.TakeFrom(pass.linkCells, idPosition, keys);
 }
 
 std::optional<SBioImportTableFacts> SBioImportTableFacts::Relinked(const SBioImportTableFacts& pass,

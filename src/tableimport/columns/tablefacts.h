@@ -66,7 +66,7 @@ private:
 
     std::optional<CBioImportIdCells> m_ownIdCells;
     mutable QList<SName> m_names;
-    mutable bool m_sorted = true;
+    mutable qsizetype m_sortedNames = 0; ///< Those at the start that are sorted.
 };
 
 /// Of a column that the parents may name in place of the deduced IDs, while it holds a different value in every row:
@@ -133,8 +133,8 @@ struct SBioImportTableFacts
     CBioImportRowNumberColumns rowNumberColumns;
     /// Where the header words leave the parents' columns open, whatever else they name.
     CBioImportCellLinks cellLinks;
-    /// The lines of the rows; and where the header words find the parents' columns, the cells of those columns that
-    /// may link the rows, and of the Sex column.
+    /// The lines of the rows; and where the header words find the parents' columns, the cells of the Sex column, and
+    /// of the names where the header words name them.
     CBioImportLinkCells linkCells;
     /// The columns that the parents may name in place of the deduced IDs, while they may.
     QList<SBioImportOtherIdColumn> otherIds;
