@@ -353,6 +353,27 @@ QByteArray SwappedParents()
     return table;
 }
 
+/// Founders 1 to 340 without parents, as far as the deduction from the start of the file sees, males odd and females
+/// even but for the last 40, whose sex is not written; then 120 offspring. Odd rows are by founders of either sex, even
+/// rows by those of no sex, of whom 20 stand as sires and as dams. The parents are written by their IDs, or by their
+/// names, under the header given or else without header.
+QByteArray LateParentsOnBothSides(const QByteArray& header, bool byName = false)
+{
+    const auto parent = [byName](int id) {
+        return byName ? CmnFill("Dog %1 of Glenmoor Kennel", id) : QString::number(id);
+    };
+    QByteArray table = header;
+    for (int i = 1; i <= 460; ++i) {
+        const QString sex = i > 300 ? QString() : i % 2 ? "M" : "F";
+        const int sire = i % 2 ? 2 * (i % 50) + 1 : 301 + (i / 2) % 20;
+        const int dam = i % 2 ? sire + 1 : 301 + (i / 2 + 10) % 20;
+        const QString parents = i <= 340 ? "," : parent(sire) + ',' + parent(dam);
+        const QString row = CmnFill("Dog %1 of Glenmoor Kennel,%2,%3\n", i, sex, parents);
+        table += ((byName ? QString() : QString::number(i) + ',') + row).toUtf8();
+    }
+    return table;
+}
+
 } // namespace
 
 TEST_F(TableFinish, APedigreeThatTheFileContradicts_AsksFirst_AndTheMessagesCountTheSame)
@@ -388,6 +409,19 @@ TEST_F(TableFinish, APedigreeThatTheFileContradicts_AsksFirst_AndTheMessagesCoun
         {"swapped-parents", SwappedParents(), 400,
          "80 of the 80 sires in 'C' stand in 'D' as dams too (first on line 342).",
          "80 of the 80 sires in 'C' stand in 'D' as dams too (first on line 342)."},
+        // Linked by parents' columns found only beyond the sample: without header, or under headings that find
+        // them but name neither the IDs nor the names, of which one is written twice. Or by names that the columns
+        // prove under such headings.
+        {"late-parents-on-both-sides", LateParentsOnBothSides(""), 460,
+         "20 of the 45 sires in 'Col 4' stand in 'Col 5' as dams too (first on line 362).",
+         "20 of the 45 sires in 'Col 4' stand in 'Col 5' as dams too (first on line 362)."},
+        {"late-parents-under-headings",
+         LateParentsOnBothSides("Nummer,Hund,Geschlecht,Sire,Dam\n").replace("Dog 7 of", "Dog 8 of"), 460,
+         "20 of the 45 sires in 'Sire' stand in 'Dam' as dams too (first on line 363).",
+         "20 of the 45 sires in 'Sire' stand in 'Dam' as dams too (first on line 363)."},
+        {"proven-parents-on-both-sides", LateParentsOnBothSides("Hund,Geschlecht,Sire,Dam\n", true), 460,
+         "20 of the 45 sires in 'Sire' stand in 'Dam' as dams too (first on line 363).",
+         "20 of the 45 sires in 'Sire' stand in 'Dam' as dams too (first on line 363)."},
     };
     for (const auto& test : cases) {
         SCOPED_TRACE(test.what);
@@ -404,6 +438,39 @@ TEST_F(TableFinish, APedigreeThatTheFileContradicts_AsksFirst_AndTheMessagesCoun
         ASSERT_TRUE(opened.document) << qPrintable(opened.error);
         EXPECT_EQ(Reg().RecordCount(), test.animals);
         EXPECT_TRUE(opened.messages.contains(test.told)) << qPrintable(opened.messages.join('\n'));
+    }
+}
+
+TEST_F(TableFinish, AStudWithARowOfItsOwnThatSiresTheHerd_ImportsWithoutAQuestion_HoweverTheColumnsAreFound)
+{
+    // Founders, then offspring of the first of them, 460 rows, by their IDs or by their names; without header, or under
+    // headings that name neither the IDs nor the names.
+    const struct
+    {
+        QByteArray header;
+        bool byName;
+        int founders; ///< Beyond the sample, or within it.
+    } cases[] = {
+        {"", false, 340},
+        {"Nummer,Hund,Geschlecht,Sire,Dam\n", false, 340},
+        {"Hund,Geschlecht,Sire,Dam\n", true, 340},
+        {"Hund,Geschlecht,Sire,Dam\n", true, 40},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.header.toStdString() + (test.byName ? "by name" : "by ID") + std::to_string(test.founders));
+        const auto dog = [&test](int id) {
+            return test.byName ? CmnFill("Dog %1 of Glenmoor Kennel", id) : QString::number(id);
+        };
+        QByteArray table = test.header;
+        for (int i = 1; i <= 460; ++i) {
+            const QString parents = i <= test.founders ? "," : dog(1) + ',' + dog(2 * (i % 50) + 2);
+            const QString row = CmnFill("Dog %1 of Glenmoor Kennel,%2,%3", i, i % 2 ? "M" : "F", parents);
+            table += ((test.byName ? QString() : QString::number(i) + ',') + row + '\n').toUtf8();
+        }
+        Import(table);
+        ASSERT_TRUE(opened.document) << qPrintable(opened.error);
+        EXPECT_EQ(Reg().RecordCount(), 460);
+        EXPECT_EQ(opened.messages, QStringList()) << qPrintable(opened.messages.join('\n'));
     }
 }
 

@@ -206,6 +206,15 @@ std::optional<std::pair<const CBioImportIdCells*, EIdColumn>> IdCellsAt(const SB
     return {};
 }
 
+/// The texts that the facts keep of every cell of the column, where they keep no keys of it: of every column where the
+/// cells decide the columns, or else of the columns of names that the cells prove.
+const CBioImportTextKeys* TextKeysAt(const SBioImportTableFacts& facts, qsizetype position)
+{
+    if (facts.cellLinks.Gathers())
+        return facts.cellLinks.KeysAt(position);
+    return facts.namedParents ? facts.namedParents->KeysAt(position) : nullptr;
+}
+
 /// The different IDs of one column, sorted by their keys, each with its first row and the number of its cells. The
 /// column of names that the header words find is kept for each row in the order of the rows, and sorted as the
 /// numbers of its rows alone, a quarter of the memory of a copy of every cell.
@@ -224,6 +233,8 @@ public:
             SortRows();
         } else if (const auto ids = IdCellsAt(facts, position)) {
             m_cells = CellsOf(*ids->first, ids->second);
+        } else if (const CBioImportTextKeys* texts = TextKeysAt(facts, position)) {
+            m_cells = CellsOf(*texts);
         }
     }
 
@@ -322,9 +333,9 @@ void SpellAsTheFile(const SBioImportTableFacts& facts, const CBioImportCols& col
         });
         return;
     }
-    // Where the cells decide the columns, which keep their texts in upper case.
+    // Where the cells decide the columns, which keep their texts in upper case, or prove the columns of names.
     for (const qsizetype position : {cols.Position(SireId), cols.Position(DamId)}) {
-        const CBioImportTextKeys* keys = facts.cellLinks.Gathers() ? facts.cellLinks.KeysAt(position) : nullptr;
+        const CBioImportTextKeys* keys = TextKeysAt(facts, position);
         for (const SKey& key : keys ? keys->Keys() : QList<SKey>()) {
             if (parent.written.isEmpty() && BioImportLinkKey(keys->Text(key)) == parent.key)
                 parent.written = keys->Text(key).toString();

@@ -29,6 +29,14 @@ CBioImportLateParents::CBioImportLateParents(const CBioImportCols& deduced)
     }
 }
 
+QList<qsizetype> CBioImportLateParents::Positions() const
+{
+    QList<qsizetype> positions;
+    for (const SCandidate& candidate : m_candidates)
+        positions << candidate.position;
+    return positions;
+}
+
 void CBioImportLateParents::Add(const QStringList& row)
 {
     if (m_candidates.isEmpty())

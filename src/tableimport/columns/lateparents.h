@@ -19,6 +19,8 @@ public:
     void Add(const QStringList& row);
     /// Makes the columns found the sire's and the dam's, and labels the other user fields again by position.
     void Apply(CBioImportCols& cols, const QStringList& headers) const;
+    /// The columns that may be found.
+    QList<qsizetype> Positions() const;
     /// Whether the columns were found.
     bool Found() const { return Columns().has_value(); }
     /// The parent cells of the columns found that name no row; empty unless they were found.

@@ -106,6 +106,13 @@ const CBioImportTextKeys* CBioImportNamedParents::CellsAt(qsizetype position) co
     return candidate == m_candidates.cend() ? nullptr : &Keys().cells[candidate->index];
 }
 
+const CBioImportTextKeys* CBioImportNamedParents::KeysAt(qsizetype position) const
+{
+    if (!Keys().NamesAreUnique())
+        return nullptr;
+    return position >= 0 && position == m_namePosition ? &Keys().names : CellsAt(position);
+}
+
 SBioImportStrangers CBioImportNamedParents::Strangers(const SLinks& links) const
 {
     return BioImportStrangers(CellsAt(links.sire), CellsAt(links.dam), Keys().names);

@@ -32,6 +32,10 @@ public:
     /// The columns, other than that of the names, that hold nothing but those names, whatever their sexes.
     QList<qsizetype> ColumnsOfNames() const;
     qsizetype NamePosition() const { return m_namePosition; }
+    /// The names, at the position of their column, or the cells of a column that may hold parents, each with its
+    /// first row, as the names are compared; nothing for another column, or where a row repeats a name or has none, as
+    /// not every row is kept then.
+    const CBioImportTextKeys* KeysAt(qsizetype position) const;
     /// The cells of the sires' and the dams' column that name no row, by the keys in which names are compared.
     SBioImportStrangers Strangers(const SLinks& links) const;
     SBioImportParentCount Parents(const SLinks& links, const QStringList& wordsForUnknown) const;

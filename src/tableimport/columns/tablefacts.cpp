@@ -202,6 +202,10 @@ SBioImportTableFacts::SBioImportTableFacts(const CBioImportCols& deduced, const 
             positions << idPosition;
         if (parentIdsBesideNames)
             positions << parentIdsBesideNames->sireNamePosition << parentIdsBesideNames->damNamePosition;
+        // Where headings find the parents' columns that the deduction left user fields, as they were empty at the
+        // start, those that may turn out to be the parents' columns further on.
+        if (lateParents)
+            positions << lateParents->Positions();
         linkCells = CBioImportLinkCells(positions, deduced.Position(Sex));
     }
     WeighIdShapes();

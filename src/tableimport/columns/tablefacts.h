@@ -133,8 +133,9 @@ struct SBioImportTableFacts
     CBioImportRowNumberColumns rowNumberColumns;
     /// Where the header words leave the parents' columns open, whatever else they name.
     CBioImportCellLinks cellLinks;
-    /// The lines of the rows; and where the header words find the parents' columns, the cells of the Sex column, and
-    /// of the names where the header words name them.
+    /// The lines of the rows; and where the header words find the parents' columns, the cells of the Sex column, of
+    /// the names where the header words name them, and of the user fields that may turn out to be the parents'
+    /// columns further on.
     CBioImportLinkCells linkCells;
     /// The columns that the parents may name in place of the deduced IDs, while they may.
     QList<SBioImportOtherIdColumn> otherIds;
