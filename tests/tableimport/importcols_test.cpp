@@ -170,6 +170,29 @@ TEST(ImportCols, Deduce_TakesAHeadingThatHoldsName_WhereNoneIsANameWord)
               "heading is a name word itself.");
 }
 
+TEST(ImportCols, WholeTable_NamesTheColumnsInItsNotesByTheirHeadings_OrElseTheirPlaces)
+{
+    // Numbers but for the last ID, so that the IDs are kept in a field; the parents are the first ten dogs, and one
+    // sire has no row.
+    QString rows;
+    for (int i = 1; i <= 40; ++i) {
+        const QString id = i == 40 ? "KC40" : QString::number(i);
+        const QString sire = i == 33 ? "99" : QString::number(i % 5 * 2 + 1);
+        rows += i <= 10 ? CmnFill("%1,Dog %1,0,0,%2\n", id, i % 2 ? "M" : "F")
+                        : CmnFill("%1,Dog %1,%2,%3,%4\n", id, sire, i % 5 * 2 + 2, i % 2 ? "M" : "F");
+    }
+    const std::tuple<QString, QString, QString> cases[] = {
+        {"Numero,Nome,Padre,Madre,Sesso", "The IDs in 'Numero'",
+         "parents in 'Padre' and 'Madre' are in no row of 'Numero'"},
+        {"", "The IDs in 'Col 1'", "parents in 'Col 3' and 'Col 4' are in no row of 'Col 1'"},
+    };
+    for (const auto& [header, ids, parents] : cases) {
+        const QString note = Surveyed(header, rows).second;
+        EXPECT_TRUE(note.contains(ids)) << note.toStdString();
+        EXPECT_TRUE(note.contains("1 of the 11 " + parents)) << note.toStdString();
+    }
+}
+
 TEST(ImportCols, WholeTable_LeavesOutAColumnWithoutHeadingThatNumbersTheRows)
 {
     const QString kLeftOut = "Col 1, which has no heading, numbers the rows 0, 1, 2, ... or 1, 2, 3, ..., as a data "

@@ -35,14 +35,17 @@ QString NullMarkerNote(const CBioImportCols& cols)
                    kBioImportNullMarker.toString());
 }
 
-QString ParentsOfNoRowText(const CBioImportCols& cols, qsizetype ofNoRow, qsizetype all, const QString& idColumn)
+/// The columns are named by their headings, or else by their places, as the messages of the import name them.
+QString ParentsOfNoRowText(const CBioImportCols& cols, const QStringList& headers, qsizetype ofNoRow, qsizetype all)
 {
     if (ofNoRow == 0)
         return {};
-    return CmnFill("%1 of the %2 parents in '%3' and '%4' are in no row of '%5', so a %6 without a row of its own is "
-                   "made for each.",
-                   CmnThousandsText64(ofNoRow), CmnThousandsText64(all), cols.Find(SireId)->label,
-                   cols.Find(DamId)->label, idColumn, BioTerm(EBioTerm::Animal, EBioTermFlag::LowerCase));
+    return CmnFill(
+        "%1 of the %2 parents in '%3' and '%4' are in no row of '%5', so a %6 without a row of its own is "
+        "made for each.",
+        CmnThousandsText64(ofNoRow), CmnThousandsText64(all), BioImportColumnName(headers, cols.Position(SireId)),
+        BioImportColumnName(headers, cols.Position(DamId)), BioImportColumnName(headers, cols.Position(AnimalId)),
+        BioTerm(EBioTerm::Animal, EBioTermFlag::LowerCase));
 }
 
 } // namespace
@@ -53,8 +56,9 @@ QString CBioImportColsSurvey::Note() const
     if (linking.how == ByParentsColumn)
         return ParentsIdColumnNote(linking);
     const CBioImportCols cols = Result();
-    const CElt* sex = cols.Find(Sex);
-    const QString sexCodes = sex ? BioImportSexCodesNote(sex->label, Choices().sexCodes) : QString();
+    const qsizetype sex = cols.Position(Sex);
+    const QString sexCodes =
+        sex >= 0 ? BioImportSexCodesNote(BioImportColumnName(m_facts.headers, sex), Choices().sexCodes) : QString();
     QStringList lines = {NameHeadingNote(cols), LinksNote(linking),
                          m_facts.lateParents ? m_facts.lateParents->Note() : QString(), NullIdNote(cols), sexCodes};
     if (linking.how != ByNameColumn && linking.how != ByProvenColumns)
@@ -122,7 +126,7 @@ QString CBioImportColsSurvey::ParentsOfNoRowNote(const CBioImportCols& cols, con
     if (!ids || !bothParents || (linking.how != AsDeduced && linking.how != ByCells))
         return {};
     const SBioImportParentCount& parents = ParentsOfRows();
-    return ParentsOfNoRowText(cols, parents.all - parents.ofRows, parents.all, ids->label);
+    return ParentsOfNoRowText(cols, m_facts.headers, parents.all - parents.ofRows, parents.all);
 }
 
 QString CBioImportColsSurvey::NullIdNote(const CBioImportCols& cols) const
@@ -157,7 +161,7 @@ QStringList CBioImportColsSurvey::IdKeepingNotes(const CBioImportCols& cols, con
     if (BioImportIdsNeedField(m_facts, linking, cols))
         notes << CmnFill("The IDs in '%1' are not the numbers 1, 2, 3, ... that the animals receive, so 'Create ID "
                          "field' is ticked to keep them in the field 'Input ID'.",
-                         cols.Find(AnimalId)->label);
+                         BioImportColumnName(m_facts.headers, cols.Position(AnimalId)));
     return notes;
 }
 
