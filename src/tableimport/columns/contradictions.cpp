@@ -173,14 +173,21 @@ QList<SCell> CellsOf(const CBioImportIdCells& ids, EIdColumn column)
     return Merged(cells);
 }
 
+/// The columns take the parents where the deduction did, whose parents the table's ID cells know.
+bool ParentsAsDeduced(const SBioImportTableFacts& facts, const CBioImportCols& cols)
+{
+    return cols.Position(SireId) == facts.deduced.Position(SireId) &&
+           cols.Position(DamId) == facts.deduced.Position(DamId);
+}
+
 /// The table's ID cells that read the parents where the columns take them, where the header words find the parents.
 const CBioImportIdCells* ParentIdCells(const SBioImportTableFacts& facts, const CBioImportCols& cols)
 {
     if (facts.cellLinks.Gathers())
         return nullptr;
-    const QList<qsizetype> parents = {cols.Position(SireId), cols.Position(DamId)};
-    if (parents == QList<qsizetype>{facts.deduced.Position(SireId), facts.deduced.Position(DamId)})
+    if (ParentsAsDeduced(facts, cols))
         return &facts.idCells;
+    const QList<qsizetype> parents = {cols.Position(SireId), cols.Position(DamId)};
     if (facts.headerNames && parents == facts.headerNames->parentPositions)
         return &facts.headerNames->IdCells(facts.idCells);
     return nullptr;
@@ -300,13 +307,6 @@ private:
     const QList<size_t>* m_keys = nullptr;
     QList<qint32> m_rows;
 };
-
-/// The columns take the parents where the deduction did, whose parents the table's ID cells know.
-bool ParentsAsDeduced(const SBioImportTableFacts& facts, const CBioImportCols& cols)
-{
-    return cols.Position(SireId) == facts.deduced.Position(SireId) &&
-           cols.Position(DamId) == facts.deduced.Position(DamId);
-}
 
 /// The ID cells of the parents as the header names them, which keep their spelling.
 const CBioImportIdCells* SpeltParents(const SBioImportTableFacts& facts, const CBioImportCols& cols)

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "breeding/sex.h"
-#include "tableimport/columns/linkcells.h"
 #include "tableimport/columns/tablefacts.h"
 
 #include <optional>

@@ -186,17 +186,22 @@ SBioImportLinking BioImportLinking(const SBioImportTableFacts& facts)
         return *beside;
     if (ParentsAreNames(facts))
         return {ByNameColumn};
-    const std::optional<SBioImportCellDecision> cells =
-        facts.cellLinks.Gathers() ? std::optional(BioImportCellDecision(facts)) : std::nullopt;
+    // Decided only where it is asked for, since a table without header may be linked by its names first.
+    std::optional<SBioImportCellDecision> cells;
+    const auto decideByCells = [&facts, &cells] {
+        if (facts.cellLinks.Gathers())
+            cells = BioImportCellDecision(facts);
+        return LinkingByCells(facts, cells);
+    };
     // Where a header line heads the columns, the page names them by their headings.
     const bool headed = !facts.headers.isEmpty();
-    if (const auto byCells = headed ? LinkingByCells(facts, cells) : std::nullopt)
+    if (const auto byCells = headed ? decideByCells() : std::nullopt)
         return *byCells;
     if (const auto links = ProvenLinks(facts))
         return {ByProvenColumns, *links};
     if (facts.lateParents && facts.lateParents->Found())
         return {ByLateColumns};
-    if (const auto byCells = headed ? std::nullopt : LinkingByCells(facts, cells))
+    if (const auto byCells = headed ? std::nullopt : decideByCells())
         return *byCells;
     if (facts.idPosition >= 0) {
         if (const auto position = facts.parentsIdColumn.Position(WordsOfDeducedParents(facts), facts.idCells))

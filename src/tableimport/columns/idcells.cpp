@@ -86,9 +86,10 @@ void CBioImportIdCells::AddRowId(const QString& id, std::optional<qint64> number
         m_numbers.AddRow(*number, id, m_rowCount);
         return;
     }
-    auto found = m_rowIds.find(id.toUpper());
+    const QString key = id.toUpper();
+    auto found = m_rowIds.find(key);
     if (found == m_rowIds.end())
-        found = m_rowIds.insert(id.toUpper(), {id, {}});
+        found = m_rowIds.insert(key, {id, {}});
     else if (m_caseTwins.isEmpty() && found->written != id)
         m_caseTwins = {found->written, id};
     found->cells.Add(m_rowCount);
@@ -105,9 +106,10 @@ void CBioImportIdCells::AddParent(const QString& cell, std::optional<qint64> num
                             m_rowCount);
         return;
     }
-    auto found = m_parents.find(cell.toUpper());
+    const QString key = cell.toUpper();
+    auto found = m_parents.find(key);
     if (found == m_parents.end())
-        found = m_parents.insert(cell.toUpper(), {{}, cell});
+        found = m_parents.insert(key, {{}, cell});
     (isSire ? found->sire : found->dam) = true;
     if (wholeRow)
         (isSire ? found->sireInWholeRow : found->damInWholeRow) = true;
@@ -156,8 +158,11 @@ void CBioImportIdCells::ForEachParentCells(
     const std::function<void(size_t hash, SBioImportIdCellsAt asSire, SBioImportIdCellsAt asDam,
                              SBioImportIdCellsAt asRow)>& visit) const
 {
-    for (auto parent = m_parents.cbegin(); parent != m_parents.cend(); ++parent)
-        visit(qHash(parent.key()), parent->asSire, parent->asDam, m_rowIds.value(parent.key()).cells);
+    for (auto parent = m_parents.cbegin(); parent != m_parents.cend(); ++parent) {
+        const auto row = m_rowIds.constFind(parent.key());
+        visit(qHash(parent.key()), parent->asSire, parent->asDam,
+              row == m_rowIds.cend() ? SBioImportIdCellsAt() : row->cells);
+    }
     m_numbers.ForEachParentCells([&visit](qint64 number, SBioImportIdCellsAt asSire, SBioImportIdCellsAt asDam,
                                           SBioImportIdCellsAt asRow) { visit(qHash(number), asSire, asDam, asRow); });
 }

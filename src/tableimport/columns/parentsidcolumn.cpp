@@ -118,22 +118,27 @@ QList<qsizetype> CBioImportParentsIdColumn::Positions() const
     return positions;
 }
 
-bool CBioImportParentsIdColumn::Follows(qsizetype position) const
+const CBioImportParentsIdColumn::SCandidate* CBioImportParentsIdColumn::Unique(qsizetype position) const
 {
     const auto found = std::ranges::find(m_candidates, position, &SCandidate::position);
-    return found != m_candidates.cend() && found->unique;
+    return found != m_candidates.cend() && found->unique ? &*found : nullptr;
+}
+
+bool CBioImportParentsIdColumn::Follows(qsizetype position) const
+{
+    return Unique(position) != nullptr;
 }
 
 const QSet<size_t>* CBioImportParentsIdColumn::KeysAt(qsizetype position) const
 {
-    const auto found = std::ranges::find(m_candidates, position, &SCandidate::position);
-    return found != m_candidates.cend() && found->unique ? &found->values : nullptr;
+    const SCandidate* candidate = Unique(position);
+    return candidate ? &candidate->values : nullptr;
 }
 
 const QList<size_t>* CBioImportParentsIdColumn::RowKeysAt(qsizetype position) const
 {
-    const auto found = std::ranges::find(m_candidates, position, &SCandidate::position);
-    return found != m_candidates.cend() && found->unique && m_keepsRowKeys ? &found->rowKeys : nullptr;
+    const SCandidate* candidate = Unique(position);
+    return candidate && m_keepsRowKeys ? &candidate->rowKeys : nullptr;
 }
 
 bool CBioImportParentsIdColumn::TakeFrom(const CBioImportParentsIdColumn& pass, const CBioImportLinkCells* keys)

@@ -74,6 +74,8 @@ private:
     };
 
     static QSet<size_t> WordKeys(const QStringList& wordsForUnknown);
+    /// The candidate at that position while it is still unique; else null.
+    const SCandidate* Unique(qsizetype position) const;
 
     bool m_keepsRowKeys = false;
     bool m_hasParents = false;
