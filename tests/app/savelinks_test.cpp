@@ -342,3 +342,33 @@ TEST_F(SaveThroughLinks, TheLongestName_IsSavedAndSavedAgain)
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{QFileInfo(longest).fileName()});
     ASSERT_NO_FATAL_FAILURE(ExpectSaved(longest, bella, "Bella"));
 }
+
+TEST_F(SaveThroughLinks, ALinkThatBecameAFolderOrAPipe_IsRefusedWithAMessage_AndNoFileBesideItIsTouched)
+{
+    const QString herd = folder.filePath("herd");
+    const QString pipe = folder.filePath("pipe");
+    const QString kennel = folder.filePath("dir/kennel.ped");
+    ASSERT_TRUE(QDir(folder.path()).mkpath("herd") && QDir(folder.path()).mkpath("dir"));
+    ASSERT_EQ(::mkfifo(Encoded(pipe).constData(), 0666), 0);
+    CreateFile(kennel);
+    // The breeder's own complete data files stand where a save to those names leaves its copies.
+    for (const QString& copy : {herd + "_1", herd + "_2", pipe + "_1"})
+        WriteFile(copy, ReadFile(kennel));
+    const int bella = AddAnimal(Reg(), "Bella");
+
+    const std::pair<QString, QString> targets[] = {{"../herd", "a folder"}, {"../pipe", "a named pipe"}};
+    for (const auto& [target, kind] : targets) {
+        QFile::remove(kennel);
+        ASSERT_NO_FATAL_FAILURE(Link(target, kennel));
+        const QMap<QString, QByteArray> before = Standing(folder.path());
+        driver.ExpectMessage(CmnFill("The link '%1' names '%2', which cannot be saved: it is %3, not a file", kennel,
+                                     target == "../herd" ? herd : pipe, kind));
+        Choose("File", "Save");
+        EXPECT_TRUE(window->Document()->IsModified());
+        EXPECT_EQ(Standing(folder.path()), before);
+        EXPECT_TRUE(Standing(herd).isEmpty());
+    }
+    QFile::remove(kennel);
+    Choose("File", "Save");
+    ASSERT_NO_FATAL_FAILURE(ExpectSaved(kennel, bella, "Bella"));
+}

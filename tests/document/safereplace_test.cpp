@@ -1,5 +1,6 @@
 #include "document/file/safereplace.h"
 
+#include "foundation/text/fill.h"
 #include "support/files.h"
 #include "support/printers.h"
 
@@ -277,5 +278,75 @@ TEST_F(SafeReplace, ALinkThatLeadsToNoFile_IsRefusedWithAMessage_AndNothingIsWri
         EXPECT_EQ(Save(), message);
         EXPECT_EQ(m_replacer.steps, QStringList());
         EXPECT_EQ(Contents(), "k=old");
+    }
+}
+
+TEST_F(SafeReplace, ANameThatLeadsToAFolderAPipeOrADevice_IsRefusedBeforeAnythingIsWrittenOrRemoved)
+{
+    // Copies of the user's own stand where a save to those names would leave its copies.
+    WriteFiles({{"herd_1", "mine 1"}, {"herd_2", "mine 2"}, {"pipe_1", "mine 3"}, {"pipe_2", "mine 4"}});
+    QDir(m_folder.path()).mkpath("herd");
+    QDir(m_folder.path()).mkpath("dir");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(m_folder.filePath("pipe")).constData(), 0666), 0);
+    const std::pair<QString, QString> links[] = {{"../herd", "dir/kennel.ped"},
+                                                 {"pipe", "fifo.ped"},
+                                                 {"dir/../herd", "chained.ped"},
+                                                 {"chained.ped", "second.ped"},
+                                                 {"/dev/null", "null.ped"}};
+    for (const auto& [target, link] : links)
+        ASSERT_EQ(::symlink(QFile::encodeName(target).constData(), QFile::encodeName(m_folder.filePath(link))), 0);
+    const auto listing = [&] {
+        QStringList files;
+        for (const QString& name :
+             QDir(m_folder.path()).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot))
+            files << (QFileInfo(m_folder.filePath(name)).isFile() ? name + "=" + ReadFile(m_folder.filePath(name))
+                                                                  : name);
+        return files.join(' ');
+    };
+    const QString before = listing();
+
+    const std::pair<QString, QString> cases[] = {
+        {"dir/kennel.ped", "The link 'dir/kennel.ped' names 'herd', which cannot be saved: it is a folder, not a file"},
+        {"chained.ped", "The link 'chained.ped' names 'herd', which cannot be saved: it is a folder, not a file"},
+        {"second.ped", "The link 'second.ped' names 'herd', which cannot be saved: it is a folder, not a file"},
+        {"fifo.ped", "The link 'fifo.ped' names 'pipe', which cannot be saved: it is a named pipe, not a file"},
+        {"null.ped", "The link 'null.ped' names '/dev/null', which cannot be saved: it is a device, not a file"},
+        {"pipe", "'pipe' cannot be saved: it is a named pipe, not a file"},
+        {"herd", "'herd' cannot be saved: it is a folder, not a file"},
+    };
+    for (const auto& [name, message] : cases) {
+        m_path = m_folder.filePath(name);
+        m_replacer.steps.clear();
+        EXPECT_EQ(Save(), message + "|");
+        EXPECT_EQ(m_replacer.steps, QStringList()) << qPrintable(name);
+        EXPECT_EQ(listing(), before) << qPrintable(name);
+    }
+}
+
+TEST_F(SafeReplace, ANameLongerThanTheFolderTakes_IsRefusedBeforeAnythingIsWritten)
+{
+    const qsizetype longest = ::pathconf(QFile::encodeName(m_folder.path()).constData(), _PC_NAME_MAX);
+    const QString link = m_folder.filePath("link");
+    const QString dog = QString::fromUcs4(U"\U0001F415");
+    // A name without spaces does not wrap in a message: its start and its end are shown, by whole characters.
+    const std::tuple<QString, qsizetype, QString> names[] = {
+        {QString(longest - 3, 'k') + ".ped", longest + 1, QString(36, 'k') + QChar(0x2026) + QString(16, 'k') + ".ped"},
+        {QString(longest - 2, 'k') + ".ped", longest + 2, QString(36, 'k') + QChar(0x2026) + QString(16, 'k') + ".ped"},
+        {dog.repeated(64) + ".ped", 260, dog.repeated(36) + QChar(0x2026) + dog.repeated(16) + ".ped"},
+    };
+    for (const auto& [name, size, shown] : names) {
+        ASSERT_EQ(::symlink(QFile::encodeName(name).constData(), QFile::encodeName(link).constData()), 0);
+        const QString message =
+            CmnFill("The name '%1' is too long for the folder '%2': it has %3 bytes, and the folder "
+                    "takes names of at most %4 bytes.",
+                    shown, m_folder.path(), size, longest);
+        for (const QString& path : {m_folder.filePath(name), link}) {
+            m_path = path;
+            m_replacer.steps.clear();
+            EXPECT_EQ(Save(), WithoutFolder(message) + "|");
+            EXPECT_EQ(m_replacer.steps, QStringList());
+            EXPECT_EQ(Contents(), "k=old") << qPrintable(path);
+        }
+        QFile::remove(link);
     }
 }

@@ -159,6 +159,8 @@ SSaveResult CSafeFileReplacer::Replace(const QString& path, const CWriter& write
     const SSaveNames names = SaveNamesOf(path);
     if (!names.error.isEmpty())
         return {names.error};
+    if (QString refusal = WhyNotSavable(path, names); !refusal.isEmpty())
+        return {std::move(refusal)};
     if (OwnerMayNotWrite(ModeOf(names.file)))
         return {CmnFill("The file '%1' is read-only, and so is not replaced.", Shown(names.file))};
     const SSaveResult kept = KeepWhatAnInterruptionLeft(names);

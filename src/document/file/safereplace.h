@@ -49,7 +49,8 @@ public:
     virtual ~CSafeFileReplacer() = default;
 
     /// Follows the folder mappings and a symbolic link. The new file takes over the old one's mode exactly. A file
-    /// that its owner may not write is refused, as it is whoever saves.
+    /// that its owner may not write is refused, as it is whoever saves; so is a name that leads to no regular file but
+    /// to something else, or that its folder cannot hold, before anything is written or moved.
     [[nodiscard]] SSaveResult Replace(const QString& path, const CWriter& write);
 
     /// Nothing for a `path` that is there.

@@ -1,5 +1,6 @@
 #include "document/file/savenames.h"
 
+#include "foundation/files/fileaccess.h"
 #include "foundation/files/resolvedpath.h"
 #include "foundation/text/fill.h"
 
@@ -21,6 +22,10 @@ const QString kOldSuffix = "_2";
 /// As many links as the system follows in one name.
 constexpr int kMostLinks = 40;
 constexpr qsizetype kChecksumLength = 8;
+/// How much of a name too long for its folder a message shows of its start and of its end, in characters: a name
+/// without spaces does not wrap, and a whole one would not fit the message.
+constexpr qsizetype kShownStart = 36;
+constexpr qsizetype kShownEnd = 20;
 
 /// By the text alone: a link's target may hold "..", which only the file system can take back.
 QString FolderOf(const QString& path)
@@ -37,6 +42,13 @@ QString NameOf(const QString& path)
 QString InFolder(const QString& folder, const QString& name)
 {
     return folder.endsWith('/') ? folder + name : folder + '/' + name;
+}
+
+/// After the folder mappings, from the working folder.
+QString GivenPath(const QString& path)
+{
+    const QString mapped = CCmnResolvedPath(path).mappedPath;
+    return mapped.startsWith('/') ? mapped : InFolder(QDir::currentPath(), mapped);
 }
 
 /// What a link says, or an empty array with errno set.
@@ -78,14 +90,17 @@ SFollowed FollowLinks(QString path)
     }
 }
 
+QString LinkRefusal(const QString& link, const QString& file, const QString& reason)
+{
+    return CmnFill("The link '%1' names '%2', which cannot be saved: %3", QDir::toNativeSeparators(link),
+                   QDir::toNativeSeparators(file), reason);
+}
+
 /// The folder of a file that a link names, without links or "..", so that every name beside the file is plain.
 SSaveNames InPlainFolder(const QString& link, const QString& file)
 {
     const QString name = NameOf(file);
-    const auto failure = [&](const QString& reason) {
-        return SSaveNames{.error = CmnFill("The link '%1' names '%2', which cannot be saved: %3",
-                                           QDir::toNativeSeparators(link), QDir::toNativeSeparators(file), reason)};
-    };
+    const auto failure = [&](const QString& reason) { return SSaveNames{.error = LinkRefusal(link, file, reason)}; };
     if (name.isEmpty() || name == "." || name == "..")
         return failure(qt_error_string(EISDIR));
     const std::unique_ptr<char, decltype(&std::free)> folder(
@@ -100,6 +115,16 @@ qsizetype LongestNameIn(const QString& folder)
 {
     const long longest = ::pathconf(QFile::encodeName(folder).constData(), _PC_NAME_MAX);
     return longest > 0 ? qsizetype(longest) : NAME_MAX;
+}
+
+/// The start and the end of a long name, by whole characters.
+QString Shortened(const QString& name)
+{
+    const std::u32string characters = name.toStdU32String();
+    if (characters.size() <= size_t(kShownStart + kShownEnd))
+        return name;
+    return QString::fromStdU32String(characters.substr(0, kShownStart)) + QChar(0x2026) +
+           QString::fromStdU32String(characters.substr(characters.size() - kShownEnd));
 }
 
 /// "<base><tail>", with the base cut short, by whole characters, to fit `longest` bytes.
@@ -142,10 +167,17 @@ std::optional<SFileId> RegularFileAt(const QString& path)
     return SFileId{status.st_dev, status.st_ino};
 }
 
+std::optional<SFileId> OwnFileAt(const QString& path)
+{
+    struct stat status = {};
+    if (::lstat(QFile::encodeName(path).constData(), &status) != 0 || !S_ISREG(status.st_mode) || status.st_nlink != 1)
+        return {};
+    return SFileId{status.st_dev, status.st_ino};
+}
+
 SSaveNames SaveNamesOf(const QString& path)
 {
-    const QString mapped = CCmnResolvedPath(path).mappedPath;
-    const QString given = mapped.startsWith('/') ? mapped : InFolder(QDir::currentPath(), mapped);
+    const QString given = GivenPath(path);
     const SFollowed followed = FollowLinks(given);
     if (!followed.error.isEmpty())
         return {.error = CmnFill("The link '%1' cannot be followed to a file: %2", QDir::toNativeSeparators(given),
@@ -170,4 +202,20 @@ QString FreeNameBeside(const QString& file, const QString& label)
         if (WhatStandsAt(candidate) == EStanding::Nothing)
             return candidate;
     }
+}
+
+QString WhyNotSavable(const QString& path, const SSaveNames& names)
+{
+    const QString folder = FolderOf(names.file);
+    const QByteArray name = QFile::encodeName(NameOf(names.file));
+    if (const qsizetype longest = LongestNameIn(folder); name.size() > longest)
+        return CmnFill("The name '%1' is too long for the folder '%2': it has %3 bytes, and the folder takes names of "
+                       "at most %4 bytes.",
+                       Shortened(NameOf(names.file)), QDir::toNativeSeparators(folder), name.size(), longest);
+    const QString notAFile = CmnNotAFileText(names.file);
+    if (notAFile.isEmpty())
+        return {};
+    const QString given = GivenPath(path);
+    return given == names.file ? CmnFill("'%1' cannot be saved: %2", QDir::toNativeSeparators(given), notAFile)
+                               : LinkRefusal(given, names.file, notAFile);
 }

@@ -27,6 +27,8 @@ struct SFileId
 
 /// The regular file at the name, not followed through a link; none where the name holds anything else.
 std::optional<SFileId> RegularFileAt(const QString& path);
+/// The same, where the file has no other name: what WhatStandsAt() calls a file.
+std::optional<SFileId> OwnFileAt(const QString& path);
 
 /// The names that a save works with, all in one folder: the file, and the two copies that a save leaves beside it
 /// while it runs. The file is what a symbolic link at the given name names, followed link by link whether or not that
@@ -44,6 +46,10 @@ struct SSaveNames
 
 /// After the folder mappings.
 [[nodiscard]] SSaveNames SaveNamesOf(const QString& path);
+
+/// Why nothing can be saved under the names at all, for the user: the file is a folder, a FIFO, a device or a socket,
+/// or its name is longer than its folder takes. Empty where it is a regular file or is not there yet.
+[[nodiscard]] QString WhyNotSavable(const QString& path, const SSaveNames& names);
 
 /// A name that nothing stands at, beside the file: "kennel (older copy).ped", or "kennel (older copy 2).ped" if that
 /// is taken, with the base cut short by whole characters to fit the folder's limit.

@@ -31,6 +31,11 @@ QString KindAt(const QByteArray& name)
     return ::stat(name.constData(), &status) == 0 ? KindOtherThanFile(status.st_mode) : QString();
 }
 
+QString NotAFileText(const QString& kind)
+{
+    return kind.isEmpty() ? QString() : CmnFill("it is %1, not a file", kind);
+}
+
 /// A descriptor opened without waiting for a writer, or -1; `kind` tells what it was refused for.
 int OpenRegularFile(const QByteArray& name, QString& kind)
 {
@@ -78,6 +83,11 @@ bool CmnMakeFileWritable(const QString& path)
     return QFile::setPermissions(path, QFile::permissions(path) | QFile::WriteOwner | QFile::WriteUser);
 }
 
+QString CmnNotAFileText(const QString& path)
+{
+    return NotAFileText(KindAt(QFile::encodeName(path)));
+}
+
 bool CmnOpenFileToRead(QFile& file, QString* notAFile)
 {
     if (!QFileInfo(file.fileName()).isNativePath())
@@ -85,7 +95,7 @@ bool CmnOpenFileToRead(QFile& file, QString* notAFile)
     QString kind;
     const int handle = OpenRegularFile(QFile::encodeName(file.fileName()), kind);
     if (notAFile)
-        *notAFile = kind.isEmpty() ? QString() : CmnFill("it is %1, not a file", kind);
+        *notAFile = NotAFileText(kind);
     if (handle < 0)
         return false;
     if (file.open(handle, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle))

@@ -10,6 +10,10 @@ QString CmnFileErrorText(int error);
 /// Adds write permission for the owner; false when that fails.
 bool CmnMakeFileWritable(const QString& path);
 
+/// For the end of a message, where the name leads, after symbolic links, to anything but a regular file or nothing:
+/// "it is a named pipe, not a file". Empty otherwise.
+QString CmnNotAFileText(const QString& path);
+
 /// Opens the file, by its name, to read, where that names a regular file or a symbolic link to one. Anything else that
 /// stands there (a folder, a named pipe, a device, a socket) is refused at once, neither waiting for a writer nor
 /// reading a byte, and `notAFile`, if given, says so for the end of a message: "it is a named pipe, not a file". A
