@@ -350,3 +350,70 @@ TEST_F(SafeReplace, ANameLongerThanTheFolderTakes_IsRefusedBeforeAnythingIsWritt
         QFile::remove(link);
     }
 }
+
+TEST_F(SafeReplace, AnythingPutInPlaceOfACopyMeanwhile_IsNeitherKeptAsTheCopyNorRemoved)
+{
+    QTemporaryDir elsewhere;
+    const QString victim = elsewhere.filePath("victim");
+    WriteFile(victim, "precious");
+    const auto swapAt = [&](const QString& copy, const QString& aside) {
+        m_replacer.meanwhile = [=, this](const QString& step) {
+            if (step != "k_" + copy + ">k (" + aside + ")")
+                return;
+            ASSERT_TRUE(QFile::rename(m_path + "_" + copy, m_folder.filePath("taken")));
+            ASSERT_EQ(::symlink(QFile::encodeName(victim).constData(), QFile::encodeName(m_path + "_" + copy)), 0);
+        };
+    };
+    const auto expectTheLinkStays = [&](const QString& copy, const QString& aside, const QByteArray& taken) {
+        EXPECT_TRUE(QFileInfo(m_path + "_" + copy).isSymLink());
+        EXPECT_FALSE(QFileInfo(m_folder.filePath("k (" + aside + ")")).exists());
+        EXPECT_FALSE(QFileInfo(m_folder.filePath("k (" + aside + ")")).isSymLink());
+        EXPECT_TRUE(ReadFile(m_folder.filePath("taken")) == taken);
+        EXPECT_EQ(ReadFile(victim), "precious");
+    };
+    const auto startWith = [&](const QList<std::pair<QString, QByteArray>>& files) {
+        QDir(m_folder.path()).removeRecursively();
+        QDir().mkpath(m_folder.path());
+        WriteFiles(files);
+    };
+
+    // By a save, the copies that an earlier one left.
+    const std::pair<QString, QString> copies[] = {{"1", "interrupted save"}, {"2", "older copy"}};
+    for (const auto& [copy, aside] : copies) {
+        startWith({{"k", "old"}, {"k_1", "newer"}, {"k_2", "older"}});
+        swapAt(copy, aside);
+        const QString found = Save();
+        EXPECT_TRUE(found.startsWith(CmnFill("'k_%1' was changed by another program meanwhile, so it is not kept as "
+                                             "'k (%2)'.",
+                                             copy, aside)))
+            << qPrintable(found);
+        EXPECT_EQ(ReadFile(m_path), "old");
+        expectTheLinkStays(copy, aside, copy == "1" ? "newer" : "older");
+    }
+
+    // A copy cut short is removed only while it is the file that was read.
+    startWith({{"k", "old"}, {"k_1", "cut"}});
+    m_replacer.meanwhile = {};
+    CFailingReplacer swapping([&](const QString& path) {
+        const bool complete = ReadFile(path) != "cut";
+        if (!complete && QFile::rename(path, m_folder.filePath("taken")))
+            WriteFile(path, "theirs");
+        return complete;
+    });
+    const SSaveResult stopped = swapping.Replace(m_path, [](QIODevice& device) {
+        device.write("new");
+        return QString();
+    });
+    EXPECT_TRUE(stopped.error.startsWith("Cannot open file for writing")) << qPrintable(stopped.error);
+    EXPECT_EQ(Contents(), "k=old k_1=theirs taken=cut");
+
+    // By an open that puts the newer copy back, the older one.
+    startWith({{"k_1", "new"}, {"k_2", "older"}});
+    swapAt("2", "older copy");
+    const QString putBack = WithoutFolder(m_replacer.PutBack(m_path, m_path + "_1"));
+    EXPECT_TRUE(putBack.contains("The older copy, 'k_2', stays as it is: 'k_2' was changed by another program "
+                                 "meanwhile, so it is not kept as 'k (older copy)'."))
+        << qPrintable(putBack);
+    EXPECT_EQ(ReadFile(m_path), "new");
+    expectTheLinkStays("2", "older copy", "older");
+}

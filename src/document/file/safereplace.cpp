@@ -84,6 +84,15 @@ QString Shown(const QString& path)
     return QDir::toNativeSeparators(path);
 }
 
+/// Why a copy that was to stand aside as `aside` does not, after the rename of the file that was found there.
+QString MoveAsideError(const QString& copy, const QString& aside, const std::optional<SFileId>& file)
+{
+    if (Holds(copy, file))
+        return RenameError(copy, aside);
+    return CmnFill("'%1' was changed by another program meanwhile, so it is not kept as '%2'.", Name(copy),
+                   Name(aside));
+}
+
 QString Paragraphs(const QStringList& texts)
 {
     return CmnJoinWithSeparator(texts, "\n\n", false);
@@ -204,7 +213,8 @@ QString CSafeFileReplacer::PutBack(const QString& path, const QString& copy)
     const QString& target = names.file;
     const QString& newer = names.newCopy;
     const QString& older = names.oldCopy;
-    const bool both = CopiesLeftOf(names).size() == 2;
+    const std::optional<SFileId> olderFile = OwnFileAt(older);
+    const bool both = olderFile && OwnFileAt(newer);
     // Read as a file, it must still be one: a link put in its place would become the file's name.
     const bool putBack = names.error.isEmpty() && WhatStandsAt(copy) == EStanding::File &&
                          RenameHeldFile(copy, target, RegularFileAt(copy));
@@ -224,9 +234,10 @@ QString CSafeFileReplacer::PutBack(const QString& path, const QString& copy)
         other = CmnFill("The newer copy, '%1', is not complete, and the next save replaces it.", Name(newer));
     } else if (both && putBack) {
         const QString aside = FreeNameBeside(target, kOlderLabel);
-        other = Rename(older, aside)
+        other = RenameHeldFile(older, aside, olderFile)
                     ? CmnFill("The older copy, '%1', is kept as '%2'.", Name(older), Name(aside))
-                    : CmnFill("The older copy, '%1', stays as it is: ", Name(older)) + RenameError(older, aside);
+                    : CmnFill("The older copy, '%1', stays as it is: ", Name(older)) +
+                          MoveAsideError(older, aside, olderFile);
     } else if (both) {
         other = CmnFill("The older copy, '%1', stays as it is.", Name(older));
     }
@@ -263,18 +274,21 @@ SSaveResult CSafeFileReplacer::KeepWhatAnInterruptionLeft(const SSaveNames& name
     const std::tuple<QString, QString, bool> copies[] = {{names.newCopy, kInterruptedLabel, true},
                                                          {names.oldCopy, kOlderLabel, false}};
     for (const auto& [copy, label, isNewCopy] : copies) {
-        const EStanding standing = WhatStandsAt(copy);
+        // Whatever is done with a copy is done only to the file that was found there.
+        const std::optional<SFileId> held = OwnFileAt(copy);
+        const EStanding standing = held ? EStanding::File : WhatStandsAt(copy);
         const bool cutShort = standing == EStanding::File && isNewCopy && !IsComplete(copy);
         if (standing == EStanding::Other || (cutShort && !targetMissing)) {
-            if (!Remove(copy))
+            // Where another file has taken the name of the one cut short, the save stops at that name.
+            if ((standing == EStanding::Other || Holds(copy, held)) && !Remove(copy))
                 return {CmnFill("Failed to delete file '%1'", Shown(copy)), note()};
             continue;
         }
         if (standing != EStanding::File)
             continue;
         const QString aside = FreeNameBeside(target, label);
-        if (!Rename(copy, aside))
-            return {RenameError(copy, aside), note()};
+        if (!RenameHeldFile(copy, aside, held))
+            return {MoveAsideError(copy, aside, held), note()};
         kept << CmnFill(cutShort ? "'%1', which is not complete, as '%2'" : "'%1' as '%2'", Name(copy), Name(aside));
     }
     return {.warning = note()};
