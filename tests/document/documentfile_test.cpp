@@ -147,6 +147,30 @@ TEST_F(DocumentFile, DamagedFilesAreRefusedWithTheirReason)
     EXPECT_TRUE(OpenDocumentFile(m_folder.filePath("none.PED")).error.startsWith("Unable to open file"));
 }
 
+TEST_F(DocumentFile, AnythingAfterTheEndMarker_MakesTheFileDamaged_AndACompleteCopyBesideIsOffered)
+{
+    AddAnimal(*m_document.Reg(), "Rex");
+    ASSERT_EQ(SaveDocumentFile(m_path, m_document, {}).error, "");
+    const QByteArray sound = ReadFile(m_path);
+    const QByteArray content = Inflate(sound);
+    const QByteArray after[] = {QByteArray(1 << 16, '\0'), QByteArray(1, '\0'), kEndMarker};
+    for (const QByteArray& extra : after) {
+        const QByteArray damaged = Deflate(content + extra);
+        const SOpenedDocument opened = Open(damaged);
+        EXPECT_EQ(opened.error, "File is corrupted") << extra.size();
+        EXPECT_FALSE(opened.document);
+
+        // Beside a complete copy, that copy is offered; as a copy itself, it is none that is complete.
+        WriteFile(m_path + "_1", sound);
+        EXPECT_TRUE(Open(damaged).error.startsWith("File is corrupted\n\nA save of 'k.ped' was cut short, and left a "
+                                                   "complete copy of it as 'k.ped_1'."));
+        QFile::remove(m_path);
+        WriteFile(m_path + "_1", damaged);
+        EXPECT_TRUE(OpenDocumentFile(m_path).error.endsWith("what it left is not complete: 'k.ped_1'."));
+        QFile::remove(m_path + "_1");
+    }
+}
+
 TEST_F(DocumentFile, OnlyAFileOrALinkToOne_IsOpened_AndAnythingElseIsRefusedAtOnce)
 {
     AddAnimal(*m_document.Reg(), "Rex");

@@ -59,12 +59,12 @@ QString ReadSettings(QDataStream& stream, SOpenedDocument& opened)
     return CheckUserFieldLimit(opened.settings);
 }
 
-/// The checksum stands behind the last of the data.
+/// The stream's own end, with its checksum, follows the end marker at once. Anything else that it holds after the
+/// document is damage, found by the first byte of it, however much more there would be.
 bool EndsSoundly(CCmnIOCompressor& compressor)
 {
-    while (!compressor.read(kBufferSize).isEmpty()) {
-    }
-    return !compressor.HasError();
+    char next = 0;
+    return compressor.read(&next, 1) == 0 && !compressor.HasError();
 }
 
 /// What reading a container found: why it is refused, and whether it reads through to its end marker and checksum.
