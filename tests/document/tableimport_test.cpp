@@ -12,6 +12,7 @@
 #include "support/files.h"
 #include "support/snapshot.h"
 #include "support/tableimports.h"
+#include "tableimport/columns/importcols.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -56,6 +57,16 @@ QStringList EnabledColumnCommands(const QWizard& wizard)
             captions << PlainCaption(button->text());
     }
     return captions;
+}
+
+/// That of the wizard's current page.
+QCheckBox* CustomizeBox(const QWizard& wizard)
+{
+    for (QCheckBox* box : wizard.currentPage()->findChildren<QCheckBox*>()) {
+        if (box->isVisible() && PlainCaption(box->text()) == "Customize")
+            return box;
+    }
+    return nullptr;
 }
 
 using DocumentTableImport = CTableImportTest;
@@ -151,7 +162,7 @@ TEST_F(DocumentTableImport, EncodingAndFormatChosenByHand_AreRememberedForThatFi
     EXPECT_EQ(Pedigree(), QStringList("Zoë, Š"));
 }
 
-TEST_F(DocumentTableImport, CustomizeClearedAgain_IsRememberedForThatFile_AndKeepsTheCustomColumnsBehindIt)
+TEST_F(DocumentTableImport, AutomaticChosenLater_KeepsTheRememberedChoices_ForTheImportAfter)
 {
     // Whether each page opens with Customize ticked; clicking it on every page where `click` says so.
     QList<bool> ticked;
@@ -159,11 +170,7 @@ TEST_F(DocumentTableImport, CustomizeClearedAgain_IsRememberedForThatFile_AndKee
         return [&ticked, click, onColumns](QWizard& wizard) {
             ticked.clear();
             for (;;) {
-                QCheckBox* customize = nullptr;
-                for (QCheckBox* box : wizard.currentPage()->findChildren<QCheckBox*>()) {
-                    if (box->isVisible() && PlainCaption(box->text()) == "Customize")
-                        customize = box;
-                }
+                QCheckBox* customize = CustomizeBox(wizard);
                 ASSERT_NE(customize, nullptr);
                 ticked << customize->isChecked();
                 if (click)
@@ -189,21 +196,42 @@ TEST_F(DocumentTableImport, CustomizeClearedAgain_IsRememberedForThatFile_AndKee
     EXPECT_EQ(ticked, QList<bool>({false, false, false}));
     EXPECT_EQ(Text(1, "Coat"), "Black");
 
+    // Left on automatic this once; the choices of the first import come back at the next.
     Open(visit(true));
     EXPECT_EQ(ticked, QList<bool>({true, true, true}));
     EXPECT_EQ(Text(1, "Colour"), "Black");
+    for (int again = 0; again < 2; ++again) {
+        Open(visit(false));
+        EXPECT_EQ(ticked, QList<bool>({true, true, true}));
+        EXPECT_EQ(Text(1, "Coat"), "Black");
+    }
 
-    // On automatic as the last import left it; the columns chosen before stand behind Customize.
-    Open(visit(false, [](QWizard& wizard) {
-        QTableWidget& table = *wizard.findChild<QTableWidget*>();
-        ClickButton(wizard, "Customize");
-        EXPECT_EQ(table.item(2, 6)->text(), "Coat");
-        ClickButton(wizard, "Customize");
-    }));
-    EXPECT_EQ(ticked, QList<bool>({false, false, false}));
-    EXPECT_EQ(Text(1, "Colour"), "Black");
-    Open(visit(false));
-    EXPECT_EQ(ticked, QList<bool>({false, false, false}));
+    // Without the wizard the remembered columns are imported; the format comes from the companion file.
+    WriteFile(folder.filePath("herd-" + CmnGetAppInfo().projectKey + ".txt"),
+              "showwizard:0\ncsvformat:none,1,comma,#,1,1\n");
+    Open(nullptr);
+    ASSERT_TRUE(opened.document) << qPrintable(opened.error);
+    EXPECT_EQ(Text(1, "Coat"), "Black");
+}
+
+TEST_F(DocumentTableImport, AutomaticEntriesOfAnEarlierVersion_AreDroppedAndChangeNothing)
+{
+    WriteFile(path, kKennel);
+    CBioImportCols coat;
+    ASSERT_TRUE(coat.FromString("0;1:1,1,;2:6,1,;3:2,1,;4:3,1,;5:4,1,;6:5,2,;7:12,1,Coat;dateformat:dd/mm/yyyy"));
+    CCmnRememberedValues& store = *CmnRememberedValues();
+    CmnSetRememberedValue(store, path, "columns", coat.ToString());
+    for (const QString key : {"textencoding", "csvformat", "columns"})
+        CmnSetRememberedValue(store, path, key + "/automatic", true);
+    Open([](QWizard& wizard) {
+        GoToLastPage(wizard);
+        ASSERT_NE(CustomizeBox(wizard), nullptr);
+        EXPECT_TRUE(CustomizeBox(wizard)->isChecked());
+        Finish(wizard);
+    });
+    ASSERT_TRUE(opened.document) << qPrintable(opened.error);
+    EXPECT_EQ(Text(1, "Coat"), "Black");
+    EXPECT_EQ(store.value(path).keys(), QStringList("columns"));
 }
 
 TEST_F(DocumentTableImport, ColumnsPage_EditsSurviveALookAtTheDeduction_AndAreRemembered)

@@ -32,7 +32,7 @@ public:
                                            Qt::WindowFlags flags = CmnDefaultDialogWindowFlags());
 
     /// Presets the choices that are not preset yet from what is remembered, runs the wizard and, if it is accepted,
-    /// remembers each choice as it was left: custom, or on automatic. Returns the dialog's result.
+    /// remembers those that are custom. Returns the dialog's result.
     int Run();
 
     /// False when the page-state lines say that the wizard's values may be used without running it.
