@@ -3,6 +3,7 @@
 #include "foundation/text/fill.h"
 #include "foundation/text/numbertext.h"
 #include "foundation/textfiles/csvrecordreader.h"
+#include "foundation/textfiles/textencoding.h"
 #include "foundation/textfiles/textfile.h"
 #include "tableimport/columns/contradictions.h"
 #include "tableimport/columns/footerrows.h"
@@ -22,6 +23,22 @@ constexpr int kRowsPerReport = 2000;
 /// Progress through the file counts in these, so that any size fits the bar.
 constexpr qint64 kBytesPerStep = 1024;
 constexpr EBioSex kSides[] = {EBioSex::Male, EBioSex::Female};
+
+/// Where the file was read in another character set than Unicode, which one; empty where it was not.
+QString CharsetMessage(const CCmnTextEncoding& encoding)
+{
+    const QTextCodec* codec = CmnTextCodecForEncodingName(encoding.charset);
+    if (!codec)
+        return {};
+    if (const auto* mixed = dynamic_cast<const CCmnMixedUtf8Codec*>(codec))
+        return CmnFill("The file mixes UTF-8 with another character set, so its bytes that are no UTF-8 were read as "
+                       "%1.",
+                       CmnCharsetTitle(QString::fromLatin1(mixed->Other().name())));
+    const QString name = QString::fromLatin1(codec->name());
+    if (name.startsWith("UTF-"))
+        return {};
+    return CmnFill("The file is not UTF-8, so it was read as %1.", CmnCharsetTitle(name));
+}
 
 bool HasUndecodedBytes(const QString& cell)
 {
@@ -556,6 +573,8 @@ QString CBioReg::ImportTable(CCmnProgressDialog* progress, QStringList* messages
 
     CTableImporter importer(*this, columns, fields.ids, progress);
     const QString error = importer.Run(reader, format, *device);
+    if (const QString charset = CharsetMessage(encoding); !charset.isEmpty())
+        *messages << charset;
     *messages << importer.Messages();
     RebuildFromRecords(*this);
     return error;

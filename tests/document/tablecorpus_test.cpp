@@ -147,11 +147,17 @@ QString Imported(const SCorpusTable& table, const CBioReg& reg, int recNo)
     return Visible(texts);
 }
 
+/// Words and their case as Unicode has them, so that Cyrillic words are words too.
+QRegularExpression UnicodePattern(const QString& pattern)
+{
+    return QRegularExpression(pattern, QRegularExpression::UseUnicodePropertiesOption);
+}
+
 /// Every message is one that the table is to give, and every one that it is to give is there.
 testing::AssertionResult MessagesAre(const QStringList& messages, const QStringList& patterns)
 {
     const auto matches = [](const QString& message, const QString& pattern) {
-        return QRegularExpression(pattern).match(message).hasMatch();
+        return UnicodePattern(pattern).match(message).hasMatch();
     };
     for (const QString& message : messages) {
         if (std::ranges::none_of(patterns, [&](const QString& p) { return matches(message, p); }))
@@ -248,7 +254,7 @@ TEST_P(TableCorpus, OnAutomatic_ComesInAsTheTableMeans)
                                                {&table.formatNotes, &reading.formatText, "Format"},
                                                {&table.pageNotes, &reading.pageText, "Columns"}}) {
         for (const QString& pattern : *patterns)
-            EXPECT_TRUE(QRegularExpression(pattern).match(*text).hasMatch())
+            EXPECT_TRUE(UnicodePattern(pattern).match(*text).hasMatch())
                 << "the " << page << " page does not match " << qPrintable(pattern) << ":\n"
                 << qPrintable(*text);
     }

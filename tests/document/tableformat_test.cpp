@@ -237,9 +237,10 @@ TEST_F(TableFormat, SemicolonFilesWithCommasInCells_AreReadWithSemicolons)
 
 TEST_F(TableFormat, FilesInAnotherCharacterSet_AreReadInIt_AndThePageSaysSo)
 {
-    const std::pair<QString, QByteArray> cases[] = {
-        {"windows-1252", "\r\n"}, {"windows-1252", "\n"}, {"macintosh", "\r"}};
-    for (const auto& [charset, ending] : cases) {
+    const std::tuple<QString, QByteArray, QString> cases[] = {{"windows-1252", "\r\n", "Windows-1252"},
+                                                              {"windows-1252", "\n", "Windows-1252"},
+                                                              {"macintosh", "\r", "Mac Roman"}};
+    for (const auto& [charset, ending, title] : cases) {
         SCOPED_TRACE((charset + ending.toHex()).toStdString());
         QString table = "ID,Name,Sire,Dam" + ending;
         for (int id = 1; id < kPadding; ++id)
@@ -252,7 +253,7 @@ TEST_F(TableFormat, FilesInAnotherCharacterSet_AreReadInIt_AndThePageSaysSo)
             << qPrintable(shown.encodingNote);
         ASSERT_EQ(Pedigree().size(), kPadding + 1);
         EXPECT_EQ(Pedigree().mid(kPadding - 1), QStringList({"Zoë < Dog 1 x ", "Åsa Öhman < Zoë x "}));
-        EXPECT_EQ(opened.messages, QStringList());
+        EXPECT_EQ(opened.messages, QStringList(CmnFill("The file is not UTF-8, so it was read as %1.", title)));
     }
 }
 

@@ -119,6 +119,44 @@ TEST(TextEncoding, LinesOfTwoCharacterSets_AreReadEachInItsOwn)
     EXPECT_EQ(latin.Result().charset, "windows-1252");
 }
 
+TEST(TextEncoding, LettersOfTheWholeFile_ChooseACyrillicOrCentralEuropeanSet_AndWesternOnesStayWindowsLatin)
+{
+    const auto herd = [](const QString& heading, const QStringList& names) {
+        QString text = heading + "\r\n";
+        for (int row = 1; row <= 200; ++row)
+            text += QString("%1;%2 %1;;;%3\r\n").arg(row).arg(names[row % names.size()]).arg(row % 2 ? "m" : "f");
+        return text;
+    };
+    const QString russian = herd("Номер;Кличка;Отец;Мать;Пол", {"Зорька", "Буран", "Ласка", "Дружок", "Белка", "Гром"});
+    const QString czech = herd("Číslo;Jméno;Otec;Matka;Pohlaví", {"Čert", "Řepka", "Šárka", "Žofie", "Kuře", "Bětka"});
+    const QString polish = herd("Numer;Imię;Ojciec;Matka;Płeć", {"Łatka", "Żabka", "Gąska", "Kłębuszek", "Pączek"});
+    const QString western =
+        herd("Nummer;Name;Vater;Mutter;Geschlecht", {"Zoë", "Jürgen", "Françoise", "Søren", "Niño"});
+    const QByteArray ascii = QByteArray("ID;Name\r\n") + QByteArray(10000, 'x') + "\r\n";
+    const std::tuple<QString, const char*, QByteArray, const char*> cases[] = {
+        {russian, "windows-1251", {}, "windows-1251"},
+        {russian, "KOI8-R", {}, "KOI8-R"},
+        {russian, "windows-1251", ascii, "windows-1251"},
+        {czech, "windows-1250", {}, "windows-1250"},
+        // Its š and ž are bytes that Windows-1250 reads as other letters.
+        {czech, "ISO-8859-2", {}, "ISO-8859-2"},
+        {polish, "windows-1250", ascii, "windows-1250"},
+        {western, "windows-1252", {}, "windows-1252"},
+        {western, "windows-1252", ascii, "windows-1252"},
+    };
+    for (const auto& [text, charset, before, expected] : cases) {
+        CCmnTextEncodingScan scan;
+        scan.Add(before);
+        scan.Add(QTextCodec::codecForName(charset)->fromUnicode(text));
+        EXPECT_EQ(scan.Result().charset, expected) << charset << ' ' << qPrintable(text.left(12));
+        EXPECT_EQ(scan.ReadByItsLetters().has_value(), QString(expected) != "windows-1252") << charset;
+    }
+    // Most lines UTF-8: the bytes that are no UTF-8 are read as before, by Windows-1252.
+    CCmnTextEncodingScan mixed;
+    mixed.Add(russian.toUtf8() + QTextCodec::codecForName("windows-1251")->fromUnicode("1;Зорька\r\n"));
+    EXPECT_EQ(mixed.Result().charset, "UTF-8/windows-1252");
+}
+
 TEST(TextFileReader, LinesOfTwoCharacterSets_AreNotCutByBlocks)
 {
     for (int padding = 9992; padding <= 10001; ++padding) {

@@ -31,6 +31,39 @@ constexpr SEightBitLetter kEightBitLetters[] = {
     {u'Œ', 0x8C, 0xCE}, {u'ñ', 0xF1, 0x96}, {u'è', 0xE8, 0x8F}, {u'Ã', 0xC3, 0xCC},
 };
 
+/// Where Windows-1250 puts the Czech and Polish letters that the names use; Windows-1251 puts А to я at C0 to FF.
+constexpr std::pair<char16_t, unsigned char> kCentralEuropeanLetters[] = {
+    {u'Č', 0xC8}, {u'č', 0xE8}, {u'Ř', 0xD8}, {u'ř', 0xF8}, {u'Š', 0x8A}, {u'š', 0x9A}, {u'Ž', 0x8E}, {u'ž', 0x9E},
+    {u'ě', 0xEC}, {u'ů', 0xF9}, {u'á', 0xE1}, {u'é', 0xE9}, {u'í', 0xED}, {u'ý', 0xFD}, {u'ó', 0xF3}, {u'ň', 0xF2},
+    {u'Ł', 0xA3}, {u'ł', 0xB3}, {u'ą', 0xB9}, {u'ę', 0xEA}, {u'Ś', 0x8C}, {u'ś', 0x9C}, {u'Ż', 0xAF}, {u'ż', 0xBF},
+    {u'ź', 0x9F}, {u'ć', 0xE6}, {u'ń', 0xF1}, {u'Í', 0xCD}, {u'Ď', 0xCF}, {u'ť', 0x9D}, {u'ď', 0xEF},
+};
+
+/// The byte of a letter in Windows-1250 or Windows-1251; 0 where the set has none.
+unsigned char SlavicByte(const QString& charset, QChar letter)
+{
+    if (charset == "windows-1251") {
+        const char16_t c = letter.unicode();
+        return c >= u'А' && c <= u'я' ? 0xC0 + (c - u'А') : c == u'Ё' ? 0xA8 : c == u'ё' ? 0xB8 : 0;
+    }
+    const auto known =
+        std::ranges::find(kCentralEuropeanLetters, letter.unicode(), &std::pair<char16_t, unsigned char>::first);
+    return known == std::end(kCentralEuropeanLetters) ? 0 : known->second;
+}
+
+bool IsSlavic(const QString& charset)
+{
+    return charset == "windows-1250" || charset == "windows-1251";
+}
+
+// Names of the animals of Russian, Czech and Polish breeders.
+const char16_t* const kRussianNames[] = {u"Зорька", u"Буран", u"Ласка",     u"Дружок",
+                                         u"Белка",  u"Гром",  u"Звёздочка", u"Малыш"};
+const char16_t* const kCzechNames[] = {u"Čert",    u"Řepka", u"Šárka",    u"Žofie",
+                                       u"Dášeňka", u"Kuře",  u"Ještěrka", u"Bětka"};
+const char16_t* const kPolishNames[] = {u"Łatka",   u"Żabka",     u"Śnieżka", u"Gąska",
+                                        u"Mruczek", u"Kłębuszek", u"Pączek",  u"Wiórek"};
+
 const char16_t* const kAccentedNames[] = {u"Zoë", u"Šárka", u"Jürgen", u"Œillet", u"Françoise", u"Søren", u"Niño"};
 const char* const kColours[] = {"black", "tan", "brindle", "white"};
 const char* const kBreeders[] = {"Kennel Moor", "Kennel Vale", "Kennel Heath"};
@@ -87,6 +120,8 @@ bool HasLetter(const SCorpusLayout& layout, QChar letter)
     const QString charset = layout.charset;
     if (letter.unicode() < 0x80 || charset.startsWith("UTF"))
         return true;
+    if (IsSlavic(charset))
+        return SlavicByte(charset, letter) != 0;
     for (const SEightBitLetter& known : kEightBitLetters) {
         if (known.letter == letter.unicode())
             return (charset == "windows-1252" ? known.windows1252 : known.macRoman) != 0;
@@ -113,8 +148,22 @@ QByteArray EncodeEightBit(const QString& text, bool windows1252)
     return bytes;
 }
 
+QByteArray EncodeSlavic(const QString& charset, const QString& text)
+{
+    QByteArray bytes;
+    for (const QChar c : text) {
+        const unsigned char byte = c.unicode() < 0x80 ? uchar(c.unicode()) : SlavicByte(charset, c);
+        if (byte == 0)
+            qFatal("the corpus has no byte for U+%04X", unsigned(c.unicode()));
+        bytes += char(byte);
+    }
+    return bytes;
+}
+
 QByteArray EncodeIn(const QString& charset, const QString& text)
 {
+    if (IsSlavic(charset))
+        return EncodeSlavic(charset, text);
     if (charset == "windows-1252" || charset == "macintosh")
         return EncodeEightBit(text, charset == "windows-1252");
     QStringEncoder encoder(charset == "UTF-16LE" ? QStringEncoder::Utf16LE : QStringEncoder::Utf8);
@@ -154,8 +203,10 @@ bool IsUserField(const QString& content)
         .contains(content);
 }
 
-QString CallName(int row)
+QString CallName(const SCorpusLayout& layout, int row)
 {
+    if (!layout.callNames.empty())
+        return QString("%1 %2").arg(QString::fromUtf16(layout.callNames[row % layout.callNames.size()])).arg(row);
     return QString("%1 %2").arg(kCallNames[row % std::size(kCallNames)]).arg(row);
 }
 
@@ -163,7 +214,7 @@ QString RowId(const SCorpusLayout& layout, int row)
 {
     switch (layout.ids) {
     case ECorpusIds::Registration: return QString("DE-%1/%2").arg(10000 + row).arg(row % 100, 2, 10, QChar('0'));
-    case ECorpusIds::Names: return CallName(row);
+    case ECorpusIds::Names: return CallName(layout, row);
     case ECorpusIds::Serial: return QString::number(1000 + row);
     default: return QString::number(row);
     }
@@ -174,7 +225,7 @@ SRow PlainRow(const SCorpusLayout& layout, int row, int firstLateRow)
 {
     SRow plain;
     plain.id = RowId(layout, row);
-    plain.name = CallName(row);
+    plain.name = CallName(layout, row);
     plain.sex = row % 2 ? 'M' : 'F';
     if (row > kFounders) {
         plain.sire = 1 + 2 * ((row * 7) % ((row - 1) / 2));
@@ -214,7 +265,9 @@ void DecimalComma(CRows& rows, int s, const SCorpusLayout&)
 void Accents(CRows& rows, int s, const SCorpusLayout& layout)
 {
     QStringList names;
-    for (const char16_t* name : kAccentedNames) {
+    const auto accented =
+        layout.callNames.empty() ? std::span<const char16_t* const>(kAccentedNames) : layout.callNames;
+    for (const char16_t* name : accented) {
         const QString text = QString::fromUtf16(name);
         if (std::ranges::all_of(text, [&](QChar c) { return HasLetter(layout, c); }))
             names << text;
@@ -869,6 +922,22 @@ QString TwoCharsetsPattern(const QList<int>& unicodeLines, const QList<int>& eig
         .arg(fewerUnicode ? QString() : first);
 }
 
+/// The messages name the character set that a file not in UTF-8 is read in; the Character Encoding page names the
+/// script of letters that decides it.
+void DescribeCharset(const SCorpusLayout& layout, const QList<int>& eightBitLines, SCorpusTable& table)
+{
+    const QString charset = layout.charset;
+    if (!eightBitLines.isEmpty())
+        table.messages << "\\bmixes UTF-8\\b.*\\bread as Windows-1252\\.";
+    if (charset.startsWith("UTF"))
+        return;
+    const QString title = charset == "macintosh" ? "Mac Roman" : "Windows-" + charset.mid(8);
+    table.messages << QString("\\bnot UTF-8\\b.*\\bread as %1\\.").arg(title);
+    if (IsSlavic(charset))
+        table.encodingNotes << QString("\\b%1\\b.*\\bread as %2\\.")
+                                   .arg(charset == "windows-1251" ? "Cyrillic" : "Central European", title);
+}
+
 QByteArray EncodeRow(const SCorpusLayout& layout, const SRow& row, const QString& line)
 {
     if (row.charset)
@@ -943,6 +1012,7 @@ SCorpusTable Write(const SCorpusLayout& layout, const CRows& rows, int lateBlock
     }
     if (!eightBitLines.isEmpty())
         table.encodingNotes << TwoCharsetsPattern(unicodeLines, eightBitLines);
+    DescribeCharset(layout, eightBitLines, table);
     DescribeAnimals(layout, rows, table);
     int expectedId = 0;
     table.idsNeedAField = table.hasNames && !std::ranges::all_of(table.animals, [&](const SCorpusAnimal& animal) {
@@ -1446,6 +1516,37 @@ std::span<const SCorpusLayout> CorpusLayouts()
          .male = "Stallion",
          .female = "Mare",
          .ids = ECorpusIds::Names,
+         .twists = kAccents},
+        {.name = "russian-herd-in-windows-1251",
+         .charset = "windows-1251",
+         .lineEnd = "\r\n",
+         .separator = ';',
+         .header = true,
+         .columns = "Номер:id|Кличка:name|Отец:sire|Мать:dam|Пол:sex",
+         .male = "бык",
+         .female = "корова",
+         .callNames = kRussianNames,
+         .twists = kAccents,
+         .alsoInSample = true},
+        {.name = "czech-kennel-in-windows-1250",
+         .charset = "windows-1250",
+         .lineEnd = "\r\n",
+         .separator = ';',
+         .header = true,
+         .columns = "Číslo:id|Jméno:name|Otec:sire|Matka:dam|Pohlaví:sex",
+         .male = "pes",
+         .female = "fena",
+         .callNames = kCzechNames,
+         .twists = kAccents},
+        {.name = "polish-kennel-in-windows-1250",
+         .charset = "windows-1250",
+         .lineEnd = "\r\n",
+         .separator = ';',
+         .header = true,
+         .columns = "Numer:id|Imię:name|Ojciec:sire|Matka:dam|Płeć:sex",
+         .male = "pies",
+         .female = "suka",
+         .callNames = kPolishNames,
          .twists = kAccents},
     };
     return kLayouts;

@@ -73,7 +73,7 @@ enum class ECorpusQuoting {
 struct SCorpusLayout
 {
     const char* name;
-    const char* charset = "UTF-8"; ///< Or "UTF-16LE", "windows-1252", "macintosh".
+    const char* charset = "UTF-8"; ///< Or "UTF-16LE", "windows-1252", "macintosh", "windows-1250", "windows-1251".
     bool byteOrderMark = false;
     const char* lineEnd = "\n";
     char separator = ',';
@@ -97,6 +97,9 @@ struct SCorpusLayout
     /// stand for is not known, and they are to be reported.
     const char* otherSexWords = "";
     ECorpusIds ids = ECorpusIds::Numbers;
+    /// The names that the animals are called by, each followed by the row's number; empty for English ones. The
+    /// accented names of the hard cells are then taken from them too.
+    std::span<const char16_t* const> callNames = {};
     /// Written after each parent's ID, as ".0" where a program writes a column of whole numbers that has a missing
     /// value as decimals.
     const char* parentIdFraction = "";

@@ -104,6 +104,8 @@ void CCmnTextEncodingScan::Add(QByteArrayView bytes)
     if (!std::exchange(m_started, true))
         Decide(bytes);
     if (m_unitSize == 1) {
+        if (m_charset == CCmnTextEncoding::kLocale)
+            m_letters.Add(bytes);
         for (const char* at = bytes.begin(); at != bytes.end(); ++at) {
             if (Settled()) {
                 at = std::find_if(at, bytes.end(), [](char byte) { return !IsPlainAscii(uchar(byte)); });
@@ -213,7 +215,9 @@ CCmnTextEncoding CCmnTextEncodingScan::Result() const
 {
     const QString lineEnding = LineEndingName();
     QString charset = m_charset;
-    if (m_notUtf8 && charset == CCmnTextEncoding::kLocale) {
+    if (const std::optional<SCmnLettersCharset> letters = ReadByItsLetters())
+        charset = letters->charset;
+    else if (m_notUtf8 && charset == CCmnTextEncoding::kLocale) {
         const bool macintosh = lineEnding == "CR";
         if (LineCharsets().utf8Lines > 0)
             charset = (macintosh ? CCmnMixedUtf8Codec::WithMacRoman() : CCmnMixedUtf8Codec::WithWindowsLatin())->name();
@@ -230,6 +234,15 @@ SCmnLineCharsets CCmnTextEncodingScan::LineCharsets() const
     return LineEndingName() == "CR" ? m_returnLines.Result() : m_feedLines.Result();
 }
 
+std::optional<SCmnLettersCharset> CCmnTextEncodingScan::ReadByItsLetters() const
+{
+    // Lines that end with CR alone come from the Macs of old, whose sets the letters are not told by.
+    if (!m_notUtf8 || m_charset != CCmnTextEncoding::kLocale || LineEndingName() == "CR")
+        return {};
+    const SCmnLineCharsets lines = LineCharsets();
+    return lines.utf8Lines <= lines.otherLines ? m_letters.Result() : std::nullopt;
+}
+
 qint64 CCmnTextEncodingScan::FirstLineNotUtf8() const
 {
     if (!m_notUtf8 || m_charset != CCmnTextEncoding::kLocale)
@@ -243,6 +256,19 @@ QString CCmnTextEncoding::Description() const
     const bool showMark = byteOrderMark && charset.contains("UTF");
     return "Charset: " + name + (showMark ? " (with BOM)" : "") +
            ", line endings: " + CmnLineEndingLabel(CmnLineEndingFromName(lineEnding));
+}
+
+QString CmnCharsetTitle(const QString& charset)
+{
+    for (const CCmnMixedUtf8Codec* mixed :
+         {CCmnMixedUtf8Codec::WithWindowsLatin(), CCmnMixedUtf8Codec::WithMacRoman()}) {
+        if (CmnCompareNoCase(charset, QString::fromLatin1(mixed->name())))
+            return "UTF-8 and " + CmnCharsetTitle(QString::fromLatin1(mixed->Other().name()));
+    }
+    if (charset == kMacRoman)
+        return "Mac Roman";
+    // Windows-1250, -1251, -1252 and the others, as Windows itself writes them.
+    return charset.startsWith("windows-") ? "Windows-" + charset.mid(8) : charset;
 }
 
 QTextCodec* CmnTextCodecForEncodingName(const QString& charset)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "foundation/textfiles/codecs.h"
+#include "foundation/textfiles/letterscharset.h"
 #include "foundation/textfiles/lineending.h"
 
 #include <QByteArray>
@@ -44,9 +45,11 @@ struct SCmnLineCharsets
 
 /// Deduces a file's encoding from its bytes, given block by block from the start. The first block decides the character
 /// set where it shows one: by its mark, else UTF-32 or UTF-16 where its zero bytes show them. Any other file is read in
-/// the locale's character set, unless some byte of the whole file is no UTF-8: then in Windows-1252, or in Mac Roman
-/// where its lines end with CR alone; where some of its lines are UTF-8 with characters beyond ASCII, its UTF-8 is read
-/// as UTF-8 and only the other bytes so (CCmnMixedUtf8Codec). The line ending is the commonest of the whole file.
+/// the locale's character set, unless some byte of the whole file is no UTF-8: then in the Cyrillic or Central
+/// European set that the letters of the whole file show, where most of its lines with characters beyond ASCII are no
+/// UTF-8; else in Windows-1252, or in Mac Roman where its lines end with CR alone; where some of its lines are UTF-8
+/// with characters beyond ASCII, its UTF-8 is read as UTF-8 and only the other bytes so (CCmnMixedUtf8Codec). The line
+/// ending is the commonest of the whole file.
 class CCmnTextEncodingScan
 {
 public:
@@ -57,6 +60,8 @@ public:
     qint64 FirstLineNotUtf8() const;
     /// Under the line ending of Result(). A sequence that the end of the bytes cuts is not held against its line.
     SCmnLineCharsets LineCharsets() const;
+    /// Where Result() reads the file in the set that its letters show; nothing where it does not.
+    std::optional<SCmnLettersCharset> ReadByItsLetters() const;
 
 private:
     /// The lines as one byte ends them.
@@ -107,10 +112,14 @@ private:
     CLines m_feedLines{'\n'};
     CLines m_returnLines{'\r'};
     bool m_notUtf8 = false;
+    CCmnLettersCharsetDetector m_letters;
     qint64 m_returnsBeforeNotUtf8 = 0; ///< CRs, and LFs, before the first byte that is no UTF-8
     qint64 m_feedsBeforeNotUtf8 = 0;
 };
 
+/// As the pages and messages name a character set: "Windows-1252", "Mac Roman", "UTF-8 and Windows-1252" for a
+/// mixed one; others by their names.
+QString CmnCharsetTitle(const QString& charset);
 /// Null for an unknown name. Besides Qt's names there are "LOCALE", "ANSEL" and "ASCII"; "UTF-16" is little-endian.
 QTextCodec* CmnTextCodecForEncodingName(const QString& charset);
 /// The name of the codec that "LOCALE" or "UTF-16" stands for; other names unchanged.

@@ -64,11 +64,6 @@ bool HoldsWholeLines(const QByteArray& bytes, qsizetype lines)
     return false;
 }
 
-QString CharsetTitle(const QString& charset)
-{
-    return charset == "macintosh" ? QString("Mac Roman") : charset == "windows-1252" ? "Windows-1252" : charset;
-}
-
 QString SeparatorTitle(QChar separator)
 {
     return separator == u'\t' ? QString("TAB") : CmnFill("\"%1\"", separator);
@@ -178,9 +173,13 @@ private:
             return {};
         const QTextCodec* codec = CmnTextCodecForEncodingName(scan.Result().charset);
         if (const auto* mixed = dynamic_cast<const CCmnMixedUtf8Codec*>(codec))
-            return MixedNote(scan.LineCharsets(), CharsetTitle(QString::fromLatin1(mixed->Other().name())));
+            return MixedNote(scan.LineCharsets(), CmnCharsetTitle(QString::fromLatin1(mixed->Other().name())));
+        if (const std::optional<SCmnLettersCharset> letters = scan.ReadByItsLetters())
+            return CmnFill("Line %1 holds characters that are not UTF-8, and the letters of the whole file are %2, "
+                           "so it is read as %3.",
+                           CmnThousandsText64(line), letters->script, CmnCharsetTitle(letters->charset));
         return CmnFill("Line %1 holds characters that are not UTF-8, so the file is read as %2.",
-                       CmnThousandsText64(line), CharsetTitle(scan.Result().charset));
+                       CmnThousandsText64(line), CmnCharsetTitle(scan.Result().charset));
     }
 
     /// How many lines are UTF-8 throughout and how many are not, naming the first of the fewer.
