@@ -494,6 +494,10 @@ TEST(ImportCols, WholeTableWithoutHeader_FindsParentsThatComeOnlyBeyondTheSample
     };
     for (const auto& [rows, columns, note] : cases)
         EXPECT_EQ(Surveyed("", rows), std::pair(columns, note)) << rows.toStdString();
+    // Under headings that the import does not know, the note names the columns by them.
+    const QString note = Surveyed("Nr,Navn,Kon,Mor,Far", "1,Rex,M,,\n2,Bella,F,,\n3,Pup,F,2,1").second;
+    EXPECT_TRUE(note.contains("'Far' and 'Mor' hold IDs of males and of females only further on in the file"))
+        << qPrintable(note);
 }
 
 TEST(ImportCols, WholeTable_CountsTheParentsWithoutRows_HoweverItIsLinked)

@@ -38,7 +38,7 @@ CBioImportCellLinks::CBioImportCellLinks(const CBioImportCols& deduced, const QS
         return;
     for (qsizetype i = 0; i < deduced.columns.size(); ++i) {
         const QString header = headers.value(i).trimmed();
-        m_names << (header.isEmpty() ? CmnFill("Col %1", i + 1) : '\'' + header + '\'');
+        m_names << BioImportQuotedColumnName(headers, i);
         SColumn column;
         column.position = i;
         // The IDs of a grandparent name rows too, but neither the column of the IDs nor a parent's.

@@ -188,6 +188,12 @@ QString BioImportColumnName(const QStringList& headers, qsizetype position)
     return heading.isEmpty() ? CmnFill("Col %1", position + 1) : heading;
 }
 
+QString BioImportQuotedColumnName(const QStringList& headers, qsizetype position)
+{
+    const QString heading = headers.value(position).trimmed();
+    return heading.isEmpty() ? CmnFill("Col %1", position + 1) : '\'' + heading + '\'';
+}
+
 QList<EBioImportColDataType> BioImportColDataTypesForKind(EBioImportColKind kind)
 {
     switch (kind) {

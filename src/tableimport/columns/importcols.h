@@ -47,6 +47,8 @@ QList<EBioImportColDataType> BioImportColDataTypesForKind(EBioImportColKind kind
 QString BioImportListed(QStringList texts);
 /// As the import's messages and questions name a column: by its heading, or else as the Columns page heads it, "Col 3".
 QString BioImportColumnName(const QStringList& headers, qsizetype position);
+/// As the Columns page's notes name it: by its heading in quotes, 'Sire', or else as the page heads it, Col 3.
+QString BioImportQuotedColumnName(const QStringList& headers, qsizetype position);
 
 /// Says, field by field, how the rows of a table become animals.
 class CBioImportCols

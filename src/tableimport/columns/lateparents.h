@@ -27,7 +27,7 @@ public:
     SBioImportStrangers Strangers() const;
     SBioImportParentCount Parents(const QStringList& wordsForUnknown) const;
     /// What was found, for the user; else empty.
-    QString Note() const;
+    QString Note(const QStringList& headers) const;
 
 private:
     struct SCandidate

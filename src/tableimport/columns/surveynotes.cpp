@@ -11,12 +11,6 @@ using enum EBioImportColKind;
 using enum EBioImportLinking;
 using CElt = CBioImportCols::CElt;
 
-/// As the Columns page heads the column.
-QString ColumnText(qsizetype position)
-{
-    return CmnFill("Col %1", position + 1);
-}
-
 /// A quoted list: 'a', 'b' and 'c'.
 QString Quoted(const QStringList& texts)
 {
@@ -60,7 +54,8 @@ QString CBioImportColsSurvey::Note() const
     const QString sexCodes =
         sex >= 0 ? BioImportSexCodesNote(BioImportColumnName(m_facts.headers, sex), Choices().sexCodes) : QString();
     QStringList lines = {NameHeadingNote(cols), LinksNote(linking),
-                         m_facts.lateParents ? m_facts.lateParents->Note() : QString(), NullIdNote(cols), sexCodes};
+                         m_facts.lateParents ? m_facts.lateParents->Note(m_facts.headers) : QString(), NullIdNote(cols),
+                         sexCodes};
     if (linking.how != ByNameColumn && linking.how != ByProvenColumns)
         lines << IdKeepingNotes(cols, linking) << ParentsOfNoRowNote(cols, linking);
     lines << LeftOutColumnsNote(cols);
@@ -169,7 +164,7 @@ QString CBioImportColsSurvey::LeftOutColumnsNote(const CBioImportCols& cols) con
 {
     QStringList numbering;
     for (const qsizetype position : BioImportRowNumberColumns(m_facts))
-        numbering << ColumnText(position);
+        numbering << BioImportQuotedColumnName(m_facts.headers, position);
     if (!numbering.isEmpty())
         return CmnFill(numbering.size() == 1 ? "%1, which has no heading, numbers the rows 0, 1, 2, ... or 1, 2, 3, "
                                                "..., as a data frame's index does, and is not imported."
@@ -210,11 +205,13 @@ QString CBioImportColsSurvey::ProvenLinksNote(const SLinks& links) const
     const QString linked =
         CmnFill("No header names the columns, but %1 holds a different name in each row, %2 only names of %3 among "
                 "them and %4 only names of %5: so the animals are linked by name, with the %6 in %2 and the %7 in %4.",
-                ColumnText(links.name), ColumnText(links.sire), BioSexTerm(EBioSex::Male, plural),
-                ColumnText(links.dam), BioSexTerm(EBioSex::Female, plural),
+                BioImportQuotedColumnName(m_facts.headers, links.name),
+                BioImportQuotedColumnName(m_facts.headers, links.sire), BioSexTerm(EBioSex::Male, plural),
+                BioImportQuotedColumnName(m_facts.headers, links.dam), BioSexTerm(EBioSex::Female, plural),
                 BioTerm(EBioTerm::Sire, EBioTermFlag::LowerCase), BioTerm(EBioTerm::Dam, EBioTermFlag::LowerCase));
     const bool idsBesideNames = m_facts.idPosition >= 0 && m_facts.idPosition != links.name;
-    return idsBesideNames ? linked + ' ' + IdColumnNote(ColumnText(m_facts.idPosition)) : linked;
+    return idsBesideNames ? linked + ' ' + IdColumnNote(BioImportQuotedColumnName(m_facts.headers, m_facts.idPosition))
+                          : linked;
 }
 
 /// Where columns hold nothing but the names, and the sexes do not show which of them are the parents.
@@ -231,11 +228,11 @@ QString CBioImportColsSurvey::UnprovenLinksNote() const
         return {};
     QStringList texts;
     for (const qsizetype position : columns)
-        texts << ColumnText(position);
+        texts << BioImportQuotedColumnName(m_facts.headers, position);
     return CmnFill("No header names the columns. %1 hold only names that %2 holds, one in each row, but the sexes "
                    "do not show which holds the %3 and which the %4: to link the animals by these names, choose the "
                    "fields with Customize.",
-                   BioImportListed(texts), ColumnText(named->NamePosition()),
+                   BioImportListed(texts), BioImportQuotedColumnName(m_facts.headers, named->NamePosition()),
                    BioTerm(EBioTerm::Sire, EBioTermFlag::LowerCase), BioTerm(EBioTerm::Dam, EBioTermFlag::LowerCase));
 }
 
