@@ -234,6 +234,52 @@ TEST_F(DocumentTableImport, AutomaticEntriesOfAnEarlierVersion_AreDroppedAndChan
     EXPECT_EQ(store.value(path).keys(), QStringList("columns"));
 }
 
+TEST_F(DocumentTableImport, ColumnsPageNotes_SayPlainly_WhenTheColumnsNoLongerStandAsAutomaticFoundThem)
+{
+    const auto note = [](const QWizard& wizard) {
+        for (const QLabel* label : wizard.currentPage()->findChildren<QLabel*>()) {
+            if (label->isVisible() && label->textFormat() == Qt::PlainText)
+                return label->text();
+        }
+        return QString();
+    };
+    const QString found = "The parents in 'Sire' and 'Dam' are given by the column 'Reg', not by 'Call Name'";
+    const QString changed = "What automatic found, before your changes under Customize:\n" + found;
+    QStringList seen;
+    Import("Call Name,Reg,Sire,Dam,Sex\nRex,R1,,,M\nBella,R2,,,F\nPup,R3,R1,R2,M\n", [&](QWizard& wizard) {
+        GoToLastPage(wizard);
+        QTableWidget& table = *wizard.findChild<QTableWidget*>();
+        seen << note(wizard);
+        ClickButton(wizard, "Customize");
+        seen << note(wizard);
+        Choose(table.cellWidget(0, 0), "User Field");
+        seen << note(wizard);
+        QCoreApplication::processEvents();
+        Snapshot(wizard, "import-columns-notes-after-a-change");
+        Choose(table.cellWidget(0, 0), "Name");
+        seen << note(wizard);
+        Choose(table.cellWidget(0, 0), "User Field");
+        ClickButton(wizard, "Customize");
+        seen << note(wizard);
+        ClickButton(wizard, "Customize");
+        seen << note(wizard);
+        Finish(wizard);
+    });
+    // Clearing Customize shows the columns automatic found; ticking it again, the changed ones.
+    const QList<bool> asFound = {true, true, false, true, true, false};
+    ASSERT_EQ(seen.size(), asFound.size());
+    for (qsizetype i = 0; i < seen.size(); ++i)
+        EXPECT_TRUE(seen[i].startsWith(asFound[i] ? found : changed)) << i << ' ' << qPrintable(seen[i]);
+    EXPECT_EQ(Text(1, "Call Name"), "Rex");
+
+    // The remembered columns open the next import as they were left.
+    Open([&](QWizard& wizard) {
+        GoToLastPage(wizard);
+        EXPECT_TRUE(note(wizard).startsWith(changed)) << qPrintable(note(wizard));
+        Finish(wizard);
+    });
+}
+
 TEST_F(DocumentTableImport, ColumnsPage_EditsSurviveALookAtTheDeduction_AndAreRemembered)
 {
     Import(kKennel, [](QWizard& wizard) {

@@ -63,6 +63,8 @@ CBioAutomaticOrCustomImportColsPanel::CBioAutomaticOrCustomImportColsPanel(
     // It quotes cells of the file, which may look like markup.
     m_noteLabel->setTextFormat(Qt::PlainText);
     m_noteLabel->hide();
+    // Only the user's edits commit; the table's own fills do not.
+    connect(m_table->itemDelegate(), &QAbstractItemDelegate::commitData, this, [this] { ShowNote(); });
     CreateWidgets(CmnBoxLayout(ECmnLayoutFlag::Vertical, m_noteLabel, SCmnLayoutHint{1}, m_table, CreateCommandRow(),
                                CreateOptionsRow()));
 }
@@ -75,6 +77,7 @@ QPushButton* CBioAutomaticOrCustomImportColsPanel::NewCommandButton(const QStrin
     connect(button, &QPushButton::clicked, this, [this, command] {
         command();
         UpdateButtons();
+        ShowNote();
     });
     return button;
 }
@@ -89,6 +92,10 @@ QLayout* CBioAutomaticOrCustomImportColsPanel::CreateCommandRow()
     m_nullIdEdit = WithHelp(new CCmnLineEdit, "NullID");
     m_nullIdEdit->SetMaximumChars(kNullIdChars);
     m_idFieldBox = WithHelp(new CCmnCheckBox("Create ID field"), "AddIDField");
+
+    for (QCheckBox* box : {m_caseSensitiveBox, m_idFieldBox})
+        connect(box, &QCheckBox::toggled, this, [this] { ShowNote(); });
+    connect(m_nullIdEdit, &QLineEdit::textChanged, this, [this] { ShowNote(); });
 
     QBoxLayout* row = CmnBoxLayout(ECmnLayoutFlag::Horizontal | ECmnLayoutFlag::TrailingStretch, addButton,
                                    m_deleteButton, m_leftButton, m_rightButton);
@@ -107,6 +114,9 @@ QLayout* CBioAutomaticOrCustomImportColsPanel::CreateOptionsRow()
     m_dateFormatBox->setMinimumContentsLength(kDateFormatChars);
     m_dateFormatBox->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     m_lineNumberFieldBox = WithHelp(new CCmnCheckBox("Create line number field"), "AddLineNumberField");
+    for (CCmnLineEdit* edit : {m_maleEdit, m_femaleEdit})
+        connect(edit, &QLineEdit::textChanged, this, [this] { ShowNote(); });
+    connect(m_dateFormatBox, &QComboBox::currentIndexChanged, this, [this] { ShowNote(); });
 
     // Without a trailing stretch, the sex words take the room of the row, since those that the sires and dams prove
     // follow the terminology's.
@@ -121,7 +131,16 @@ bool CBioAutomaticOrCustomImportColsPanel::DoDataExchange(CCmnDataExchange* dx)
         Choice().SetDeduced(Deduce());
     else if (!IsCustom() && !(Validate(dx, Choice().deduced, true) && ConfirmThePedigree()))
         return false;
-    return TCmnChoicePanel::DoDataExchange(dx);
+    const bool exchanged = TCmnChoicePanel::DoDataExchange(dx);
+    if (dx->IsLoading())
+        ShowNote();
+    return exchanged;
+}
+
+void CBioAutomaticOrCustomImportColsPanel::OnCustomStateChanged(bool custom)
+{
+    TCmnChoicePanel::OnCustomStateChanged(custom);
+    ShowNote();
 }
 
 bool CBioAutomaticOrCustomImportColsPanel::ConfirmThePedigree() const
@@ -190,7 +209,6 @@ CBioImportCols CBioAutomaticOrCustomImportColsPanel::Deduce()
     const bool known = m_lastDeduction && m_lastDeduction->whole && m_wholeTable.key && m_lastDeduction->key == key;
     if (!known)
         m_lastDeduction = DeduceFromTable(key);
-    ShowNote(m_lastDeduction->notes);
     return m_lastDeduction->cols;
 }
 
@@ -255,11 +273,31 @@ bool CBioAutomaticOrCustomImportColsPanel::ReadRows(const CBioImportRowVisitor& 
     return m_wholeTable.rows(visit, Window());
 }
 
-void CBioAutomaticOrCustomImportColsPanel::ShowNote(QStringList lines)
+void CBioAutomaticOrCustomImportColsPanel::ShowNote()
 {
+    QStringList lines = m_lastDeduction ? m_lastDeduction->notes : QStringList();
     lines.removeAll(QString());
+    if (!lines.isEmpty() && !ShowsWhatAutomaticFound())
+        lines.prepend("What automatic found, before your changes under Customize:");
     m_noteLabel->setText(lines.join('\n'));
     m_noteLabel->setVisible(!lines.isEmpty());
+}
+
+bool CBioAutomaticOrCustomImportColsPanel::ShowsWhatAutomaticFound() const
+{
+    if (!IsCustom())
+        return true;
+    const CBioImportCols& found = Choice().deduced;
+    // Every column but a user field reads back with the label "N/A".
+    const auto alike = [](const CBioImportCols::CElt& shown, const CBioImportCols::CElt& deduced) {
+        return shown.kind == deduced.kind && shown.dataType == deduced.dataType &&
+               (shown.kind != EBioImportColKind::UserField || shown.label == deduced.label);
+    };
+    return std::ranges::equal(m_table->Columns(), found.columns, alike) &&
+           m_caseSensitiveBox->isChecked() == found.cs && m_idFieldBox->isChecked() == found.addidfield &&
+           m_nullIdEdit->text().trimmed() == found.nullid && m_maleEdit->text().trimmed() == found.male &&
+           m_femaleEdit->text().trimmed() == found.female &&
+           m_dateFormatBox->currentData().toString() == found.dateformat;
 }
 
 bool CBioAutomaticOrCustomImportColsPanel::ExchangeValue(CCmnDataExchange* dx, CBioImportCols& cols)

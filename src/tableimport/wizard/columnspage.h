@@ -84,8 +84,12 @@ private:
     SDeduction DeduceFromTable(const QString& key);
     /// Hands over the rows of the whole table, or of the sample when there is none; false when cancelled.
     bool ReadRows(const CBioImportRowVisitor& visit);
-    /// Above the table; hidden when there is none.
-    void ShowNote(QStringList lines);
+    /// Above the table, the notes on what automatic found, led by a line that says so where the columns or options
+    /// shown under Customize no longer stand so; hidden when there are none.
+    void ShowNote();
+    /// The columns and options as the controls show them are those that automatic found.
+    bool ShowsWhatAutomaticFound() const;
+    void OnCustomStateChanged(bool custom) override;
 
     const QStringList* m_headerLabels;
     const QList<QStringList>* m_sampleRows;
