@@ -104,8 +104,6 @@ void CCmnTextEncodingScan::Add(QByteArrayView bytes)
     if (!std::exchange(m_started, true))
         Decide(bytes);
     if (m_unitSize == 1) {
-        if (m_charset == CCmnTextEncoding::kLocale)
-            m_letters.Add(bytes);
         for (const char* at = bytes.begin(); at != bytes.end(); ++at) {
             if (Settled()) {
                 at = std::find_if(at, bytes.end(), [](char byte) { return !IsPlainAscii(uchar(byte)); });
@@ -115,6 +113,10 @@ void CCmnTextEncodingScan::Add(QByteArrayView bytes)
             CountUnit(uchar(*at));
             CheckUtf8(uchar(*at));
         }
+        // The letters matter only in a file that is not UTF-8, and the blocks before its first byte that is no UTF-8
+        // hold none of another set; a UTF-8 file costs the detector nothing.
+        if (m_notUtf8 && m_charset == CCmnTextEncoding::kLocale)
+            m_letters.Add(bytes);
         return;
     }
     for (const char byte : bytes) {
