@@ -132,6 +132,9 @@ TEST(TextEncoding, LettersOfTheWholeFile_ChooseACyrillicOrCentralEuropeanSet_And
     const QString polish = herd("Numer;Imię;Ojciec;Matka;Płeć", {"Łatka", "Żabka", "Gąska", "Kłębuszek", "Pączek"});
     const QString western =
         herd("Nummer;Name;Vater;Mutter;Geschlecht", {"Zoë", "Jürgen", "Françoise", "Søren", "Niño"});
+    // A Western kennel whose imports from the East keep the letters that Windows-1252 has.
+    const QString westernWithSlavic =
+        herd("Nr;Name;Vater;Mutter;Geschlecht", {"Müller", "Šárka", "Françoise", "Hélène", "Žaneta", "Señor"});
     const QByteArray ascii = QByteArray("ID;Name\r\n") + QByteArray(10000, 'x') + "\r\n";
     const std::tuple<QString, const char*, QByteArray, const char*> cases[] = {
         {russian, "windows-1251", {}, "windows-1251"},
@@ -143,6 +146,7 @@ TEST(TextEncoding, LettersOfTheWholeFile_ChooseACyrillicOrCentralEuropeanSet_And
         {polish, "windows-1250", ascii, "windows-1250"},
         {western, "windows-1252", {}, "windows-1252"},
         {western, "windows-1252", ascii, "windows-1252"},
+        {westernWithSlavic, "windows-1252", {}, "windows-1252"},
     };
     for (const auto& [text, charset, before, expected] : cases) {
         CCmnTextEncodingScan scan;
