@@ -60,6 +60,19 @@ protected:
 
     QString WithoutFolder(QString text) const { return text.remove(m_folder.path() + "/"); }
 
+    /// Puts the copy back as an open does, once it has read the copy, and after what another program does meanwhile.
+    QString PutBack(const QString& copy, const std::function<void()>& meanwhile = {})
+    {
+        QFile file(copy);
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << qPrintable(copy);
+        file.readAll();
+        const std::optional<SFileId> read = IdOfOpenFile(file);
+        file.close();
+        if (meanwhile)
+            meanwhile();
+        return WithoutFolder(m_replacer.PutBack(m_path, copy, read));
+    }
+
     void WriteFiles(const QList<std::pair<QString, QByteArray>>& files) const
     {
         for (const auto& [name, bytes] : files)
@@ -225,7 +238,7 @@ TEST_F(SafeReplace, InterruptedCopy_IsTheNewestComplete_AndIsPutBackUnderItsName
         const SInterruptedCopy copy = m_replacer.FindInterruptedCopy(m_path);
         EXPECT_EQ(copy.path, m_path + "_1");
         m_replacer.failing = failing;
-        EXPECT_EQ(WithoutFolder(m_replacer.PutBack(m_path, copy.path)), message);
+        EXPECT_EQ(PutBack(copy.path), message);
         EXPECT_EQ(Contents(), contents);
         EXPECT_EQ(m_replacer.FindInterruptedCopy(m_path).path, contents.startsWith("k=") ? "" : copy.path);
     }
@@ -246,11 +259,31 @@ TEST_F(SafeReplace, ALinkPutInPlaceOfTheCopyJustBeforeItIsPutBack_NeverStaysTheF
         ASSERT_TRUE(QFile::rename(m_path + "_1", m_folder.filePath("taken")));
         ASSERT_EQ(::symlink(QFile::encodeName(victim).constData(), QFile::encodeName(m_path + "_1").constData()), 0);
     };
-    EXPECT_TRUE(m_replacer.PutBack(m_path, copy.path).contains("Failed to rename file"));
+    EXPECT_EQ(PutBack(copy.path),
+              "A save of 'k' was cut short, and left the file as 'k_1'.\n\nThat copy is complete. It is open now.\n\n"
+              "'k_1' was changed by another program after it was read, so it does not become 'k' again.\n\nSaving "
+              "the file gives it its own name again.");
     EXPECT_FALSE(QFileInfo(m_path).isSymLink());
     EXPECT_FALSE(QFileInfo::exists(m_path));
     EXPECT_TRUE(QFileInfo(m_path + "_1").isSymLink());
     EXPECT_EQ(ReadFile(victim), "precious");
+}
+
+TEST_F(SafeReplace, AFileThatTakesTheCopysNameAfterItWasRead_IsNotPutBack)
+{
+    QFile::remove(m_path);
+    WriteFiles({{"k_1", "new"}, {"k_2", "older"}});
+    const SInterruptedCopy copy = m_replacer.FindInterruptedCopy(m_path);
+    ASSERT_EQ(copy.path, m_path + "_1");
+    const QString message = PutBack(copy.path, [&] {
+        ASSERT_TRUE(QFile::rename(copy.path, m_folder.filePath("taken")));
+        WriteFile(copy.path, "theirs");
+    });
+    EXPECT_EQ(message, "A save of 'k' was cut short, and left the file under two other names.\n\nThe newer copy, "
+                       "'k_1', is complete. It is open now.\n\nThe older copy, 'k_2', stays as it is.\n\n'k_1' was "
+                       "changed by another program after it was read, so it does not become 'k' again.\n\nSaving the "
+                       "file gives it its own name again.");
+    EXPECT_EQ(Contents(), "k_1=theirs k_2=older taken=new");
 }
 
 TEST_F(SafeReplace, SymbolicLinkStaysAndItsFileIsReplaced)
@@ -410,7 +443,7 @@ TEST_F(SafeReplace, AnythingPutInPlaceOfACopyMeanwhile_IsNeitherKeptAsTheCopyNor
     // By an open that puts the newer copy back, the older one.
     startWith({{"k_1", "new"}, {"k_2", "older"}});
     swapAt("2", "older copy");
-    const QString putBack = WithoutFolder(m_replacer.PutBack(m_path, m_path + "_1"));
+    const QString putBack = PutBack(m_path + "_1");
     EXPECT_TRUE(putBack.contains("The older copy, 'k_2', stays as it is: 'k_2' was changed by another program "
                                  "meanwhile, so it is not kept as 'k (older copy)'."))
         << qPrintable(putBack);

@@ -173,10 +173,11 @@ SOpenedDocument OpenDocumentFile(const QString& path, int openFlags, const CDocu
     } else if (IsNativeDocumentFile(path)) {
         opened.document->SetPath(path);
         opened.error = ReadDocument(file, opened, progress);
+        const std::optional<SFileId> read = IdOfOpenFile(file);
         file.close();
         if (opened.error.isEmpty() && !interrupted.path.isEmpty())
             opened.notice =
-                CmnJoinWithSeparator({replacer.PutBack(path, interrupted.path), opened.notice}, "\n\n", false);
+                CmnJoinWithSeparator({replacer.PutBack(path, interrupted.path, read), opened.notice}, "\n\n", false);
     } else {
         opened.error = opened.document->ImportFile(progress, &opened.notice, &opened.messages, path, &file,
                                                    &opened.settings, parent);

@@ -24,14 +24,6 @@ const QString kInterruptedLabel = "interrupted save";
 const QString kOlderLabel = "older copy";
 constexpr mode_t kModeBits = 07777;
 
-std::optional<SFileId> IdOfOpenFile(const QFile& file)
-{
-    struct stat status = {};
-    if (::fstat(file.handle(), &status) != 0)
-        return {};
-    return SFileId{status.st_dev, status.st_ino};
-}
-
 /// Whether the name still holds that file, and not a link or anything that another program put in its place.
 bool Holds(const QString& path, const std::optional<SFileId>& file)
 {
@@ -143,6 +135,22 @@ bool CanBeWritten(const QString& folder)
     return ::access(QFile::encodeName(folder).constData(), W_OK) == 0;
 }
 
+/// Why the copy that was read does not have the file's name again, for the user.
+QString WhyNotPutBack(const QString& copy, const QString& target, const std::optional<SFileId>& read)
+{
+    const QString folder = QFileInfo(target).absolutePath();
+    if (!CanBeWritten(folder))
+        return CmnFill("The folder '%1' cannot be written, so the copy keeps that name. To keep your changes, save "
+                       "the file under another name, in a folder that can be written, with Save As.",
+                       Shown(folder));
+    const QString why =
+        Holds(copy, read)
+            ? RenameError(copy, target)
+            : CmnFill("'%1' was changed by another program after it was read, so it does not become '%2' again.",
+                      Name(copy), Name(target));
+    return why + "\n\nSaving the file gives it its own name again.";
+}
+
 /// Makes the renames last. Not every file system can.
 void SyncFolderOf(const QString& path)
 {
@@ -207,7 +215,7 @@ QString CSafeFileReplacer::FindCompleteCopy(const QString& path) const
     return complete == copies.end() ? QString() : *complete;
 }
 
-QString CSafeFileReplacer::PutBack(const QString& path, const QString& copy)
+QString CSafeFileReplacer::PutBack(const QString& path, const QString& copy, const std::optional<SFileId>& read)
 {
     const SSaveNames names = SaveNamesOf(path);
     const QString& target = names.file;
@@ -215,9 +223,9 @@ QString CSafeFileReplacer::PutBack(const QString& path, const QString& copy)
     const QString& older = names.oldCopy;
     const std::optional<SFileId> olderFile = OwnFileAt(older);
     const bool both = olderFile && OwnFileAt(newer);
-    // Read as a file, it must still be one: a link put in its place would become the file's name.
-    const bool putBack = names.error.isEmpty() && WhatStandsAt(copy) == EStanding::File &&
-                         RenameHeldFile(copy, target, RegularFileAt(copy));
+    // Only the file that was read takes the name: a link or another file put in its place would become the file.
+    const bool putBack =
+        names.error.isEmpty() && WhatStandsAt(copy) == EStanding::File && RenameHeldFile(copy, target, read);
     if (putBack)
         SyncFolderOf(target);
 
@@ -241,14 +249,7 @@ QString CSafeFileReplacer::PutBack(const QString& path, const QString& copy)
     } else if (both) {
         other = CmnFill("The older copy, '%1', stays as it is.", Name(older));
     }
-    const QString folder = QFileInfo(target).absolutePath();
-    const QString failure = putBack ? QString()
-                            : CanBeWritten(folder)
-                                ? RenameError(copy, target) + "\n\nSaving the file gives it its own name again."
-                                : CmnFill("The folder '%1' cannot be written, so the copy keeps that name. To keep "
-                                          "your changes, save the file under another name, in a folder that can be "
-                                          "written, with Save As.",
-                                          Shown(folder));
+    const QString failure = putBack ? QString() : WhyNotPutBack(copy, target, read);
     return Paragraphs({found, copy == newer ? opened : other, copy == newer ? other : opened, failure});
 }
 

@@ -59,8 +59,9 @@ public:
     /// empty when there is none.
     [[nodiscard]] QString FindCompleteCopy(const QString& path) const;
     /// Gives that copy its name again and keeps the other one under a name of its own. Returns what was found and
-    /// done, for the user.
-    [[nodiscard]] QString PutBack(const QString& path, const QString& copy);
+    /// done, for the user. `read` is the file that was read from the copy, taken while it was open: only that file
+    /// gets the name, whatever another program has put in its place since.
+    [[nodiscard]] QString PutBack(const QString& path, const QString& copy, const std::optional<SFileId>& read);
 
 protected:
     // What is asked of the file system. Rename() is the system's own, which moves a name and never overwrites.

@@ -175,6 +175,14 @@ std::optional<SFileId> OwnFileAt(const QString& path)
     return SFileId{status.st_dev, status.st_ino};
 }
 
+std::optional<SFileId> IdOfOpenFile(const QFile& file)
+{
+    struct stat status = {};
+    if (::fstat(file.handle(), &status) != 0)
+        return {};
+    return SFileId{status.st_dev, status.st_ino};
+}
+
 SSaveNames SaveNamesOf(const QString& path)
 {
     const QString given = GivenPath(path);

@@ -5,6 +5,8 @@
 #include <optional>
 #include <sys/types.h>
 
+class QFile;
+
 /// What stands at a name, found without following a link or opening anything.
 enum class EStanding {
     Nothing,
@@ -29,6 +31,8 @@ struct SFileId
 std::optional<SFileId> RegularFileAt(const QString& path);
 /// The same, where the file has no other name: what WhatStandsAt() calls a file.
 std::optional<SFileId> OwnFileAt(const QString& path);
+/// The file that is open, whatever its name holds now.
+std::optional<SFileId> IdOfOpenFile(const QFile& file);
 
 /// The names that a save works with, all in one folder: the file, and the two copies that a save leaves beside it
 /// while it runs. The file is what a symbolic link at the given name names, followed link by link whether or not that
