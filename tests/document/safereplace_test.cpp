@@ -356,6 +356,54 @@ TEST_F(SafeReplace, ANameThatLeadsToAFolderAPipeOrADevice_IsRefusedBeforeAnythin
     }
 }
 
+TEST_F(SafeReplace, ANameThatBecomesAFolderOrAPipeDuringTheSave_IsRefused_AndTheCopiesBesideItAreWhereTheyWere)
+{
+    const auto listing = [&] {
+        QStringList entries;
+        for (const QFileInfo& entry :
+             QDir(m_folder.path()).entryInfoList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot, QDir::Name))
+            entries << (entry.isFile() && !entry.isSymLink() ? entry.fileName() + "=" + ReadFile(entry.filePath())
+                                                             : entry.fileName());
+        return entries.join(' ');
+    };
+    const QByteArray k = QFile::encodeName(m_path);
+    const QString folder = "'k' cannot be saved: it is a folder, not a file";
+    const QString unchanged = "dir k k_1=newer k_2=older link moved=old";
+    const std::tuple<QString, std::function<void()>, QString, QString> cases[] = {
+        {"k", [&] { ASSERT_TRUE(QDir().mkdir(m_path)); }, folder, unchanged},
+        {"k", [&] { ASSERT_EQ(::mkfifo(k.constData(), 0666), 0); },
+         "'k' cannot be saved: it is a named pipe, not a file", unchanged},
+        {"link", [&] { ASSERT_EQ(::symlink("dir", k.constData()), 0); },
+         "The link 'link' names 'k', which cannot be saved: it is a folder, not a file", unchanged},
+        // A copy whose name has been taken meanwhile stays aside, and the message says where.
+        {"k",
+         [&] {
+             ASSERT_TRUE(QDir().mkdir(m_path));
+             WriteFile(m_path + "_2", "theirs");
+         },
+         folder + "\n\nAn earlier save of 'k' was cut short. What it left is kept under another name: 'k_2' as "
+                  "'k (older copy)'.",
+         "dir k k (older copy)=older k_1=newer k_2=theirs link moved=old"},
+    };
+    for (const auto& [name, replaceTheFile, message, after] : cases) {
+        QDir(m_folder.path()).removeRecursively();
+        QDir().mkpath(m_folder.filePath("dir"));
+        WriteFiles({{"k", "old"}, {"k_1", "newer"}, {"k_2", "older"}});
+        QFile::link("k", m_folder.filePath("link"));
+        m_path = m_folder.filePath(name);
+        // Another program takes the file away while the new copy is written, and puts something else in its place.
+        m_replacer.meanwhile = [&](const QString& step) {
+            if (step != "sync")
+                return;
+            ASSERT_TRUE(QFile::rename(m_folder.filePath("k"), m_folder.filePath("moved")));
+            replaceTheFile();
+        };
+        EXPECT_EQ(Save(), message + "|");
+        EXPECT_EQ(listing(), after) << qPrintable(message);
+        m_path = m_folder.filePath("k");
+    }
+}
+
 TEST_F(SafeReplace, ANameLongerThanTheFolderTakes_IsRefusedBeforeAnythingIsWritten)
 {
     const qsizetype longest = ::pathconf(QFile::encodeName(m_folder.path()).constData(), _PC_NAME_MAX);

@@ -17,6 +17,22 @@
 #include <tuple>
 #include <unistd.h>
 
+/// A copy that a replacement cut short left, which this one has moved to a name of its own.
+struct SMovedAside
+{
+    QString copy;
+    QString aside;
+    SFileId file;
+    bool cutShort = false;
+};
+
+/// The new copy, written and synced, or why it is not.
+struct SNewCopy
+{
+    QString error;
+    std::optional<SFileId> file;
+};
+
 namespace {
 
 // What the copies that a replacement cut short left are kept as, beside the file.
@@ -88,6 +104,19 @@ QString MoveAsideError(const QString& copy, const QString& aside, const std::opt
 QString Paragraphs(const QStringList& texts)
 {
     return CmnJoinWithSeparator(texts, "\n\n", false);
+}
+
+/// For the user: where the copies that a replacement cut short left are now.
+QString KeptNote(const QString& file, const QList<SMovedAside>& moved)
+{
+    if (moved.isEmpty())
+        return {};
+    QStringList kept;
+    for (const SMovedAside& copy : moved)
+        kept << CmnFill(copy.cutShort ? "'%1', which is not complete, as '%2'" : "'%1' as '%2'", Name(copy.copy),
+                        Name(copy.aside));
+    return CmnFill("An earlier save of '%1' was cut short. What it left is kept under %2: %3.", Shown(file),
+                   kept.size() == 1 ? "another name" : "other names", kept.join(" and "));
 }
 
 /// The two copies of the file that a replacement may leave, the newer first, where they are files.
@@ -180,13 +209,23 @@ SSaveResult CSafeFileReplacer::Replace(const QString& path, const CWriter& write
         return {std::move(refusal)};
     if (OwnerMayNotWrite(ModeOf(names.file)))
         return {CmnFill("The file '%1' is read-only, and so is not replaced.", Shown(names.file))};
-    const SSaveResult kept = KeepWhatAnInterruptionLeft(names);
-    if (!kept.error.isEmpty())
-        return {Paragraphs({kept.error, kept.warning})};
-    const SSaveResult replaced = WriteInPlace(path, names, write);
+    QList<SMovedAside> moved;
+    const auto withNote = [&](const QString& error) { return Paragraphs({error, KeptNote(names.file, moved)}); };
+    if (const QString error = KeepWhatAnInterruptionLeft(names, moved); !error.isEmpty())
+        return {withNote(error)};
+    const SNewCopy written = WriteNewCopy(path, names, write);
+    if (!written.error.isEmpty())
+        return {withNote(written.error)};
+    // The name may have become a folder or a FIFO while the copy was written: the save then stops before any rename.
+    if (QString refusal = WhyNotSavable(path, names); !refusal.isEmpty()) {
+        RemoveIfStill(names.newCopy, written.file);
+        MoveBack(names, moved);
+        return {withNote(refusal)};
+    }
+    const SSaveResult replaced = PutInPlace(names, written.file);
     if (!replaced.error.isEmpty())
-        return {Paragraphs({replaced.error, kept.warning})};
-    return {.warning = Paragraphs({kept.warning, replaced.warning})};
+        return {withNote(replaced.error)};
+    return {.warning = Paragraphs({KeptNote(names.file, moved), replaced.warning})};
 }
 
 SInterruptedCopy CSafeFileReplacer::FindInterruptedCopy(const QString& path) const
@@ -261,16 +300,9 @@ bool CSafeFileReplacer::IsComplete(const QString& path) const
 /// A new copy that is not complete is what was being written when the replacement was cut short: this one replaces
 /// it, unless the file itself is missing and the copy is all that is left of it. Any other copy may be the only one of
 /// somebody's work. A name that is not a file of its own is removed, and what it names is left as it is.
-SSaveResult CSafeFileReplacer::KeepWhatAnInterruptionLeft(const SSaveNames& names)
+QString CSafeFileReplacer::KeepWhatAnInterruptionLeft(const SSaveNames& names, QList<SMovedAside>& moved)
 {
     const QString& target = names.file;
-    QStringList kept;
-    const auto note = [&] {
-        if (kept.isEmpty())
-            return QString();
-        return CmnFill("An earlier save of '%1' was cut short. What it left is kept under %2: %3.", Shown(target),
-                       kept.size() == 1 ? "another name" : "other names", kept.join(" and "));
-    };
     const bool targetMissing = WhatStandsAt(target) == EStanding::Nothing;
     const std::tuple<QString, QString, bool> copies[] = {{names.newCopy, kInterruptedLabel, true},
                                                          {names.oldCopy, kOlderLabel, false}};
@@ -282,20 +314,26 @@ SSaveResult CSafeFileReplacer::KeepWhatAnInterruptionLeft(const SSaveNames& name
         if (standing == EStanding::Other || (cutShort && !targetMissing)) {
             // Where another file has taken the name of the one cut short, the save stops at that name.
             if ((standing == EStanding::Other || Holds(copy, held)) && !Remove(copy))
-                return {CmnFill("Failed to delete file '%1'", Shown(copy)), note()};
+                return CmnFill("Failed to delete file '%1'", Shown(copy));
             continue;
         }
         if (standing != EStanding::File)
             continue;
         const QString aside = FreeNameBeside(target, label);
         if (!RenameHeldFile(copy, aside, held))
-            return {MoveAsideError(copy, aside, held), note()};
-        kept << CmnFill(cutShort ? "'%1', which is not complete, as '%2'" : "'%1' as '%2'", Name(copy), Name(aside));
+            return MoveAsideError(copy, aside, held);
+        moved << SMovedAside{copy, aside, *held, cutShort};
     }
-    return {.warning = note()};
+    return {};
 }
 
-SSaveResult CSafeFileReplacer::WriteInPlace(const QString& path, const SSaveNames& names, const CWriter& write)
+void CSafeFileReplacer::MoveBack(const SSaveNames& names, QList<SMovedAside>& moved)
+{
+    moved.removeIf([this](const SMovedAside& copy) { return RenameHeldFile(copy.aside, copy.copy, copy.file); });
+    SyncFolderOf(names.file);
+}
+
+SNewCopy CSafeFileReplacer::WriteNewCopy(const QString& path, const SSaveNames& names, const CWriter& write)
 {
     QFile file;
     if (const QString error = CreateNew(file, names.newCopy); !error.isEmpty()) {
@@ -310,7 +348,7 @@ SSaveResult CSafeFileReplacer::WriteInPlace(const QString& path, const SSaveName
         RemoveIfStill(names.newCopy, written);
         return {error};
     }
-    return PutInPlace(names, written);
+    return {.file = written};
 }
 
 QString CSafeFileReplacer::WriteAndClose(QFile& file, const QString& path, const CWriter& write)

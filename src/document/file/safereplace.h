@@ -8,6 +8,8 @@
 
 class QFile;
 class QIODevice;
+struct SMovedAside;
+struct SNewCopy;
 
 /// Plain texts for the user. A file was saved exactly when there is no error, whether or not there is a warning.
 struct SSaveResult
@@ -50,7 +52,9 @@ public:
 
     /// Follows the folder mappings and a symbolic link. The new file takes over the old one's mode exactly. A file
     /// that its owner may not write is refused, as it is whoever saves; so is a name that leads to no regular file but
-    /// to something else, or that its folder cannot hold, before anything is written or moved.
+    /// to something else, or that its folder cannot hold, before anything is written or moved. Where the name leads
+    /// to something else once the new copy is written, the new copy is removed and the copies moved aside are moved
+    /// back, before any rename of the file.
     [[nodiscard]] SSaveResult Replace(const QString& path, const CWriter& write);
 
     /// Nothing for a `path` that is there.
@@ -71,8 +75,11 @@ protected:
 
 private:
     bool IsComplete(const QString& path) const;
-    SSaveResult KeepWhatAnInterruptionLeft(const SSaveNames& names);
-    SSaveResult WriteInPlace(const QString& path, const SSaveNames& names, const CWriter& write);
+    /// Returns why it stopped; `moved` gets what it moved aside, also where it stopped.
+    QString KeepWhatAnInterruptionLeft(const SSaveNames& names, QList<SMovedAside>& moved);
+    /// Where the names could still take them; those it moves back leave `moved`.
+    void MoveBack(const SSaveNames& names, QList<SMovedAside>& moved);
+    SNewCopy WriteNewCopy(const QString& path, const SSaveNames& names, const CWriter& write);
     QString WriteAndClose(QFile& file, const QString& path, const CWriter& write);
     SSaveResult PutInPlace(const SSaveNames& names, const std::optional<SFileId>& written);
     /// Renames only where `from` holds that file, and takes back a rename that moved anything else, which another
