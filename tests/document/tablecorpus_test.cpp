@@ -245,7 +245,7 @@ TEST_P(TableCorpus, OnAutomatic_ComesInAsTheTableMeans)
     if (!QString(layout.charset).startsWith("UTF")) {
         EXPECT_TRUE(reading.charset.contains(layout.charset, Qt::CaseInsensitive)) << qPrintable(reading.charset);
     }
-    EXPECT_EQ(reading.nullId, QString(layout.unknownParent));
+    EXPECT_EQ(reading.nullId, QString(layout.nullId ? layout.nullId : layout.unknownParent));
     QStringList wanted = table.userFields;
     wanted.sort();
     EXPECT_EQ(ImportedUserFields(table, Reg()), wanted);

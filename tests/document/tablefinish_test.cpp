@@ -340,6 +340,20 @@ QByteArray OneSireForAHerd(bool andADam = false)
     return table;
 }
 
+/// 700 numbered dogs, the first 100 founders; from row 341 on, 200 pups by "Rex", who has no row.
+QByteArray ASireByNameForAHerd()
+{
+    QByteArray table = "ID,Name,Sire,Dam,Sex\n";
+    for (int i = 1; i <= 700; ++i) {
+        const int sire = 2 * (i % 50) + 1;
+        const QString parents = i <= 100              ? ","
+                                : i > 340 && i <= 540 ? CmnFill("Rex,%1", sire + 1)
+                                                      : CmnFill("%1,%2", sire, sire + 1);
+        table += CmnFill("%1,Dog %1 of Glenmoor Kennel,%2,%3\n", i, parents, i % 2 ? "M" : "F").toUtf8();
+    }
+    return table;
+}
+
 /// Two columns of parents that no sex tells apart, which the file swaps from row 341 on: each of the 80 parents stands
 /// in both.
 QByteArray SwappedParents()
@@ -405,6 +419,13 @@ TEST_F(TableFinish, APedigreeThatTheFileContradicts_AsksFirst_AndTheMessagesCoun
          "'AI' is in no row of 'ID', yet it is a parent in 260 of the 600 rows (first on line 342), so one dog without "
          "a row of its own would be made the parent of them all.",
          "'AI' is in no row of 'ID', yet it is a parent in 260 of the 600 rows (first on line 342), so one dog without "
+         "a row of its own was made the parent of them all."},
+        {"a-sire-by-name-for-a-herd", ASireByNameForAHerd(), 701,
+         "'Rex' is in no row of 'ID', yet it is a parent in 200 of the 700 rows (first on line 342), so one dog "
+         "without "
+         "a row of its own would be made the parent of them all.",
+         "'Rex' is in no row of 'ID', yet it is a parent in 200 of the 700 rows (first on line 342), so one dog "
+         "without "
          "a row of its own was made the parent of them all."},
         {"swapped-parents", SwappedParents(), 400,
          "80 of the 80 sires in 'C' stand in 'D' as dams too (first on line 342).",

@@ -453,6 +453,31 @@ void OutsideSires(CRows& rows, int s, const SCorpusLayout&)
     }
 }
 
+void SireByNameAmongNumbers(CRows& rows, int s, const SCorpusLayout&)
+{
+    const int rex = s + 1;
+    rows[rex].absent = true;
+    rows[rex].id = "Rex";
+    rows[rex].sex = 'M';
+    for (int child = rex + 1; child < s + kBlockRows + kTailRows; ++child) {
+        rows[child].sire = rex;
+        rows[child].hard = true;
+    }
+}
+
+void UnknownParentPhrases(CRows& rows, int s, const SCorpusLayout&)
+{
+    for (const int founder : {s + 2, s + 5, s + 8}) {
+        rows[founder].sire = rows[founder].dam = 0;
+        rows[founder].sireCell = "Unknown Sire";
+        rows[founder].damCell = "Unknown Dam";
+        rows[founder].hard = true;
+    }
+    rows[s + 11].sire = 0;
+    rows[s + 11].sireCell = "Sire unknown";
+    rows[s + 11].hard = true;
+}
+
 void UnknownSexes(CRows& rows, int s, const SCorpusLayout&)
 {
     for (const int offset : {1, 2, 13}) {
@@ -588,6 +613,8 @@ constexpr STwist kTwists[] = {
     {kNumberWrittenTwoWays, NumberWrittenTwoWays},
     {kStrayBytesInUnicodeLines, StrayBytesInUnicodeLines},
     {kOutsideSires, OutsideSires},
+    {kSireByNameAmongNumbers, SireByNameAmongNumbers},
+    {kUnknownParentPhrases, UnknownParentPhrases},
 };
 
 /// `plainRows` rows without hard cells, then a block of hard cells and a tail of plain rows; where the layout says so,
@@ -1510,6 +1537,22 @@ std::span<const SCorpusLayout> CorpusLayouts()
          .ids = ECorpusIds::Serial,
          .minRows = 1000,
          .twists = kOutsideSires},
+        // A parent written by name among whole-number IDs is a parent without a row, with or without the names of
+        // the animals; phrases that say a parent is unknown are words for unknown on either side.
+        {.name = "numbered-kennel-with-a-sire-by-name",
+         .header = true,
+         .columns = "ID:id|Name:name|Sire:sire|Dam:dam|Sex:sex|Born:born",
+         .twists = kSireByNameAmongNumbers},
+        {.name = "numbered-kennel-without-names-with-a-sire-by-name",
+         .header = true,
+         .columns = "ID:id|Sire:sire|Dam:dam|Sex:sex|Born:born",
+         .twists = kSireByNameAmongNumbers},
+        {.name = "registry-with-unknown-sire-and-unknown-dam",
+         .header = true,
+         .columns = "ID:id|Name:name|Sire:sire|Dam:dam|Sex:sex",
+         .nullId = "Sire unknown,Unknown Dam,Unknown Sire",
+         .ids = ECorpusIds::Registration,
+         .twists = kUnknownParentPhrases},
         {.name = "horses-linked-by-name-with-sex-words",
          .header = true,
          .columns = "Horse:id|Sire:sire|Dam:dam|Sex:sex",

@@ -89,6 +89,8 @@ struct SCorpusLayout
     const char* columns = "";
     const char* datePattern = "MM/dd/yyyy"; ///< As QDate::toString takes it.
     const char* unknownParent = "";
+    /// As the Null ID box shows the words for unknown parents, where not unknownParent alone.
+    const char* nullId = nullptr;
     bool unknownSiresOnly = false; ///< An unknown dam is an empty cell, and only an unknown sire unknownParent.
     const char* male = "M";
     const char* female = "F";
@@ -145,6 +147,10 @@ enum ECorpusTwist : unsigned {
     /// As a dairy herd bred by insemination: every calf by one of many outside bulls without rows, each the sire of a
     /// few percent of the calves.
     kOutsideSires = 1 << 27,
+    /// A sire without a row of his own written by his name, Rex, among whole-number IDs: the sire of many pups.
+    kSireByNameAmongNumbers = 1 << 28,
+    /// Founders whose parents are written "Unknown Sire" and "Unknown Dam", or "Sire unknown" for the sire alone.
+    kUnknownParentPhrases = 1 << 29,
 };
 
 /// The layouts of real tools, one row each.

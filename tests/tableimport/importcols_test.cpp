@@ -664,6 +664,33 @@ TEST(ImportCols, Deduce_HidesTheWordsForUnknownThatTheWholeTableTakes)
         EXPECT_EQ(deducedAndWords(header, lines), columns) << lines.toStdString();
 }
 
+TEST(ImportCols, WholeTable_TakesForUnknownParentsOnlyTheCellsThatSaySo_OnEitherSide)
+{
+    // Numbered rows; the cells of the last two rows' parents name no row.
+    const QString lines = "1,Rex,,\n2,Bella,,\n3,Pup,1,2\n4,Max,%1,%2\n5,Tess,%1,2\n6,Pip,1,%2";
+    const std::tuple<QString, QString, QString, EBioImportColDataType> cases[] = {
+        {"Unknown Sire", "Unknown Dam", "Unknown Dam,Unknown Sire", EBioImportColDataType::Integer},
+        {"Sire: unknown", "(dam unknown)", "(dam unknown),Sire: unknown", EBioImportColDataType::Integer},
+        {"n/a", "N/A", "n/a", EBioImportColDataType::Integer},
+        {"?", "-", "-,?", EBioImportColDataType::Integer},
+        {"NULL", "not recorded", "NULL,not recorded", EBioImportColDataType::Integer},
+        {"Unbekannt", "0", "0,Unbekannt", EBioImportColDataType::Integer},
+        // A name among the numbers is a parent without a row, on one side or on both; so are words that only
+        // begin as the words for unknown do.
+        {"Champion", "", "", EBioImportColDataType::Text},
+        {"Shadow", "Shadow", "", EBioImportColDataType::Text},
+        {"Unknown Soldier", "Nonesuch", "", EBioImportColDataType::Text},
+        {"Sire", "Dam", "", EBioImportColDataType::Text},
+    };
+    for (const auto& [sire, dam, nullId, idType] : cases) {
+        const CBioImportColsSurvey survey = Survey("ID,Name,Sire,Dam", lines.arg(sire, dam));
+        const CBioImportCols cols = survey.Result();
+        EXPECT_EQ(cols.nullid, nullId) << sire.toStdString();
+        EXPECT_EQ(cols.Find(EBioImportColKind::AnimalId)->dataType, idType) << sire.toStdString();
+        EXPECT_EQ(cols.Find(EBioImportColKind::SireId)->dataType, idType) << sire.toStdString();
+    }
+}
+
 TEST(ImportCols, Deduce_ChoosesOnlyTypesThatKeepEverySampledCell)
 {
     EXPECT_EQ(Deduced("ID,Pups,Weight,Chip,Tattoo", "956000012345678,0,3,956000012345678,0042\n2,,3.5,1,1"),

@@ -2,6 +2,7 @@
 
 #include "breeding/terminology.h"
 #include "foundation/text/fill.h"
+#include "tableimport/columns/unknownparents.h"
 
 namespace {
 
@@ -395,37 +396,24 @@ SBioImportCellDecision BioImportCellDecision(const SBioImportTableFacts& facts)
 
 QStringList BioImportWordsForUnknown(const SBioImportStrangers& strangers)
 {
-    const QString zero = QString::number(0);
+    QSet<QString> keys;
     QStringList words;
-    for (auto sire = strangers.sires.cbegin(); sire != strangers.sires.cend(); ++sire) {
-        if (sire.key() == zero || strangers.dams.contains(sire.key()))
-            words << *sire;
+    for (const QHash<QString, QString>* side : {&strangers.sires, &strangers.dams}) {
+        for (auto cell = side->cbegin(); cell != side->cend(); ++cell) {
+            if (BioImportSaysParentIsUnknown(*cell) && !keys.contains(cell.key())) {
+                keys.insert(cell.key());
+                words << *cell;
+            }
+        }
     }
-    if (const auto dam = strangers.dams.constFind(zero);
-        dam != strangers.dams.cend() && !strangers.sires.contains(zero))
-        words << *dam;
     // In the order of the hash, which changes from run to run.
-    words.sort();
-    return words;
-}
-
-QStringList BioImportWordsForUnknown(const SBioImportStrangers& strangers,
-                                     const std::function<bool(const QStringList& words)>& wholeNumbersBesides)
-{
-    QStringList words = BioImportWordsForUnknown(strangers);
-    const QStringList others = BioImportDigitlessWords(strangers, words).values();
-    if (others.isEmpty() || !wholeNumbersBesides(words + others))
-        return words;
-    words << others;
     words.sort();
     return words;
 }
 
 QStringList BioImportWordsForUnknown(const SBioImportTableFacts& facts, const SBioImportLinking& linking)
 {
-    QStringList words = BioImportWordsForUnknown(StrangersOfParents(facts, linking), [&](const QStringList& known) {
-        return IdsAreWholeNumbersBesides(facts, linking, known);
-    });
+    QStringList words = BioImportWordsForUnknown(StrangersOfParents(facts, linking));
     if (linking.how == ByNameColumn)
         words.removeIf([&facts](const QString& word) { return facts.headerNames->IsName(word); });
     // Also where some rows have the null for their name.

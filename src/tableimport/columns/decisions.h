@@ -49,13 +49,9 @@ struct SBioImportCellDecision
 /// write apart.
 SBioImportCellDecision BioImportCellDecision(const SBioImportTableFacts& facts);
 
-/// The words for an unknown parent: the cells that name no row and stand both as a sire and as a dam, and 0 wherever
-/// no row has the ID 0. Sorted, as first written.
+/// The words for an unknown parent: the cells that name no row and say that the parent is unknown
+/// (BioImportSaysParentIsUnknown), on either side. Sorted, as first written.
 QStringList BioImportWordsForUnknown(const SBioImportStrangers& strangers);
-/// Those, and where the parents' IDs are whole numbers besides the words, as `wholeNumbersBesides` tells, the few
-/// cells without digits that stand on one side only, such as Unknown for the sires alone. Sorted.
-QStringList BioImportWordsForUnknown(const SBioImportStrangers& strangers,
-                                     const std::function<bool(const QStringList& words)>& wholeNumbersBesides);
 /// By that rule, those of the parents' columns by which the table is linked. In a dump, also its null, wherever it
 /// stands.
 QStringList BioImportWordsForUnknown(const SBioImportTableFacts& facts, const SBioImportLinking& linking);

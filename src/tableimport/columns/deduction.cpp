@@ -241,14 +241,8 @@ QSet<QString> MaybeWordsForUnknown(const CBioImportCols& cols, const QList<QStri
         return {};
     const SBioImportStrangers strangers = {parents.first()->texts,
                                            parents.size() > 1 ? parents[1]->texts : QHash<QString, QString>()};
-    const auto wholeNumbersBesides = [&](const QStringList& words) {
-        return !textIds && std::ranges::all_of(parents, [&words](const SCellsBesideIds* column) {
-            return std::ranges::all_of(
-                column->texts, [&words](const QString& text) { return words.contains(text, Qt::CaseInsensitive); });
-        });
-    };
     QSet<QString> words;
-    for (const QString& word : BioImportWordsForUnknown(strangers, wholeNumbersBesides))
+    for (const QString& word : BioImportWordsForUnknown(strangers))
         words.insert(word.toUpper());
     return words;
 }

@@ -250,34 +250,6 @@ bool CBioImportIdCells::AreIntegersBesides(const QStringList& words) const
            std::ranges::all_of(m_parentNonIntegers.cells, isWord);
 }
 
-QHash<QString, QString> BioImportDigitlessWords(const SBioImportStrangers& strangers, const QStringList& words)
-{
-    QHash<QString, QString> digitless;
-    for (const QHash<QString, QString>* side : {&strangers.sires, &strangers.dams}) {
-        for (auto cell = side->cbegin(); cell != side->cend(); ++cell) {
-            const bool digits = std::ranges::any_of(*cell, [](QChar c) { return c.isDigit(); });
-            if (!digits && !words.contains(*cell) && !digitless.contains(cell.key()))
-                digitless.insert(cell.key(), *cell);
-        }
-    }
-    return digitless.size() > kBioImportMostDigitlessWords ? QHash<QString, QString>() : digitless;
-}
-
-QSet<QString> BioImportTextsOfTwoColumns(const QList<QSet<QString>>& columns)
-{
-    QHash<QString, int> columnsOfText;
-    for (const QSet<QString>& texts : columns) {
-        for (const QString& text : texts)
-            ++columnsOfText[text];
-    }
-    QSet<QString> inTwo;
-    for (auto text = columnsOfText.cbegin(); text != columnsOfText.cend(); ++text) {
-        if (*text > 1)
-            inTwo.insert(text.key());
-    }
-    return inTwo;
-}
-
 std::optional<qint64> BioImportWholeNumber(const QString& cell)
 {
     // Most ID cells are digits alone, which need no number parsing of the locale's.

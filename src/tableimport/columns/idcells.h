@@ -147,19 +147,6 @@ private:
     qint32 m_rowCount = 0;
 };
 
-/// Where the IDs are whole numbers, a parent cell without digits that names no row stands for an unknown parent on
-/// either side, as "Unknown" for the sires that a breeder does not know; a cell with digits, such as "A7", is an ID
-/// of another kind. More such different cells than this are parents written in another form, such as their names,
-/// for each of which an animal is made and counted.
-constexpr qsizetype kBioImportMostDigitlessWords = 5;
-
-/// Of the strangers of a table whose IDs are whole numbers, but for the `words` that they hold already: those without
-/// digits, on either side, by their keys; none where they are more than kBioImportMostDigitlessWords.
-QHash<QString, QString> BioImportDigitlessWords(const SBioImportStrangers& strangers, const QStringList& words);
-
-/// The texts that stand in two of the columns or more.
-QSet<QString> BioImportTextsOfTwoColumns(const QList<QSet<QString>>& columns);
-
 /// The number that an ID cell reads as, or nothing. A whole number may be written with a fraction of zeros, as
 /// "1001.0": programs write a column of whole numbers that has a missing value so.
 std::optional<qint64> BioImportWholeNumber(const QString& cell);

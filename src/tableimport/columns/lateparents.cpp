@@ -125,7 +125,7 @@ std::optional<CBioImportLateParents::SFound> CBioImportLateParents::Columns() co
         return {};
     // Besides the IDs, which are whole numbers, only words for unknown parents.
     const SBioImportStrangers texts = {found.sire->texts, found.dam->texts};
-    const QStringList words = BioImportWordsForUnknown(texts, [](const QStringList&) { return true; });
+    const QStringList words = BioImportWordsForUnknown(texts);
     const auto areWords = [&words](const QHash<QString, QString>& cells) {
         return std::ranges::all_of(cells.keys(),
                                    [&words](const QString& key) { return words.contains(key, Qt::CaseInsensitive); });

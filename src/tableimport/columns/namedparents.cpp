@@ -1,5 +1,7 @@
 #include "tableimport/columns/namedparents.h"
 
+#include "tableimport/columns/unknownparents.h"
+
 namespace {
 
 using enum EBioImportColKind;
@@ -81,23 +83,21 @@ bool CBioImportNamedParents::HoldsOnlyNames(const SCandidate& candidate, const Q
     });
 }
 
-/// The cells that name no row and stand in two columns or more that also hold names.
+/// The cells of the columns that hold names that name no row and say that the parent is unknown.
 QSet<QString> CBioImportNamedParents::Words() const
 {
     const SKeys& keys = Keys();
-    QList<QSet<QString>> strangersOfColumns;
+    QSet<QString> words;
     for (const CBioImportTextKeys& cells : keys.cells) {
         if (cells.ForEachMatch(keys.names, [](const SKey&, const SKey* name) { return !name; }))
             continue;
-        QSet<QString> strangers;
         cells.ForEachMatch(keys.names, [&](const SKey& cell, const SKey* name) {
-            if (!name)
-                strangers.insert(cells.Text(cell).toString());
+            if (const QString text = cells.Text(cell).toString(); !name && BioImportSaysParentIsUnknown(text))
+                words.insert(text);
             return true;
         });
-        strangersOfColumns << strangers;
     }
-    return BioImportTextsOfTwoColumns(strangersOfColumns);
+    return words;
 }
 
 const CBioImportTextKeys* CBioImportNamedParents::CellsAt(qsizetype position) const
