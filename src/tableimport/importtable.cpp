@@ -155,7 +155,8 @@ private:
     QList<int> m_emptyLines; ///< Of rows of empty cells, as spreadsheets write them.
     QList<int> m_totalsLines;
     QList<int> m_linesWithCellsBeyondTheColumns;
-    QStringList m_header; ///< Empty where the table has no header line.
+    QList<int> m_ownParentLines; ///< Of rows that name their own animal as its sire or dam.
+    QStringList m_header;        ///< Empty where the table has no header line.
     CAnimals m_animals;
     std::vector<CAnimals::value_type*> m_animalsInIdOrder;
     qsizetype m_parents = 0; ///< The different animals that rows name as parents.
@@ -369,15 +370,21 @@ void CTableImporter::LinkParents()
     const int animalsOfRows = m_reg.RecordCount();
     int firstLineOfPlaceholder = 0;
     for (const SBioImportRow& row : m_rows) {
+        bool ownParent = false;
         for (const EBioSex side : kSides) {
             const auto& id = row.Parent(side).id;
-            if (!id)
+            // An animal is never its own parent: the cell is a slip of the pen.
+            if (id && *id == *row.animal.id)
+                ownParent = true;
+            if (!id || *id == *row.animal.id)
                 continue;
             const int recNo = ParentRecord(*id, side);
             row.record->SetParent(side, recNo);
             if (recNo > animalsOfRows && firstLineOfPlaceholder == 0)
                 firstLineOfPlaceholder = row.lineNumber;
         }
+        if (ownParent)
+            m_ownParentLines << row.lineNumber;
     }
     ReportParentsWithoutRows(m_reg.RecordCount() - animalsOfRows, m_parents, firstLineOfPlaceholder);
     ReportContradictions(animalsOfRows);
@@ -417,6 +424,8 @@ void CTableImporter::ReportContradictions(int animalsOfRows)
         }
     }
     CBioImportContradictionCount count;
+    for (const int line : m_ownParentLines)
+        count.AddOwnParent(line);
     for (int recNo = 1; recNo < int(named.size()); ++recNo) {
         const SNamed& parent = named[recNo];
         if (parent.rows[0] == 0 && parent.rows[1] == 0)

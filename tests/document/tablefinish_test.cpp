@@ -354,6 +354,19 @@ QByteArray ASireByNameForAHerd()
     return table;
 }
 
+/// 400 dogs, the first 100 founders; from row 341 on, each of the 60 is written as its own sire, as where a column was
+/// filled down by mistake.
+QByteArray OwnSires()
+{
+    QByteArray table = "ID,Name,Sire,Dam,Sex\n";
+    for (int i = 1; i <= 400; ++i) {
+        const int sire = i > 340 ? i : 2 * (i % 50) + 1;
+        const QString parents = i <= 100 ? "," : CmnFill("%1,%2", sire, 2 * (i % 50) + 2);
+        table += CmnFill("%1,Dog %1 of Glenmoor Kennel,%2,%3\n", i, parents, i % 2 ? "M" : "F").toUtf8();
+    }
+    return table;
+}
+
 /// Two columns of parents that no sex tells apart, which the file swaps from row 341 on: each of the 80 parents stands
 /// in both.
 QByteArray SwappedParents()
@@ -427,6 +440,15 @@ TEST_F(TableFinish, APedigreeThatTheFileContradicts_AsksFirst_AndTheMessagesCoun
          "'Rex' is in no row of 'ID', yet it is a parent in 200 of the 700 rows (first on line 342), so one dog "
          "without "
          "a row of its own was made the parent of them all."},
+        {"own-sires", OwnSires(), 400,
+         "60 of the 400 rows name their own dog as its sire or dam (first on line 342), so those links would not be "
+         "made.",
+         "60 of the 400 rows name their own dog as its sire or dam (first on line 342), so those links were not made."},
+        // A few are slips of the pen, and are counted where the question asks for another reason.
+        {"dams-that-are-males-and-a-pup-its-own-sire",
+         DamsThatAreMales().replace("\n345,Dog 345 of Glenmoor Kennel,91,", "\n345,Dog 345 of Glenmoor Kennel,345,"),
+         400, "1 of the 400 rows names its own dog as its sire or dam (line 346), so that link would not be made.",
+         "1 of the 400 rows names its own dog as its sire or dam (line 346), so that link was not made."},
         {"swapped-parents", SwappedParents(), 400,
          "80 of the 80 sires in 'C' stand in 'D' as dams too (first on line 342).",
          "80 of the 80 sires in 'C' stand in 'D' as dams too (first on line 342)."},
@@ -484,7 +506,8 @@ TEST_F(TableFinish, AStudWithARowOfItsOwnThatSiresTheHerd_ImportsWithoutAQuestio
         };
         QByteArray table = test.header;
         for (int i = 1; i <= 460; ++i) {
-            const QString parents = i <= test.founders ? "," : dog(1) + ',' + dog(2 * (i % 50) + 2);
+            // The dams are founders, so that no row is its own dam.
+            const QString parents = i <= test.founders ? "," : dog(1) + ',' + dog(2 * (i % 20) + 2);
             const QString row = CmnFill("Dog %1 of Glenmoor Kennel,%2,%3", i, i % 2 ? "M" : "F", parents);
             table += ((test.byName ? QString() : QString::number(i) + ',') + row + '\n').toUtf8();
         }

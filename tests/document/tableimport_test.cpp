@@ -778,7 +778,8 @@ TEST_F(DocumentTableImport, ExportWithoutHeader_KeepsDatesOfBirthGivenAsYearOrMo
 {
     const auto original = NewAnimalRegister();
     for (int i = 1; i <= 30; ++i) {
-        const int sire = i > 10 ? 2 * (i - 10) - 1 : 0;
+        // Of the founders, so that no dog is its own parent.
+        const int sire = i > 10 ? 2 * (i % 5) + 1 : 0;
         const int recNo = AddAnimal(*original, CmnFill("Dog %1", i), i % 2 ? EBioSex::Male : EBioSex::Female, sire,
                                     sire ? sire + 1 : 0);
         // A year alone, a month and year, or a whole date.

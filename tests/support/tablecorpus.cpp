@@ -98,8 +98,9 @@ struct SRow
     int emptyLinesBefore = 0;  ///< Lines of empty cells.
     bool comment = false;
     bool deleted = false;
-    bool absent = false; ///< Named as a parent, but without a row of the table.
-    int number = 0;      ///< Among the rows that the table writes.
+    bool absent = false;    ///< Named as a parent, but without a row of the table.
+    bool ownParent = false; ///< Its sire's or dam's cell holds its own ID, which links nothing.
+    int number = 0;         ///< Among the rows that the table writes.
     bool hard = false;
 };
 
@@ -478,6 +479,16 @@ void UnknownParentPhrases(CRows& rows, int s, const SCorpusLayout&)
     rows[s + 11].hard = true;
 }
 
+void OwnParents(CRows& rows, int s, const SCorpusLayout&)
+{
+    for (const auto& [offset, asSire] : {std::pair(4, true), {9, false}}) {
+        SRow& row = rows[s + offset];
+        (asSire ? row.sire : row.dam) = 0;
+        (asSire ? row.sireCell : row.damCell) = row.id;
+        row.ownParent = row.hard = true;
+    }
+}
+
 void UnknownSexes(CRows& rows, int s, const SCorpusLayout&)
 {
     for (const int offset : {1, 2, 13}) {
@@ -615,6 +626,7 @@ constexpr STwist kTwists[] = {
     {kOutsideSires, OutsideSires},
     {kSireByNameAmongNumbers, SireByNameAmongNumbers},
     {kUnknownParentPhrases, UnknownParentPhrases},
+    {kOwnParents, OwnParents},
 };
 
 /// `plainRows` rows without hard cells, then a block of hard cells and a tail of plain rows; where the layout says so,
@@ -850,6 +862,7 @@ void DescribeMessages(const SCorpusLayout& layout, const CRows& rows, const std:
     QList<int> commentLines;
     QList<int> unreadableDateLines;
     QList<int> repeatedHeaderLines;
+    QList<int> ownParentLines;
     // A code for an unknown sex, such as 0, is no word that tells the import so.
     QList<int> unknownSexLines;
     for (const auto& [row, line] : lineOfRow) {
@@ -861,7 +874,16 @@ void DescribeMessages(const SCorpusLayout& layout, const CRows& rows, const std:
             unknownSexLines << line;
         if (rows[row].headerBefore)
             repeatedHeaderLines << line - 1;
+        if (rows[row].ownParent)
+            ownParentLines << line;
     }
+    if (!ownParentLines.isEmpty())
+        table.messages << QString(
+                              "^%1 of the %2 rows names? (its|their) own \\w+ as its sire or dam \\((first on )?line "
+                              "%3\\), so th(at link was|ose links were) not made\\.$")
+                              .arg(ownParentLines.size())
+                              .arg(lineOfRow.size())
+                              .arg(ownParentLines.first());
     QSet<int> absentParents;
     for (int row = 1; row <= rows.Count(); ++row) {
         for (const int parent : {rows[row].sire, rows[row].dam}) {
@@ -1553,6 +1575,10 @@ std::span<const SCorpusLayout> CorpusLayouts()
          .nullId = "Sire unknown,Unknown Dam,Unknown Sire",
          .ids = ECorpusIds::Registration,
          .twists = kUnknownParentPhrases},
+        {.name = "kennel-with-dogs-written-as-their-own-parents",
+         .header = true,
+         .columns = "ID:id|Name:name|Sire:sire|Dam:dam|Sex:sex|Born:born",
+         .twists = kOwnParents},
         {.name = "horses-linked-by-name-with-sex-words",
          .header = true,
          .columns = "Horse:id|Sire:sire|Dam:dam|Sex:sex",

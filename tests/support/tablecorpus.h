@@ -151,6 +151,8 @@ enum ECorpusTwist : unsigned {
     kSireByNameAmongNumbers = 1 << 28,
     /// Founders whose parents are written "Unknown Sire" and "Unknown Dam", or "Sire unknown" for the sire alone.
     kUnknownParentPhrases = 1 << 29,
+    /// An animal written as its own sire, or its own dam.
+    kOwnParents = 1 << 30,
 };
 
 /// The layouts of real tools, one row each.

@@ -75,8 +75,12 @@ TEST_F(TableImport, LinksParents_AndMakesPlaceholdersForThoseWithoutARow)
 {
     AddAnimal(*reg, "Earlier");
     ASSERT_EQ(Import(kTextIds, "r,p,x\np\nq,x,q\n"), "");
-    EXPECT_EQ(Animals(), QStringList({"r ? 2 4", "p ? 0 0", "q ? 4 3", "x F 0 0"}));
+    // q is never its own dam.
+    EXPECT_EQ(Animals(), QStringList({"r ? 2 4", "p ? 0 0", "q ? 4 0", "x F 0 0"}));
     EXPECT_EQ(reg->Children(4), QList({1, 3}));
+    EXPECT_TRUE(messages.contains("1 of the 3 rows names its own dog as its sire or dam (line 3), so that link was not "
+                                  "made."))
+        << qPrintable(messages.join('\n'));
     EXPECT_EQ(reg->FirstRecordInIndex(EBioIndex::All), 2);
 }
 

@@ -94,6 +94,19 @@ QString SexesText(const SBioImportContradictions::SCount& count, EBioTerm parent
                    BioSexTerm(sex, EBioTermFlag::LowerCase | EBioTermFlag::Plural), FirstLine(count.firstLine));
 }
 
+QString OwnParentsText(const SBioImportContradictions::SCount& count, bool imported)
+{
+    const QString line = count.firstLine > 0
+                             ? CmnFill(count.count == 1 ? " (line %1)" : " (first on line %1)", count.firstLine)
+                             : QString();
+    return CmnFill(count.count == 1 ? "1 of the %2 rows names its own %3 as its %4 or %5%6, so that link %7 made."
+                                    : "%1 of the %2 rows name their own %3 as its %4 or %5%6, so those links %8 made.",
+                   CmnThousandsText64(count.count), CmnThousandsText64(count.of),
+                   BioTerm(EBioTerm::Animal, EBioTermFlag::LowerCase), BioTerm(EBioTerm::Sire, EBioTermFlag::LowerCase),
+                   BioTerm(EBioTerm::Dam, EBioTermFlag::LowerCase), line, imported ? "was not" : "would not be",
+                   imported ? "were not" : "would not be");
+}
+
 /// One different ID of a column, by the key under which the import compares IDs.
 struct SCell
 {
@@ -496,10 +509,17 @@ void CBioImportContradictionCount::Add(const SBioImportParentUse& parent)
         m_counts.herdParent = parent;
 }
 
+void CBioImportContradictionCount::AddOwnParent(int line)
+{
+    if (m_counts.ownParents.count++ == 0)
+        m_counts.ownParents.firstLine = line;
+}
+
 SBioImportContradictions CBioImportContradictionCount::Result(qint64 rows) const
 {
     SBioImportContradictions result = m_counts;
     result.rows = rows;
+    result.ownParents.of = rows;
     return result;
 }
 
@@ -509,6 +529,13 @@ SBioImportContradictions BioImportContradictions(const SBioImportTableFacts& fac
     if (cols.Find(AnimalId) && cols.Find(SireId) && cols.Find(DamId))
         CTableParents(facts, cols).AddTo(count);
     SBioImportContradictions contradictions = count.Result(facts.rows);
+    const CBioImportCols::CElt* ids = cols.Find(AnimalId);
+    const bool inCase = cols.cs && ids && ids->dataType == EBioImportColDataType::Text;
+    if (const auto own =
+            facts.ownParents.Of({cols.Position(AnimalId), cols.Position(SireId), cols.Position(DamId)}, inCase)) {
+        contradictions.ownParents.count = own->rows;
+        contradictions.ownParents.firstLine = own->firstLine;
+    }
     if (FathersAHerd(contradictions))
         SpellAsTheFile(facts, cols, contradictions.herdParent);
     return contradictions;
@@ -527,7 +554,7 @@ SBioImportLinkNames BioImportLinkNames(const CBioImportCols& cols, const QString
 }
 
 QStringList BioImportContradictionTexts(const SBioImportContradictions& contradictions,
-                                        const SBioImportLinkNames& names, bool imported)
+                                        const SBioImportLinkNames& names, bool imported, bool asked)
 {
     QStringList texts;
     if (TooMany(contradictions.femaleSires))
@@ -550,6 +577,9 @@ QStringList BioImportContradictionTexts(const SBioImportContradictions& contradi
                          CmnThousandsText64(contradictions.rows),
                          FirstLine(Earlier(parent.firstLineAsSire, parent.firstLineAsDam)), animal);
     }
+    const SBioImportContradictions::SCount& own = contradictions.ownParents;
+    if (own.count > 0 && (imported || asked || TooMany(own) || !texts.isEmpty()))
+        texts << OwnParentsText(own, imported);
     return texts;
 }
 

@@ -41,6 +41,8 @@ struct SBioImportContradictions
     SCount maleDams;
     /// Of the different sires, those that stand as dams too.
     SCount siresAlsoDams;
+    /// Of the rows, those that name their own animal as its sire or as its dam, whose link is not made.
+    SCount ownParents;
     /// The parent without a row of its own that the most rows name, and the rows of the table.
     SBioImportParentUse herdParent;
     qint64 rows = 0;
@@ -51,6 +53,8 @@ class CBioImportContradictionCount
 {
 public:
     void Add(const SBioImportParentUse& parent);
+    /// A row that names its own animal as its sire or its dam.
+    void AddOwnParent(int line);
     SBioImportContradictions Result(qint64 rows) const;
 
 private:
@@ -73,10 +77,12 @@ struct SBioImportLinkNames
 };
 SBioImportLinkNames BioImportLinkNames(const CBioImportCols& cols, const QStringList& headers);
 
-/// A sentence on each contradiction that is too many to be a slip of the pen; none where there is none such. Before
-/// the import it says what would be made of it, after the import what was made.
+/// A sentence on each contradiction that is too many to be a slip of the pen; none where there is none such. Rows that
+/// name their own animal as its parent are counted beside the others, where the question is `asked` for another
+/// reason, and after the import whenever there are any. Before the import it says what would be made of it, after the
+/// import what was made.
 QStringList BioImportContradictionTexts(const SBioImportContradictions& contradictions,
-                                        const SBioImportLinkNames& names, bool imported);
+                                        const SBioImportLinkNames& names, bool imported, bool asked = false);
 /// What the breeder can do about those contradictions, for the question before the import.
 QStringList BioImportContradictionRemedies(const SBioImportContradictions& contradictions,
                                            const SBioImportLinkNames& names);

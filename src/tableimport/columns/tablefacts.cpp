@@ -11,6 +11,7 @@ using enum EBioImportColKind;
 void AddRow(SBioImportTableFacts& facts, const QStringList& row, int line)
 {
     facts.linkCells.Add(row, line);
+    facts.ownParents.Add(row, line);
     facts.dates.Add(row);
     facts.types.Add(row);
     facts.idCells.Add(row);
@@ -208,6 +209,10 @@ SBioImportTableFacts::SBioImportTableFacts(const CBioImportCols& deduced, const 
             positions << lateParents->Positions();
         linkCells = CBioImportLinkCells(positions, deduced.Position(Sex));
     }
+    ownParents.Follow({idPosition, deduced.Position(SireId), deduced.Position(DamId)});
+    if (headerNames)
+        ownParents.Follow(
+            {headerNames->namePosition, headerNames->parentPositions[0], headerNames->parentPositions[1]});
     WeighIdShapes();
 }
 

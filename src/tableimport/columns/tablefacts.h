@@ -9,6 +9,7 @@
 #include "tableimport/columns/lateparents.h"
 #include "tableimport/columns/linkcells.h"
 #include "tableimport/columns/namedparents.h"
+#include "tableimport/columns/ownparents.h"
 #include "tableimport/columns/parentsidcolumn.h"
 #include "tableimport/columns/rownumbers.h"
 #include "tableimport/columns/sexcodes.h"
@@ -139,6 +140,8 @@ struct SBioImportTableFacts
     CBioImportLinkCells linkCells;
     /// The columns that the parents may name in place of the deduced IDs, while they may.
     QList<SBioImportOtherIdColumn> otherIds;
+    /// Of the deduced ID and parents' columns, and of the names and parents that the header names.
+    CBioImportOwnParents ownParents;
 
 private:
     void WeighIdShapes();

@@ -152,6 +152,9 @@ bool CBioAutomaticOrCustomImportColsPanel::ConfirmThePedigree() const
     QStringList reasons = BioImportContradictionTexts(contradictions, names, false);
     QStringList remedies = BioImportContradictionRemedies(contradictions, names);
     if (const QStringList parents = ParentsWithoutRowsQuestion(names); !parents.isEmpty()) {
+        // Counted beside the others, where the question asks for another reason.
+        if (reasons.isEmpty())
+            reasons = BioImportContradictionTexts(contradictions, names, false, true);
         reasons.prepend(parents.first());
         remedies = parents.mid(1) + remedies;
     }

@@ -1,0 +1,67 @@
+#include "tableimport/columns/ownparents.h"
+
+#include "tableimport/columns/idcells.h"
+
+#include <algorithm>
+
+namespace {
+
+/// How a parent cell stands to the row's own ID.
+enum class ESameness { Other, WithoutCase, InCase };
+
+ESameness Sameness(QStringView id, QStringView parent)
+{
+    if (id.isEmpty() || parent.isEmpty())
+        return ESameness::Other;
+    if (id == parent)
+        return ESameness::InCase;
+    if (id.compare(parent, Qt::CaseInsensitive) == 0)
+        return ESameness::WithoutCase;
+    // "7" and "007" are one number.
+    const bool mayBeNumbers = (id.front().isDigit() || id.front() == u'+') && parent.front().isDigit();
+    if (!mayBeNumbers)
+        return ESameness::Other;
+    const std::optional<qint64> number = BioImportWholeNumber(id.toString());
+    return number && number == BioImportWholeNumber(parent.toString()) ? ESameness::InCase : ESameness::Other;
+}
+
+void Count(CBioImportOwnParents::SCount& count, int line)
+{
+    if (count.rows++ == 0)
+        count.firstLine = line;
+}
+
+} // namespace
+
+void CBioImportOwnParents::Follow(const SLinks& links)
+{
+    if (links.id >= 0 && (links.sire >= 0 || links.dam >= 0) &&
+        std::ranges::find(m_followed, links, &SFollowed::links) == m_followed.cend())
+        m_followed.append({links, {}, {}});
+}
+
+void CBioImportOwnParents::Add(const QStringList& row, int line)
+{
+    const auto cell = [&row](qsizetype position) {
+        return position >= 0 && position < row.size() ? QStringView(row[position]).trimmed() : QStringView();
+    };
+    for (SFollowed& followed : m_followed) {
+        const QStringView id = cell(followed.links.id);
+        if (id.isEmpty())
+            continue;
+        const ESameness sire = Sameness(id, cell(followed.links.sire));
+        const ESameness dam = Sameness(id, cell(followed.links.dam));
+        if (sire != ESameness::Other || dam != ESameness::Other)
+            Count(followed.withoutCase, line);
+        if (sire == ESameness::InCase || dam == ESameness::InCase)
+            Count(followed.inCase, line);
+    }
+}
+
+std::optional<CBioImportOwnParents::SCount> CBioImportOwnParents::Of(const SLinks& links, bool caseSensitive) const
+{
+    const auto followed = std::ranges::find(m_followed, links, &SFollowed::links);
+    if (followed == m_followed.cend())
+        return {};
+    return caseSensitive ? followed->inCase : followed->withoutCase;
+}
