@@ -269,6 +269,21 @@ TEST_F(TableFinish, MostParentsWithoutRowsOnAutomatic_AskFirst_BackStaysOnTheCol
     }
 }
 
+TEST_F(TableFinish, IdsToldApartByTheirCase_AreHeldAgainstTheFileAsTheImportLinksThem)
+{
+    // Males are written in lower case ("ab3"), females in upper case ("AB3"): two dogs of one ID but for its case.
+    QByteArray table = "ID,Name,Sire,Dam,Sex\n";
+    const auto id = [](int row) { return CmnFill(row % 2 ? "ab%1" : "AB%1", row / 2); };
+    for (int i = 1; i <= kAnimals; ++i) {
+        const QString parents = i <= 100 ? "," : CmnFill("%1,%2", id(2 * (i % 50) + 1), id(2 * (i % 50) + 2));
+        table += CmnFill("%1,Dog %1,%2,%3\n", id(i), parents, i % 2 ? "M" : "F").toUtf8();
+    }
+    Import(table);
+    ASSERT_TRUE(opened.document) << qPrintable(opened.error);
+    EXPECT_EQ(Reg().RecordCount(), kAnimals);
+    EXPECT_EQ(opened.messages, QStringList());
+}
+
 TEST_F(TableFinish, HalfTheParentsWithoutRows_OrAnyOnCustomize_ImportWithoutAQuestion)
 {
     // The pups of odd rows are by founders of the table, those of even rows by 25 sires and 25 dams of no row: 50 of
@@ -350,6 +365,22 @@ QByteArray ASireByNameForAHerd()
                                 : i > 340 && i <= 540 ? CmnFill("Rex,%1", sire + 1)
                                                       : CmnFill("%1,%2", sire, sire + 1);
         table += CmnFill("%1,Dog %1 of Glenmoor Kennel,%2,%3\n", i, parents, i % 2 ? "M" : "F").toUtf8();
+    }
+    return table;
+}
+
+/// 952 dogs whose IDs are told apart by their case ("ab0" and "AB0"), the first 100 founders; from row 341 on, 250 are
+/// by the dam "bella", which names no row under Case Sensitive IDs, the row being "Bella".
+QByteArray ADamSpelledInAnotherCase()
+{
+    QByteArray table = "ID,Name,Sire,Dam,Sex\n";
+    for (int i = 1; i <= 952; ++i) {
+        const QString id = i == 2 ? "ab0" : i == 3 ? "AB0" : i == 4 ? "Bella" : CmnFill("D%1", i);
+        const int sire = 2 * (i % 40) + 11;
+        const QString parents = i <= 100              ? ","
+                                : i > 340 && i <= 590 ? CmnFill("D%1,bella", sire)
+                                                      : CmnFill("D%1,D%2", sire, sire + 1);
+        table += CmnFill("%1,Dog %2 of Glenmoor Kennel,%3,%4\n", id, i, parents, i % 2 ? "M" : "F").toUtf8();
     }
     return table;
 }
@@ -440,6 +471,11 @@ TEST_F(TableFinish, APedigreeThatTheFileContradicts_AsksFirst_AndTheMessagesCoun
          "'Rex' is in no row of 'ID', yet it is a parent in 200 of the 700 rows (first on line 342), so one dog "
          "without "
          "a row of its own was made the parent of them all."},
+        {"a-dam-spelled-in-another-case", ADamSpelledInAnotherCase(), 953,
+         "'bella' is in no row of 'ID', yet it is a parent in 250 of the 952 rows (first on line 342), so one dog "
+         "without a row of its own would be made the parent of them all.",
+         "'bella' is in no row of 'ID', yet it is a parent in 250 of the 952 rows (first on line 342), so one dog "
+         "without a row of its own was made the parent of them all."},
         {"own-sires", OwnSires(), 400,
          "60 of the 400 rows name their own dog as its sire or dam (first on line 342), so those links would not be "
          "made.",

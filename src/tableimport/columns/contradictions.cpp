@@ -24,6 +24,13 @@ constexpr qint64 kHerdShare = 4;
 /// A small table's outside stud may well sire so many.
 constexpr qint64 kLeastHerdOffspring = 20;
 
+/// Text IDs under Case Sensitive IDs, which the import compares in their case.
+bool BioImportComparesInCase(const CBioImportCols& cols)
+{
+    const CBioImportCols::CElt* ids = cols.Find(AnimalId);
+    return cols.cs && ids && ids->dataType == EBioImportColDataType::Text;
+}
+
 bool TooMany(const SBioImportContradictions::SCount& count)
 {
     return count.count >= kLeastContrary && count.count * kContraryShare > count.of;
@@ -366,14 +373,21 @@ public:
         : m_facts(facts), m_parentIds(ParentIdCells(facts, cols)),
           m_idsOfParents(m_parentIds && !m_parentIds->KnowsRowsByKeysAlone() &&
                          cols.Position(AnimalId) == facts.idPosition),
+          // Only where the same cells give the rows' IDs, which the cells of the names compare without case.
+          m_inCase(BioImportComparesInCase(cols) && m_idsOfParents),
           m_ids(facts, m_idsOfParents ? -1 : cols.Position(AnimalId)),
           m_sires(facts, m_parentIds ? -1 : cols.Position(SireId)),
           m_dams(facts, m_parentIds ? -1 : cols.Position(DamId)), m_sexPosition(cols.Position(Sex)),
           m_male(cols.MaleWords()), m_female(cols.FemaleWords())
     {
         for (const QString& word : cols.NullIds())
-            m_words.insert(BioImportLinkKey(word));
+            m_words.insert(InParentIds() ? CBioImportIdCells::InCaseHash(word) : BioImportLinkKey(word));
     }
+
+    /// The parents are compared in their case, as the table's ID cells read them.
+    bool InParentIds() const { return m_inCase; }
+    /// The parent of that key as its cells spell it, where they are compared in their case.
+    QString SpeltInCase(size_t key) const { return InParentIds() ? m_parentIds->ParentSpeltInCase(key) : QString(); }
 
     void AddTo(CBioImportContradictionCount& count) const
     {
@@ -388,8 +402,10 @@ public:
             else
                 count.Add(use);
         });
-        if (last)
+        if (last) {
+            last->written = SpeltInCase(last->key);
             count.Add(*last);
+        }
     }
 
 private:
@@ -397,17 +413,21 @@ private:
     void ForEach(Visit visit) const
     {
         if (m_parentIds) {
-            m_parentIds->ForEachParentCells(
-                [&](size_t hash, SBioImportIdCellsAt asSire, SBioImportIdCellsAt asDam, SBioImportIdCellsAt asRow) {
-                    if (m_words.contains(hash))
-                        return;
-                    SBioImportParentUse use = m_idsOfParents ? Use(hash, asRow) : Use(hash, m_ids.Find(hash));
-                    if (asSire.cells > 0)
-                        AddSide(use, {hash, asSire.first, asSire.cells}, true);
-                    if (asDam.cells > 0)
-                        AddSide(use, {hash, asDam.first, asDam.cells}, false);
-                    visit(use);
-                });
+            const auto visitParent = [&](size_t hash, SBioImportIdCellsAt asSire, SBioImportIdCellsAt asDam,
+                                         SBioImportIdCellsAt asRow) {
+                if (m_words.contains(hash))
+                    return;
+                SBioImportParentUse use = m_idsOfParents ? Use(hash, asRow) : Use(hash, m_ids.Find(hash));
+                if (asSire.cells > 0)
+                    AddSide(use, {hash, asSire.first, asSire.cells}, true);
+                if (asDam.cells > 0)
+                    AddSide(use, {hash, asDam.first, asDam.cells}, false);
+                visit(use);
+            };
+            if (m_inCase)
+                m_parentIds->ForEachParentCellsInCase(visitParent);
+            else
+                m_parentIds->ForEachParentCells(visitParent);
             return;
         }
         m_sires.ForEach([this, &visit](const SCell& sire) {
@@ -484,6 +504,7 @@ private:
     /// Where they read the parents where the columns take them, and perhaps the IDs too.
     const CBioImportIdCells* m_parentIds;
     const bool m_idsOfParents;
+    const bool m_inCase;
     const CColumnCells m_ids;
     const CColumnCells m_sires;
     const CColumnCells m_dams;
@@ -529,14 +550,12 @@ SBioImportContradictions BioImportContradictions(const SBioImportTableFacts& fac
     if (cols.Find(AnimalId) && cols.Find(SireId) && cols.Find(DamId))
         CTableParents(facts, cols).AddTo(count);
     SBioImportContradictions contradictions = count.Result(facts.rows);
-    const CBioImportCols::CElt* ids = cols.Find(AnimalId);
-    const bool inCase = cols.cs && ids && ids->dataType == EBioImportColDataType::Text;
-    if (const auto own =
-            facts.ownParents.Of({cols.Position(AnimalId), cols.Position(SireId), cols.Position(DamId)}, inCase)) {
+    if (const auto own = facts.ownParents.Of({cols.Position(AnimalId), cols.Position(SireId), cols.Position(DamId)},
+                                             BioImportComparesInCase(cols))) {
         contradictions.ownParents.count = own->rows;
         contradictions.ownParents.firstLine = own->firstLine;
     }
-    if (FathersAHerd(contradictions))
+    if (FathersAHerd(contradictions) && contradictions.herdParent.written.isEmpty())
         SpellAsTheFile(facts, cols, contradictions.herdParent);
     return contradictions;
 }

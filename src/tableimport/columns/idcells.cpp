@@ -56,6 +56,7 @@ CBioImportIdCells CBioImportIdCells::WithRowKeys(qsizetype idPosition, const QSe
     ids.m_rowNonIntegers = nonIntegers;
     ids.m_numbers.TakeRowsOf(CBioImportNumberIds());
     ids.m_rowKeys = keys;
+    ids.TakeRowSpellingsOf(CBioImportIdCells(CBioImportCols()));
     return ids;
 }
 
@@ -76,6 +77,7 @@ CBioImportIdCells CBioImportIdCells::WithRowIdsOf(const CBioImportIdCells& rows)
     ids.m_rowNonIntegers = rows.m_rowNonIntegers;
     ids.m_numbers.TakeRowsOf(rows.m_numbers);
     ids.m_rowKeys = rows.m_rowKeys;
+    ids.TakeRowSpellingsOf(rows);
     return ids;
 }
 
@@ -90,8 +92,11 @@ void CBioImportIdCells::AddRowId(const QString& id, std::optional<qint64> number
     auto found = m_rowIds.find(key);
     if (found == m_rowIds.end())
         found = m_rowIds.insert(key, {id, {}});
-    else if (m_caseTwins.isEmpty() && found->written != id)
-        m_caseTwins = {found->written, id};
+    else if (found->written != id) {
+        if (m_caseTwins.isEmpty())
+            m_caseTwins = {found->written, id};
+        AddSpelling(key, id, &SSpelling::asRow);
+    }
     found->cells.Add(m_rowCount);
 }
 
@@ -110,6 +115,8 @@ void CBioImportIdCells::AddParent(const QString& cell, std::optional<qint64> num
     auto found = m_parents.find(key);
     if (found == m_parents.end())
         found = m_parents.insert(key, {{}, cell});
+    else if (found->written != cell)
+        AddSpelling(key, cell, isSire ? &SSpelling::asSire : &SSpelling::asDam);
     (isSire ? found->sire : found->dam) = true;
     if (wholeRow)
         (isSire ? found->sireInWholeRow : found->damInWholeRow) = true;
@@ -172,6 +179,102 @@ void CBioImportIdCells::ForEachRowCells(const std::function<void(size_t hash, SB
     for (auto id = m_rowIds.cbegin(); id != m_rowIds.cend(); ++id)
         visit(qHash(id.key()), id->cells);
     m_numbers.ForEachRowCells([&visit](qint64 number, SBioImportIdCellsAt asRow) { visit(qHash(number), asRow); });
+}
+
+void CBioImportIdCells::TakeRowSpellingsOf(const CBioImportIdCells& rows)
+{
+    for (SSpelling& spelling : m_spellings)
+        spelling.asRow = {};
+    for (auto spelling = rows.m_spellings.cbegin(); spelling != rows.m_spellings.cend(); ++spelling) {
+        if (spelling->asRow.cells == 0)
+            continue;
+        if (!m_spellings.contains(spelling.key()))
+            m_spellingsOfKey[spelling.key().toUpper()] << spelling.key();
+        m_spellings[spelling.key()].asRow = spelling->asRow;
+    }
+}
+
+void CBioImportIdCells::AddSpelling(const QString& key, const QString& cell, SBioImportIdCellsAt SSpelling::*side)
+{
+    auto found = m_spellings.find(cell);
+    if (found == m_spellings.end()) {
+        found = m_spellings.insert(cell, {});
+        m_spellingsOfKey[key] << cell;
+    }
+    ((*found).*side).Add(m_rowCount);
+}
+
+SBioImportIdCellsAt CBioImportIdCells::FirstSpelling(const QString& key, SBioImportIdCellsAt all,
+                                                     SBioImportIdCellsAt SSpelling::*side) const
+{
+    for (const QString& spelling : m_spellingsOfKey.value(key))
+        all.cells -= (m_spellings[spelling].*side).cells;
+    return all.cells > 0 ? all : SBioImportIdCellsAt();
+}
+
+QList<std::pair<QString, CBioImportIdCells::SSpelling>> CBioImportIdCells::Spellings(const QString& key) const
+{
+    // The first spellings of the parents and of the rows, which may differ from each other, and then the others.
+    QList<std::pair<QString, SSpelling>> spellings;
+    const auto spelling = [&spellings](const QString& text) -> SSpelling& {
+        const auto found = std::ranges::find(spellings, text, &std::pair<QString, SSpelling>::first);
+        return found != spellings.end() ? found->second : spellings.emplace_back(text, SSpelling()).second;
+    };
+    if (const auto parent = m_parents.constFind(key); parent != m_parents.cend()) {
+        SSpelling& first = spelling(parent->written);
+        first.asSire = FirstSpelling(key, parent->asSire, &SSpelling::asSire);
+        first.asDam = FirstSpelling(key, parent->asDam, &SSpelling::asDam);
+    }
+    if (const auto row = m_rowIds.constFind(key); row != m_rowIds.cend())
+        spelling(row->written).asRow = FirstSpelling(key, row->cells, &SSpelling::asRow);
+    for (const QString& text : m_spellingsOfKey.value(key)) {
+        SSpelling& other = spelling(text);
+        const SSpelling& cells = m_spellings[text];
+        for (const auto side : {&SSpelling::asSire, &SSpelling::asDam, &SSpelling::asRow}) {
+            if ((cells.*side).cells > 0)
+                other.*side = cells.*side;
+        }
+    }
+    return spellings;
+}
+
+size_t CBioImportIdCells::InCaseHash(const QString& cell)
+{
+    const std::optional<qint64> number = BioImportWholeNumber(cell);
+    return number ? qHash(*number) : qHash(cell);
+}
+
+void CBioImportIdCells::ForEachParentCellsInCase(
+    const std::function<void(size_t hash, SBioImportIdCellsAt asSire, SBioImportIdCellsAt asDam,
+                             SBioImportIdCellsAt asRow)>& visit) const
+{
+    for (auto parent = m_parents.cbegin(); parent != m_parents.cend(); ++parent) {
+        const auto row = m_rowIds.constFind(parent.key());
+        if (!m_spellingsOfKey.contains(parent.key()) && (row == m_rowIds.cend() || row->written == parent->written)) {
+            visit(qHash(parent->written), parent->asSire, parent->asDam,
+                  row == m_rowIds.cend() ? SBioImportIdCellsAt() : row->cells);
+            continue;
+        }
+        for (const auto& [text, cells] : Spellings(parent.key())) {
+            if (cells.asSire.cells > 0 || cells.asDam.cells > 0)
+                visit(qHash(text), cells.asSire, cells.asDam, cells.asRow);
+        }
+    }
+    m_numbers.ForEachParentCells([&visit](qint64 number, SBioImportIdCellsAt asSire, SBioImportIdCellsAt asDam,
+                                          SBioImportIdCellsAt asRow) { visit(qHash(number), asSire, asDam, asRow); });
+}
+
+QString CBioImportIdCells::ParentSpeltInCase(size_t hash) const
+{
+    for (auto parent = m_parents.cbegin(); parent != m_parents.cend(); ++parent) {
+        if (qHash(parent->written) == hash)
+            return parent->written;
+    }
+    for (auto spelling = m_spellings.cbegin(); spelling != m_spellings.cend(); ++spelling) {
+        if (qHash(spelling.key()) == hash && (spelling->asSire.cells > 0 || spelling->asDam.cells > 0))
+            return spelling.key();
+    }
+    return {};
 }
 
 std::optional<SBioImportParent> CBioImportIdCells::ParentOf(const QString& cell) const

@@ -62,6 +62,16 @@ public:
                                                      SBioImportIdCellsAt asRow)>& visit) const;
     /// Hands each different ID of a row to the visitor, by the hash of its key, with its cells.
     void ForEachRowCells(const std::function<void(size_t hash, SBioImportIdCellsAt asRow)>& visit) const;
+    /// The same as ForEachParentCells, as IDs are compared under Case Sensitive IDs: texts in their case, "Bella" and
+    /// "bella" apart, each by the hash that InCaseHash gives it.
+    void ForEachParentCellsInCase(
+        const std::function<void(size_t hash, SBioImportIdCellsAt asSire, SBioImportIdCellsAt asDam,
+                                 SBioImportIdCellsAt asRow)>& visit) const;
+    /// The parent cell whose hash InCaseHash gives, as written; empty where no parent cell has it.
+    QString ParentSpeltInCase(size_t hash) const;
+    /// The hash under which a cell is compared as an ID under Case Sensitive IDs: numbers by their value, texts in
+    /// their case.
+    static size_t InCaseHash(const QString& cell);
     /// Of the parents but for the words. A parent is of a row as `ofRow` tells, where it is given, or else where it
     /// names one.
     SBioImportParentCount Parents(const QStringList& wordsForUnknown,
@@ -123,6 +133,23 @@ private:
         SBioImportIdCellsAt cells;
     };
 
+    /// A text ID or parent, spelt otherwise than its first spelling of its key, by its own text: its cells, which its
+    /// key's entry counts too.
+    struct SSpelling
+    {
+        SBioImportIdCellsAt asSire;
+        SBioImportIdCellsAt asDam;
+        SBioImportIdCellsAt asRow;
+    };
+    void AddSpelling(const QString& key, const QString& cell, SBioImportIdCellsAt SSpelling::*side);
+    /// The spellings of the rows' IDs of `rows` in place of these.
+    void TakeRowSpellingsOf(const CBioImportIdCells& rows);
+    /// Of a key's cells on one side, those of its first spelling.
+    SBioImportIdCellsAt FirstSpelling(const QString& key, SBioImportIdCellsAt all,
+                                      SBioImportIdCellsAt SSpelling::*side) const;
+    /// The key's spellings in its parents and rows, with their cells.
+    QList<std::pair<QString, SSpelling>> Spellings(const QString& key) const;
+
     void AddRowId(const QString& id, std::optional<qint64> number);
     void AddParent(const QString& cell, std::optional<qint64> number, bool isSire, bool wholeRow);
     SBioImportParent TextParent(const QString& key, const SParent& parent) const;
@@ -142,6 +169,8 @@ private:
     SNonIntegers m_rowNonIntegers;
     SNonIntegers m_parentNonIntegers;
     QStringList m_caseTwins;
+    QHash<QString, SSpelling> m_spellings;        ///< By their text.
+    QHash<QString, QStringList> m_spellingsOfKey; ///< Of the keys that have other spellings.
     /// Where the rows are known by the keys of their IDs alone.
     std::optional<QSet<size_t>> m_rowKeys;
     qint32 m_rowCount = 0;
