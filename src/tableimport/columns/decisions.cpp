@@ -495,6 +495,9 @@ SBioImportParentCount BioImportParentsOfRows(const SBioImportTableFacts& facts, 
     case ByParentsColumn:
     case AsDeduced: break;
     }
+    // As the import links them: under Case Sensitive IDs, "Bella" and "bella" are two.
+    if (BioImportIdsAreCaseSensitive(facts, linking, BioImportIdType(facts, linking, words)))
+        return facts.idCells.ParentsInCase(words);
     return facts.idCells.Parents(words);
 }
 

@@ -305,6 +305,24 @@ SBioImportParentCount CBioImportIdCells::Parents(const QStringList& wordsForUnkn
     return count;
 }
 
+SBioImportParentCount CBioImportIdCells::ParentsInCase(const QStringList& wordsForUnknown) const
+{
+    // Where the rows are known by the keys of their IDs alone, their cases are not known.
+    if (m_rowKeys)
+        return Parents(wordsForUnknown);
+    QSet<size_t> words;
+    for (const QString& word : wordsForUnknown)
+        words.insert(InCaseHash(word));
+    SBioImportParentCount count;
+    ForEachParentCellsInCase([&](size_t hash, SBioImportIdCellsAt, SBioImportIdCellsAt, SBioImportIdCellsAt asRow) {
+        if (!words.contains(hash)) {
+            ++count.all;
+            count.ofRows += asRow.cells > 0 ? 1 : 0;
+        }
+    });
+    return count;
+}
+
 size_t CBioImportIdCells::KeyHash(const QString& cell)
 {
     const std::optional<qint64> number = BioImportWholeNumber(cell);

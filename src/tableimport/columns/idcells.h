@@ -76,6 +76,8 @@ public:
     /// names one.
     SBioImportParentCount Parents(const QStringList& wordsForUnknown,
                                   const std::function<bool(const SBioImportParent&)>& ofRow = {}) const;
+    /// The same, as IDs are compared under Case Sensitive IDs.
+    SBioImportParentCount ParentsInCase(const QStringList& wordsForUnknown) const;
     /// How the cell stands among the parents; nothing where it names none.
     std::optional<SBioImportParent> ParentOf(const QString& cell) const;
     /// The cell names a row: it is the ID of one, without its case, or the same number.
