@@ -381,7 +381,7 @@ public:
           m_male(cols.MaleWords()), m_female(cols.FemaleWords())
     {
         for (const QString& word : cols.NullIds())
-            m_words.insert(InParentIds() ? CBioImportIdCells::InCaseHash(word) : BioImportLinkKey(word));
+            m_words.insert(InParentIds() ? CBioImportIdCells::KeyHash(word, true) : BioImportLinkKey(word));
     }
 
     /// The parents are compared in their case, as the table's ID cells read them.

@@ -238,12 +238,6 @@ QList<std::pair<QString, CBioImportIdCells::SSpelling>> CBioImportIdCells::Spell
     return spellings;
 }
 
-size_t CBioImportIdCells::InCaseHash(const QString& cell)
-{
-    const std::optional<qint64> number = BioImportWholeNumber(cell);
-    return number ? qHash(*number) : qHash(cell);
-}
-
 void CBioImportIdCells::ForEachParentCellsInCase(
     const std::function<void(size_t hash, SBioImportIdCellsAt asSire, SBioImportIdCellsAt asDam,
                              SBioImportIdCellsAt asRow)>& visit) const
@@ -312,7 +306,7 @@ SBioImportParentCount CBioImportIdCells::ParentsInCase(const QStringList& wordsF
         return Parents(wordsForUnknown);
     QSet<size_t> words;
     for (const QString& word : wordsForUnknown)
-        words.insert(InCaseHash(word));
+        words.insert(KeyHash(word, true));
     SBioImportParentCount count;
     ForEachParentCellsInCase([&](size_t hash, SBioImportIdCellsAt, SBioImportIdCellsAt, SBioImportIdCellsAt asRow) {
         if (!words.contains(hash)) {
@@ -323,10 +317,10 @@ SBioImportParentCount CBioImportIdCells::ParentsInCase(const QStringList& wordsF
     return count;
 }
 
-size_t CBioImportIdCells::KeyHash(const QString& cell)
+size_t CBioImportIdCells::KeyHash(const QString& cell, bool inCase)
 {
     const std::optional<qint64> number = BioImportWholeNumber(cell);
-    return number ? qHash(*number) : qHash(cell.toUpper());
+    return number ? qHash(*number) : qHash(inCase ? cell : cell.toUpper());
 }
 
 SBioImportStrangers CBioImportIdCells::Strangers() const

@@ -63,15 +63,12 @@ public:
     /// Hands each different ID of a row to the visitor, by the hash of its key, with its cells.
     void ForEachRowCells(const std::function<void(size_t hash, SBioImportIdCellsAt asRow)>& visit) const;
     /// The same as ForEachParentCells, as IDs are compared under Case Sensitive IDs: texts in their case, "Bella" and
-    /// "bella" apart, each by the hash that InCaseHash gives it.
+    /// "bella" apart, each by the hash that KeyHash gives it in its case.
     void ForEachParentCellsInCase(
         const std::function<void(size_t hash, SBioImportIdCellsAt asSire, SBioImportIdCellsAt asDam,
                                  SBioImportIdCellsAt asRow)>& visit) const;
-    /// The parent cell whose hash InCaseHash gives, as written; empty where no parent cell has it.
+    /// The parent cell whose hash KeyHash gives in its case, as written; empty where no parent cell has it.
     QString ParentSpeltInCase(size_t hash) const;
-    /// The hash under which a cell is compared as an ID under Case Sensitive IDs: numbers by their value, texts in
-    /// their case.
-    static size_t InCaseHash(const QString& cell);
     /// Of the parents but for the words. A parent is of a row as `ofRow` tells, where it is given, or else where it
     /// names one.
     SBioImportParentCount Parents(const QStringList& wordsForUnknown,
@@ -88,8 +85,9 @@ public:
     QStringList CaseTwins() const { return m_caseTwins; }
     /// Two IDs of rows, as written, that are the same number, such as 7 and 007, or else empty.
     QStringList NumberTwins() const { return m_numbers.Twins(); }
-    /// The hash under which a cell is compared as an ID.
-    static size_t KeyHash(const QString& cell);
+    /// The one key under which the import compares a cell as an ID, for the page's counts, the question at Finish and
+    /// the links alike: numbers by their value, other texts without their case, or `inCase` under Case Sensitive IDs.
+    static size_t KeyHash(const QString& cell, bool inCase = false);
 
     qsizetype IdPosition() const { return m_idPosition; }
     qsizetype SirePosition() const { return m_sirePosition; }
