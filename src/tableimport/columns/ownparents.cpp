@@ -17,8 +17,17 @@ ESameness Sameness(QStringView id, QStringView parent)
         return ESameness::InCase;
     if (id.compare(parent, Qt::CaseInsensitive) == 0)
         return ESameness::WithoutCase;
-    // "7" and "007" are one number.
-    const bool mayBeNumbers = (id.front().isDigit() || id.front() == u'+') && parent.front().isDigit();
+    // "7" and "007" are one number; most ID cells are digits alone, which are compared without their leading zeros.
+    const auto isDigit = [](QChar c) { return c >= u'0' && c <= u'9'; };
+    if (std::all_of(id.cbegin(), id.cend(), isDigit) && std::all_of(parent.cbegin(), parent.cend(), isDigit)) {
+        const auto significant = [](QStringView digits) {
+            while (digits.size() > 1 && digits.front() == u'0')
+                digits = digits.mid(1);
+            return digits;
+        };
+        return significant(id) == significant(parent) ? ESameness::InCase : ESameness::Other;
+    }
+    const bool mayBeNumbers = (isDigit(id.front()) || id.front() == u'+') && isDigit(parent.front());
     if (!mayBeNumbers)
         return ESameness::Other;
     const std::optional<qint64> number = BioImportWholeNumber(id.toString());
