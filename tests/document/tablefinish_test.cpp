@@ -355,15 +355,15 @@ QByteArray OneSireForAHerd(bool andADam = false)
     return table;
 }
 
-/// 700 numbered dogs, the first 100 founders; from row 341 on, 200 pups by "Rex", who has no row.
-QByteArray ASireByNameForAHerd()
+/// 700 numbered dogs, the first 100 founders; from row 341 on, 200 pups (or so many) by "Rex", who has no row.
+QByteArray ASireByNameForAHerd(int pups = 200)
 {
     QByteArray table = "ID,Name,Sire,Dam,Sex\n";
     for (int i = 1; i <= 700; ++i) {
         const int sire = 2 * (i % 50) + 1;
-        const QString parents = i <= 100              ? ","
-                                : i > 340 && i <= 540 ? CmnFill("Rex,%1", sire + 1)
-                                                      : CmnFill("%1,%2", sire, sire + 1);
+        const QString parents = i <= 100                     ? ","
+                                : i > 340 && i <= 340 + pups ? CmnFill("Rex,%1", sire + 1)
+                                                             : CmnFill("%1,%2", sire, sire + 1);
         table += CmnFill("%1,Dog %1 of Glenmoor Kennel,%2,%3\n", i, parents, i % 2 ? "M" : "F").toUtf8();
     }
     return table;
@@ -518,6 +518,18 @@ TEST_F(TableFinish, APedigreeThatTheFileContradicts_AsksFirst_AndTheMessagesCoun
         EXPECT_EQ(Reg().RecordCount(), test.animals);
         EXPECT_TRUE(opened.messages.contains(test.told)) << qPrintable(opened.messages.join('\n'));
     }
+}
+
+TEST_F(TableFinish, ASireWrittenByNameAmongNumbers_IsAParentWithoutARow_WhoseNameTheIdFieldKeeps)
+{
+    Import(ASireByNameForAHerd(40));
+    ASSERT_TRUE(opened.document) << qPrintable(opened.error);
+    ASSERT_EQ(Reg().RecordCount(), 701);
+    EXPECT_EQ(Reg().FindRecord(360)->sire, 701);
+    EXPECT_EQ(Text(701, "Input ID"), "Rex");
+    EXPECT_EQ(Text(7, "Input ID"), "7");
+    EXPECT_EQ(opened.messages, QStringList("1 of the 101 parents in 'Sire' and 'Dam' is in no row of 'ID', so a dog "
+                                           "without a row of its own was made for it (line 342)."));
 }
 
 TEST_F(TableFinish, AStudWithARowOfItsOwnThatSiresTheHerd_ImportsWithoutAQuestion_HoweverTheColumnsAreFound)

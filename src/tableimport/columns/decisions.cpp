@@ -480,6 +480,24 @@ bool BioImportIdsNeedField(const SBioImportTableFacts& facts, const SBioImportLi
            !facts.idsAreRowNumbers;
 }
 
+QString BioImportParentIdNeedingField(const SBioImportTableFacts& facts, const SBioImportLinking& linking,
+                                      const CBioImportCols& cols, const QStringList& wordsForUnknown)
+{
+    const CBioImportCols::CElt* ids = cols.Find(AnimalId);
+    if (linking.how != AsDeduced || !cols.Find(Name) || !ids || ids->dataType != Text)
+        return {};
+    const SBioImportStrangers strangers = StrangersOfParents(facts, linking);
+    QString first;
+    for (const QHash<QString, QString>* side : {&strangers.sires, &strangers.dams}) {
+        for (const QString& written : *side) {
+            const bool needsField = !BioImportWholeNumber(written) && !wordsForUnknown.contains(written);
+            if (needsField && (first.isEmpty() || written < first))
+                first = written;
+        }
+    }
+    return first;
+}
+
 SBioImportParentCount BioImportParentsOfRows(const SBioImportTableFacts& facts, const SBioImportLinking& linking)
 {
     const QStringList words = BioImportWordsForUnknown(facts, linking);

@@ -76,6 +76,12 @@ bool BioImportIdsAreCaseSensitive(const SBioImportTableFacts& facts, const SBioI
 bool BioImportIdsNeedField(const SBioImportTableFacts& facts, const SBioImportLinking& linking,
                            const CBioImportCols& cols);
 
+/// Of the parents that name no row of a table linked as deduced whose animals are named, the first, as written, whose
+/// ID is no number, such as "Rex" among numbered dogs: its animal is named Unknown-1, and only an "Input ID" field
+/// keeps its ID. Empty where there is none.
+QString BioImportParentIdNeedingField(const SBioImportTableFacts& facts, const SBioImportLinking& linking,
+                                      const CBioImportCols& cols, const QStringList& wordsForUnknown);
+
 /// The parents as the table is linked, of which those that name no row get a placeholder animal. Where the parents
 /// name another column (ByParentsColumn), the count of the table read anew by that column is the one that holds.
 SBioImportParentCount BioImportParentsOfRows(const SBioImportTableFacts& facts, const SBioImportLinking& linking);

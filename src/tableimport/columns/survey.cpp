@@ -223,7 +223,8 @@ CBioImportCols CBioImportColsSurvey::Result() const
         TakeSexColumnOfCells(cols);
     }
     ChooseIdOptions(cols, linking);
-    cols.addidfield = cols.addidfield || BioImportIdsNeedField(m_facts, linking, cols);
+    cols.addidfield = cols.addidfield || BioImportIdsNeedField(m_facts, linking, cols) ||
+                      !BioImportParentIdNeedingField(m_facts, linking, cols, Choices().wordsForUnknown).isEmpty();
     return cols;
 }
 

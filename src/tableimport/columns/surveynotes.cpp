@@ -157,6 +157,11 @@ QStringList CBioImportColsSurvey::IdKeepingNotes(const CBioImportCols& cols, con
         notes << CmnFill("The IDs in '%1' are not the numbers 1, 2, 3, ... that the animals receive, so 'Create ID "
                          "field' is ticked to keep them in the field 'Input ID'.",
                          BioImportColumnName(m_facts.headers, cols.Position(AnimalId)));
+    else if (const QString parent = BioImportParentIdNeedingField(m_facts, linking, cols, Choices().wordsForUnknown);
+             !parent.isEmpty())
+        notes << CmnFill("'%1' names no row and is kept by its ID alone, as are the other parents without rows whose "
+                         "IDs are no numbers, so 'Create ID field' is ticked to keep them in the field 'Input ID'.",
+                         parent);
     return notes;
 }
 
