@@ -373,11 +373,10 @@ void CTableImporter::LinkParents()
         bool ownParent = false;
         for (const EBioSex side : kSides) {
             const auto& id = row.Parent(side).id;
-            // An animal is never its own parent: the cell is a slip of the pen.
-            if (id && *id == *row.animal.id)
-                ownParent = true;
-            if (!id || *id == *row.animal.id)
+            if (!id)
                 continue;
+            // Linked as the file says, and counted, since it is more likely a slip of the pen than a pedigree.
+            ownParent = ownParent || *id == *row.animal.id;
             const int recNo = ParentRecord(*id, side);
             row.record->SetParent(side, recNo);
             if (recNo > animalsOfRows && firstLineOfPlaceholder == 0)

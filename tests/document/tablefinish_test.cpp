@@ -477,14 +477,19 @@ TEST_F(TableFinish, APedigreeThatTheFileContradicts_AsksFirst_AndTheMessagesCoun
          "'bella' is in no row of 'ID', yet it is a parent in 250 of the 952 rows (first on line 342), so one dog "
          "without a row of its own was made the parent of them all."},
         {"own-sires", OwnSires(), 400,
-         "60 of the 400 rows name their own dog as its sire or dam (first on line 342), so those links would not be "
-         "made.",
-         "60 of the 400 rows name their own dog as its sire or dam (first on line 342), so those links were not made."},
+         "60 of the 400 rows name their own dog as its sire or dam (first on line 342), and they would be linked so, "
+         "as "
+         "the file says.",
+         "60 of the 400 rows name their own dog as its sire or dam (first on line 342), and they were linked so, as "
+         "the "
+         "file says."},
         // A few are slips of the pen, and are counted where the question asks for another reason.
         {"dams-that-are-males-and-a-pup-its-own-sire",
          DamsThatAreMales().replace("\n345,Dog 345 of Glenmoor Kennel,91,", "\n345,Dog 345 of Glenmoor Kennel,345,"),
-         400, "1 of the 400 rows names its own dog as its sire or dam (line 346), so that link would not be made.",
-         "1 of the 400 rows names its own dog as its sire or dam (line 346), so that link was not made."},
+         400,
+         "1 of the 400 rows names its own dog as its sire or dam (line 346), and it would be linked so, as the file "
+         "says.",
+         "1 of the 400 rows names its own dog as its sire or dam (line 346), and it was linked so, as the file says."},
         {"swapped-parents", SwappedParents(), 400,
          "80 of the 80 sires in 'C' stand in 'D' as dams too (first on line 342).",
          "80 of the 80 sires in 'C' stand in 'D' as dams too (first on line 342)."},

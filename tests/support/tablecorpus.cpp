@@ -99,7 +99,7 @@ struct SRow
     bool comment = false;
     bool deleted = false;
     bool absent = false;    ///< Named as a parent, but without a row of the table.
-    bool ownParent = false; ///< Its sire's or dam's cell holds its own ID, which links nothing.
+    bool ownParent = false; ///< Its sire's or dam's cell holds its own ID, and is linked so.
     int number = 0;         ///< Among the rows that the table writes.
     bool hard = false;
 };
@@ -483,8 +483,7 @@ void OwnParents(CRows& rows, int s, const SCorpusLayout&)
 {
     for (const auto& [offset, asSire] : {std::pair(4, true), {9, false}}) {
         SRow& row = rows[s + offset];
-        (asSire ? row.sire : row.dam) = 0;
-        (asSire ? row.sireCell : row.damCell) = row.id;
+        (asSire ? row.sire : row.dam) = s + offset;
         row.ownParent = row.hard = true;
     }
 }
@@ -880,7 +879,7 @@ void DescribeMessages(const SCorpusLayout& layout, const CRows& rows, const std:
     if (!ownParentLines.isEmpty())
         table.messages << QString(
                               "^%1 of the %2 rows names? (its|their) own \\w+ as its sire or dam \\((first on )?line "
-                              "%3\\), so th(at link was|ose links were) not made\\.$")
+                              "%3\\), and (it was|they were) linked so, as the file says\\.$")
                               .arg(ownParentLines.size())
                               .arg(lineOfRow.size())
                               .arg(ownParentLines.first());

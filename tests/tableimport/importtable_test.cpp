@@ -75,11 +75,11 @@ TEST_F(TableImport, LinksParents_AndMakesPlaceholdersForThoseWithoutARow)
 {
     AddAnimal(*reg, "Earlier");
     ASSERT_EQ(Import(kTextIds, "r,p,x\np\nq,x,q\n"), "");
-    // q is never its own dam.
-    EXPECT_EQ(Animals(), QStringList({"r ? 2 4", "p ? 0 0", "q ? 4 0", "x F 0 0"}));
+    // q is its own dam, as the file says, and the messages say so.
+    EXPECT_EQ(Animals(), QStringList({"r ? 2 4", "p ? 0 0", "q ? 4 3", "x F 0 0"}));
     EXPECT_EQ(reg->Children(4), QList({1, 3}));
-    EXPECT_TRUE(messages.contains("1 of the 3 rows names its own dog as its sire or dam (line 3), so that link was not "
-                                  "made."))
+    EXPECT_TRUE(messages.contains("1 of the 3 rows names its own dog as its sire or dam (line 3), and it was linked "
+                                  "so, as the file says."))
         << qPrintable(messages.join('\n'));
     EXPECT_EQ(reg->FirstRecordInIndex(EBioIndex::All), 2);
 }

@@ -106,12 +106,14 @@ QString OwnParentsText(const SBioImportContradictions::SCount& count, bool impor
     const QString line = count.firstLine > 0
                              ? CmnFill(count.count == 1 ? " (line %1)" : " (first on line %1)", count.firstLine)
                              : QString();
-    return CmnFill(count.count == 1 ? "1 of the %2 rows names its own %3 as its %4 or %5%6, so that link %7 made."
-                                    : "%1 of the %2 rows name their own %3 as its %4 or %5%6, so those links %8 made.",
+    return CmnFill(count.count == 1 ? "1 of the %2 rows names its own %3 as its %4 or %5%6, and %7 linked so, as the "
+                                      "file says."
+                                    : "%1 of the %2 rows name their own %3 as its %4 or %5%6, and %8 linked so, as "
+                                      "the file says.",
                    CmnThousandsText64(count.count), CmnThousandsText64(count.of),
                    BioTerm(EBioTerm::Animal, EBioTermFlag::LowerCase), BioTerm(EBioTerm::Sire, EBioTermFlag::LowerCase),
-                   BioTerm(EBioTerm::Dam, EBioTermFlag::LowerCase), line, imported ? "was not" : "would not be",
-                   imported ? "were not" : "would not be");
+                   BioTerm(EBioTerm::Dam, EBioTermFlag::LowerCase), line, imported ? "it was" : "it would be",
+                   imported ? "they were" : "they would be");
 }
 
 /// One different ID of a column, by the key under which the import compares IDs.
