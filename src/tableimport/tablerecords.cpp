@@ -114,7 +114,7 @@ bool FindsTheParentsByLettersOnly(const QStringList& record)
 {
     // Of the headings that hold a name, only those that are name words count here, where no cells tell.
     return BioImportHeadingsFindTheParents(record) &&
-           !BioImportHeadersNameTheColumns(record, [](qsizetype) { return false; }) &&
+           !BioImportHeadersNameTheAnimals(record, [](qsizetype) { return false; }) &&
            !BioImportHeadingsFindTheParents(Without(record, [](const QString& cell) { return cell.size() == 1; }));
 }
 
@@ -148,6 +148,11 @@ bool BioImportFirstRecordIsARow(const QList<QStringList>& records)
 std::optional<qsizetype> BioImportParentsHeader(const QList<QStringList>& records)
 {
     const qsizetype reach = std::min(records.size(), kBioImportMaxTitleRecords + 1);
+    // The headings decide, whatever the shape of the lines above them; the shape only where no line holds them.
+    for (qsizetype i = 0; i < reach; ++i) {
+        if (BioImportLineHoldsHeadings(records[i]))
+            return i;
+    }
     for (qsizetype i = 0; i < reach; ++i) {
         if (!IsHeaderLine(records[i], records.mid(i + 1)))
             continue;

@@ -200,9 +200,9 @@ namespace {
 /// Founders with registration numbers, then pups whose parents are written as "name (registration number)", all
 /// after the first 10,000 bytes: the parents name no row by the IDs that automatic takes, which are the names. Every
 /// `byNumber`th pup's parents are written by their registration numbers alone.
-QByteArray ParentsAsNameAndNumber(int founders, int pups, int byNumber = 0)
+QByteArray ParentsAsNameAndNumber(int founders, int pups, int byNumber = 0, const QByteArray& numbers = "Reg No")
 {
-    QByteArray table = "Reg No,Name,Sire,Dam,Sex\n";
+    QByteArray table = numbers + ",Name,Sire,Dam,Sex\n";
     for (int i = 1; i <= founders; ++i)
         table += CmnFill("SZ%1,Dog %1,,,%2\n", i, i % 2 ? "M" : "F").toUtf8();
     for (int i = 1; i <= pups; ++i) {
@@ -240,13 +240,14 @@ TEST_F(TableFinish, MostParentsWithoutRowsOnAutomatic_AskFirst_BackStaysOnTheCol
     } cases[] = {
         // No choice of columns reads a parent written "Dog 3 (SZ3)": it is to be corrected in the table.
         {"name-and-number", ParentsAsNameAndNumber(700, 100), 800,
-         "100 of the 100 parents in 'Sire' and 'Dam' are in no row of 'Name'", 702, "corrected in the table"},
+         "100 of the 100 parents in 'Sire' and 'Dam' are in no row of 'Reg No'", 702, "corrected in the table"},
         {"litters", Litters(400), 400, "90 of the 90 parents in 'Sire' and 'Dam' are in no row of 'ID'", 2,
          "can be imported as it is"},
-        // The parents of odd pups are written by their registration numbers alone, which "Reg No" holds.
-        {"partly-by-number", ParentsAsNameAndNumber(700, 100, 2), 800,
+        // The parents of odd pups are written by their registration numbers alone, under a heading the import does not
+        // know.
+        {"partly-by-number", ParentsAsNameAndNumber(700, 100, 2, "Zuchtbuch"), 800,
          "100 of the 100 parents in 'Sire' and 'Dam' are in no row of 'Name'", 702,
-         "Some of the parents are in 'Reg No': to link the dogs by that column, click <b>Customize</b>"},
+         "Some of the parents are in 'Zuchtbuch': to link the dogs by that column, click <b>Customize</b>"},
     };
     for (const auto& test : cases) {
         SCOPED_TRACE(test.what);

@@ -199,8 +199,8 @@ QList<SColumn> Columns(const SCorpusLayout& layout)
 
 bool IsUserField(const QString& content)
 {
-    return QStringList{"colour",    "weight",   "score",   "breeder", "notes", "titledsire",
-                       "titleddam", "siresire", "siredam", "damsire", "damdam"}
+    return QStringList{"colour",   "weight",  "score",   "breeder", "notes", "titledsire", "titleddam",
+                       "siresire", "siredam", "damsire", "damdam",  "eid",   "callname"}
         .contains(content);
 }
 
@@ -209,6 +209,18 @@ QString CallName(const SCorpusLayout& layout, int row)
     if (!layout.callNames.empty())
         return QString("%1 %2").arg(QString::fromUtf16(layout.callNames[row % layout.callNames.size()])).arg(row);
     return QString("%1 %2").arg(kCallNames[row % std::size(kCallNames)]).arg(row);
+}
+
+/// The electronic tag of a farm animal, another of each row beside its visual tag.
+QString ElectronicTag(int row)
+{
+    return QString("826 %1").arg(100000000000LL + row);
+}
+
+/// A call name of its own, as a kennel writes beside the registered name: a few for many dogs.
+QString ShortCallName(int row)
+{
+    return kCallNames[row % std::size(kCallNames)];
 }
 
 QString RowId(const SCorpusLayout& layout, int row)
@@ -708,6 +720,8 @@ QString GrandparentId(const CRows& rows, const SRow& row, const QString& content
     return grandparent ? rows[grandparent].id : QString();
 }
 
+SCorpusValue FieldValue(const CRows& rows, const SRow& row, const QString& content);
+
 QString Cell(const SCorpusLayout& layout, const CRows& rows, const SRow& row, const QString& content)
 {
     const auto parentId = [&](int parent, const QString& written, bool dam = false) {
@@ -744,6 +758,8 @@ QString Cell(const SCorpusLayout& layout, const CRows& rows, const SRow& row, co
         return row.sex == 'M' ? layout.male : row.sex == 'F' ? layout.female : layout.unknownSex;
     if (content == "born")
         return row.bornCell.isEmpty() ? row.born.toString(layout.datePattern) : row.bornCell;
+    if (content == "eid" || content == "callname")
+        return FieldValue(rows, row, content).written;
     const std::map<QString, QString> others = {{"colour", row.colour},       {"weight", row.weight.written},
                                                {"score", row.score.written}, {"breeder", row.breeder},
                                                {"notes", row.notes},         {"inbreeding", row.inbreeding}};
@@ -769,6 +785,10 @@ SCorpusValue FieldValue(const CRows& rows, const SRow& row, const QString& conte
         const QString name = TitledName(rows, content == "titledsire" ? row.sire : row.dam);
         return {name, name};
     }
+    if (content == "eid")
+        return {ElectronicTag(row.number), ElectronicTag(row.number)};
+    if (content == "callname")
+        return {ShortCallName(row.number), ShortCallName(row.number)};
     if (content == "weight")
         return row.weight;
     if (content == "score")
@@ -1578,6 +1598,48 @@ std::span<const SCorpusLayout> CorpusLayouts()
          .header = true,
          .columns = "ID:id|Name:name|Sire:sire|Dam:dam|Sex:sex|Born:born",
          .twists = kOwnParents},
+        // Title lines as wide as a row, above the header line that the headings find.
+        {.name = "report-with-a-title-line-of-three-cells",
+         .header = true,
+         .columns = "ID:id|Name:name|Sire:sire|Dam:dam|Sex:sex",
+         .titleLines = "Moor Kennel,Printed,2024-03-01",
+         .twists = kAccents},
+        {.name = "report-with-a-printed-by-line",
+         .header = true,
+         .columns = "ID:id|Name:name|Sire:sire|Dam:dam|Sex:sex",
+         .titleLines = "Printed:,2024-03-01,by,J. Smith",
+         .twists = kAccents},
+        // A farm program's export, headed in the words of herd programs.
+        {.name = "farm-export-with-title-lines",
+         .header = true,
+         .columns = "Tag No:id|EID:eid|Sex:sex|DOB:born|Breed:colour|Sire Tag:sire|Dam Tag:dam",
+         .male = "Ram",
+         .female = "Ewe",
+         .ids = ECorpusIds::Registration,
+         .titleLines = "Flock Export,Hill Farm,,|Printed 03/14/2024,by,J. Smith|Ewes and rams,,,",
+         .twists = kParentsWithoutRows},
+        {.name = "farm-export-headed-sire-and-dam",
+         .header = true,
+         .columns = "Tag No:id|EID:eid|Sex:sex|DOB:born|Breed:colour|Sire:sire|Dam:dam|Status:notes",
+         .ids = ECorpusIds::Registration,
+         .twists = kParentsWithoutRows,
+         .alsoInSample = true},
+        {.name = "kennel-list-with-call-and-registered-names",
+         .header = true,
+         .columns = "Reg No:id|Call Name:callname|Registered Name:name|Sire Reg No:sire|Dam Reg No:dam|Sex:sex|"
+                    "Whelped:born",
+         .ids = ECorpusIds::Registration,
+         .twists = kAccents | kParentsWithoutRows},
+        // A poultry club's list, whose breeds are no names.
+        {.name = "poultry-club-with-a-breed-column",
+         .lineEnd = "\r\n",
+         .separator = ';',
+         .header = true,
+         .columns = "Ring:id|Rasse:colour|Geschlecht:sex|Vater:sire|Mutter:dam",
+         .male = "m",
+         .female = "w",
+         .ids = ECorpusIds::Registration,
+         .twists = kParentsWithoutRows},
         {.name = "horses-linked-by-name-with-sex-words",
          .header = true,
          .columns = "Horse:id|Sire:sire|Dam:dam|Sex:sex",

@@ -6,6 +6,7 @@
 #include "support/timing.h"
 #include "tableimport/columns/contradictions.h"
 #include "tableimport/columns/survey.h"
+#include "tableimport/tablerecords.h"
 
 #include <QRegularExpression>
 
@@ -151,7 +152,7 @@ TEST(ImportCols, Deduce_TakesAHeadingThatHoldsName_WhereNoneIsANameWord)
     const std::pair<QString, QString> cases[] = {
         {"ID,Registered Name,Sire,Dam,Breeder Name", "Dog ID/Integer | Name/Text | Sire ID/Integer | Dam ID/Integer | "
                                                      "<Breeder Name>/Integer"},
-        {"Reg No,Registered Name,Sire Reg No,Dam Reg No", "<Reg No>/Integer | Dog ID/Integer | Sire ID/Integer | "
+        {"Reg No,Registered Name,Sire Reg No,Dam Reg No", "Dog ID/Integer | Name/Text | Sire ID/Integer | "
                                                           "Dam ID/Integer"},
         // A name word itself goes first, a parent's name is no animal's, and a word that holds NAME is none.
         {"ID,Registered Name,Name,Sire,Dam",
@@ -168,6 +169,65 @@ TEST(ImportCols, Deduce_TakesAHeadingThatHoldsName_WhereNoneIsANameWord)
     EXPECT_EQ(Surveyed("ID,Registered Name,Sire,Dam", "1,Rex,,\n2,Bella,,\n3,Pup,1,2").second,
               "The column 'Registered Name' gives the dogs their names: its heading holds the word \"Name\", and no "
               "heading is a name word itself.");
+}
+
+TEST(ImportCols, Deduce_TakesTheHeadingsOfRegistriesAndHerdPrograms)
+{
+    // Three animals, the third by the first two; a column that repeats itself beside each.
+    const QString farm = "T1,826 001,F,01/02/2020,Texel,,,\nT2,826 002,M,01/02/2020,Texel,,,\n"
+                         "T3,826 003,F,01/03/2021,Texel,T2,T1,sold";
+    const std::tuple<QString, QString, QString> cases[] = {
+        // A parent's heading alone brings the headings in; the ID word heads the IDs, the others are user fields.
+        {"Tag No,EID,Sex,DOB,Breed,Sire,Dam,Status", farm,
+         "Dog ID/Text | <EID>/Text | Sex/Text | Date of Birth/Date | <Breed>/Text | Sire ID/Text | Dam ID/Text | "
+         "<Status>/Text"},
+        {"Tag No,EID,Sex,Lambed,Breed,Sire Tag,Dam Tag,Status", farm,
+         "Dog ID/Text | <EID>/Text | Sex/Text | Date of Birth/Date | <Breed>/Text | Sire ID/Text | Dam ID/Text | "
+         "<Status>/Text"},
+        // Of two ID words, the one that the parents name; the ID test's own word before any.
+        {"EID,Tag No,Sex,DOB,Breed,Sire Tag,Dam Tag,Status",
+         "826 001,T1,F,,Texel,,,\n826 002,T2,M,,Texel,,,\n826 003,T3,F,,Texel,T2,T1,sold",
+         "<EID>/Text | Dog ID/Text | Sex/Text | Date of Birth/Date | <Breed>/Text | Sire ID/Text | Dam ID/Text | "
+         "<Status>/Text"},
+        {"Litter No,ID,Name,Sire,Dam", "4,1,Rex,,\n4,2,Bella,,\n5,3,Pup,1,2",
+         "<Litter No>/Integer | Dog ID/Integer | Name/Text | Sire ID/Integer | Dam ID/Integer"},
+        // An ID word over cells that repeat heads no IDs: the names stand in, as without it.
+        {"Litter No,Name,Sire,Dam", "4,Rex,,\n4,Bella,,\n5,Pup,Rex,Bella",
+         "<Litter No>/Integer | Dog ID/Text | Sire ID/Text | Dam ID/Text"},
+        // The registered name names the animals, beside a call name that many share.
+        {"Reg No,Call Name,Registered Name,Sire Reg No,Dam Reg No,Whelped",
+         "R1,Rex,Moor Rex,,,\nR2,Rex,Vale Bella,,,\nR3,Tess,Moor Tess,R1,R2,2020",
+         "Dog ID/Text | <Call Name>/Text | Name/Text | Sire ID/Text | Dam ID/Text | Date of Birth/Date"},
+        // Where no heading heads the IDs, the column whose cells differ and that the parents name.
+        {"Kennung,Farbe,Sire,Dam", "k1,black,,\nk2,black,,\nk3,tan,k1,k2",
+         "Dog ID/Text | <Farbe>/Text | Sire ID/Text | Dam ID/Text"},
+        {"Farbe,Sire,Dam", "black,,\nblack,,\ntan,k1,k2", "<Farbe>/Text | Sire ID/Text | Dam ID/Text"},
+        // A name that holds a heading's words is no heading.
+        {"Nummer,Rasse,Geschlecht,Vater,Mutter",
+         "1,Orpington,m,,\n2,Orpington,w,,\n3,Sundheimer,w,1,2\n4,Orpington,m,1,2\n5,Orpington,w,1,2",
+         "Dog ID/Integer | <Rasse>/Text | Sex/Text | Sire ID/Integer | Dam ID/Integer"},
+    };
+    for (const auto& [header, rows, columns] : cases)
+        EXPECT_EQ(Deduced(header, rows).toStdString(), columns.toStdString());
+}
+
+TEST(ImportCols, HeaderLine_IsTheFirstWhoseHeadingsNameTheIdsAndAParent_WhateverStandsAbove)
+{
+    const auto header = [](const QString& lines) {
+        const std::optional<qsizetype> found = BioImportParentsHeader(Rows(lines));
+        return found ? int(*found) : -1;
+    };
+    const std::pair<QString, int> cases[] = {
+        {"Moor Kennel,Printed,2024-03-01\nID,Name,Sire,Dam,Sex\n1,Rex,,,M", 1},
+        {"Printed:,2024-03-01,by,J. Smith\nID,Name,Sire,Dam,Sex\n1,Rex,,,M", 1},
+        {"Flock Export\nHill Farm,Printed,by,J. Smith,2024\nTag No,EID,Sex,DOB,Breed,Sire Tag,Dam Tag\nT1,8,F,,,,", 2},
+        // Names and IDs that hold the words are no headings, and a line shaped as a title still makes one.
+        {"1,Desiree Noble of Amsterdam,Idris Sire-Noble,Nora Damsire,M\nID,Name,Sire,Dam,Sex", 1},
+        {"Moor Kennel\nNr,Sire,Dam\n1,,", 1},
+        {"Nr,Vater,Mutter\n1,,", -1},
+    };
+    for (const auto& [lines, line] : cases)
+        EXPECT_EQ(header(lines), line) << lines.toStdString();
 }
 
 TEST(ImportCols, WholeTable_NamesTheColumnsInItsNotesByTheirHeadings_OrElseTheirPlaces)
@@ -273,12 +333,12 @@ TEST(ImportCols, WholeTable_LinksByTheColumnThatTheParentsName)
         {"Nr,Name,Sire,Dam", "1,Rex,,\n,Bella,,\n3,Pup,1,3", "as deduced"},
         {"Nr,Chip,Name,Sire,Dam", "1,1,Rex,,\n2,2,Bella,,\n3,3,Pup,1,2", "as deduced"},
         // The parents by registration and by titled name: the registrations link, and the names are kept.
-        {"Registration,Name,Sire Reg,Sire Name,Dam Reg,Dam Name", "R1,Rex,,,,\nR2,Bella,,,,\nR3,Pup,R1,CH Rex,r2,Bella",
+        {"Kennung,Name,Sire Reg,Sire Name,Dam Reg,Dam Name", "R1,Rex,,,,\nR2,Bella,,,,\nR3,Pup,R1,CH Rex,r2,Bella",
          "Dog ID/Text | Name/Text | Sire ID/Text | <Sire Name>/Text | Dam ID/Text | <Dam Name>/Text"},
         {"ID,Name,Sire Reg,Sire Name,Dam Reg,Dam Name", "R1,Rex,,,,\nR2,Bella,,,,\nR3,Pup,R1,CH Rex,r2,Bella",
          "Dog ID/Text | Name/Text | Sire ID/Text | <Sire Name>/Text | Dam ID/Text | <Dam Name>/Text"},
         // Other matter of the parents names no row.
-        {"Registration,Name,Sire Colour,Sire Name,Dam Colour,Dam Name",
+        {"Kennung,Name,Sire Colour,Sire Name,Dam Colour,Dam Name",
          "R1,Rex,,,,\nR2,Bella,,,,\nR3,Pup,black,Rex,tan,Bella", "as deduced"},
     };
     for (const auto& [header, rows, columns] : cases)
@@ -340,7 +400,7 @@ TEST(ImportCols, WholeTableRelinked_FromOnePass_IsAsReadAgain)
                                : CmnFill("%1,Dog %2,9000%2,%3,%4,%5", row - 1, row, prefixed("9000", sire),
                                          prefixed("9000", dam), sex);
          }},
-        {"Registration,Name,Sire Reg,Sire Name,Dam Reg,Dam Name,Sex",
+        {"Kennung,Name,Sire Reg,Sire Name,Dam Reg,Dam Name,Sex",
          [&](int row, const QString& sire, const QString& dam, const QString& sex) {
              return CmnFill("R%1,Dog %1,%2,%3,%4,%5,%6", row, prefixed("R", sire), prefixed("CH Dog ", sire),
                             prefixed("R", dam), prefixed("CH Dog ", dam), sex);

@@ -25,7 +25,8 @@ QString Term(EBioTerm term)
 struct SHeaderRule
 {
     EBioImportColKind kind;
-    /// Null for the heading of the names, which the whole header and the cells decide (BioImportNameHeading).
+    /// Null for the headings of the IDs and of the names, which the whole header and the cells decide
+    /// (HeadingOfTheIds, BioImportNameHeading).
     bool (*test)(const QString&);
     /// For a column of names: the IDs that it accompanies, and for which it stands in when the table has none.
     std::optional<EBioImportColKind> idKind;
@@ -34,7 +35,7 @@ struct SHeaderRule
 /// The first that fits wins.
 constexpr SHeaderRule kHeaderRules[] = {
     {Title, BioImportHeaderIsTitle, {}},
-    {AnimalId, BioImportHeaderIsAnimalId, {}},
+    {AnimalId, nullptr, {}},
     {Name, nullptr, AnimalId},
     {SireId, BioImportHeaderIsSireId, {}},
     {SireName, BioImportHeaderIsSireName, SireId},
@@ -51,7 +52,22 @@ struct SHeading
 {
     QString upper; ///< Trimmed and in upper case.
     bool namesTheAnimals = false;
+    bool headsTheIds = false;
+    /// Where no heading passes the parent's own tests: it heads the parent's IDs by the registries' words.
+    bool headsTheSires = false;
+    bool headsTheDams = false;
 };
+
+bool Passes(const SHeaderRule& rule, const SHeading& heading)
+{
+    switch (rule.kind) {
+    case AnimalId: return heading.headsTheIds;
+    case Name: return heading.namesTheAnimals;
+    case SireId: return heading.headsTheSires || rule.test(heading.upper);
+    case DamId: return heading.headsTheDams || rule.test(heading.upper);
+    default: return rule.test(heading.upper);
+    }
+}
 
 /// A heading of a grandparent is the column of neither parent.
 bool ParentRuleRefuses(const SHeaderRule& rule, const SHeading& heading)
@@ -65,7 +81,7 @@ std::optional<EBioImportColKind> KindOfHeader(const CBioImportCols& cols, const 
 {
     for (const SHeaderRule& rule : kHeaderRules) {
         // The header first, since most suit no rule, and a table can have thousands of columns to look through.
-        if ((rule.test ? !rule.test(heading.upper) : !heading.namesTheAnimals) || ParentRuleRefuses(rule, heading))
+        if (!Passes(rule, heading) || ParentRuleRefuses(rule, heading))
             continue;
         const EBioImportColKind kind = separateNames ? rule.kind : rule.idKind.value_or(rule.kind);
         const bool awaitsIds = separateNames && rule.idKind && !cols.Find(*rule.idKind);
@@ -88,6 +104,66 @@ bool DifferInEveryRow(const QList<QStringList>& rows, qsizetype position)
     return true;
 }
 
+/// The trimmed cells, in upper case, of the columns whose headings name a parent.
+QSet<QString> CellsOfParents(const QStringList& headers, const QList<QStringList>& rows)
+{
+    QList<qsizetype> parents;
+    for (qsizetype i = 0; i < headers.size(); ++i) {
+        const QString upper = headers[i].trimmed().toUpper();
+        if (BioImportHeadingNamesAParent(headers, i))
+            parents << i;
+    }
+    QSet<QString> cells;
+    for (const QStringList& row : rows) {
+        for (const qsizetype position : parents) {
+            if (const QString cell = row.value(position).trimmed().toUpper(); !cell.isEmpty())
+                cells.insert(cell);
+        }
+    }
+    return cells;
+}
+
+bool NamedByParents(const QList<QStringList>& rows, qsizetype position, const QSet<QString>& parents)
+{
+    return std::ranges::any_of(
+        rows, [&](const QStringList& row) { return parents.contains(row.value(position).trimmed().toUpper()); });
+}
+
+} // namespace
+
+qsizetype BioImportIdHeading(const QStringList& headers, const QList<QStringList>& rows, bool namesStandIn)
+{
+    const auto upper = [&headers](qsizetype i) { return headers[i].trimmed().toUpper(); };
+    for (qsizetype i = 0; i < headers.size(); ++i) {
+        if (BioImportHeaderIsAnimalId(upper(i)))
+            return i;
+    }
+    const QSet<QString> parents = CellsOfParents(headers, rows);
+    // A heading that holds an ID word, whose cells differ in every row: of several, the first that the parents' cells
+    // name.
+    qsizetype unique = -1;
+    for (qsizetype i = 0; i < headers.size(); ++i) {
+        if (!BioImportHeaderHoldsAnIdWord(upper(i)) || !DifferInEveryRow(rows, i))
+            continue;
+        if (NamedByParents(rows, i, parents))
+            return i;
+        if (unique < 0)
+            unique = i;
+    }
+    if (unique >= 0 || namesStandIn)
+        return unique;
+    // Where no heading names the animals: the first other column whose cells differ in every row and are named so,
+    // or where the rows at the start name no parent yet, the first whose cells differ, which the whole table checks.
+    for (qsizetype i = 0; i < headers.size(); ++i) {
+        if (!BioImportHeadingIsPartOfAPedigree(headers[i]) && DifferInEveryRow(rows, i) &&
+            (parents.isEmpty() || NamedByParents(rows, i, parents)))
+            return i;
+    }
+    return -1;
+}
+
+namespace {
+
 /// Such a column, or one that the program works out itself and would hold twice.
 bool LeftOut(const QString& header)
 {
@@ -95,15 +171,20 @@ bool LeftOut(const QString& header)
 }
 
 /// In two visits, so that names which stand before their IDs are still recognised.
-void AddColumnsFromHeaders(CBioImportCols& cols, const QStringList& headers, qsizetype names, bool separateNames)
+void AddColumnsFromHeaders(CBioImportCols& cols, const QStringList& headers, qsizetype ids, qsizetype names,
+                           bool separateNames)
 {
     cols.columns.resize(headers.size());
+    const auto [siresByRegistryWords, damsByRegistryWords] = BioImportParentsByRegistryWords(headers);
     for (const bool lastVisit : {false, true}) {
         for (qsizetype i = 0; i < headers.size(); ++i) {
             if (cols.columns[i].kind != Ignore)
                 continue;
             const QString label = headers[i].trimmed();
-            const SHeading heading = {label.toUpper(), i == names};
+            const QString upper = label.toUpper();
+            const SHeading heading = {upper, i == names, i == ids,
+                                      siresByRegistryWords && BioImportHeaderIsSireByRegistryWords(upper),
+                                      damsByRegistryWords && BioImportHeaderIsDamByRegistryWords(upper)};
             if (const auto kind = KindOfHeader(cols, heading, separateNames))
                 cols.columns[i] = {*kind, BioImportColDataTypesForKind(*kind).first(), label};
             else if (lastVisit)
@@ -279,6 +360,28 @@ void TakeKindsOfHeaderWords(CBioImportCols& cols, const QStringList& headers)
     }
 }
 
+/// Fewer different cells than half the rows that fill the column: a breed, a colour or a call name.
+bool HoldsFewDifferentCells(const QList<QStringList>& rows, qsizetype position)
+{
+    QSet<QString> different;
+    qsizetype filled = 0;
+    for (const QStringList& row : rows) {
+        if (const QString cell = row.value(position).trimmed().toUpper(); !cell.isEmpty()) {
+            different.insert(cell);
+            ++filled;
+        }
+    }
+    return 2 * different.size() < filled;
+}
+
+/// A column of texts that repeat names no animal: it stays a user field, and the animals are named as without one.
+void KeepNamesApart(CBioImportCols& cols, const QList<QStringList>& rows)
+{
+    const qsizetype names = cols.Position(Name);
+    if (names >= 0 && HoldsFewDifferentCells(rows, names))
+        cols.columns[names] = {UserField, Text, {}};
+}
+
 void AddColumnsFromCells(CBioImportCols& cols, const QStringList& headers, const QList<QStringList>& rows)
 {
     const QList<SCellClasses> positions = ClassifyPositions(cols, rows);
@@ -290,6 +393,7 @@ void AddColumnsFromCells(CBioImportCols& cols, const QStringList& headers, const
                                          : ColumnForCells(cols, positions[i], positions[idPosition].text));
     }
     TakeKindsOfHeaderWords(cols, headers);
+    KeepNamesApart(cols, rows);
     BioImportLabelUserFieldsByPosition(cols.columns, headers);
 }
 
@@ -332,8 +436,9 @@ void CBioImportCols::Deduce(const QStringList& headers, const QList<QStringList>
     const CBioImportHoldsNames holdsNames = [&rows](qsizetype position) { return DifferInEveryRow(rows, position); };
     if (BioImportHeadersNameTheColumns(headers, holdsNames)) {
         const qsizetype names = BioImportNameHeading(headers, holdsNames);
-        const bool separateNames = BioImportAnyHeaderIs(headers, BioImportHeaderIsAnimalId) && names >= 0;
-        AddColumnsFromHeaders(deduced, headers, names, separateNames);
+        const qsizetype ids = BioImportIdHeading(headers, rows, names >= 0);
+        const bool separateNames = ids >= 0 && names >= 0;
+        AddColumnsFromHeaders(deduced, headers, ids, names, separateNames);
         RefineDataTypes(deduced, rows);
     } else {
         // Which words stand for unknown parents is for the whole table to tell; here they only hide the parents.

@@ -10,6 +10,20 @@ namespace {
 
 const QStringList kIdWords = {"ID", "NO", "NUM", "KEY"};
 
+// The words that registries and herd programs write in their headings beside those of the header tests, each list
+// matched as whole words of a heading. A phrase of two words stands for the two words one after the other.
+
+/// Of the animals' own IDs, or beside a parent's word of the parents' IDs, as in "Tag No", "Visual ID" or "Dam Tag".
+const QStringList kRegistryIdWords = {"ID",       "NO",       "NUM",       "KEY",       "TAG",          "EID",
+                                      "VID",      "REG",      "REGN",      "REGNO",     "REGISTRATION", "NUMBER",
+                                      "RING",     "CHIP",     "MICROCHIP", "EAR NOTCH", "NOTCH",        "HERD BOOK",
+                                      "HERDBOOK", "STUDBOOK", "STUD BOOK", "ANIMAL",    "TATTOO"};
+/// Of the date of birth.
+const QStringList kBirthWords = {"BIRTH",  "BORN",   "BIRTHDATE", "BIRTHDAY", "FOALED",  "WHELPED",
+                                 "LAMBED", "KIDDED", "CALVED",    "FARROWED", "HATCHED", "BIRTH DATE"};
+/// Of the animals' names where another heading holds NAME too, as "Call Name" or "Kennel Name" do.
+const QStringList kRegisteredNameWords = {"REGISTERED NAME", "REG NAME", "REGISTRATION NAME"};
+
 QString Term(EBioTerm term)
 {
     return BioTerm(term, EBioTermFlag::UpperCase);
@@ -25,16 +39,56 @@ bool ContainsOneOf(const QString& header, const QStringList& words)
     return std::ranges::any_of(words, [&](const QString& word) { return header.contains(word); });
 }
 
-bool IsSire(const QString& header, const QStringList& qualifiers)
+/// The words of a heading, of letters and digits, as "SIRE_REG.NO" holds SIRE, REG and NO.
+QStringList WordsOf(const QString& header)
 {
-    return IsOneOf(header, {"SIRE", "S", "FATHER", "F", Term(EBioTerm::Sire)}) ||
-           (ContainsOneOf(header, qualifiers) && ContainsOneOf(header, {"SIRE", "FATHER"}));
+    static const QRegularExpression kNotLettersOrDigits("[^\\p{L}\\p{N}]+");
+    return header.split(kNotLettersOrDigits, Qt::SkipEmptyParts);
 }
 
-bool IsDam(const QString& header, const QStringList& qualifiers)
+/// The words hold one of the phrases, each of one or two words, as whole words one after the other.
+bool HoldsOneOf(const QStringList& words, const QStringList& phrases)
 {
-    return IsOneOf(header, {"DAM", "D", "MOTHER", "M", Term(EBioTerm::Dam)}) ||
-           (ContainsOneOf(header, qualifiers) && ContainsOneOf(header, {"DAM", "MOTHER"}));
+    return std::ranges::any_of(phrases, [&words](const QString& phrase) {
+        const QStringList wanted = phrase.split(u' ');
+        for (qsizetype i = 0; i + wanted.size() <= words.size(); ++i) {
+            if (words.mid(i, wanted.size()) == wanted)
+                return true;
+        }
+        return false;
+    });
+}
+
+QStringList SireWords()
+{
+    return {"SIRE", "FATHER", Term(EBioTerm::Sire)};
+}
+
+QStringList DamWords()
+{
+    return {"DAM", "MOTHER", Term(EBioTerm::Dam)};
+}
+
+/// As the header test has it, or a parent's word beside an ID word of registries as whole words ("Sire Tag").
+bool IsParent(const QString& header, const QStringList& exact, const QStringList& parentWords,
+              const QStringList& qualifiers, bool registryIds)
+{
+    if (IsOneOf(header, exact) || (ContainsOneOf(header, qualifiers) && ContainsOneOf(header, parentWords.mid(0, 2))))
+        return true;
+    if (!registryIds)
+        return false;
+    const QStringList words = WordsOf(header);
+    return HoldsOneOf(words, parentWords) && HoldsOneOf(words, kRegistryIdWords);
+}
+
+bool IsSire(const QString& header, const QStringList& qualifiers, bool registryIds)
+{
+    return IsParent(header, {"SIRE", "S", "FATHER", "F", Term(EBioTerm::Sire)}, SireWords(), qualifiers, registryIds);
+}
+
+bool IsDam(const QString& header, const QStringList& qualifiers, bool registryIds)
+{
+    return IsParent(header, {"DAM", "D", "MOTHER", "M", Term(EBioTerm::Dam)}, DamWords(), qualifiers, registryIds);
 }
 
 } // namespace
@@ -48,7 +102,7 @@ bool BioImportHeaderIsAnimalId(const QString& header)
 bool BioImportHeaderIsAnimalName(const QString& header)
 {
     const QString animal = Term(EBioTerm::Animal);
-    return IsOneOf(header, {"NAME", "SELF", animal, "NAME OF " + animal, animal + " NAME", "ANIMAL NAME", "CALL NAME"});
+    return IsOneOf(header, {"NAME", "SELF", animal, "NAME OF " + animal, animal + " NAME", "ANIMAL NAME"});
 }
 
 bool BioImportHeaderHoldsSireWord(const QString& header)
@@ -76,22 +130,106 @@ bool BioImportHeaderHoldsName(const QString& header)
 
 bool BioImportHeaderIsSireId(const QString& header)
 {
-    return IsSire(header, kIdWords);
+    return IsSire(header, kIdWords, false);
 }
 
 bool BioImportHeaderIsSireName(const QString& header)
 {
-    return IsSire(header, {"NAME"});
+    return IsSire(header, {"NAME"}, false);
 }
 
 bool BioImportHeaderIsDamId(const QString& header)
 {
-    return IsDam(header, kIdWords);
+    return IsDam(header, kIdWords, false);
 }
 
 bool BioImportHeaderIsDamName(const QString& header)
 {
-    return IsDam(header, {"NAME"});
+    return IsDam(header, {"NAME"}, false);
+}
+
+bool BioImportHeaderIsSireByRegistryWords(const QString& header)
+{
+    return IsSire(header, kIdWords, true);
+}
+
+bool BioImportHeaderIsDamByRegistryWords(const QString& header)
+{
+    return IsDam(header, kIdWords, true);
+}
+
+bool BioImportHeaderNamesTheSire(const QString& header)
+{
+    return BioImportHeaderIsSireByRegistryWords(header) || BioImportHeaderIsSireName(header);
+}
+
+bool BioImportHeaderNamesTheDam(const QString& header)
+{
+    return BioImportHeaderIsDamByRegistryWords(header) || BioImportHeaderIsDamName(header);
+}
+
+namespace {
+
+/// Some heading passes the parent's own tests, as the deduction takes them: no grandparent's.
+bool AnyHeadingPasses(const QStringList& headers, bool (*idTest)(const QString&), bool (*nameTest)(const QString&))
+{
+    return std::ranges::any_of(headers, [&](const QString& header) {
+        const QString upper = header.trimmed().toUpper();
+        return (idTest(upper) || nameTest(upper)) && !BioImportHeadingNamesAGrandparent(upper);
+    });
+}
+
+/// A heading such as "Sire Name", beside which the parents' IDs are found by the cells ("Sire Reg", "Dam Reg").
+bool AnyHeadingHoldsAParentsName(const QStringList& headers)
+{
+    return std::ranges::any_of(headers, [](const QString& header) {
+        const QString upper = header.trimmed().toUpper();
+        return upper.contains("NAME") && (BioImportHeaderIsSireName(upper) || BioImportHeaderIsDamName(upper));
+    });
+}
+
+} // namespace
+
+std::pair<bool, bool> BioImportParentsByRegistryWords(const QStringList& headers)
+{
+    if (AnyHeadingHoldsAParentsName(headers))
+        return {false, false};
+    return {!AnyHeadingPasses(headers, BioImportHeaderIsSireId, BioImportHeaderIsSireName),
+            !AnyHeadingPasses(headers, BioImportHeaderIsDamId, BioImportHeaderIsDamName)};
+}
+
+bool BioImportHeadingNamesAParent(const QStringList& headers, qsizetype position)
+{
+    const QString upper = headers.value(position).trimmed().toUpper();
+    if (BioImportHeadingNamesAGrandparent(upper))
+        return false;
+    const auto [sires, dams] = BioImportParentsByRegistryWords(headers);
+    return BioImportHeaderIsSireId(upper) || BioImportHeaderIsSireName(upper) || BioImportHeaderIsDamId(upper) ||
+           BioImportHeaderIsDamName(upper) || (sires && BioImportHeaderIsSireByRegistryWords(upper)) ||
+           (dams && BioImportHeaderIsDamByRegistryWords(upper));
+}
+
+bool BioImportHeaderHoldsAnIdWord(const QString& header)
+{
+    const QStringList words = WordsOf(header);
+    return HoldsOneOf(words, kRegistryIdWords) && !words.contains("NAME") &&
+           !HoldsOneOf(words, SireWords() + DamWords());
+}
+
+bool BioImportHeaderIsRegisteredName(const QString& header)
+{
+    const QStringList words = WordsOf(header);
+    return HoldsOneOf(words, kRegisteredNameWords) && !HoldsOneOf(words, SireWords() + DamWords());
+}
+
+bool BioImportHeadingIsPartOfAPedigree(const QString& header)
+{
+    const QString upper = header.trimmed().toUpper();
+    if (BioImportHeadingNamesAGrandparent(upper))
+        return false;
+    return BioImportHeaderIsAnimalId(upper) || BioImportHeaderHoldsAnIdWord(upper) ||
+           BioImportHeaderIsAnimalName(upper) || BioImportHeaderNamesTheSire(upper) ||
+           BioImportHeaderNamesTheDam(upper);
 }
 
 bool BioImportHeaderIsSex(const QString& header)
@@ -101,8 +239,12 @@ bool BioImportHeaderIsSex(const QString& header)
 
 bool BioImportHeaderIsBirthDate(const QString& header)
 {
-    return IsOneOf(header, {"DOB", "DATE OF BIRTH", "BORN", "BIRTH", "YEAR", Term(EBioTerm::DateOfBirth)}) ||
-           (header.contains("DATE") && ContainsOneOf(header, {"BIRTH", "BORN"}));
+    if (IsOneOf(header, {"DOB", "DATE OF BIRTH", "BORN", "BIRTH", "YEAR", Term(EBioTerm::DateOfBirth)}) ||
+        (header.contains("DATE") && ContainsOneOf(header, {"BIRTH", "BORN"})))
+        return true;
+    // "Foaled", "Whelp Date" is none, "Date Lambed".
+    const QStringList words = WordsOf(header);
+    return HoldsOneOf(words, kBirthWords) && (words.size() == 1 || words.contains("DATE"));
 }
 
 bool BioImportHeaderIsDeathDate(const QString& header)
@@ -145,10 +287,14 @@ qsizetype BioImportNameHeading(const QStringList& headers, const CBioImportHolds
         }
         return qsizetype(-1);
     };
-    const qsizetype nameWord = first([](const QString& h, qsizetype) { return BioImportHeaderIsAnimalName(h); });
-    return nameWord >= 0 ? nameWord : first([&holdsNames](const QString& h, qsizetype i) {
-        return BioImportHeaderHoldsName(h) && holdsNames(i);
-    });
+    if (const qsizetype nameWord = first([](const QString& h, qsizetype) { return BioImportHeaderIsAnimalName(h); });
+        nameWord >= 0)
+        return nameWord;
+    if (const qsizetype registered =
+            first([](const QString& h, qsizetype) { return BioImportHeaderIsRegisteredName(h); });
+        registered >= 0)
+        return registered;
+    return first([&holdsNames](const QString& h, qsizetype i) { return BioImportHeaderHoldsName(h) && holdsNames(i); });
 }
 
 CBioImportHoldsNames BioImportNamesColumnOf(const CBioImportCols& deduced)
@@ -160,24 +306,77 @@ CBioImportHoldsNames BioImportNamesColumnOf(const CBioImportCols& deduced)
     };
 }
 
-bool BioImportHeadersNameTheColumns(const QStringList& headers, const CBioImportHoldsNames& holdsNames)
+bool BioImportHeadersNameTheAnimals(const QStringList& headers, const CBioImportHoldsNames& holdsNames)
 {
     return BioImportAnyHeaderIs(headers, BioImportHeaderIsAnimalId) || BioImportNameHeading(headers, holdsNames) >= 0;
+}
+
+bool BioImportHeadersNameTheColumns(const QStringList& headers, const CBioImportHoldsNames& holdsNames)
+{
+    // A single letter, such as S, D, M or F, is as likely a code of the sexes as the heading of a parent.
+    const auto namesAColumn = [](const QString& header) {
+        return header.trimmed().size() > 1 && BioImportHeadingIsPartOfAPedigree(header);
+    };
+    return BioImportHeadersNameTheAnimals(headers, holdsNames) || std::ranges::any_of(headers, namesAColumn);
 }
 
 bool BioImportHeadingsFindTheParents(const QStringList& headings)
 {
     QList<qsizetype> sires, dams;
+    const auto [siresByRegistryWords, damsByRegistryWords] = BioImportParentsByRegistryWords(headings);
     for (qsizetype i = 0; i < headings.size(); ++i) {
         const QString heading = headings[i].trimmed().toUpper();
         if (BioImportHeadingNamesAGrandparent(heading))
             continue;
-        if (BioImportHeaderIsSireId(heading) || BioImportHeaderIsSireName(heading))
+        if (BioImportHeaderIsSireId(heading) || BioImportHeaderIsSireName(heading) ||
+            (siresByRegistryWords && BioImportHeaderIsSireByRegistryWords(heading)))
             sires << i;
-        if (BioImportHeaderIsDamId(heading) || BioImportHeaderIsDamName(heading))
+        if (BioImportHeaderIsDamId(heading) || BioImportHeaderIsDamName(heading) ||
+            (damsByRegistryWords && BioImportHeaderIsDamByRegistryWords(heading)))
             dams << i;
     }
     // Two columns, as the deduction gives each heading one kind: a cell such as "Desiree Noble of Amsterdam" alone
     // finds neither.
     return !sires.isEmpty() && !dams.isEmpty() && !(sires.size() == 1 && sires == dams);
+}
+
+namespace {
+
+/// A cell as a heading is written: some letters, and no digit, unlike IDs, dates and numbers.
+bool IsShapedAsHeading(const QString& upper)
+{
+    return std::ranges::any_of(upper, [](QChar c) { return c.isLetter(); }) &&
+           std::ranges::none_of(upper, [](QChar c) { return c.isDigit(); });
+}
+
+bool HeadsTheIdsOrNames(const QString& upper)
+{
+    return BioImportHeaderIsAnimalId(upper) || BioImportHeaderHoldsAnIdWord(upper) ||
+           BioImportHeaderIsAnimalName(upper) || BioImportHeaderIsRegisteredName(upper);
+}
+
+/// By its whole words, or as the single letter S or D; a heading of a grandparent is none.
+bool HeadsAParent(const QString& upper)
+{
+    if (BioImportHeadingNamesAGrandparent(upper))
+        return false;
+    return upper == "S" || upper == "D" || HoldsOneOf(WordsOf(upper), SireWords() + DamWords());
+}
+
+} // namespace
+
+bool BioImportLineHoldsHeadings(const QStringList& record)
+{
+    bool idsOrNames = false;
+    bool parent = false;
+    for (const QString& cell : record) {
+        const QString upper = cell.trimmed().toUpper();
+        if (!IsShapedAsHeading(upper))
+            continue;
+        if (HeadsTheIdsOrNames(upper))
+            idsOrNames = true;
+        else if (HeadsAParent(upper))
+            parent = true;
+    }
+    return idsOrNames && parent;
 }

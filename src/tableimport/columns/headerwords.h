@@ -3,6 +3,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <utility>
 
 class CBioImportCols;
 
@@ -11,6 +12,15 @@ class CBioImportCols;
 
 bool BioImportHeaderIsAnimalId(const QString& header);
 bool BioImportHeaderIsAnimalName(const QString& header);
+/// Holds, as a whole word, an ID word of registries and herd programs or of the ID test, and neither a parent's word
+/// nor NAME: "Tag No", "Lamb Tag", "Visual ID", "Reg No", "Microchip". Where no heading passes the ID test itself, such
+/// a heading may head the IDs.
+bool BioImportHeaderHoldsAnIdWord(const QString& header);
+/// "Registered Name" and the like: where another heading holds NAME too, as "Call Name" does, this one names the
+/// animals.
+bool BioImportHeaderIsRegisteredName(const QString& header);
+/// As the file writes it: the heading names the animals' IDs or names, or a parent's (not a grandparent's).
+bool BioImportHeadingIsPartOfAPedigree(const QString& header);
 /// Holds the sire's word ("Sire Reg", "Sire's Dam"), or the dam's.
 bool BioImportHeaderHoldsSireWord(const QString& header);
 bool BioImportHeaderHoldsDamWord(const QString& header);
@@ -24,6 +34,18 @@ bool BioImportHeaderIsSireName(const QString& header);
 bool BioImportHeaderIsDamId(const QString& header);
 bool BioImportHeaderIsDamName(const QString& header);
 bool BioImportHeaderIsSex(const QString& header);
+/// Besides the words of the ID test, a parent's word beside an ID word of registries and herd programs, as whole
+/// words: "Sire Tag", "Dam EID". The deduction takes such a heading where no heading passes the parent's own tests.
+bool BioImportHeaderIsSireByRegistryWords(const QString& header);
+bool BioImportHeaderIsDamByRegistryWords(const QString& header);
+/// The heading passes one of the parent's tests, by the registries' words too.
+bool BioImportHeaderNamesTheSire(const QString& header);
+bool BioImportHeaderNamesTheDam(const QString& header);
+/// Whether the registries' words head the sires' and the dams' IDs: where no heading passes that parent's own tests,
+/// and none is a parent's name such as "Sire Name", beside which the cells find the parents' IDs.
+std::pair<bool, bool> BioImportParentsByRegistryWords(const QStringList& headers);
+/// The heading at that position is taken for a parent's, by the tests as the deduction takes them; no grandparent's.
+bool BioImportHeadingNamesAParent(const QStringList& headers, qsizetype position);
 bool BioImportHeaderIsBirthDate(const QString& header);
 bool BioImportHeaderIsDeathDate(const QString& header);
 bool BioImportHeaderIsIgnore(const QString& header);
@@ -36,14 +58,26 @@ bool BioImportHeaderIsInbreeding(const QString& header);
 bool BioImportAnyHeaderIs(const QStringList& headers, bool (*test)(const QString&));
 /// Whether the column at a position holds the animals' names, by its cells.
 using CBioImportHoldsNames = std::function<bool(qsizetype)>;
-/// The heading of the animals' names: the first that is a name word itself, or else, where none is, the first that
-/// holds NAME and no parent's word and whose column `holdsNames`; -1 for none.
+/// The heading of the animals' names: the first that is a name word itself, or else the first registered name, or else
+/// the first that holds NAME and no parent's word and whose column `holdsNames`; -1 for none.
 qsizetype BioImportNameHeading(const QStringList& headers, const CBioImportHoldsNames& holdsNames);
+/// The heading of the IDs, of the deduction from headings: the first that passes the ID test; or else, of those that
+/// hold an ID word, one whose cells in the rows differ in every row, and of several the first that the parents' cells
+/// name; or else, where the names do not stand in for the IDs, the first column whose cells differ in every row and
+/// are named by the parents' cells; -1 for none.
+qsizetype BioImportIdHeading(const QStringList& headers, const QList<QStringList>& rows, bool namesStandIn);
 /// Where the columns were deduced: the one taken for the IDs or the names. It reads the columns, which must outlive it.
 CBioImportHoldsNames BioImportNamesColumnOf(const CBioImportCols& deduced);
-/// The columns are deduced from the headers when one of them names the animals' IDs or names, else from the cells.
+/// One of the headers passes the ID test or names the animals' names.
+bool BioImportHeadersNameTheAnimals(const QStringList& headers, const CBioImportHoldsNames& holdsNames);
+/// The columns are deduced from the headers when one of them names the animals' IDs or names, or a parent's column
+/// by more than a letter (BioImportHeadingIsPartOfAPedigree), else from the cells.
 bool BioImportHeadersNameTheColumns(const QStringList& headers, const CBioImportHoldsNames& holdsNames);
 /// Some heading names the sires, by their IDs or names, and another the dams, as the deduction takes them: also the
 /// single letters S and D, but no heading of a grandparent. Where they do, the cells do not decide the parents'
 /// columns, and the line that holds them is the header line, whatever stands above it.
 bool BioImportHeadingsFindTheParents(const QStringList& headings);
+/// The line of a table is its header line by its words: a cell that heads the IDs or the names (by the ID, ID word or
+/// name tests) and another that holds a parent's word as a whole word, or is S or D; each a cell of letters without a
+/// digit, and none naming a grandparent. A dog named "Desiree Noble of Amsterdam" passes neither.
+bool BioImportLineHoldsHeadings(const QStringList& record);
