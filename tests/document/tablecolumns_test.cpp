@@ -893,6 +893,8 @@ TEST_F(TableColumns, HeadingsInAnotherLanguage_TheCellsDecideTheIdsAndParents_An
         QStringList named; ///< The columns that the page names.
         QString femaleWords;
         QString maleWords = "M,MALE,DOG,D";
+        /// Nothing but their order tells the parents' columns apart, and Finish asks.
+        bool asked = false;
     };
     const SCase cases[] = {
         {"sexes written m and w",
@@ -907,14 +909,18 @@ TEST_F(TableColumns, HeadingsInAnotherLanguage_TheCellsDecideTheIdsAndParents_An
          {"Código;Nombre;Sexo;Padre;Madre", "insfm", "Macho", "Hembra"},
          {"'Código'", "'Padre'", "'Madre'"},
          "F,FEMALE,BITCH,B,HEMBRA",
-         "M,MALE,DOG,D,MACHO"},
+         "M,MALE,DOG,D,MACHO",
+         true},
         {"no column of sexes",
          {"Código\tNombre\tPadre\tMadre", "infm"},
          {"'Código'", "'Padre'", "'Madre'"},
-         "F,FEMALE,BITCH,B"},
+         "F,FEMALE,BITCH,B",
+         "M,MALE,DOG,D",
+         true},
     };
     for (const SCase& c : cases) {
         SCOPED_TRACE(c.what);
+        importAnyway = c.asked;
         Import(c.sheet.table, c.sheet.table.startsWith("ZB") ? "import-columns-german-headings" : QString());
         // The header line is no animal, and no parent is made up.
         ASSERT_EQ(Reg().RecordCount(), kForeignRows);

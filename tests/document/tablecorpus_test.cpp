@@ -10,6 +10,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QMessageBox>
 #include <QRegularExpression>
 
 namespace {
@@ -28,8 +29,9 @@ struct SReading
     QString formatText;
     QString pageText; ///< Every line that the Columns page shows.
     QString nullId;
-    /// Finish imported at once: it neither asked about the pedigree nor refused the columns.
+    /// Finish imported, at once or after the question that the layout expects, and did not refuse the columns.
     bool finished = false;
+    QString question; ///< Asked at Finish, and answered with Import Anyway.
 };
 
 QString ShownName(const QString& name)
@@ -174,7 +176,7 @@ class TableCorpus : public CTableImportTest, public testing::WithParamInterface<
 {
 protected:
     /// Next, Next, Finish, noting what each page chose. Each page is pictured as "corpus-<table>-<page>".
-    SReading ImportOnAutomatic(const QString& table)
+    SReading ImportOnAutomatic(const QString& table, bool asked)
     {
         SReading reading;
         driver.Expect<QWizard>([&reading, &table](QWizard& wizard) {
@@ -209,6 +211,12 @@ protected:
             Finish(wizard);
             reading.finished = !wizard.isVisible();
         });
+        if (asked) {
+            driver.Expect<QMessageBox>([&reading](QMessageBox& box) {
+                reading.question = box.text();
+                ClickButton(box, "Import Anyway");
+            });
+        }
         opened = OpenDocumentFile(table);
         return reading;
     }
@@ -234,8 +242,12 @@ TEST_P(TableCorpus, OnAutomatic_ComesInAsTheTableMeans)
     // For a person to look at, or to try by hand.
     if (const QString keep = qEnvironmentVariable("TARVIX_CORPUS_DIR"); !keep.isEmpty() && QDir().mkpath(keep))
         WriteFile(QDir(keep).filePath(QFileInfo(file).fileName()), table.bytes);
-    const SReading reading = ImportOnAutomatic(file);
+    const SReading reading = ImportOnAutomatic(file, *layout.question);
     EXPECT_TRUE(reading.finished) << "Finish did not import a table that comes in whole";
+    if (*layout.question) {
+        EXPECT_TRUE(QRegularExpression(layout.question).match(reading.question).hasMatch())
+            << qPrintable(reading.question);
+    }
     ASSERT_TRUE(opened.document) << qPrintable(opened.error);
     SCOPED_TRACE(QString("read as %1, separator '%2', %3 header; %4")
                      .arg(reading.charset, reading.separator, reading.header ? "with" : "without", reading.note)
@@ -391,7 +403,7 @@ TEST_F(TableCorpus, OwnExportWithEveryColumn_ImportsAsTheSamePedigree_InEveryDel
 
         const QString copy = folder.filePath("copy-" + name);
         ASSERT_TRUE(QFile::copy(table, copy));
-        const SReading reading = ImportOnAutomatic(copy);
+        const SReading reading = ImportOnAutomatic(copy, false);
         ASSERT_TRUE(opened.document) << qPrintable(opened.error);
         SCOPED_TRACE(QString("read with separator '%1', %2 header; %3")
                          .arg(reading.separator, reading.header ? "with" : "without", reading.note)

@@ -606,3 +606,64 @@ TEST_F(TableFinish, APedigreeThatTheFileContradictsOnCustomize_ImportsWithoutAQu
     EXPECT_EQ(opened.messages, QStringList("50 of the 100 dams in 'Dam' that have rows of their own are males there "
                                            "(first on line 342)."));
 }
+
+namespace {
+
+/// A Hungarian herd, its dams' column (Anya) before its sires' (Apa), with sexes that no word of the import knows
+/// (kan, koca): 340 founders, boars odd and sows even, then pups by them.
+QByteArray DamsFirst()
+{
+    QByteArray table = "Szám;Név;Ivar;Anya;Apa\n";
+    for (int i = 1; i <= 400; ++i) {
+        const int sire = 2 * (i % 40) + 1;
+        const QString parents = i <= 340 ? ";" : CmnFill("%1;%2", sire + 1, sire);
+        table += CmnFill("%1;Malac %1;%2;%3\n", i, i % 2 ? "kan" : "koca", parents).toUtf8();
+    }
+    return table;
+}
+
+} // namespace
+
+TEST_F(TableFinish, ParentsToldApartByTheirPlacesAlone_AskFirst_AndCustomizeSwapsThem)
+{
+    const QByteArray table = DamsFirst();
+    const QString file = folder.filePath("dams-first.csv");
+    WriteFile(file, table);
+    EXPECT_TRUE(ImportWhenAskedTwice(file, "dams-first", [](const QMessageBox& box) {
+        EXPECT_TRUE(box.text().contains("'Anya' is taken for the sires and 'Apa' for the dams by their places alone"))
+            << qPrintable(box.text());
+        EXPECT_TRUE(box.text().contains("the sexes in 'Ivar' are read by the same guess")) << qPrintable(box.text());
+        EXPECT_TRUE(box.text().contains("If 'Apa' holds the sires, click <b>Customize</b> and swap"))
+            << qPrintable(box.text());
+    }));
+    ASSERT_TRUE(opened.document) << qPrintable(opened.error);
+    EXPECT_EQ(Animal(341), "Malac 341 < Malac 44 x Malac 43") << "taken as asked about: the dam for the sire";
+
+    // Swapped with Customize, Finish asks nothing, and each pup has its own sire and dam.
+    Import(table, [](QWizard& wizard) {
+        GoToLastPage(wizard);
+        ClickButton(wizard, "Customize");
+        QTableWidget& columns = ColumnsTable(wizard);
+        Choose(columns, 0, 3, "Dam ID");
+        Choose(columns, 0, 4, "Sire ID");
+        Finish(wizard);
+    });
+    ASSERT_TRUE(opened.document) << qPrintable(opened.error);
+    EXPECT_EQ(Animal(341), "Malac 341 < Malac 43 x Malac 44");
+}
+
+TEST_F(TableFinish, ParentsToldApartByHeadingsOrSexes_OrWithoutHeaderInTheirOwnOrder_AskNothing)
+{
+    for (const QByteArray& header : {QByteArray("Szám;Név;Ivar;Sire;Dam\n"), QByteArray()}) {
+        SCOPED_TRACE(header.toStdString());
+        QByteArray table = header;
+        for (int i = 1; i <= 400; ++i) {
+            const int sire = 2 * (i % 40) + 1;
+            const QString parents = i <= 340 ? ";" : CmnFill("%1;%2", sire, sire + 1);
+            table += CmnFill("%1;Malac %1;%2;%3\n", i, i % 2 ? "kan" : "koca", parents).toUtf8();
+        }
+        Import(table);
+        ASSERT_TRUE(opened.document) << qPrintable(opened.error);
+        EXPECT_EQ(Animal(341), "Malac 341 < Malac 43 x Malac 44");
+    }
+}

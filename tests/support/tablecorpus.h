@@ -113,6 +113,9 @@ struct SCorpusLayout
     int minRows = 0;           ///< The table has at least as many rows of animals.
     unsigned twists = 0;       ///< ECorpusTwist flags: the hard cells.
     bool alsoInSample = false; ///< The hard cells stand also just after the first screenful, within the sample.
+    /// A regular expression that the question at Finish on automatic matches, which is answered with Import Anyway;
+    /// empty where Finish is to ask nothing.
+    const char* question = "";
 };
 
 enum ECorpusTwist : unsigned {

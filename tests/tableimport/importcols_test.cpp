@@ -202,6 +202,9 @@ TEST(ImportCols, Deduce_TakesTheHeadingsOfRegistriesAndHerdPrograms)
         {"Kennung,Farbe,Sire,Dam", "k1,black,,\nk2,black,,\nk3,tan,k1,k2",
          "Dog ID/Text | <Farbe>/Text | Sire ID/Text | Dam ID/Text"},
         {"Farbe,Sire,Dam", "black,,\nblack,,\ntan,k1,k2", "<Farbe>/Text | Sire ID/Text | Dam ID/Text"},
+        // Beside them, the cells give the names and the sexes that no heading names.
+        {"Szám,Név,Ivar,Sire,Dam", "1,Rex,M,,\n2,Bella,F,,\n3,Pup,M,1,2",
+         "Dog ID/Integer | Name/Text | Sex/Text | Sire ID/Integer | Dam ID/Integer"},
         // A name that holds a heading's words is no heading.
         {"Nummer,Rasse,Geschlecht,Vater,Mutter",
          "1,Orpington,m,,\n2,Orpington,w,,\n3,Sundheimer,w,1,2\n4,Orpington,m,1,2\n5,Orpington,w,1,2",

@@ -98,6 +98,11 @@ bool AreTheDeducedColumns(const SBioImportTableFacts& facts, const CBioImportCel
            links.dam == facts.deduced.Position(DamId);
 }
 
+bool IsByPlace(const SBioImportCellDecision& decision)
+{
+    return decision.links && decision.links->basis == CBioImportCellLinks::EBasis::Order;
+}
+
 /// Where the header words leave the parents open, the columns that the cells prove, unless the deduced ones are those,
 /// or the names prove them as they are.
 std::optional<SBioImportLinking> LinkingByCells(const SBioImportTableFacts& facts,
@@ -113,7 +118,7 @@ std::optional<SBioImportLinking> LinkingByCells(const SBioImportTableFacts& fact
     }
     if (AreTheDeducedColumns(facts, *decision->links))
         return {};
-    return SBioImportLinking{.how = ByCells, .cells = *decision->links};
+    return SBioImportLinking{.how = ByCells, .cells = *decision->links, .parentsByPlace = IsByPlace(*decision)};
 }
 
 /// As deduced, and where the deduction found no sexes, with the cells' links where they prove the deduced columns and
@@ -122,9 +127,11 @@ SBioImportLinking LinkingAsDeduced(const SBioImportTableFacts& facts,
                                    const std::optional<SBioImportCellDecision>& decision)
 {
     const std::optional<CBioImportCellLinks::SLinks> links = decision ? decision->links : std::nullopt;
+    // The cells took the deduced parents' columns by their order alone, as the deduction took them by their places.
+    const bool byPlace = links && IsByPlace(*decision) && AreTheDeducedColumns(facts, *links);
     if (!links || facts.deduced.Find(Sex) || !AreTheDeducedColumns(facts, *links) || links->sex < 0)
-        return {AsDeduced};
-    return {.how = AsDeduced, .cells = *links};
+        return {.how = AsDeduced, .parentsByPlace = byPlace};
+    return {.how = AsDeduced, .cells = *links, .parentsByPlace = byPlace};
 }
 
 /// The cells' links by which the sexes are read, where the table is linked by cells or they found its sexes.

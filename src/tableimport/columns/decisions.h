@@ -33,6 +33,9 @@ struct SBioImportLinking
     qsizetype sireIdPosition = -1;
     qsizetype damIdPosition = -1;
     QString why; ///< For Undecided: a sentence for the user on why the cells prove no parents' columns.
+    /// The sires' and the dams' columns, as the table is linked, are those that the cells took by their order alone,
+    /// as nothing told them apart.
+    bool parentsByPlace = false;
 };
 
 SBioImportLinking BioImportLinking(const SBioImportTableFacts& facts);

@@ -397,6 +397,26 @@ void AddColumnsFromCells(CBioImportCols& cols, const QStringList& headers, const
     BioImportLabelUserFieldsByPosition(cols.columns, headers);
 }
 
+/// Where the headings name the parents alone, in a table headed in another language ("Szám;Név;Ivar;Sire;Dam"): of the
+/// columns that they leave user fields, the cells take the first of sex words for the sexes and the first of texts
+/// that differ in every row for the names, as where no heading names any column.
+void TakeKindsOfCellsBesideParents(CBioImportCols& cols, const QStringList& headers, const QList<QStringList>& rows)
+{
+    if (BioImportHeadersNameTheAnimals(headers, [](qsizetype) { return false; }) ||
+        BioImportAnyHeaderIs(headers, BioImportHeaderHoldsAnIdWord))
+        return;
+    const QList<SCellClasses> positions = ClassifyPositions(cols, rows);
+    for (qsizetype i = 0; i < std::min(positions.size(), cols.columns.size()); ++i) {
+        if (cols.columns[i].kind != UserField)
+            continue;
+        const QString label = cols.columns[i].label;
+        if (positions[i].sexWord && !cols.Find(Sex))
+            cols.columns[i] = {Sex, Text, label};
+        else if (positions[i].text && !positions[i].sexWord && !cols.Find(Name) && DifferInEveryRow(rows, i))
+            cols.columns[i] = {Name, Text, label};
+    }
+}
+
 /// By the cells of the start of the table, as the whole of it decides them.
 void RefineDataTypes(CBioImportCols& cols, const QList<QStringList>& rows)
 {
@@ -439,6 +459,8 @@ void CBioImportCols::Deduce(const QStringList& headers, const QList<QStringList>
         const qsizetype ids = BioImportIdHeading(headers, rows, names >= 0);
         const bool separateNames = ids >= 0 && names >= 0;
         AddColumnsFromHeaders(deduced, headers, ids, names, separateNames);
+        if (ids >= 0 && names < 0)
+            TakeKindsOfCellsBesideParents(deduced, headers, rows);
         RefineDataTypes(deduced, rows);
     } else {
         // Which words stand for unknown parents is for the whole table to tell; here they only hide the parents.

@@ -39,6 +39,19 @@ CBioImportColsSurvey::SChoices CBioImportColsSurvey::ChoicesOfFacts() const
     return {linking, words, BioImportSexCodes(m_facts, linking, words)};
 }
 
+std::optional<std::pair<qsizetype, qsizetype>> CBioImportColsSurvey::ParentsByPlace() const
+{
+    if (!Choices().linking.parentsByPlace)
+        return std::nullopt;
+    const CBioImportCols cols = Result();
+    const qsizetype ids = cols.Position(AnimalId);
+    const qsizetype sires = cols.Position(SireId);
+    const qsizetype dams = cols.Position(DamId);
+    if (sires < 0 || dams < 0 || (m_facts.headers.isEmpty() && ids < sires && sires < dams))
+        return std::nullopt;
+    return std::pair(sires, dams);
+}
+
 const CBioImportColsSurvey::SChoices& CBioImportColsSurvey::Choices() const
 {
     if (!m_choices) {

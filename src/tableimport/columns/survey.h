@@ -43,6 +43,10 @@ public:
     /// names that the sexes do not tell apart, the words taken for unknown parents, the codes of the sexes, the options
     /// that keep the IDs apart or kept, and the columns left out; else empty.
     QString Note() const;
+    /// Where the result takes the sires' and the dams' columns by their places alone, as neither their headings nor
+    /// the sexes of the rows that they name tell them apart: the two, sires first. Not for a table without header whose
+    /// columns stand in the order of ID, sire and dam, the order that a table without header is read in.
+    std::optional<std::pair<qsizetype, qsizetype>> ParentsByPlace() const;
     /// The parents as the result links them; each of those that name no row gets an animal of its own.
     const SBioImportParentCount& ParentsOfRows() const;
 

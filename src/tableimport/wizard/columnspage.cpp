@@ -158,6 +158,10 @@ bool CBioAutomaticOrCustomImportColsPanel::ConfirmThePedigree() const
         reasons.prepend(parents.first());
         remedies = parents.mid(1) + remedies;
     }
+    if (const QStringList byPlace = ParentsByPlaceQuestion(names); !byPlace.isEmpty()) {
+        reasons.prepend(byPlace.first());
+        remedies = byPlace.mid(1) + remedies;
+    }
     if (reasons.isEmpty())
         return true;
     for (QString& reason : reasons)
@@ -194,6 +198,25 @@ QStringList CBioAutomaticOrCustomImportColsPanel::ParentsWithoutRowsQuestion(con
             << "Where the table holds no rows of the parents, as a list of litters does, it can be imported as it is.";
     }
     return lines;
+}
+
+QStringList CBioAutomaticOrCustomImportColsPanel::ParentsByPlaceQuestion(const SBioImportLinkNames& names) const
+{
+    if (!m_lastDeduction->parentsByPlace)
+        return {};
+    const EBioTermFlags plural = EBioTermFlag::Plural | EBioTermFlag::LowerCase;
+    const QString sires = BioTerm(EBioTerm::Sire, plural);
+    const QString dams = BioTerm(EBioTerm::Dam, plural);
+    const bool sexes = m_lastDeduction->cols.Find(EBioImportColKind::Sex);
+    return {CmnFill("'%1' is taken for the %2 and '%3' for the %4 by their places alone: neither their headings nor "
+                    "the sexes of the rows that they name tell which of the two holds the %2%5.",
+                    names.sire, sires, names.dam, dams,
+                    sexes ? CmnFill(", and the sexes in '%1' are read by the same guess",
+                                    BioImportColumnName(*m_headerLabels,
+                                                        m_lastDeduction->cols.Position(EBioImportColKind::Sex)))
+                          : QString()),
+            CmnFill("If '%1' holds the %2, click <b>Customize</b> and swap the fields of the two columns.",
+                    names.dam.toHtmlEscaped(), sires)};
 }
 
 bool CBioAutomaticOrCustomImportColsPanel::Validate(CCmnDataExchange* dx, const CBioImportCols& cols, bool deduced)
@@ -252,6 +275,7 @@ CBioAutomaticOrCustomImportColsPanel::DeduceFromTable(const QString& key)
     deduction.parents = linked.ParentsOfRows();
     deduction.contradictions = BioImportContradictions(linked.Facts(), deduction.cols);
     deduction.otherColumnOfParents = BioImportOtherColumnOfParents(linked.Facts(), deduction.cols);
+    deduction.parentsByPlace = linked.ParentsByPlace();
     const std::optional<SBioImportDateFormat> dateFormat = BioImportDateFormat(survey.Facts(), preferredDateFormat);
     if (dateFormat)
         deduction.cols.dateformat = dateFormat->pattern;

@@ -66,6 +66,8 @@ private:
     bool ConfirmThePedigree() const;
     /// The sentence on the parents without rows, where they are most of the parents, and what can be done about it.
     QStringList ParentsWithoutRowsQuestion(const SBioImportLinkNames& names) const;
+    /// Where only their places tell the sires' column from the dams': the reason and what the breeder can do.
+    QStringList ParentsByPlaceQuestion(const SBioImportLinkNames& names) const;
     void UpdateButtons();
     /// The columns that the table's cells give, and the lines that the page shows about them.
     struct SDeduction
@@ -77,6 +79,8 @@ private:
         SBioImportContradictions contradictions;
         /// Another column than the IDs, which some of the parent cells name.
         std::optional<qsizetype> otherColumnOfParents;
+        /// The sires' and the dams' columns, where they are taken by their places alone.
+        std::optional<std::pair<qsizetype, qsizetype>> parentsByPlace;
         QStringList notes;
     };
 
