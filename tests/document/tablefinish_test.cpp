@@ -667,3 +667,36 @@ TEST_F(TableFinish, ParentsToldApartByHeadingsOrSexes_OrWithoutHeaderInTheirOwnO
         EXPECT_EQ(Animal(341), "Malac 341 < Malac 43 x Malac 44");
     }
 }
+
+TEST_F(TableFinish, ColumnsRefusedOnAutomatic_NameTheHeadingsNotTakenAndWhy)
+{
+    // Litters of four: the tags repeat, and the electronic tags are missing from the founders.
+    const auto table = [](const QString& header, const QString& row) {
+        QByteArray bytes = (header + '\n').toUtf8();
+        for (int i = 1; i <= 400; ++i)
+            bytes += CmnFill(row + '\n', i / 4, i > 40 ? CmnFill("826 %1", i) : QString(), i).toUtf8();
+        return bytes;
+    };
+    const std::pair<QByteArray, QString> cases[] = {
+        {table("Tag No,EID,Sire,Dam", "T%1,%2,,"),
+         "No heading was taken for the IDs: 'Tag No' writes 'T0' in two rows and 'EID' has an empty cell."},
+        {table("ID,Name,Sire's Dam,Sire Colour,Dam", "%3,Dog %3,,black,"),
+         "No heading was taken for the sires: 'Sire's Dam' names a grandparent and 'Sire Colour' holds the sire's "
+         "word, but neither an ID word nor \"Name\"."},
+    };
+    for (const auto& [bytes, why] : cases) {
+        SCOPED_TRACE(why.toStdString());
+        WriteFile(path, bytes);
+        driver.Expect<QWizard>([](QWizard& wizard) {
+            Finish(wizard);
+            ClickButton(wizard, "Cancel");
+        });
+        driver.Expect<QMessageBox>([&why](QMessageBox& box) {
+            EXPECT_TRUE(box.text().contains(why.toHtmlEscaped())) << qPrintable(box.text());
+            Snapshot(box, "import-refusal-naming-headings");
+            ClickButton(box, "OK");
+        });
+        Open(nullptr);
+        EXPECT_FALSE(opened.document);
+    }
+}

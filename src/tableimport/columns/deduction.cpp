@@ -164,6 +164,79 @@ qsizetype BioImportIdHeading(const QStringList& headers, const QList<QStringList
 
 namespace {
 
+QString Quoted(const QString& header)
+{
+    return '\'' + header.trimmed() + '\'';
+}
+
+/// Why the column of a heading that holds an ID word is not that of the IDs; empty where it could be.
+QString WhyNoIds(const QList<QStringList>& rows, qsizetype position, const QSet<QString>& parents,
+                 const QString& parentNames)
+{
+    QSet<QString> cells;
+    for (const QStringList& row : rows) {
+        const QString cell = row.value(position).trimmed();
+        if (cell.isEmpty())
+            return "has an empty cell";
+        if (cells.contains(cell.toUpper()))
+            return CmnFill("writes '%1' in two rows", cell);
+        cells.insert(cell.toUpper());
+    }
+    if (!parents.isEmpty() && !NamedByParents(rows, position, parents))
+        return CmnFill("no cell of %1 names one of its cells", parentNames);
+    return {};
+}
+
+/// Why the heading that holds a parent's word is not taken for that parent's column; empty where it would be.
+QString WhyNoParent(const QStringList& headers, qsizetype position, EBioTerm parent)
+{
+    const QString upper = headers[position].trimmed().toUpper();
+    const bool holdsWord =
+        parent == EBioTerm::Sire ? BioImportHeaderHoldsSireWord(upper) : BioImportHeaderHoldsDamWord(upper);
+    if (!holdsWord || BioImportHeadingNamesAParent(headers, position))
+        return {};
+    if (BioImportHeadingNamesAGrandparent(upper))
+        return "names a grandparent";
+    return CmnFill("holds the %1's word, but neither an ID word nor \"Name\"",
+                   BioTerm(parent, EBioTermFlag::LowerCase));
+}
+
+} // namespace
+
+QStringList BioImportHeadingsNotTaken(const QStringList& headers, const QList<QStringList>& rows,
+                                      EBioImportColKind kind)
+{
+    QStringList reasons;
+    if (kind == AnimalId) {
+        QStringList parentHeadings;
+        for (qsizetype i = 0; i < headers.size(); ++i) {
+            if (BioImportHeadingNamesAParent(headers, i))
+                parentHeadings << Quoted(headers[i]);
+        }
+        const QSet<QString> parents = CellsOfParents(headers, rows);
+        const QString parentNames = BioImportListed(parentHeadings).replace(" and ", " or ");
+        for (qsizetype i = 0; i < headers.size(); ++i) {
+            if (!BioImportHeaderHoldsAnIdWord(headers[i].trimmed().toUpper()))
+                continue;
+            if (const QString why = WhyNoIds(rows, i, parents, parentNames); !why.isEmpty())
+                reasons << CmnFill("%1 %2", Quoted(headers[i]), why);
+        }
+        if (reasons.isEmpty() && !parentHeadings.isEmpty()) {
+            reasons << CmnFill("no column whose cells differ in every row is named by the cells of %1",
+                               BioImportListed(parentHeadings));
+        }
+        return reasons;
+    }
+    const EBioTerm parent = kind == SireId ? EBioTerm::Sire : EBioTerm::Dam;
+    for (qsizetype i = 0; i < headers.size(); ++i) {
+        if (const QString why = WhyNoParent(headers, i, parent); !why.isEmpty())
+            reasons << CmnFill("%1 %2", Quoted(headers[i]), why);
+    }
+    return reasons;
+}
+
+namespace {
+
 /// Such a column, or one that the program works out itself and would hold twice.
 bool LeftOut(const QString& header)
 {

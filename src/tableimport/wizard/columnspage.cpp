@@ -6,6 +6,7 @@
 #include "foundation/text/fill.h"
 #include "foundation/text/numbertext.h"
 #include "tableimport/columns/dateformat.h"
+#include "tableimport/columns/headerwords.h"
 #include "tableimport/columns/survey.h"
 #include "tableimport/wizard/columnstable.h"
 #include "widgets/choosers/datecontrols.h"
@@ -226,7 +227,24 @@ bool CBioAutomaticOrCustomImportColsPanel::Validate(CCmnDataExchange* dx, const 
         return true;
     const QString remedy =
         deduced ? "<p>To import the file, click <b>Customize</b> and choose the field of each column.</p>" : QString();
-    return dx->FailNoSelect("<p>" + refusal.toHtmlEscaped() + "</p>" + remedy, {}, {}, {}, m_table);
+    const QString notTaken = deduced ? HeadingsNotTaken(cols) : QString();
+    return dx->FailNoSelect("<p>" + refusal.toHtmlEscaped() + "</p>" + notTaken + remedy, {}, {}, {}, m_table);
+}
+
+QString CBioAutomaticOrCustomImportColsPanel::HeadingsNotTaken(const CBioImportCols& cols) const
+{
+    using enum EBioImportColKind;
+    const auto missing =
+        std::ranges::find_if(kBioImportIdKinds, [&cols](EBioImportColKind kind) { return !cols.Find(kind); });
+    if (missing == std::end(kBioImportIdKinds) || m_headerLabels->isEmpty())
+        return {};
+    const QStringList reasons = BioImportHeadingsNotTaken(*m_headerLabels, *m_sampleRows, *missing);
+    if (reasons.isEmpty())
+        return {};
+    const QString what = *missing == AnimalId ? "the IDs"
+                                              : "the " + BioTerm(*missing == SireId ? EBioTerm::Sire : EBioTerm::Dam,
+                                                                 EBioTermFlag::Plural | EBioTermFlag::LowerCase);
+    return "<p>" + CmnFill("No heading was taken for %1: %2.", what, BioImportListed(reasons)).toHtmlEscaped() + "</p>";
 }
 
 CBioImportCols CBioAutomaticOrCustomImportColsPanel::Deduce()

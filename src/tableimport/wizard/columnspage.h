@@ -68,6 +68,9 @@ private:
     QStringList ParentsWithoutRowsQuestion(const SBioImportLinkNames& names) const;
     /// Where only their places tell the sires' column from the dams': the reason and what the breeder can do.
     QStringList ParentsByPlaceQuestion(const SBioImportLinkNames& names) const;
+    /// Where the deduced columns lack the IDs' or a parent's column: a paragraph on the headings that could have named
+    /// it and why each was not taken; else empty.
+    QString HeadingsNotTaken(const CBioImportCols& cols) const;
     void UpdateButtons();
     /// The columns that the table's cells give, and the lines that the page shows about them.
     struct SDeduction
