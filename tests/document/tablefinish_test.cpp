@@ -11,6 +11,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QMessageBox>
 #include <QTableWidget>
 #include <QWizard>
@@ -638,6 +639,16 @@ TEST_F(TableFinish, ParentsToldApartByTheirPlacesAlone_AskFirst_AndCustomizeSwap
     }));
     ASSERT_TRUE(opened.document) << qPrintable(opened.error);
     EXPECT_EQ(Animal(341), "Malac 341 < Malac 44 x Malac 43") << "taken as asked about: the dam for the sire";
+    Import(table, [](QWizard& wizard) {
+        GoToLastPage(wizard);
+        QString text;
+        for (const QLabel* label : wizard.currentPage()->findChildren<QLabel*>())
+            text += label->text() + '\n';
+        EXPECT_TRUE(text.contains("Only their places tell 'Anya' from 'Apa': the first is taken for the sires and the "
+                                  "second for the dams, which Finish asks about."))
+            << qPrintable(text);
+        wizard.reject();
+    });
 
     // Swapped with Customize, Finish asks nothing, and each pup has its own sire and dam.
     Import(table, [](QWizard& wizard) {

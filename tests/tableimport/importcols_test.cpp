@@ -166,9 +166,12 @@ TEST(ImportCols, Deduce_TakesAHeadingThatHoldsName_WhereNoneIsANameWord)
     // Cells that repeat name an owner or a breeder, not the animals, whose columns the cells then decide.
     EXPECT_EQ(Deduced("Reg No,Sire Reg No,Dam Reg No,Owner Name", "R1,,,Moor\nR2,,,Moor\nR3,R1,R2,Moor"),
               "Dog ID/Text | Sire ID/Text | Dam ID/Text | <Owner Name>/Text");
-    EXPECT_EQ(Surveyed("ID,Registered Name,Sire,Dam", "1,Rex,,\n2,Bella,,\n3,Pup,1,2").second,
-              "The column 'Registered Name' gives the dogs their names: its heading holds the word \"Name\", and no "
+    EXPECT_EQ(Surveyed("ID,Full Name,Sire,Dam", "1,Rex,,\n2,Bella,,\n3,Pup,1,2").second,
+              "The column 'Full Name' gives the dogs their names: its heading holds the word \"Name\", and no "
               "heading is a name word itself.");
+    EXPECT_EQ(
+        Surveyed("ID,Call Name,Registered Name,Sire,Dam", "1,Rex,Moor Rex,,\n2,Rex,Vale Bella,,\n3,Pup,Pup,1,2").second,
+        "The column 'Registered Name' gives the dogs their registered names.");
 }
 
 TEST(ImportCols, Deduce_TakesTheHeadingsOfRegistriesAndHerdPrograms)

@@ -66,6 +66,8 @@ private:
     const SChoices& Choices() const;
     SChoices ChoicesOfFacts() const;
 
+    /// Where the parents' columns are told apart by their places alone, and the cells' note does not say so.
+    QString ParentsByPlaceNote(const SBioImportLinking& linking) const;
     void LinkByNameColumn(CBioImportCols& cols) const;
     void LinkByProvenColumns(CBioImportCols& cols, const SLinks& links) const;
     CBioImportCols::CElt FormerParentColumn(const CBioImportCols& cols, qsizetype position) const;

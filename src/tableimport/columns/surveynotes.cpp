@@ -53,7 +53,7 @@ QString CBioImportColsSurvey::Note() const
     const qsizetype sex = cols.Position(Sex);
     const QString sexCodes =
         sex >= 0 ? BioImportSexCodesNote(BioImportColumnName(m_facts.headers, sex), Choices().sexCodes) : QString();
-    QStringList lines = {NameHeadingNote(cols), LinksNote(linking),
+    QStringList lines = {NameHeadingNote(cols), LinksNote(linking), ParentsByPlaceNote(linking),
                          m_facts.lateParents ? m_facts.lateParents->Note(m_facts.headers) : QString(), NullIdNote(cols),
                          sexCodes};
     if (linking.how != ByNameColumn && linking.how != ByProvenColumns)
@@ -69,9 +69,26 @@ QString CBioImportColsSurvey::NameHeadingNote(const CBioImportCols& cols) const
     const QString heading = m_facts.headers.value(position).trimmed();
     if (position < 0 || BioImportHeaderIsAnimalName(heading.toUpper()) || cols.columns.value(position).kind != Name)
         return {};
+    const QString animals = BioTerm(EBioTerm::Animal, EBioTermFlag::Plural | EBioTermFlag::LowerCase);
+    if (BioImportHeaderIsRegisteredName(heading.toUpper()))
+        return CmnFill("The column '%1' gives the %2 their registered names.", heading, animals);
     return CmnFill("The column '%1' gives the %2 their names: its heading holds the word \"Name\", and no heading is "
                    "a name word itself.",
-                   heading, BioTerm(EBioTerm::Animal, EBioTermFlag::Plural | EBioTermFlag::LowerCase));
+                   heading, animals);
+}
+
+QString CBioImportColsSurvey::ParentsByPlaceNote(const SBioImportLinking& linking) const
+{
+    // Where the cells took the columns, their own note says so.
+    const auto parents = linking.how == ByCells ? std::nullopt : ParentsByPlace();
+    if (!parents)
+        return {};
+    return CmnFill(
+        "Only their places tell '%1' from '%2': the first is taken for the %3 and the second for the %4, which "
+        "Finish asks about.",
+        BioImportColumnName(m_facts.headers, parents->first), BioImportColumnName(m_facts.headers, parents->second),
+        BioTerm(EBioTerm::Sire, EBioTermFlag::Plural | EBioTermFlag::LowerCase),
+        BioTerm(EBioTerm::Dam, EBioTermFlag::Plural | EBioTermFlag::LowerCase));
 }
 
 QString CBioImportColsSurvey::IdColumnNote(const QString& column) const
