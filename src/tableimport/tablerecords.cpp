@@ -148,9 +148,11 @@ bool BioImportFirstRecordIsARow(const QList<QStringList>& records)
 std::optional<qsizetype> BioImportParentsHeader(const QList<QStringList>& records)
 {
     const qsizetype reach = std::min(records.size(), kBioImportMaxTitleRecords + 1);
-    // The headings decide, whatever the shape of the lines above them; the shape only where no line holds them.
+    // The headings decide, whatever the shape of the lines above them; the shape only where no line holds them. A line
+    // of the rows' own shape holds an animal, such as one named Chip with a note on its sire.
+    const QStringList sexWords = DefaultSexWords();
     for (qsizetype i = 0; i < reach; ++i) {
-        if (BioImportLineHoldsHeadings(records[i]))
+        if (BioImportLineHoldsHeadings(records[i]) && !IsShapedAsData(records[i], records.mid(i + 1), sexWords))
             return i;
     }
     for (qsizetype i = 0; i < reach; ++i) {

@@ -230,6 +230,8 @@ TEST(ImportCols, HeaderLine_IsTheFirstWhoseHeadingsNameTheIdsAndAParent_Whatever
         // Names and IDs that hold the words are no headings, and a line shaped as a title still makes one.
         {"1,Desiree Noble of Amsterdam,Idris Sire-Noble,Nora Damsire,M\nID,Name,Sire,Dam,Sex", 1},
         {"Moor Kennel\nNr,Sire,Dam\n1,,", 1},
+        // A row of the table's own shape is no header, though its cells hold the words.
+        {"1,Chip,Sire unknown,M\n2,Rex,Dam unknown,F\nID,Name,Sire,Sex", 2},
         {"Nr,Vater,Mutter\n1,,", -1},
     };
     for (const auto& [lines, line] : cases)
