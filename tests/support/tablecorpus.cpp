@@ -1660,7 +1660,8 @@ std::span<const SCorpusLayout> CorpusLayouts()
          .female = "корова",
          .callNames = kRussianNames,
          .twists = kAccents,
-         .alsoInSample = true},
+         .alsoInSample = true,
+         .question = "'Отец' is taken for the sires and 'Мать' for the dams by their places alone"},
         {.name = "czech-kennel-in-windows-1250",
          .charset = "windows-1250",
          .lineEnd = "\r\n",
@@ -1670,7 +1671,8 @@ std::span<const SCorpusLayout> CorpusLayouts()
          .male = "pes",
          .female = "fena",
          .callNames = kCzechNames,
-         .twists = kAccents},
+         .twists = kAccents,
+         .question = "'Otec' is taken for the sires and 'Matka' for the dams by their places alone"},
         {.name = "polish-kennel-in-windows-1250",
          .charset = "windows-1250",
          .lineEnd = "\r\n",
@@ -1680,7 +1682,8 @@ std::span<const SCorpusLayout> CorpusLayouts()
          .male = "pies",
          .female = "suka",
          .callNames = kPolishNames,
-         .twists = kAccents},
+         .twists = kAccents,
+         .question = "'Ojciec' is taken for the sires and 'Matka' for the dams by their places alone"},
     };
     return kLayouts;
 }

@@ -53,8 +53,11 @@ QString CBioImportColsSurvey::Note() const
     const qsizetype sex = cols.Position(Sex);
     const QString sexCodes =
         sex >= 0 ? BioImportSexCodesNote(BioImportColumnName(m_facts.headers, sex), Choices().sexCodes) : QString();
-    QStringList lines = {NameHeadingNote(cols), LinksNote(linking), ParentsByPlaceNote(linking),
-                         m_facts.lateParents ? m_facts.lateParents->Note(m_facts.headers) : QString(), NullIdNote(cols),
+    QStringList lines = {NameHeadingNote(cols),
+                         LinksNote(linking),
+                         ParentsByPlaceNote(linking),
+                         m_facts.lateParents ? m_facts.lateParents->Note(m_facts.headers) : QString(),
+                         NullIdNote(cols),
                          sexCodes};
     if (linking.how != ByNameColumn && linking.how != ByProvenColumns)
         lines << IdKeepingNotes(cols, linking) << ParentsOfNoRowNote(cols, linking);
