@@ -109,7 +109,6 @@ QSet<QString> CellsOfParents(const QStringList& headers, const QList<QStringList
 {
     QList<qsizetype> parents;
     for (qsizetype i = 0; i < headers.size(); ++i) {
-        const QString upper = headers[i].trimmed().toUpper();
         if (BioImportHeadingNamesAParent(headers, i))
             parents << i;
     }
