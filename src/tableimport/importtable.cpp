@@ -119,6 +119,8 @@ private:
     bool DropRowsWithDuplicateId();
     void ReportLinesWithCellsBeyondTheColumns();
     void ReportUnconvertedCells();
+    /// "'Wallach' in 10 rows and 'Stute' in 2 rows", of the Sex column's cells on those lines.
+    QString UnconvertedSexWords(const QList<int>& lines) const;
     void ReportUndecodedLines();
     void ReportCommentLines(QChar comment);
     void ReportRepeatedHeaderLines();
@@ -146,6 +148,7 @@ private:
     const CBioImportCols& m_cols;
     const SBioImportFieldIds& m_fieldIds;
     const CProgress m_progress;
+    const qsizetype m_sexPosition = m_cols.Position(EBioImportColKind::Sex);
     const QString m_animalWord = BioTerm(EBioTerm::Animal, EBioTermFlag::LowerCase);
     std::vector<SBioImportRow> m_rows;
     QList<int> m_undecodedLines;
@@ -156,7 +159,9 @@ private:
     QList<int> m_totalsLines;
     QList<int> m_linesWithCellsBeyondTheColumns;
     QList<int> m_ownParentLines; ///< Of rows that name their own animal as its sire or dam.
-    QStringList m_header;        ///< Empty where the table has no header line.
+    /// The cells of the Sex column that name no sex, by the line of their row.
+    std::unordered_map<int, QString> m_unconvertedSexWords;
+    QStringList m_header; ///< Empty where the table has no header line.
     CAnimals m_animals;
     std::vector<CAnimals::value_type*> m_animalsInIdOrder;
     qsizetype m_parents = 0; ///< The different animals that rows name as parents.
@@ -227,6 +232,8 @@ bool CTableImporter::ReadRows(CCmnTextFileReader& reader, const CCmnCSVFormat& f
 void CTableImporter::ReadRow(const CBioImportRowReader& rowReader, int lineNumber, const QStringList& cells)
 {
     m_rows.push_back(rowReader.Read(lineNumber, cells));
+    if (m_sexPosition >= 0 && m_rows.back().unconvertedColumns.contains(m_sexPosition))
+        m_unconvertedSexWords[lineNumber] = cells[m_sexPosition].trimmed();
     if (cells.size() > m_cols.columns.size())
         m_linesWithCellsBeyondTheColumns << lineNumber;
 }
@@ -262,11 +269,34 @@ void CTableImporter::ReportUnconvertedCells()
             linesByColumn[position] << row.lineNumber;
     }
     for (const auto& [position, lines] : linesByColumn) {
-        m_messages << CmnFill(lines.size() == 1
-                                  ? "Column %1 (%2), %3 value could not be converted, ignored (line %4)"
-                                  : "Column %1 (%2), %3 values could not be converted, ignored (first on line %4)",
-                              position + 1, ColumnName(position), lines.size(), lines.first());
+        QString message =
+            CmnFill(lines.size() == 1 ? "Column %1 (%2), %3 value could not be converted, ignored (line %4)"
+                                      : "Column %1 (%2), %3 values could not be converted, ignored (first on line %4)",
+                    position + 1, ColumnName(position), lines.size(), lines.first());
+        if (m_cols.columns[position].kind == EBioImportColKind::Sex)
+            message += ": " + UnconvertedSexWords(lines);
+        m_messages << message;
     }
+}
+
+QString CTableImporter::UnconvertedSexWords(const QList<int>& lines) const
+{
+    constexpr qsizetype kWordsNamed = 5;
+    QHash<QString, qsizetype> rowsOfWord;
+    QStringList words; // in the order of their first rows
+    for (const int line : lines) {
+        const auto found = m_unconvertedSexWords.find(line);
+        const QString word = found == m_unconvertedSexWords.end() ? QString() : found->second;
+        if (rowsOfWord[word]++ == 0)
+            words << word;
+    }
+    std::ranges::stable_sort(words, std::greater(), [&](const QString& word) { return rowsOfWord[word]; });
+    QStringList named;
+    for (const QString& word : words.first(std::min(kWordsNamed, words.size())))
+        named << CmnFill(rowsOfWord[word] == 1 ? "'%1' in 1 row" : "'%1' in %2 rows", word, rowsOfWord[word]);
+    if (const qsizetype others = words.size() - named.size(); others > 0)
+        named << CmnFill(others == 1 ? "1 other word" : "%1 other words", others);
+    return BioImportListed(named);
 }
 
 void CTableImporter::ReportLinesWithCellsBeyondTheColumns()

@@ -2,6 +2,7 @@
 
 #include "breeding/terminology.h"
 #include "tableimport/columns/idcells.h"
+#include "tableimport/columns/sexwords.h"
 #include "tableimport/tablerecords.h"
 
 #include <cmath>
@@ -79,6 +80,8 @@ bool CBioImportRowReader::ReadSex(CBioRegRecord& record, const QString& text) co
         record.sex = EBioSex::Male;
     else if (m_femaleWords.contains(word))
         record.sex = EBioSex::Female;
+    else
+        record.sex = BioImportSexOfBreedersWord(word);
     return record.sex != EBioSex::Unknown || m_unknownSexWords.contains(word);
 }
 

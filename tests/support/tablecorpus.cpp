@@ -565,8 +565,9 @@ void OtherSexWords(CRows& rows, int s, const SCorpusLayout& layout)
     for (int row = s; row < s + kBlockRows && written < 2 * words.size(); ++row) {
         if (parents.contains(row))
             continue;
-        rows[row].sex = '?';
-        rows[row].sexCell = words[written++ % words.size()];
+        const QString& word = words[written++ % words.size()];
+        rows[row].sexCell = word.section('=', 0, 0);
+        rows[row].sex = word.contains('=') ? word.section('=', 1).front().toLatin1() : '?';
         rows[row].hard = true;
     }
 }
@@ -936,9 +937,16 @@ void DescribeMessages(const SCorpusLayout& layout, const CRows& rows, const std:
         table.pageNotes << QString("(?i)\\b%1 for males and %2 for females\\b.*\\bsires and dams\\b")
                                .arg(layout.male, layout.female);
     if (!unknownSexLines.isEmpty()) {
-        table.messages << QString("(?i)\\bsex\\b.*\\b%1 values?\\b.*\\bline %2\\b")
+        // Naming each word that tells no sex, with the rows that write it.
+        QString words;
+        for (const QString& word : QString(layout.otherSexWords).split('|', Qt::SkipEmptyParts)) {
+            if (!word.contains('='))
+                words += QString(".*'%1' in \\d+ rows?").arg(word);
+        }
+        table.messages << QString("(?i)\\bsex\\b.*\\b%1 values?\\b.*\\bline %2\\b%3")
                               .arg(unknownSexLines.size())
-                              .arg(unknownSexLines.first());
+                              .arg(unknownSexLines.first())
+                              .arg(words);
     }
     const bool someUnnamed = std::ranges::any_of(table.animals, [](const auto& a) { return a.name.isEmpty(); });
     if (table.hasNames && !table.idsNeedAField && someUnnamed)
@@ -1480,7 +1488,7 @@ std::span<const SCorpusLayout> CorpusLayouts()
          .columns = "Reg Number:id|Name:name|Sire:sire|Dam:dam|Sex:sex",
          .male = "Buck",
          .female = "Doe",
-         .otherSexWords = "Wether|Buckling|Doeling",
+         .otherSexWords = "Wether=M|Buckling=M|Doeling=F",
          .ids = ECorpusIds::Registration,
          .minRows = 500,
          .twists = kOtherSexWords,
@@ -1490,10 +1498,19 @@ std::span<const SCorpusLayout> CorpusLayouts()
          .columns = "Registration:id|Name:name|Sire:sire|Dam:dam|Sex:sex|DOB:born",
          .male = "Stallion",
          .female = "Mare",
-         .otherSexWords = "Gelding|Colt|Filly",
+         .otherSexWords = "Gelding=M|Colt=M|Filly=F|Wallach",
          .ids = ECorpusIds::Registration,
          .minRows = 400,
          .twists = kOtherSexWords | kAccents},
+        {.name = "pig-herd-with-gilts-and-barrows",
+         .header = true,
+         .columns = "ID:id|Name:name|Sire:sire|Dam:dam|Sex:sex|DOB:born",
+         .male = "Boar",
+         .female = "Sow",
+         .otherSexWords = "Gilt=F|Barrow=M|Gilt=F|Barrow=M|Hybrid",
+         .minRows = 500,
+         .twists = kOtherSexWords,
+         .alsoInSample = true},
         // Likewise under headings the import does not know, where the cells find the column of the sexes.
         {.name = "goat-herd-with-wethers-and-kids-under-italian-headings",
          .lineEnd = "\r\n",
@@ -1502,7 +1519,7 @@ std::span<const SCorpusLayout> CorpusLayouts()
          .columns = "Numero:id|Nome:name|Padre:sire|Madre:dam|Sesso:sex",
          .male = "Buck",
          .female = "Doe",
-         .otherSexWords = "Wether|Buckling|Doeling",
+         .otherSexWords = "Wether=M|Buckling=M|Doeling=F",
          .minRows = 500,
          .twists = kOtherSexWords,
          .alsoInSample = true,

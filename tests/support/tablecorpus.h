@@ -95,8 +95,9 @@ struct SCorpusLayout
     const char* male = "M";
     const char* female = "F";
     const char* unknownSex = "";
-    /// Sex words, separated by '|', that no parent's row writes, such as those of young or gelded animals: what they
-    /// stand for is not known, and they are to be reported.
+    /// Sex words, separated by '|', that no parent's row writes, such as those of young or gelded animals: each
+    /// followed by "=M" or "=F" where it tells the sex, as Gelding does; the others tell none, and they are to be
+    /// reported.
     const char* otherSexWords = "";
     ECorpusIds ids = ECorpusIds::Numbers;
     /// The names that the animals are called by, each followed by the row's number; empty for English ones. The

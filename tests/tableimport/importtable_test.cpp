@@ -221,12 +221,24 @@ TEST_F(TableImport, IdsLostToUnknownNames_AreCounted_UnlessTheIdFieldKeepsThem)
     EXPECT_EQ(Value(3, "Input ID"), "7");
 }
 
+TEST_F(TableImport, SexWordsOfYoungAndNeuteredAnimals_TellTheSex_AndTheOthersAreNamedWithTheirRows)
+{
+    ASSERT_EQ(Import(kTextIds + "4:4,1,",
+                     "a,,,Gelding\nb,,,filly\nc,,,Wether\nd,,,Ewe lamb\ne,,,Barrow\nf,,,Gilt\ng,,,Spay\n"
+                     "h,,,Pullet\ni,,,Wallach\nj,,,Stute\nk,,,Wallach\n"),
+              "");
+    EXPECT_EQ(Animals(), QStringList({"a M 0 0", "b F 0 0", "c M 0 0", "d F 0 0", "e M 0 0", "f F 0 0", "g F 0 0",
+                                      "h F 0 0", "i ? 0 0", "j ? 0 0", "k ? 0 0"}));
+    EXPECT_EQ(messages, QStringList("Column 4 (Sex), 3 values could not be converted, ignored (first on line 9): "
+                                    "'Wallach' in 2 rows and 'Stute' in 1 row"));
+}
+
 TEST_F(TableImport, Cells_AreStoredByType_AndThoseThatDoNotConvertAreCounted)
 {
     ASSERT_EQ(Import(kTextIds + "4:4,1,;5:9,2,;6:14,1,;7:15,1,;8:12,3,Pups;9:12,4,Kg;10:12,2,Seen;male:M, male,;"
                                 "dateformat:[[dd/]mm/]yyyy;addidfield:1",
                      "ab,,,Male,14/05/2018,Ch,JW,3,12.5,02/2020,surplus\n"
-                     "c,,,,31/02/2018,,,12.5,nan\nd,,,Unknown\ne,,,neuter\ne,,,,never\n"),
+                     "c,,,,31/02/2018,,,12.5,nan\nd,,,Unknown\ne,,,Wallach\ne,,,,never\n"),
               "");
     EXPECT_EQ(Animals(), QStringList({"ab M 0 0", "c ? 0 0", "d ? 0 0", "e ? 0 0"}));
     const std::pair<QString, QVariant> values[] = {{"Date of Death", DateValue(14, 5, 2018)},
@@ -240,13 +252,14 @@ TEST_F(TableImport, Cells_AreStoredByType_AndThoseThatDoNotConvertAreCounted)
         EXPECT_EQ(Value(2, label), QVariant());
     }
     EXPECT_EQ(Value(1, "Input ID"), "ab");
-    EXPECT_EQ(messages, QStringList({"Line 5, dog with duplicate ID (e), ignored",
-                                     "Line 1 has more cells than the 10 columns, and the cells beyond them were "
-                                     "ignored. A cell that holds the separator must be in quotes.",
-                                     "Column 4 (Sex), 1 value could not be converted, ignored (line 4)",
-                                     "Column 5 (Date of Death), 1 value could not be converted, ignored (line 2)",
-                                     "Column 8 (Pups), 1 value could not be converted, ignored (line 2)",
-                                     "Column 9 (Kg), 1 value could not be converted, ignored (line 2)"}));
+    EXPECT_EQ(messages,
+              QStringList({"Line 5, dog with duplicate ID (e), ignored",
+                           "Line 1 has more cells than the 10 columns, and the cells beyond them were "
+                           "ignored. A cell that holds the separator must be in quotes.",
+                           "Column 4 (Sex), 1 value could not be converted, ignored (line 4): 'Wallach' in 1 row",
+                           "Column 5 (Date of Death), 1 value could not be converted, ignored (line 2)",
+                           "Column 8 (Pups), 1 value could not be converted, ignored (line 2)",
+                           "Column 9 (Kg), 1 value could not be converted, ignored (line 2)"}));
 }
 
 TEST_F(TableImport, DatabaseNullMarker_IsAnEmptyCell_WhereItIsTheNullId)
