@@ -2,6 +2,7 @@
 #include "breeding/terminology.h"
 #include "foundation/text/fill.h"
 #include "foundation/text/numbertext.h"
+#include "foundation/textfiles/csvcell.h"
 #include "foundation/textfiles/csvrecordreader.h"
 #include "foundation/textfiles/textencoding.h"
 #include "foundation/textfiles/textfile.h"
@@ -233,7 +234,7 @@ void CTableImporter::ReadRow(const CBioImportRowReader& rowReader, int lineNumbe
 {
     m_rows.push_back(rowReader.Read(lineNumber, cells));
     if (m_sexPosition >= 0 && m_rows.back().unconvertedColumns.contains(m_sexPosition))
-        m_unconvertedSexWords[lineNumber] = cells[m_sexPosition].trimmed();
+        m_unconvertedSexWords[lineNumber] = CmnCSVCellText(cells[m_sexPosition]);
     if (cells.size() > m_cols.columns.size())
         m_linesWithCellsBeyondTheColumns << lineNumber;
 }

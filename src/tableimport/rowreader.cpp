@@ -1,4 +1,5 @@
 #include "tableimport/rowreader.h"
+#include "foundation/textfiles/csvcell.h"
 
 #include "breeding/terminology.h"
 #include "tableimport/columns/idcells.h"
@@ -35,7 +36,7 @@ SBioImportRow CBioImportRowReader::Read(int lineNumber, const QStringList& cells
 
 QString CBioImportRowReader::CellText(const QString& cell) const
 {
-    QString text = cell.trimmed();
+    QString text = CmnCSVCellText(cell);
     return m_nullMarkerIsEmpty && text == kBioImportNullMarker ? QString() : text;
 }
 

@@ -1,4 +1,5 @@
 #include "tableimport/tablerecords.h"
+#include "foundation/textfiles/csvcell.h"
 
 #include "foundation/text/numbertext.h"
 #include "tableimport/columns/headerwords.h"
@@ -26,7 +27,7 @@ void BioImportSpellCells(const CCmnCSVFormat& format, QStringList& cells)
     for (QString& cell : cells) {
         if (cell.isNull())
             cell = null;
-        else if (const QStringView text = QStringView(cell).trimmed(); IsBackslashesBeforeN(text))
+        else if (const QStringView text = CmnCSVTrimmed(cell); IsBackslashesBeforeN(text))
             cell = u'\\' + text.toString();
     }
 }
@@ -40,7 +41,7 @@ namespace {
 
 qsizetype FilledCells(const QStringList& record)
 {
-    return std::ranges::count_if(record, [](const QString& cell) { return !cell.trimmed().isEmpty(); });
+    return std::ranges::count_if(record, [](const QString& cell) { return !CmnCSVCellText(cell).isEmpty(); });
 }
 
 QStringList DefaultSexWords()
@@ -54,7 +55,7 @@ QStringList Without(const QStringList& record, const std::function<bool(const QS
 {
     QStringList cells = record;
     for (QString& cell : cells) {
-        if (test(cell.trimmed().toUpper()))
+        if (test(CmnCSVCellText(cell).toUpper()))
             cell.clear();
     }
     return cells;
@@ -64,7 +65,7 @@ QStringList Without(const QStringList& record, const std::function<bool(const QS
 /// number, a sex word, a text without digits, or the shape of one with digits, such as A9 for KC123.
 QString KindOf(const QString& cell, const QStringList& sexWords)
 {
-    const QString text = cell.trimmed();
+    const QString text = CmnCSVCellText(cell);
     if (text.isEmpty() || CmnIsIntegerText(text))
         return text.isEmpty() ? QString() : "9";
     if (CmnIsDecimalText(text))
@@ -100,7 +101,7 @@ bool IsShapedAsData(const QStringList& record, const QList<QStringList>& below, 
             const QString other = KindOf(row.value(i), sexWords);
             return other == kind || (kind == "A" && IsText(other));
         });
-        const QString cell = record[i].trimmed();
+        const QString cell = CmnCSVCellText(record[i]);
         if (!fits && !(cell.size() == 1 && cell.front().isLetter()))
             return false;
         unlikeAHeading |= fits && kind != "A";

@@ -1,3 +1,4 @@
+#include "foundation/textfiles/csvcell.h"
 #include "foundation/textfiles/csvrecordreader.h"
 #include "foundation/textfiles/textfile.h"
 #include "support/printers.h"
@@ -123,6 +124,21 @@ TEST(Csv, SpreadsheetQuoting_IsReadWhateverTheSampleShowed)
         CmnCSVDeduceFormat(format, sample, u'#');
         EXPECT_EQ(format.ReadRows(sample.first(1) + hardLines), hardRows) << format.ToText();
     }
+}
+
+TEST(Csv, StrippedCells_LoseUnicodeSpacesAndASpreadsheetsTextFormula)
+{
+    // A text formula keeps its leading zeros, quoted or not; any other formula stays as written.
+    const QString line = QString::fromUtf16(u"=\"000101\",\"=\"\"0042\"\"\", \u00a0Rex\u202f,\u200bBella\ufeff,"
+                                            u"=\"Say \"\"hi\"\"\",=A1+1,\u3000\u2007");
+    const CRows rows = {{"000101", "0042", "Rex", "Bella", "Say \"hi\"", "=A1+1", ""}};
+    CCmnCSVFormat format;
+    CmnCSVDeduceFormat(format, {line}, u'#');
+    ASSERT_TRUE(format.stripSpaces);
+    EXPECT_EQ(format.ReadRows({line}), rows) << format.ToText();
+    for (const QString& cell : rows.first())
+        EXPECT_EQ(CmnCSVCellView(cell), cell);
+    EXPECT_EQ(CmnCSVCellView(u"\u00a0=\"0007\" "), u"0007");
 }
 
 TEST(Csv, Splitting_CopesWithCarelessQuoting)

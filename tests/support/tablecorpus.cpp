@@ -90,6 +90,7 @@ struct SRow
     QString damCell;
     QString sexCell;  ///< Where the sex is not written as the layout writes males, females or unknown sexes.
     QString bornCell; ///< Where the date of birth cannot be read, and is not known.
+    QString spaces;   ///< Written around its ID, its name and its parents' IDs.
     const char* lineEnd = nullptr; ///< Where it is not the layout's.
     const char* charset = nullptr; ///< Likewise.
     /// The breeder's cell is written in Windows-1252 within a line of UTF-8, as a stray byte stands in it.
@@ -229,6 +230,7 @@ QString RowId(const SCorpusLayout& layout, int row)
     case ECorpusIds::Registration: return QString("DE-%1/%2").arg(10000 + row).arg(row % 100, 2, 10, QChar('0'));
     case ECorpusIds::Names: return CallName(layout, row);
     case ECorpusIds::Serial: return QString::number(1000 + row);
+    case ECorpusIds::ZeroPadded: return QString("%1").arg(row, 6, 10, QChar('0'));
     default: return QString::number(row);
     }
 }
@@ -602,6 +604,18 @@ void StrayBytesInUnicodeLines(CRows& rows, int s, const SCorpusLayout&)
     }
 }
 
+void UnicodeSpaces(CRows& rows, int s, const SCorpusLayout&)
+{
+    // No-break, figure, narrow no-break, zero-width, ideographic and zero-width no-break spaces.
+    const char16_t spaces[] = {0x00A0, 0x2007, 0x202F, 0x200B, 0x3000, 0xFEFF};
+    for (int offset = 0; offset < int(std::size(spaces)); ++offset) {
+        for (const int row : {s + offset, s + 10 + offset}) {
+            rows[row].spaces = QString(QChar(spaces[offset]));
+            rows[row].hard = true;
+        }
+    }
+}
+
 struct STwist
 {
     unsigned flag;
@@ -639,6 +653,7 @@ constexpr STwist kTwists[] = {
     {kSireByNameAmongNumbers, SireByNameAmongNumbers},
     {kUnknownParentPhrases, UnknownParentPhrases},
     {kOwnParents, OwnParents},
+    {kUnicodeSpaces, UnicodeSpaces},
 };
 
 /// `plainRows` rows without hard cells, then a block of hard cells and a tail of plain rows; where the layout says so,
@@ -687,6 +702,8 @@ QString Quoted(const SCorpusLayout& layout, const QString& cell)
         return DumpCell(layout, cell);
     if (!cell.isEmpty() && cell == layout.unknownParent)
         return cell;
+    if (layout.spreadsheetTexts && cell.startsWith("=\""))
+        return cell;
     const bool backslash = layout.quoting == ECorpusQuoting::Backslash || layout.quoting == ECorpusQuoting::Always;
     const bool needed = cell.contains(QChar(layout.separator)) || cell.contains('"') || cell.contains('\r') ||
                         cell.contains('\n') || (backslash && cell.contains('\\'));
@@ -723,7 +740,20 @@ QString GrandparentId(const CRows& rows, const SRow& row, const QString& content
 
 SCorpusValue FieldValue(const CRows& rows, const SRow& row, const QString& content);
 
+QString WrittenCell(const SCorpusLayout& layout, const CRows& rows, const SRow& row, const QString& content);
+
+/// With the row's spaces around its IDs and name, and the IDs as a spreadsheet's texts where the layout writes them so.
 QString Cell(const SCorpusLayout& layout, const CRows& rows, const SRow& row, const QString& content)
+{
+    const QString cell = WrittenCell(layout, rows, row, content);
+    const bool isId = content == "id" || content == "sire" || content == "dam";
+    if (cell.isEmpty() || cell == layout.unknownParent || (!isId && content != "name"))
+        return cell;
+    const QString spaced = row.spaces + cell + row.spaces;
+    return isId && layout.spreadsheetTexts ? QString("=\"%1\"").arg(spaced) : spaced;
+}
+
+QString WrittenCell(const SCorpusLayout& layout, const CRows& rows, const SRow& row, const QString& content)
 {
     const auto parentId = [&](int parent, const QString& written, bool dam = false) {
         return !written.isEmpty()               ? written
@@ -1502,6 +1532,25 @@ std::span<const SCorpusLayout> CorpusLayouts()
          .ids = ECorpusIds::Registration,
          .minRows = 400,
          .twists = kOtherSexWords | kAccents},
+        {.name = "spreadsheet-texts-with-leading-zeros",
+         .header = true,
+         .columns = "ID:id|Name:name|Sire:sire|Dam:dam|Sex:sex|DOB:born",
+         .ids = ECorpusIds::ZeroPadded,
+         .twists = kAccents,
+         .spreadsheetTexts = true},
+        {.name = "no-break-spaces-around-ids-and-names",
+         .header = true,
+         .columns = "ID:id|Name:name|Sire:sire|Dam:dam|Sex:sex|DOB:born",
+         .ids = ECorpusIds::Registration,
+         .twists = kUnicodeSpaces,
+         .alsoInSample = true},
+        {.name = "no-break-spaces-around-whole-numbers",
+         .separator = ';',
+         .header = true,
+         .columns = "Nr:id|Name:name|Vater:sire|Mutter:dam|Geschlecht:sex",
+         .male = "m",
+         .female = "w",
+         .twists = kUnicodeSpaces},
         {.name = "pig-herd-with-gilts-and-barrows",
          .header = true,
          .columns = "ID:id|Name:name|Sire:sire|Dam:dam|Sex:sex|DOB:born",

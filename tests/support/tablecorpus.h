@@ -56,6 +56,7 @@ enum class ECorpusIds {
     Registration, ///< Such as DE-10347/47.
     Names,        ///< The call names, which the table has no other column for.
     Serial,       ///< Whole numbers from 1001 on, as a database numbers its rows.
+    ZeroPadded,   ///< Six digits, 000001, 000002, ..., as a herd numbers its animals.
 };
 
 enum class ECorpusQuoting {
@@ -117,6 +118,9 @@ struct SCorpusLayout
     /// A regular expression that the question at Finish on automatic matches, which is answered with Import Anyway;
     /// empty where Finish is to ask nothing.
     const char* question = "";
+    /// The IDs and the parents' IDs written as ="000101", as programs write them for a spreadsheet to keep their
+    /// leading zeros.
+    bool spreadsheetTexts = false;
 };
 
 enum ECorpusTwist : unsigned {
@@ -157,6 +161,8 @@ enum ECorpusTwist : unsigned {
     kUnknownParentPhrases = 1 << 29,
     /// An animal written as its own sire, or its own dam.
     kOwnParents = 1 << 30,
+    /// No-break and other Unicode spaces around IDs, parents and names, as pasted from a web page.
+    kUnicodeSpaces = 1u << 31,
 };
 
 /// The layouts of real tools, one row each.

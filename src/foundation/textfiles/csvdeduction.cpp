@@ -1,3 +1,4 @@
+#include "foundation/textfiles/csvcell.h"
 #include "foundation/textfiles/csvformat.h"
 
 #include "foundation/textfiles/csvrecordreader.h"
@@ -287,9 +288,9 @@ private:
 
 bool IsWholeNumber(QString cell, QChar quote)
 {
-    cell = cell.trimmed();
+    cell = CmnCSVCellText(cell);
     if (cell.size() >= 2 && cell.startsWith(quote) && cell.endsWith(quote))
-        cell = cell.sliced(1, cell.size() - 2).trimmed();
+        cell = CmnCSVCellText(cell.sliced(1, cell.size() - 2));
     bool number = false;
     cell.toLongLong(&number);
     return number;
@@ -299,7 +300,7 @@ bool IsWholeNumber(QString cell, QChar quote)
 int TrailingEmptyFields(const QStringList& rawFields)
 {
     int count = 0;
-    while (count < rawFields.size() - 1 && rawFields[rawFields.size() - 1 - count].trimmed().isEmpty())
+    while (count < rawFields.size() - 1 && CmnCSVTrimmed(rawFields[rawFields.size() - 1 - count]).isEmpty())
         ++count;
     return count;
 }
@@ -330,8 +331,8 @@ public:
         evidence.Add(fields, m_format.quote.isNull() ? QChar(u'"') : m_format.quote);
         trailing = std::min(trailing, TrailingEmptyFields(fields));
         if (m_format.databaseEscapes)
-            nullMarkers += std::ranges::count_if(
-                fields, [](const QString& f) { return QStringView(f).trimmed() == kCmnCSVDatabaseNull; });
+            nullMarkers +=
+                std::ranges::count_if(fields, [](const QString& f) { return CmnCSVTrimmed(f) == kCmnCSVDatabaseNull; });
         numbered = numbered && IsWholeNumber(fields.first(), m_format.quote.isNull() ? QChar(u'"') : m_format.quote);
     }
 

@@ -1,4 +1,5 @@
 #include "foundation/textfiles/csvrecordreader.h"
+#include "foundation/textfiles/csvcell.h"
 
 #include "foundation/textfiles/textfile.h"
 
@@ -24,7 +25,7 @@ struct SQuoteStop
 
 bool IsBlank(const CCmnCSVFormat& format, QChar character)
 {
-    return character.isSpace() && character != format.separator;
+    return CmnCSVIsSpace(character) && character != format.separator;
 }
 
 /// Where spaces are stripped, a field whose first character other than a blank is the quote begins at that quote.
@@ -52,7 +53,7 @@ bool EndsField(const CCmnCSVFormat& format, QStringView rest)
     for (const QChar character : rest) {
         if (character == format.separator)
             return true;
-        if (!character.isSpace())
+        if (!CmnCSVIsSpace(character))
             return false;
     }
     return true;
@@ -219,17 +220,17 @@ QStringList CCmnCSVRecordReader::ReadRecord()
         if (m_format.databaseEscapes) {
             field = DecodeDatabaseEscapes(field);
             if (m_format.stripSpaces)
-                field = std::move(field).trimmed();
+                field = CmnCSVCellText(std::move(field));
             continue;
         }
         if (m_format.stripSpaces)
-            field = std::move(field).trimmed(); // blanks after a closing quote leave the field enclosed
+            field = CmnCSVTrimmedText(std::move(field)); // blanks after a closing quote leave the field enclosed
         if (m_quotesWhereNeeded)
             UnquoteWhereNeeded(m_format, field);
         else
             Unquote(m_format, field);
         if (m_format.stripSpaces)
-            field = std::move(field).trimmed();
+            field = CmnCSVCellText(std::move(field));
     }
     return fields;
 }

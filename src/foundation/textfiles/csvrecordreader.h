@@ -1,5 +1,6 @@
 #pragma once
 
+#include "foundation/textfiles/csvcell.h"
 #include "foundation/textfiles/csvformat.h"
 
 #include <algorithm>
@@ -72,7 +73,7 @@ inline bool CmnCSVIsBlankRecord(const QStringList& record)
 /// row.
 inline bool CmnCSVIsEmptyRecord(const QStringList& record)
 {
-    return std::ranges::all_of(record, [](const QString& field) { return field.trimmed().isEmpty(); });
+    return std::ranges::all_of(record, [](const QString& field) { return CmnCSVTrimmed(field).isEmpty(); });
 }
 
 /// A record that writes the header line again, as where two tables were pasted together: it holds no table row.

@@ -1,4 +1,5 @@
 #include "tableimport/columns/celllinks.h"
+#include "foundation/textfiles/csvcell.h"
 
 #include "foundation/text/fill.h"
 #include "tableimport/columns/headerwords.h"
@@ -25,7 +26,7 @@ bool IsPlainNumber(QStringView key)
 
 QString Key(const QString& cell)
 {
-    return cell.trimmed().toUpper();
+    return CmnCSVCellText(cell).toUpper();
 }
 
 } // namespace
@@ -37,7 +38,7 @@ CBioImportCellLinks::CBioImportCellLinks(const CBioImportCols& deduced, const QS
     if (!headers.isEmpty() && BioImportHeadingsFindTheParents(headers))
         return;
     for (qsizetype i = 0; i < deduced.columns.size(); ++i) {
-        const QString header = headers.value(i).trimmed();
+        const QString header = CmnCSVCellText(headers.value(i));
         m_names << BioImportQuotedColumnName(headers, i);
         SColumn column;
         column.position = i;

@@ -1,4 +1,5 @@
 #include "tableimport/columns/celltypes.h"
+#include "foundation/textfiles/csvcell.h"
 
 #include "foundation/text/fill.h"
 #include "foundation/text/numbertext.h"
@@ -28,7 +29,7 @@ CBioImportCellTypes::CBioImportCellTypes(const QList<CBioImportCols::CElt>& colu
 void CBioImportCellTypes::Add(const QStringList& row)
 {
     for (qsizetype i = 0; i < std::min(row.size(), m_cells.size()); ++i) {
-        const QString cell = row[i].trimmed();
+        const QString cell = CmnCSVCellText(row[i]);
         if (cell.isEmpty())
             continue;
         SCells& cells = m_cells[i];
@@ -91,6 +92,6 @@ void BioImportLabelUserFieldsByPosition(QList<CBioImportCols::CElt>& columns, co
     int unlabelled = 0;
     for (qsizetype i = 0; i < columns.size(); ++i) {
         if (columns[i].kind == UserField && columns[i].label.isEmpty())
-            columns[i].label = i < headers.size() ? headers[i].trimmed() : CmnFill("User%1", ++unlabelled);
+            columns[i].label = i < headers.size() ? CmnCSVCellText(headers[i]) : CmnFill("User%1", ++unlabelled);
     }
 }

@@ -1,4 +1,5 @@
 #include "tableimport/columns/dateformat.h"
+#include "foundation/textfiles/csvcell.h"
 
 #include "foundation/dates/datetext.h"
 #include "foundation/dates/dateunits.h"
@@ -66,7 +67,7 @@ CBioImportDateCells::CBioImportDateCells(const QList<CBioImportCols::CElt>& colu
 void CBioImportDateCells::Add(const QStringList& row)
 {
     const auto add = [this](const QString& text) {
-        const QString cell = text.trimmed();
+        const QString cell = CmnCSVCellText(text);
         if (const auto found = m_indexes.constFind(cell); found != m_indexes.cend()) {
             ++m_cells[*found].count;
         } else if (!cell.isEmpty() && LooksLikeDate(cell)) {

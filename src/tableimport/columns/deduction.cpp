@@ -1,3 +1,4 @@
+#include "foundation/textfiles/csvcell.h"
 #include "tableimport/columns/importcols.h"
 
 #include "breeding/terminology.h"
@@ -96,7 +97,7 @@ bool DifferInEveryRow(const QList<QStringList>& rows, qsizetype position)
 {
     QSet<QString> cells;
     for (const QStringList& row : rows) {
-        const QString cell = row.value(position).trimmed().toUpper();
+        const QString cell = CmnCSVCellText(row.value(position)).toUpper();
         if (cell.isEmpty() || cells.contains(cell))
             return false;
         cells.insert(cell);
@@ -115,7 +116,7 @@ QSet<QString> CellsOfParents(const QStringList& headers, const QList<QStringList
     QSet<QString> cells;
     for (const QStringList& row : rows) {
         for (const qsizetype position : parents) {
-            if (const QString cell = row.value(position).trimmed().toUpper(); !cell.isEmpty())
+            if (const QString cell = CmnCSVCellText(row.value(position)).toUpper(); !cell.isEmpty())
                 cells.insert(cell);
         }
     }
@@ -125,14 +126,14 @@ QSet<QString> CellsOfParents(const QStringList& headers, const QList<QStringList
 bool NamedByParents(const QList<QStringList>& rows, qsizetype position, const QSet<QString>& parents)
 {
     return std::ranges::any_of(
-        rows, [&](const QStringList& row) { return parents.contains(row.value(position).trimmed().toUpper()); });
+        rows, [&](const QStringList& row) { return parents.contains(CmnCSVCellText(row.value(position)).toUpper()); });
 }
 
 } // namespace
 
 qsizetype BioImportIdHeading(const QStringList& headers, const QList<QStringList>& rows, bool namesStandIn)
 {
-    const auto upper = [&headers](qsizetype i) { return headers[i].trimmed().toUpper(); };
+    const auto upper = [&headers](qsizetype i) { return CmnCSVCellText(headers[i]).toUpper(); };
     for (qsizetype i = 0; i < headers.size(); ++i) {
         if (BioImportHeaderIsAnimalId(upper(i)))
             return i;
@@ -165,7 +166,7 @@ namespace {
 
 QString Quoted(const QString& header)
 {
-    return '\'' + header.trimmed() + '\'';
+    return '\'' + CmnCSVCellText(header) + '\'';
 }
 
 /// Why the column of a heading that holds an ID word is not that of the IDs; empty where it could be.
@@ -174,7 +175,7 @@ QString WhyNoIds(const QList<QStringList>& rows, qsizetype position, const QSet<
 {
     QSet<QString> cells;
     for (const QStringList& row : rows) {
-        const QString cell = row.value(position).trimmed();
+        const QString cell = CmnCSVCellText(row.value(position));
         if (cell.isEmpty())
             return "has an empty cell";
         if (cells.contains(cell.toUpper()))
@@ -189,7 +190,7 @@ QString WhyNoIds(const QList<QStringList>& rows, qsizetype position, const QSet<
 /// Why the heading that holds a parent's word is not taken for that parent's column; empty where it would be.
 QString WhyNoParent(const QStringList& headers, qsizetype position, EBioTerm parent)
 {
-    const QString upper = headers[position].trimmed().toUpper();
+    const QString upper = CmnCSVCellText(headers[position]).toUpper();
     const bool holdsWord =
         parent == EBioTerm::Sire ? BioImportHeaderHoldsSireWord(upper) : BioImportHeaderHoldsDamWord(upper);
     if (!holdsWord || BioImportHeadingNamesAParent(headers, position))
@@ -215,7 +216,7 @@ QStringList BioImportHeadingsNotTaken(const QStringList& headers, const QList<QS
         const QSet<QString> parents = CellsOfParents(headers, rows);
         const QString parentNames = BioImportListed(parentHeadings).replace(" and ", " or ");
         for (qsizetype i = 0; i < headers.size(); ++i) {
-            if (!BioImportHeaderHoldsAnIdWord(headers[i].trimmed().toUpper()))
+            if (!BioImportHeaderHoldsAnIdWord(CmnCSVCellText(headers[i]).toUpper()))
                 continue;
             if (const QString why = WhyNoIds(rows, i, parents, parentNames); !why.isEmpty())
                 reasons << CmnFill("%1 %2", Quoted(headers[i]), why);
@@ -252,7 +253,7 @@ void AddColumnsFromHeaders(CBioImportCols& cols, const QStringList& headers, qsi
         for (qsizetype i = 0; i < headers.size(); ++i) {
             if (cols.columns[i].kind != Ignore)
                 continue;
-            const QString label = headers[i].trimmed();
+            const QString label = CmnCSVCellText(headers[i]);
             const QString upper = label.toUpper();
             const SHeading heading = {upper, i == names, i == ids,
                                       siresByRegistryWords && BioImportHeaderIsSireByRegistryWords(upper),
@@ -350,14 +351,14 @@ QList<SCellsBesideIds> CellsBesideIds(const CBioImportCols& cols, const QList<QS
 {
     QSet<QString> ids;
     for (const QStringList& row : rows)
-        ids.insert(row.value(idPosition).trimmed().toUpper());
+        ids.insert(CmnCSVCellText(row.value(idPosition)).toUpper());
     const QStringList sexWords = cols.MaleWords() + cols.FemaleWords();
     const CCmnDatePattern dates(cols.dateformat);
     QList<SCellsBesideIds> columns;
     for (const QStringList& row : rows) {
         columns.resize(std::max(columns.size(), row.size()));
         for (qsizetype i = 0; i < row.size(); ++i) {
-            const QString cell = row[i].trimmed();
+            const QString cell = CmnCSVCellText(row[i]);
             const QString key = cell.toUpper();
             if (i == idPosition || cell.isEmpty())
                 continue;
@@ -410,7 +411,7 @@ QList<QStringList> WithoutWordsForUnknown(const CBioImportCols& cols, const QLis
     QList<QStringList> known = rows;
     for (QStringList& row : known) {
         for (QString& cell : row) {
-            if (words.contains(cell.trimmed().toUpper()))
+            if (words.contains(CmnCSVCellText(cell).toUpper()))
                 cell.clear();
         }
     }
@@ -424,7 +425,7 @@ constexpr EBioImportColKind kKindsOfHeaderWords[] = {Sex, DateOfBirth, DateOfDea
 void TakeKindsOfHeaderWords(CBioImportCols& cols, const QStringList& headers)
 {
     for (qsizetype i = 0; i < std::min(headers.size(), cols.columns.size()); ++i) {
-        const QString label = headers[i].trimmed();
+        const QString label = CmnCSVCellText(headers[i]);
         const auto kind =
             cols.columns[i].kind == UserField ? KindOfHeader(cols, {label.toUpper()}, true) : std::nullopt;
         if (kind && std::ranges::count(kKindsOfHeaderWords, *kind) > 0)
@@ -438,7 +439,7 @@ bool HoldsFewDifferentCells(const QList<QStringList>& rows, qsizetype position)
     QSet<QString> different;
     qsizetype filled = 0;
     for (const QStringList& row : rows) {
-        if (const QString cell = row.value(position).trimmed().toUpper(); !cell.isEmpty()) {
+        if (const QString cell = CmnCSVCellText(row.value(position)).toUpper(); !cell.isEmpty()) {
             different.insert(cell);
             ++filled;
         }

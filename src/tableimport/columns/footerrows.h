@@ -1,5 +1,6 @@
 #pragma once
 
+#include "foundation/textfiles/csvcell.h"
 #include "tableimport/columns/importcols.h"
 
 #include <optional>
@@ -58,7 +59,7 @@ public:
     const QList<SRow>& Held() const { return m_held; }
 
 private:
-    static QString Cell(const QStringList& cells, qsizetype position) { return cells.value(position).trimmed(); }
+    static QString Cell(const QStringList& cells, qsizetype position) { return CmnCSVCellText(cells.value(position)); }
 
     const qsizetype m_idPosition;
     const qsizetype m_sirePosition;

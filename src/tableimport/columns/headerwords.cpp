@@ -1,4 +1,5 @@
 #include "tableimport/columns/headerwords.h"
+#include "foundation/textfiles/csvcell.h"
 
 #include "breeding/terminology.h"
 #include "tableimport/columns/importcols.h"
@@ -174,7 +175,7 @@ namespace {
 bool AnyHeadingPasses(const QStringList& headers, bool (*idTest)(const QString&), bool (*nameTest)(const QString&))
 {
     return std::ranges::any_of(headers, [&](const QString& header) {
-        const QString upper = header.trimmed().toUpper();
+        const QString upper = CmnCSVCellText(header).toUpper();
         return (idTest(upper) || nameTest(upper)) && !BioImportHeadingNamesAGrandparent(upper);
     });
 }
@@ -183,7 +184,7 @@ bool AnyHeadingPasses(const QStringList& headers, bool (*idTest)(const QString&)
 bool AnyHeadingHoldsAParentsName(const QStringList& headers)
 {
     return std::ranges::any_of(headers, [](const QString& header) {
-        const QString upper = header.trimmed().toUpper();
+        const QString upper = CmnCSVCellText(header).toUpper();
         return upper.contains("NAME") && (BioImportHeaderIsSireName(upper) || BioImportHeaderIsDamName(upper));
     });
 }
@@ -200,7 +201,7 @@ std::pair<bool, bool> BioImportParentsByRegistryWords(const QStringList& headers
 
 bool BioImportHeadingNamesAParent(const QStringList& headers, qsizetype position)
 {
-    const QString upper = headers.value(position).trimmed().toUpper();
+    const QString upper = CmnCSVCellText(headers.value(position)).toUpper();
     if (BioImportHeadingNamesAGrandparent(upper))
         return false;
     const auto [sires, dams] = BioImportParentsByRegistryWords(headers);
@@ -224,7 +225,7 @@ bool BioImportHeaderIsRegisteredName(const QString& header)
 
 bool BioImportHeadingIsPartOfAPedigree(const QString& header)
 {
-    const QString upper = header.trimmed().toUpper();
+    const QString upper = CmnCSVCellText(header).toUpper();
     if (BioImportHeadingNamesAGrandparent(upper))
         return false;
     return BioImportHeaderIsAnimalId(upper) || BioImportHeaderHoldsAnIdWord(upper) ||
@@ -275,14 +276,14 @@ bool BioImportHeaderIsInbreeding(const QString& header)
 
 bool BioImportAnyHeaderIs(const QStringList& headers, bool (*test)(const QString&))
 {
-    return std::ranges::any_of(headers, [&](const QString& header) { return test(header.trimmed().toUpper()); });
+    return std::ranges::any_of(headers, [&](const QString& header) { return test(CmnCSVCellText(header).toUpper()); });
 }
 
 qsizetype BioImportNameHeading(const QStringList& headers, const CBioImportHoldsNames& holdsNames)
 {
     const auto first = [&headers](const std::function<bool(const QString&, qsizetype)>& test) {
         for (qsizetype i = 0; i < headers.size(); ++i) {
-            if (test(headers[i].trimmed().toUpper(), i))
+            if (test(CmnCSVCellText(headers[i]).toUpper(), i))
                 return i;
         }
         return qsizetype(-1);
@@ -315,7 +316,7 @@ bool BioImportHeadersNameTheColumns(const QStringList& headers, const CBioImport
 {
     // A single letter, such as S, D, M or F, is as likely a code of the sexes as the heading of a parent.
     const auto namesAColumn = [](const QString& header) {
-        return header.trimmed().size() > 1 && BioImportHeadingIsPartOfAPedigree(header);
+        return CmnCSVCellText(header).size() > 1 && BioImportHeadingIsPartOfAPedigree(header);
     };
     return BioImportHeadersNameTheAnimals(headers, holdsNames) || std::ranges::any_of(headers, namesAColumn);
 }
@@ -325,7 +326,7 @@ bool BioImportHeadingsFindTheParents(const QStringList& headings)
     QList<qsizetype> sires, dams;
     const auto [siresByRegistryWords, damsByRegistryWords] = BioImportParentsByRegistryWords(headings);
     for (qsizetype i = 0; i < headings.size(); ++i) {
-        const QString heading = headings[i].trimmed().toUpper();
+        const QString heading = CmnCSVCellText(headings[i]).toUpper();
         if (BioImportHeadingNamesAGrandparent(heading))
             continue;
         if (BioImportHeaderIsSireId(heading) || BioImportHeaderIsSireName(heading) ||
@@ -370,7 +371,7 @@ bool BioImportLineHoldsHeadings(const QStringList& record)
     bool idsOrNames = false;
     bool parent = false;
     for (const QString& cell : record) {
-        const QString upper = cell.trimmed().toUpper();
+        const QString upper = CmnCSVCellText(cell).toUpper();
         if (!IsShapedAsHeading(upper))
             continue;
         if (HeadsTheIdsOrNames(upper))

@@ -1,4 +1,5 @@
 #include "tableimport/columns/idcells.h"
+#include "foundation/textfiles/csvcell.h"
 
 namespace {
 
@@ -28,7 +29,9 @@ CBioImportIdCells::CBioImportIdCells(const CBioImportCols& deduced, qsizetype ce
 
 void CBioImportIdCells::Add(const QStringList& row)
 {
-    const auto cell = [&row](qsizetype position) { return position < 0 ? QString() : row.value(position).trimmed(); };
+    const auto cell = [&row](qsizetype position) {
+        return position < 0 ? QString() : CmnCSVCellText(row.value(position));
+    };
     const QString cells[] = {cell(m_idPosition), cell(m_sirePosition), cell(m_damPosition)};
     std::optional<qint64> numbers[3];
     for (int i = 0; i < 3; ++i) {

@@ -1,4 +1,5 @@
 #include "tableimport/columns/importcols.h"
+#include "foundation/textfiles/csvcell.h"
 
 #include "breeding/terminology.h"
 #include "foundation/application/appinfo.h"
@@ -184,13 +185,13 @@ QString BioImportListed(QStringList texts)
 
 QString BioImportColumnName(const QStringList& headers, qsizetype position)
 {
-    const QString heading = headers.value(position).trimmed();
+    const QString heading = CmnCSVCellText(headers.value(position));
     return heading.isEmpty() ? CmnFill("Col %1", position + 1) : heading;
 }
 
 QString BioImportQuotedColumnName(const QStringList& headers, qsizetype position)
 {
-    const QString heading = headers.value(position).trimmed();
+    const QString heading = CmnCSVCellText(headers.value(position));
     return heading.isEmpty() ? CmnFill("Col %1", position + 1) : '\'' + heading + '\'';
 }
 

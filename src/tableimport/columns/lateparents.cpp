@@ -1,4 +1,5 @@
 #include "tableimport/columns/lateparents.h"
+#include "foundation/textfiles/csvcell.h"
 
 #include "breeding/terminology.h"
 #include "foundation/text/fill.h"
@@ -41,15 +42,15 @@ void CBioImportLateParents::Add(const QStringList& row)
 {
     if (m_candidates.isEmpty())
         return;
-    if (const std::optional<qint64> id = BioImportWholeNumber(row.value(m_idPosition).trimmed())) {
-        const QString sexWord = row.value(m_sexPosition).trimmed().toUpper();
+    if (const std::optional<qint64> id = BioImportWholeNumber(CmnCSVCellText(row.value(m_idPosition)))) {
+        const QString sexWord = CmnCSVCellText(row.value(m_sexPosition)).toUpper();
         m_sexOfId.append({*id, m_maleWords.contains(sexWord)     ? EBioSex::Male
                                : m_femaleWords.contains(sexWord) ? EBioSex::Female
                                                                  : EBioSex::Unknown});
         m_sorted = false;
     }
     for (SCandidate& candidate : m_candidates) {
-        const QString cell = row.value(candidate.position).trimmed();
+        const QString cell = CmnCSVCellText(row.value(candidate.position));
         if (cell.isEmpty() || candidate.holdsOther)
             continue;
         if (const std::optional<qint64> id = BioImportWholeNumber(cell))

@@ -1,4 +1,5 @@
 #include "tableimport/columns/linkcells.h"
+#include "foundation/textfiles/csvcell.h"
 
 #include "tableimport/columns/idcells.h"
 
@@ -25,7 +26,7 @@ bool IsAscii(QStringView text)
 
 size_t BioImportLinkKey(QStringView cell)
 {
-    cell = cell.trimmed();
+    cell = CmnCSVCellView(cell);
     if (cell.isEmpty())
         return 0;
     // Most ID cells are digits alone, or letters in ASCII, which need no text of their own to be weighed.
@@ -82,7 +83,7 @@ void CBioImportLinkCells::Add(const QStringList& row, int line)
         column.keys.append(column.position < row.size() ? BioImportLinkKey(row[column.position]) : 0);
     if (m_sexPosition < 0)
         return;
-    const QStringView sex = m_sexPosition < row.size() ? QStringView(row[m_sexPosition]).trimmed() : QStringView();
+    const QStringView sex = m_sexPosition < row.size() ? CmnCSVCellView(row[m_sexPosition]) : QStringView();
     qsizetype value = -1;
     if (!sex.isEmpty()) {
         // As written, which compares quicker than without case; the few spellings are told apart all the same.

@@ -1,4 +1,5 @@
 #include "tableimport/columns/namedparents.h"
+#include "foundation/textfiles/csvcell.h"
 
 #include "tableimport/columns/unknownparents.h"
 
@@ -56,14 +57,14 @@ void CBioImportNamedParents::Add(const QStringList& row)
 {
     if (m_candidates.isEmpty() || !m_asWritten.gathers)
         return;
-    const QString name = row.value(m_namePosition).trimmed();
-    const QString sexWord = row.value(m_sexPosition).trimmed().toUpper();
+    const QString name = CmnCSVCellText(row.value(m_namePosition));
+    const QString sexWord = CmnCSVCellText(row.value(m_sexPosition)).toUpper();
     const EBioSex sex = m_maleWords.contains(sexWord)     ? EBioSex::Male
                         : m_femaleWords.contains(sexWord) ? EBioSex::Female
                                                           : EBioSex::Unknown;
     QStringList cells;
     for (const SCandidate& candidate : m_candidates)
-        cells << row.value(candidate.position).trimmed();
+        cells << CmnCSVCellText(row.value(candidate.position));
     m_asWritten.Add(name, sex, cells);
     for (QString& cell : cells)
         cell = cell.toUpper();

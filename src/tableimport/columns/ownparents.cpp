@@ -1,4 +1,5 @@
 #include "tableimport/columns/ownparents.h"
+#include "foundation/textfiles/csvcell.h"
 
 #include "tableimport/columns/idcells.h"
 
@@ -52,7 +53,7 @@ void CBioImportOwnParents::Follow(const SLinks& links)
 void CBioImportOwnParents::Add(const QStringList& row, int line)
 {
     const auto cell = [&row](qsizetype position) {
-        return position >= 0 && position < row.size() ? QStringView(row[position]).trimmed() : QStringView();
+        return position >= 0 && position < row.size() ? CmnCSVCellView(row[position]) : QStringView();
     };
     for (SFollowed& followed : m_followed) {
         const QStringView id = cell(followed.links.id);

@@ -1,4 +1,5 @@
 #include "tableimport/columns/parentsidcolumn.h"
+#include "foundation/textfiles/csvcell.h"
 
 #include "tableimport/columns/headerwords.h"
 
@@ -21,7 +22,7 @@ qsizetype ParentIdBesideName(const CBioImportCols& deduced, const QStringList& h
                              bool (*holdsParent)(const QString&), bool (*holdsOther)(const QString&))
 {
     for (qsizetype i = 0; i < std::min(headers.size(), deduced.columns.size()); ++i) {
-        const QString heading = headers[i].trimmed().toUpper();
+        const QString heading = CmnCSVCellText(headers[i]).toUpper();
         if (deduced.columns[i].kind == UserField && holdsParent(heading) && !holdsOther(heading) &&
             !heading.contains("NAME"))
             return i;
@@ -35,7 +36,7 @@ qsizetype ParentNamePosition(const CBioImportCols& deduced, const QStringList& h
                              bool (*isName)(const QString&), bool (*isId)(const QString&))
 {
     const auto headedAsName = [&](qsizetype i) {
-        const QString heading = headers.value(i).trimmed().toUpper();
+        const QString heading = CmnCSVCellText(headers.value(i)).toUpper();
         return isName(heading) && !isId(heading) && !BioImportHeadingNamesAGrandparent(heading);
     };
     if (const qsizetype position = deduced.Position(kind); position >= 0)
@@ -96,7 +97,7 @@ void CBioImportParentsIdColumn::Add(const QStringList& row)
         if (!candidate.unique)
             continue;
         const QStringView cell =
-            candidate.position < row.size() ? QStringView(row[candidate.position]).trimmed() : QStringView();
+            candidate.position < row.size() ? CmnCSVCellView(row[candidate.position]) : QStringView();
         const size_t key = BioImportLinkKey(cell);
         candidate.unique = !cell.isEmpty() && !candidate.values.contains(key);
         if (candidate.unique) {

@@ -1,10 +1,11 @@
 #include "tableimport/columns/rownumbers.h"
+#include "foundation/textfiles/csvcell.h"
 
 CBioImportRowNumberColumns::CBioImportRowNumberColumns(const CBioImportCols& deduced, const QStringList& headers)
 {
     const qsizetype ids = deduced.Position(EBioImportColKind::AnimalId);
     for (qsizetype i = 0; ids >= 0 && i < std::min(headers.size(), deduced.columns.size()); ++i) {
-        if (i != ids && deduced.columns[i].kind == EBioImportColKind::UserField && headers[i].trimmed().isEmpty())
+        if (i != ids && deduced.columns[i].kind == EBioImportColKind::UserField && CmnCSVCellText(headers[i]).isEmpty())
             m_columns.append(SColumn{i});
     }
 }
@@ -17,7 +18,7 @@ void CBioImportRowNumberColumns::Add(const QStringList& row)
         return;
     }
     for (SColumn& column : m_columns) {
-        const QString cell = row.value(column.position).trimmed();
+        const QString cell = CmnCSVCellText(row.value(column.position));
         column.fromZero = column.fromZero && cell == QString::number(m_rows);
         column.fromOne = column.fromOne && cell == QString::number(m_rows + 1);
     }

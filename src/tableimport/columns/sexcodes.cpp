@@ -1,4 +1,5 @@
 #include "tableimport/columns/sexcodes.h"
+#include "foundation/textfiles/csvcell.h"
 
 #include "breeding/terminology.h"
 #include "foundation/text/fill.h"
@@ -12,7 +13,7 @@ constexpr qsizetype kMostCodesOfASex = 4;
 
 QString Key(const QString& cell)
 {
-    return cell.trimmed().toUpper();
+    return CmnCSVCellText(cell).toUpper();
 }
 
 } // namespace

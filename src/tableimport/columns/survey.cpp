@@ -1,4 +1,5 @@
 #include "tableimport/columns/survey.h"
+#include "foundation/textfiles/csvcell.h"
 
 #include "breeding/terminology.h"
 #include "tableimport/columns/headerwords.h"
@@ -116,7 +117,7 @@ void CBioImportColsSurvey::LinkByProvenColumns(CBioImportCols& cols, const SLink
 CElt CBioImportColsSurvey::ColumnBesideCellLinks(const CBioImportCols& cols, qsizetype position, bool named) const
 {
     const CElt& column = cols.columns[position];
-    const QString header = m_facts.headers.value(position).trimmed();
+    const QString header = CmnCSVCellText(m_facts.headers.value(position));
     // With a header line, the first column of texts is the names, whatever its heading says.
     const bool names = !named && IsIdKind(column.kind) && !header.isEmpty() &&
                        (BioImportHeaderIsAnimalName(header.toUpper()) || BioImportColumnHoldsNames(m_facts, position));
@@ -131,7 +132,7 @@ CElt CBioImportColsSurvey::ColumnBesideCellLinks(const CBioImportCols& cols, qsi
 
 CElt CBioImportColsSurvey::SexColumnOfCells(qsizetype position) const
 {
-    const QString header = m_facts.headers.value(position).trimmed();
+    const QString header = CmnCSVCellText(m_facts.headers.value(position));
     return {Sex, Text, header.isEmpty() ? BioTerm(EBioTerm::Sex, EBioTermFlag::UpperCase) : header};
 }
 
@@ -149,7 +150,7 @@ void CBioImportColsSurvey::LinkByCells(CBioImportCols& cols, const CBioImportCel
     const qsizetype sex = BioImportSexPosition(m_facts, Choices().linking);
     const QStringList& headers = m_facts.headers;
     const auto label = [&headers](qsizetype position, EBioTerm term, const QString& suffix) {
-        const QString header = headers.value(position).trimmed();
+        const QString header = CmnCSVCellText(headers.value(position));
         return header.isEmpty() ? BioTerm(term, EBioTermFlag::UpperCase) + suffix : header;
     };
     // The columns of names so far, kept count of rather than looked for at each column.

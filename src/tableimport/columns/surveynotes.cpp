@@ -2,6 +2,7 @@
 #include "foundation/application/appinfo.h"
 #include "foundation/text/fill.h"
 #include "foundation/text/numbertext.h"
+#include "foundation/textfiles/csvcell.h"
 #include "tableimport/columns/headerwords.h"
 #include "tableimport/columns/survey.h"
 
@@ -69,7 +70,7 @@ QString CBioImportColsSurvey::Note() const
 QString CBioImportColsSurvey::NameHeadingNote(const CBioImportCols& cols) const
 {
     const qsizetype position = BioImportNameHeading(m_facts.headers, BioImportNamesColumnOf(m_facts.deduced));
-    const QString heading = m_facts.headers.value(position).trimmed();
+    const QString heading = CmnCSVCellText(m_facts.headers.value(position));
     if (position < 0 || BioImportHeaderIsAnimalName(heading.toUpper()) || cols.columns.value(position).kind != Name)
         return {};
     const QString animals = BioTerm(EBioTerm::Animal, EBioTermFlag::Plural | EBioTermFlag::LowerCase);
@@ -198,7 +199,7 @@ QString CBioImportColsSurvey::LeftOutColumnsNote(const CBioImportCols& cols) con
                        BioImportListed(numbering));
     const QStringList& headers = m_facts.headers;
     for (qsizetype i = 0; i < std::min(headers.size(), cols.columns.size()); ++i) {
-        const QString header = headers[i].trimmed();
+        const QString header = CmnCSVCellText(headers[i]);
         if (cols.columns[i].kind == Ignore && BioImportHeaderIsInbreeding(header.toUpper()))
             return CmnFill("The column '%1' holds figures that %2 works out itself, so it is not imported.", header,
                            CmnGetAppInfo().applicationTitle);

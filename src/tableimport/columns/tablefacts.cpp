@@ -1,4 +1,5 @@
 #include "tableimport/columns/tablefacts.h"
+#include "foundation/textfiles/csvcell.h"
 
 #include "foundation/textfiles/csvrecordreader.h"
 #include "tableimport/columns/headerwords.h"
@@ -29,7 +30,7 @@ void AddRow(SBioImportTableFacts& facts, const QStringList& row, int line)
         other.Add(row, facts.rows);
     if (facts.idPosition >= 0)
         facts.idsAreRowNumbers =
-            facts.idsAreRowNumbers && row.value(facts.idPosition).trimmed() == QString::number(facts.rows);
+            facts.idsAreRowNumbers && CmnCSVCellText(row.value(facts.idPosition)) == QString::number(facts.rows);
     if (facts.namedParents) {
         facts.namedParents->Add(row);
         facts.lateParents->Add(row);
@@ -42,7 +43,7 @@ void AddRow(SBioImportTableFacts& facts, const QStringList& row, int line)
         facts.cellLinks.Add(row);
     for (qsizetype i = 0; i < std::min(facts.idShapes.size(), row.size()); ++i) {
         CBioImportIdShapes& shapes = facts.idShapes[i];
-        if (const QStringView cell = QStringView(row[i]).trimmed(); !shapes.Mixed() && !cell.isEmpty())
+        if (const QStringView cell = CmnCSVCellView(row[i]); !shapes.Mixed() && !cell.isEmpty())
             shapes.Add(cell);
     }
 }
@@ -69,7 +70,7 @@ qsizetype ParentPosition(const CBioImportCols& deduced, const QStringList& heade
     if (const qsizetype position = deduced.Position(idKind); position >= 0)
         return position;
     for (qsizetype i = 0; i < std::min(headers.size(), deduced.columns.size()); ++i) {
-        const QString heading = headers[i].trimmed().toUpper();
+        const QString heading = CmnCSVCellText(headers[i]).toUpper();
         if (deduced.columns[i].kind == UserField && namesTheParents(heading) &&
             !BioImportHeadingNamesAGrandparent(heading))
             return i;
@@ -114,7 +115,7 @@ bool CBioImportHeaderNames::TakeFrom(const CBioImportHeaderNames& pass, const CB
 
 void CBioImportHeaderNames::Add(const QStringList& row)
 {
-    if (const QString name = row.value(namePosition).trimmed(); !name.isEmpty())
+    if (const QString name = CmnCSVCellText(row.value(namePosition)); !name.isEmpty())
         m_names.append({BioImportUpperCaseHash(name), qHash(name)});
     if (m_ownIdCells)
         m_ownIdCells->Add(row);
@@ -157,7 +158,7 @@ SBioImportOtherIdColumn::SBioImportOtherIdColumn(const CBioImportCols& deduced, 
 
 void SBioImportOtherIdColumn::Add(const QStringList& row, qint64 rows)
 {
-    const QString cell = row.value(position).trimmed();
+    const QString cell = CmnCSVCellText(row.value(position));
     if (!cell.isEmpty() && !BioImportWholeNumber(cell))
         nonIntegers.Add(cell);
     if (!shapes.Mixed() && !cell.isEmpty())

@@ -1,4 +1,5 @@
 #include "tableimport/columns/unknownparents.h"
+#include "foundation/textfiles/csvcell.h"
 
 #include "breeding/terminology.h"
 
@@ -36,7 +37,7 @@ QString Bare(const QString& word)
 
 bool BioImportSaysParentIsUnknown(QStringView cell)
 {
-    const QString upper = cell.trimmed().toString().toUpper();
+    const QString upper = CmnCSVCellView(cell).toString().toUpper();
     if (upper.isEmpty())
         return false;
     if (IsUnknownWord(upper))

@@ -1,4 +1,5 @@
 #include "tableimport/wizard/columnstable.h"
+#include "foundation/textfiles/csvcell.h"
 
 #include "foundation/text/fill.h"
 #include "tableimport/wizard/columncombos.h"
@@ -238,7 +239,7 @@ void CBioImportColsTable::Slot_itemChanged(const QTableWidgetItem* changed)
     // The label cell of another kind shows only "N/A".
     const bool hadLabel = item(kLabelRow, position)->flags().testFlag(Qt::ItemIsEditable);
     if (column.kind == EBioImportColKind::UserField && !hadLabel)
-        column.label = m_headers.value(position).trimmed();
+        column.label = CmnCSVCellText(m_headers.value(position));
     ShowTypeAndLabel(position, column);
 }
 

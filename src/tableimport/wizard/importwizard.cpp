@@ -1,4 +1,5 @@
 #include "tableimport/wizard/importwizard.h"
+#include "foundation/textfiles/csvcell.h"
 
 #include "foundation/application/appinfo.h"
 #include "foundation/text/fill.h"
@@ -290,10 +291,11 @@ bool FirstRecordRecursBelow(const CCmnCSVFormat& format, const QStringList& line
             continue;
         }
         for (qsizetype i = 0; i < std::min(cells.size(), first.size()); ++i)
-            recurs[i] = recurs[i] || (!first[i].trimmed().isEmpty() && cells[i].trimmed() == first[i].trimmed());
+            recurs[i] = recurs[i] ||
+                        (!CmnCSVCellText(first[i]).isEmpty() && CmnCSVCellText(cells[i]) == CmnCSVCellText(first[i]));
     }
     const qsizetype filled =
-        std::ranges::count_if(first, [](const QString& cell) { return !cell.trimmed().isEmpty(); });
+        std::ranges::count_if(first, [](const QString& cell) { return !CmnCSVCellText(cell).isEmpty(); });
     return filled > 0 && 2 * std::ranges::count(recurs, true) >= filled;
 }
 
