@@ -219,7 +219,7 @@ TEST(DateText, OfferedFormats_ReadDatabaseAndDottedDates_AfterTheEarlierOnes)
     const std::pair<const char*, CCmnDate> cells[] = {
         {"2000-01-09", Date(9, 1, 2000)},   {"2000-01", Date(0, 1, 2000)},     {"2000/1/9", Date(9, 1, 2000)},
         {"28.01.2000", Date(28, 1, 2000)},  {"1.2000", Date(0, 1, 2000)},      {"28.1.00", Date(28, 1, 2000)},
-        {"28.Jan.2000", Date(28, 1, 2000)}, {"2000.01.28", Date(28, 1, 2000)},
+        {"28.Jan.2000", Date(28, 1, 2000)}, {"2000.01.28", Date(28, 1, 2000)}, {"20000128", Date(28, 1, 2000)},
     };
     for (const auto& [text, date] : cells) {
         const auto reads = [&](const QString& format) { return CCmnDate::FromText(text, format) == date; };

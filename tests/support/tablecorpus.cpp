@@ -231,6 +231,8 @@ QString RowId(const SCorpusLayout& layout, int row)
     case ECorpusIds::Names: return CallName(layout, row);
     case ECorpusIds::Serial: return QString::number(1000 + row);
     case ECorpusIds::ZeroPadded: return QString("%1").arg(row, 6, 10, QChar('0'));
+    case ECorpusIds::VisualTags: return QString("%1-%2").arg(row % 20, 2, 10, QChar('0')).arg(row, 4, 10, QChar('0'));
+    case ECorpusIds::EarNotches: return QString("%1-%2").arg(row / 10 + 1).arg(row % 10 + 1);
     default: return QString::number(row);
     }
 }
@@ -1551,6 +1553,22 @@ std::span<const SCorpusLayout> CorpusLayouts()
          .male = "m",
          .female = "w",
          .twists = kUnicodeSpaces},
+        // Cells that are no dates, or dates in a form that every cell of the column writes.
+        {.name = "sheep-flock-by-visual-tags-without-header",
+         .columns = "ID:id|Sire:sire|Dam:dam|Sex:sex|DOB:born",
+         .ids = ECorpusIds::VisualTags,
+         .twists = kAccents},
+        {.name = "database-dates-as-eight-digits",
+         .header = true,
+         .columns = "ID:id|Name:name|Sire:sire|Dam:dam|Sex:sex|DOB:born",
+         .datePattern = "yyyyMMdd",
+         .twists = kAccents,
+         .alsoInSample = true},
+        {.name = "pig-herd-by-ear-notches-without-header",
+         .columns = "ID:id|Sire:sire|Dam:dam|Sex:sex|DOB:born",
+         .datePattern = "yyyy-MM-dd",
+         .ids = ECorpusIds::EarNotches,
+         .twists = kAccents},
         {.name = "pig-herd-with-gilts-and-barrows",
          .header = true,
          .columns = "ID:id|Name:name|Sire:sire|Dam:dam|Sex:sex|DOB:born",

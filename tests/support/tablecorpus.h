@@ -57,6 +57,8 @@ enum class ECorpusIds {
     Names,        ///< The call names, which the table has no other column for.
     Serial,       ///< Whole numbers from 1001 on, as a database numbers its rows.
     ZeroPadded,   ///< Six digits, 000001, 000002, ..., as a herd numbers its animals.
+    VisualTags,   ///< The year of birth in two digits and a serial number, 08-0001, as a flock tags its sheep.
+    EarNotches,   ///< The litter and the pig's number within it, 12-3, as a pig herd notches its ears.
 };
 
 enum class ECorpusQuoting {

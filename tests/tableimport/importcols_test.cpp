@@ -779,6 +779,43 @@ TEST(ImportCols, Deduce_FromCells)
     EXPECT_EQ(Deduced("", ""), "Dog ID/Text | Sire ID/Text | Dam ID/Text | Sex/Text | Date of Birth/Date");
 }
 
+TEST(ImportCols, DeduceFromCells_TakesForDatesOnlyTheBirthsOfAnimals)
+{
+    struct SCase
+    {
+        const char* what;
+        const char* dateFormat;
+        QString lines;
+        const char* columns;
+    };
+    QString tags, notches, someDates;
+    for (int row = 1; row <= 20; ++row) {
+        const QString parents = row > 4 ? QString("%1-%2,%1-%3").arg(row / 10 + 1).arg(1).arg(2) : ",";
+        tags += QString("%1-%2,%3,%4,05-06-2001\n")
+                    .arg(row % 20, 2, 10, QChar('0'))
+                    .arg(row, 4, 10, QChar('0'))
+                    .arg(row > 4 ? "01-0001,02-0002" : ",", row % 2 ? "M" : "F");
+        notches +=
+            QString("%1-%2,%3,%4,2001-06-05\n").arg(row / 10 + 1).arg(row % 10 + 1).arg(parents, row % 2 ? "M" : "F");
+        someDates += QString("%1,Rex %1,%2,05/06/2001\n").arg(row).arg(row % 5 ? "calm" : "01/02/2003");
+    }
+    const SCase cases[] = {
+        // Read as August of the year 1.
+        {"visual tags", "[mm-[dd-]]yyyy", tags,
+         "Dog ID/Text | Sire ID/Text | Dam ID/Text | Sex/Text | Date of Birth/Date"},
+        // Read as March 2012 by this format, but not where every row has its own.
+        {"ear notches", "yyyy[-m[-d]]", notches,
+         "Dog ID/Text | Sire ID/Text | Dam ID/Text | Sex/Text | Date of Birth/Date"},
+        // A date in one note of five makes no column of births.
+        {"notes", "[dd/[mm/]]yyyy", someDates, "Dog ID/Integer | Name/Text | <User1>/Text | Date of Birth/Date"},
+    };
+    for (const auto& [what, dateFormat, lines, columns] : cases) {
+        CBioImportCols cols;
+        cols.Deduce({}, Rows(lines), dateFormat);
+        EXPECT_EQ(Described(cols).toStdString(), columns) << what;
+    }
+}
+
 TEST(ImportCols, Validate_GivesTheFirstProblem)
 {
     const std::pair<QString, QString> cases[] = {

@@ -19,6 +19,8 @@ constexpr const char* kBasePatterns[] = {
 constexpr qsizetype kMonthFirstPatterns = 12;
 constexpr const char* kYearFirstPatterns[] = {"yyyy[/mm[/dd]]", "yyyy[/m[/d]]"};
 constexpr char kSeparators[] = {'/', ':', '-', ' '};
+/// As databases write dates: 19950119.
+constexpr char kEightDigitsPattern[] = "yyyy[mm[dd]]";
 constexpr char kDot = '.';
 
 /// Each optional group doubles the expansions, and a pattern can come from a file.
@@ -150,6 +152,21 @@ private:
     SCmnCalendarDate m_date;
 };
 
+/// The letters of one token at the start of a pattern: those of one kind, so that yyyymmdd is three tokens.
+QStringView TakeToken(QStringView& pattern)
+{
+    constexpr char16_t kLowerCaseBit = 0x20;
+    const char16_t* const letters = pattern.utf16();
+    const qsizetype size = pattern.size();
+    const auto lower = [&](qsizetype i) { return char16_t(letters[i] | kLowerCaseBit); };
+    qsizetype length = size > 0 ? 1 : 0;
+    while (length < size && letters[0] < 0x80 && lower(length) == lower(0))
+        ++length;
+    const QStringView token = pattern.first(length);
+    pattern = pattern.sliced(length);
+    return token;
+}
+
 /// Empty for 0.
 QString ComponentText(qint64 number, qsizetype width)
 {
@@ -173,7 +190,7 @@ QStringList LaterInputPatterns()
     for (const char separator : kSeparators)
         patterns << WithSeparator(kYearFirstPatterns, separator);
     patterns << WithSeparator(kYearFirstPatterns, kDot);
-    return patterns + WithSeparator(bases.first(kMonthFirstPatterns), kDot);
+    return patterns + WithSeparator(bases.first(kMonthFirstPatterns), kDot) + QStringList(kEightDigitsPattern);
 }
 
 } // namespace
@@ -230,11 +247,16 @@ CCmnDate CmnMatchDatePattern(const QString& text, const QString& expansion, ECmn
     CDateTextReader reader(text, calendar);
     for (QStringView rest = expansion; !rest.isEmpty();) {
         QStringView separator = TakeWhile(rest, std::not_fn(IsWordCharacter));
-        const QStringView token = TakeWhile(rest, IsWordCharacter);
-        if (!token.isEmpty() && !separator.trimmed().isEmpty())
+        QStringView tokens = TakeWhile(rest, IsWordCharacter);
+        if (!tokens.isEmpty() && !separator.trimmed().isEmpty())
             separator = separator.trimmed();
-        if (!reader.ReadSeparator(separator) || (!token.isEmpty() && !reader.ReadToken(token)))
+        if (!reader.ReadSeparator(separator))
             return {};
+        // Tokens may follow one another without a separator, as in yyyymmdd.
+        while (!tokens.isEmpty()) {
+            if (!reader.ReadToken(TakeToken(tokens)))
+                return {};
+        }
     }
     return reader.Result();
 }
@@ -307,7 +329,7 @@ QString CmnFormatDatePattern(QStringView pattern, const SCmnCalendarDate& compon
                 append(CmnFormatDatePattern(pattern.sliced(1, close - 1), components, calendar, true));
             pattern = pattern.mid(close + 1);
         } else if (pattern.front().isLetter()) {
-            const QStringView token = TakeWhile(pattern, [](QChar c) { return c.isLetter(); });
+            const QStringView token = TakeToken(pattern);
             const QString shown = CmnFormatDateToken(token, components, calendar);
             append(shown);
             const bool beforeSeparator = !pattern.startsWith('[');

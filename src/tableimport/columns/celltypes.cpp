@@ -1,5 +1,6 @@
 #include "tableimport/columns/celltypes.h"
 #include "foundation/textfiles/csvcell.h"
+#include "tableimport/columns/dateformat.h"
 
 #include "foundation/text/fill.h"
 #include "foundation/text/numbertext.h"
@@ -50,7 +51,7 @@ void CBioImportCellTypes::AddDate(SCells& cells, const QString& cell) const
 {
     if (!cells.allDates)
         return;
-    cells.allDates = m_dates && !m_dates->Read(cell).IsEmpty();
+    cells.allDates = m_dates && !BioImportAnimalDate(*m_dates, cell).IsEmpty();
     cells.someDateNotWhole = cells.someDateNotWhole || !CmnIsIntegerText(cell);
 }
 

@@ -44,7 +44,22 @@ bool LooksLikeDate(const QString& cell)
     return words >= 2 && number;
 }
 
+constexpr int kFirstYearOfAnimals = 1800;
+constexpr char kEightDigitsPattern[] = "yyyy[mm[dd]]";
+constexpr qsizetype kEightDigits = 8;
+
 } // namespace
+
+CCmnDate BioImportAnimalDate(const CCmnDatePattern& pattern, const QString& cell)
+{
+    const CCmnDate date = pattern.Read(cell);
+    if (date.IsEmpty())
+        return {};
+    // Asked once: a session that runs into the next year still takes no later births than that year's.
+    static const int lastYearOfAnimals = CmnDateYear(CCmnDate::Today()) + 1;
+    const int year = CmnDateYear(date);
+    return year >= kFirstYearOfAnimals && year <= lastYearOfAnimals ? date : CCmnDate();
+}
 
 QString SBioImportDateFormat::Note() const
 {
@@ -80,9 +95,21 @@ void CBioImportDateCells::Add(const QStringList& row)
         return;
     }
     for (const qsizetype position : std::as_const(*m_positions)) {
-        if (position < row.size())
+        if (position < row.size()) {
             add(row[position]);
+            AddToColumnOfDates(row[position]);
+        }
     }
+}
+
+void CBioImportDateCells::AddToColumnOfDates(const QString& text)
+{
+    static const CCmnDatePattern eightDigits(kEightDigitsPattern);
+    const QString cell = CmnCSVCellText(text);
+    if (cell.size() == kEightDigits && IsDigits(cell) && !BioImportAnimalDate(eightDigits, cell).IsEmpty())
+        ++m_eightDigitDates;
+    else if (!cell.isEmpty())
+        m_otherCellsInColumnsOfDates = true;
 }
 
 qint64 CBioImportDateCells::Unread(const QString& pattern, qint64 enough) const
@@ -90,7 +117,7 @@ qint64 CBioImportDateCells::Unread(const QString& pattern, qint64 enough) const
     const CCmnDatePattern dates(pattern);
     qint64 unread = 0;
     for (auto cell = m_cells.cbegin(); cell != m_cells.cend() && unread < enough; ++cell) {
-        if (dates.Read(cell->text).IsEmpty())
+        if (BioImportAnimalDate(dates, cell->text).IsEmpty())
             unread += cell->count;
     }
     return unread;
@@ -98,6 +125,8 @@ qint64 CBioImportDateCells::Unread(const QString& pattern, qint64 enough) const
 
 SBioImportDateFormat CBioImportDateCells::Format(const QString& preferred) const
 {
+    if (m_eightDigitDates > 0 && !m_otherCellsInColumnsOfDates)
+        return {kEightDigitsPattern};
     const QStringList patterns = QStringList(preferred) + CCmnDate::InputFormats();
     // Weighing the likeliest format first lets every other stop at the first cells that show it cannot do better.
     qsizetype best = LikeliestFormat(patterns);
@@ -114,8 +143,8 @@ SBioImportDateFormat CBioImportDateCells::Format(const QString& preferred) const
     }
     SBioImportDateFormat result{patterns[best], bestUnread};
     const CCmnDatePattern dates(result.pattern);
-    const auto unread =
-        std::ranges::find_if(m_cells, [&](const SCell& cell) { return dates.Read(cell.text).IsEmpty(); });
+    const auto unread = std::ranges::find_if(
+        m_cells, [&](const SCell& cell) { return BioImportAnimalDate(dates, cell.text).IsEmpty(); });
     if (unread != m_cells.cend())
         result.firstUnread = unread->text;
     return result;
@@ -129,8 +158,8 @@ qsizetype CBioImportDateCells::LikeliestFormat(const QStringList& patterns) cons
     qsizetype mostRead = -1;
     for (qsizetype i = 0; i < patterns.size(); ++i) {
         const CCmnDatePattern dates(patterns[i]);
-        const auto read =
-            std::ranges::count_if(first, [&](const SCell& cell) { return !dates.Read(cell.text).IsEmpty(); });
+        const auto read = std::ranges::count_if(
+            first, [&](const SCell& cell) { return !BioImportAnimalDate(dates, cell.text).IsEmpty(); });
         if (read > mostRead) {
             likeliest = i;
             mostRead = read;

@@ -6,6 +6,13 @@
 
 #include <optional>
 
+class CCmnDate;
+class CCmnDatePattern;
+
+/// The cell read as the date of an animal: empty unless the pattern reads it with a year that a breeder's animal can
+/// have, from 1800 to next year (two digits always give one), so that tags such as 08-0001 are no births in the year 1.
+CCmnDate BioImportAnimalDate(const CCmnDatePattern& pattern, const QString& cell);
+
 /// The date format in which a table is read, and the dates of the table that it does not read.
 struct SBioImportDateFormat
 {
@@ -29,7 +36,9 @@ public:
     explicit CBioImportDateCells(const QList<CBioImportCols::CElt>& columns);
 
     void Add(const QStringList& row);
-    bool IsEmpty() const { return m_cells.isEmpty(); }
+    bool IsEmpty() const { return m_cells.isEmpty() && m_eightDigitDates == 0; }
+    /// Where every filled cell of the columns of dates is a date of eight digits, 19950119, as databases write them:
+    /// the format of those.
     SBioImportDateFormat Format(const QString& preferred) const;
 
 private:
@@ -45,7 +54,12 @@ private:
     /// The first of the patterns that reads the most of the first cells.
     qsizetype LikeliestFormat(const QStringList& patterns) const;
 
+    /// In the columns of dates: the cells that are dates of eight digits, and whether any other is filled.
+    void AddToColumnOfDates(const QString& cell);
+
     std::optional<QList<qsizetype>> m_positions;
+    qint64 m_eightDigitDates = 0;
+    bool m_otherCellsInColumnsOfDates = false;
     QHash<QString, qsizetype> m_indexes; ///< Into m_cells.
     QList<SCell> m_cells;
 };

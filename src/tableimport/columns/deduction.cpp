@@ -6,6 +6,7 @@
 #include "foundation/text/fill.h"
 #include "foundation/text/numbertext.h"
 #include "tableimport/columns/celltypes.h"
+#include "tableimport/columns/dateformat.h"
 #include "tableimport/columns/decisions.h"
 #include "tableimport/columns/headerwords.h"
 #include "tableimport/columns/idcells.h"
@@ -272,7 +273,13 @@ void AddColumnsFromHeaders(CBioImportCols& cols, const QStringList& headers, qsi
 struct SCellClasses
 {
     bool CanBeIds() const { return (integer || text) && !empty && !date && !number && !sexWord; }
+    /// Without a heading that names it, a column is one of births only where nearly all its cells are dates.
+    bool HoldsBirths() const { return (date || year) && kDatesPerFilledCell * filled <= 10 * dates; }
 
+    static constexpr qint64 kDatesPerFilledCell = 9; ///< In tenths.
+
+    qint64 filled = 0;
+    qint64 dates = 0; ///< Dates, or whole numbers that read as a year.
     bool empty = false;
     bool date = false;
     bool year = false;
@@ -284,7 +291,9 @@ struct SCellClasses
 
 void ClassifyCell(SCellClasses& classes, const QString& cell, const CCmnDatePattern& dates, const QStringList& sexWords)
 {
-    const bool isDate = !dates.Read(cell).IsEmpty();
+    const bool isDate = !BioImportAnimalDate(dates, cell).IsEmpty();
+    classes.filled += cell.isEmpty() ? 0 : 1;
+    classes.dates += isDate ? 1 : 0;
     if (cell.isEmpty()) {
         classes.empty = true;
     } else if (CmnIsIntegerText(cell)) {
@@ -321,7 +330,7 @@ CElt ColumnForCells(const CBioImportCols& cols, const SCellClasses& cells, bool 
         {cells.sexWord, {Sex, Text, Term(EBioTerm::Sex)}},
         {integerIds, {SireId, Integer, Term(EBioTerm::Sire)}},
         {integerIds, {DamId, Integer, Term(EBioTerm::Dam)}},
-        {cells.date || cells.year, {DateOfBirth, Date, Term(EBioTerm::DateOfBirth)}},
+        {cells.HoldsBirths(), {DateOfBirth, Date, Term(EBioTerm::DateOfBirth)}},
         {cells.text && !textIds, {Name, Text, "NAME"}},
         {cells.text && textIds, {SireId, Text, Term(EBioTerm::Sire) + " ID"}},
         {cells.text && textIds, {DamId, Text, Term(EBioTerm::Dam) + " ID"}},
@@ -365,7 +374,7 @@ QList<SCellsBesideIds> CellsBesideIds(const CBioImportCols& cols, const QList<QS
             SCellsBesideIds& column = columns[i];
             if (textIds ? ids.contains(key) : CmnIsIntegerText(key))
                 column.holdsIds = true;
-            else if (CmnIsDecimalText(key) || sexWords.contains(key) || !dates.Read(key).IsEmpty())
+            else if (CmnIsDecimalText(key) || sexWords.contains(key) || !BioImportAnimalDate(dates, key).IsEmpty())
                 column.holdsOther = true;
             else if (!column.texts.contains(key))
                 column.texts.insert(key, cell);
