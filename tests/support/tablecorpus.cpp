@@ -968,6 +968,12 @@ void DescribeMessages(const SCorpusLayout& layout, const CRows& rows, const std:
     if (sexesAreNumbers || provenSexes)
         table.pageNotes << QString("(?i)\\b%1 for males and %2 for females\\b.*\\bsires and dams\\b")
                                .arg(layout.male, layout.female);
+    // A female written as a dog's male word, as a racing list writes M for its mares.
+    if (dogWords.indexOf(QString(layout.female).toUpper()) >= 0 &&
+        dogWords.indexOf(QString(layout.female).toUpper()) < 4)
+        table.pageNotes << QString("(?i)\\b%1 for males and %2 for females\\b.*\\bsires and dams\\b.*\\b"
+                                   "Elsewhere %2 stands for males\\b")
+                               .arg(layout.male, layout.female);
     if (!unknownSexLines.isEmpty()) {
         // Naming each word that tells no sex, with the rows that write it.
         QString words;
@@ -1568,6 +1574,21 @@ std::span<const SCorpusLayout> CorpusLayouts()
          .columns = "ID:id|Sire:sire|Dam:dam|Sex:sex|DOB:born",
          .datePattern = "yyyy-MM-dd",
          .ids = ECorpusIds::EarNotches,
+         .twists = kAccents},
+        // Codes that the sires and dams prove against a word that a dog's terminology takes for the other sex.
+        {.name = "racing-list-with-h-for-horses-and-m-for-mares",
+         .header = true,
+         .columns = "ID:id|Name:name|Sire:sire|Dam:dam|Sex:sex|DOB:born",
+         .male = "H",
+         .female = "M",
+         .twists = kAccents},
+        {.name = "statistics-dummy-sex-with-zero-for-unknown-parents",
+         .quoting = ECorpusQuoting::Texts,
+         .header = true,
+         .columns = "id:id|name:name|sire:sire|dam:dam|sex:sex",
+         .unknownParent = "0",
+         .male = "1",
+         .female = "0",
          .twists = kAccents},
         {.name = "pig-herd-with-gilts-and-barrows",
          .header = true,

@@ -662,6 +662,37 @@ TEST(ImportCols, WholeTable_ReadsSexCodesThatTheSiresAndDamsProve)
     }
 }
 
+TEST(ImportCols, WholeTable_TakesAWordForTheOtherSex_WhereNearlyAllTheParentsProveIt)
+{
+    // A racing list: 10 sires written H and 20 dams written M, of which `otherwise` write F, and their foals.
+    const auto racingList = [](int otherwise) {
+        QString lines;
+        for (int row = 1; row <= 30; ++row)
+            lines += QString("%1,,,%2\n").arg(row).arg(row <= 10 ? "H" : row <= 10 + otherwise ? "F" : "M");
+        for (int foal = 31; foal <= 70; ++foal)
+            lines +=
+                QString("%1,%2,%3,%4\n").arg(foal).arg(1 + foal % 10).arg(11 + foal % 20).arg(foal % 2 ? "H" : "M");
+        return lines;
+    };
+    const std::tuple<int, bool, const char*> cases[] = {
+        {0, true,
+         "The column 'Sex' writes H for males and M for females, as the sires and dams of the file show. "
+         "Elsewhere M stands for males."},
+        // One dam in twenty mistyped does not hide the proof; two do.
+        {1, true,
+         "The column 'Sex' writes H for males and M for females, as the sires and dams of the file show. "
+         "Elsewhere M stands for males."},
+        {2, false, "The column 'Sex' writes H for males, as the sires of the file show."},
+    };
+    for (const auto& [otherwise, mares, note] : cases) {
+        const CBioImportColsSurvey survey = Survey("ID,Sire,Dam,Sex", racingList(otherwise));
+        const CBioImportCols result = survey.Result();
+        EXPECT_EQ(result.FemaleWords().contains("M"), mares) << otherwise;
+        EXPECT_EQ(result.MaleWords().contains("M"), !mares) << otherwise;
+        EXPECT_EQ(survey.Note().toStdString(), note) << otherwise;
+    }
+}
+
 TEST(ImportCols, WholeTableUnderForeignHeadings_FindsTheSexesThatTheParentsProve_WhateverTheIds)
 {
     // Deduced from the whole table, which shows the parents' columns.

@@ -547,11 +547,21 @@ CBioImportSexCodes::SCodes BioImportSexCodes(const SBioImportTableFacts& facts, 
             });
     }
     const CBioImportSexCodes& sexCodes = facts.sexCodes;
-    return BioImportProvenSexCodes(
-        sexCodes.Sides(linking.how == ByNameColumn, facts.idCells), [&](const QString& code) {
-            return words.contains(code) ||
-                   (facts.idCells.NamesRow(code) && IsIdRatherThanCode(sexCodes.RowsOf(code), facts.rows));
-        });
+    const CBioImportSexCodes::SSides sides = sexCodes.Sides(linking.how == ByNameColumn, facts.idCells);
+    CBioImportSexCodes::SCodes codes = BioImportProvenSexCodes(sides, [&](const QString& code) {
+        return words.contains(code) ||
+               (facts.idCells.NamesRow(code) && IsIdRatherThanCode(sexCodes.RowsOf(code), facts.rows));
+    });
+    const CBioImportSexCodes::SCodes against =
+        BioImportSexCodesAgainstWords(sides, BioImportSexWords(facts.deduced), wordsForUnknown, codes);
+    for (const auto& [all, more] : {std::pair(&codes.male, &against.male), std::pair(&codes.female, &against.female)}) {
+        for (const QString& code : *more) {
+            if (!all->contains(code))
+                *all << code;
+        }
+        all->sort();
+    }
+    return codes;
 }
 
 qsizetype BioImportSexPosition(const SBioImportTableFacts& facts, const SBioImportLinking& linking)

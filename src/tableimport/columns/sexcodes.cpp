@@ -11,6 +11,21 @@ namespace {
 /// or gelded animals, which no parent proves.
 constexpr qsizetype kMostCodesOfASex = 4;
 
+/// A code that all the rows of one side write but one in this many, and no more of the other side's, stands for that
+/// side's sex even against the column set's words or the words for unknown parents: a mistyped row or two does not
+/// hide what the file proves.
+constexpr qint64 kRowsPerExceptionToAProof = 20;
+
+bool WrittenByNearlyAll(qint64 written, qint64 rows)
+{
+    return written > 0 && kRowsPerExceptionToAProof * (rows - written) <= rows;
+}
+
+bool WrittenByNearlyNone(qint64 written, qint64 rows)
+{
+    return kRowsPerExceptionToAProof * written <= rows;
+}
+
 QString Key(const QString& cell)
 {
     return CmnCSVCellText(cell).toUpper();
@@ -29,7 +44,7 @@ CBioImportSexCodes::CBioImportSexCodes(const CBioImportCols& deduced, const QStr
     if (m_sexPosition >= 0)
         m_sexLabel = deduced.columns[m_sexPosition].label;
     for (const QStringList& words : {deduced.MaleWords(), deduced.FemaleWords()})
-        m_knownWords.unite(QSet<QString>(words.begin(), words.end()));
+        m_sexWords.unite(QSet<QString>(words.begin(), words.end()));
     m_knownWords.insert(BioSexTerm(EBioSex::Unknown, EBioTermFlag::UpperCase).toUpper());
     m_knownWords.insert(kBioImportNullMarker.toString());
 }
@@ -39,12 +54,14 @@ void CBioImportSexCodes::Add(const QStringList& row)
     if (m_idPosition < 0 || m_sexPosition < 0 || m_sirePosition < 0 || m_damPosition < 0 || row.size() != m_cellsOfRow)
         return;
     const QString code = Key(row.value(m_sexPosition));
-    if (code.isEmpty() || m_knownWords.contains(code))
+    const bool sexWord = m_sexWords.contains(code);
+    if (code.isEmpty() || m_knownWords.contains(code) || (sexWord && m_rowsOfCode.isEmpty()))
         return;
     const QString id = Key(row.value(m_idPosition));
     if (id.isEmpty())
         return;
-    ++m_rowsOfCode[code];
+    if (!sexWord)
+        ++m_rowsOfCode[code];
     m_codeOfId.insert(id, code);
     if (const QString name = Key(row.value(m_namePosition)); m_namePosition >= 0 && !name.isEmpty())
         m_codeOfName.insert(name, code);
@@ -54,12 +71,34 @@ CBioImportSexCodes::SSides CBioImportSexCodes::Sides(bool byName, const CBioImpo
 {
     const QHash<QString, QString>& codeOfKey = byName ? m_codeOfName : m_codeOfId;
     SSides sides;
+    struct SSide
+    {
+        QSet<QString>* codes;
+        QStringList* byNearlyAll;
+        QHash<QString, qint64> rowsOfCode;
+        qint64 rows = 0;
+    };
+    SSide sires{&sides.ofSires, &sides.byNearlyAll.male};
+    SSide dams{&sides.ofDams, &sides.byNearlyAll.female};
     for (auto code = codeOfKey.cbegin(); code != codeOfKey.cend(); ++code) {
         const std::optional<SBioImportParent> parent = ids.ParentOf(code.key());
-        if (parent && parent->sireInWholeRow)
-            sides.ofSires.insert(*code);
-        if (parent && parent->damInWholeRow)
-            sides.ofDams.insert(*code);
+        for (auto [side, isOfSide] :
+             {std::pair(&sires, parent && parent->sireInWholeRow), std::pair(&dams, parent && parent->damInWholeRow)}) {
+            if (!isOfSide)
+                continue;
+            if (!m_sexWords.contains(*code))
+                side->codes->insert(*code);
+            ++side->rowsOfCode[*code];
+            ++side->rows;
+        }
+    }
+    for (const auto& [side, other] : {std::pair(&sires, &dams), std::pair(&dams, &sires)}) {
+        for (auto code = side->rowsOfCode.cbegin(); code != side->rowsOfCode.cend(); ++code) {
+            if (WrittenByNearlyAll(*code, side->rows) &&
+                WrittenByNearlyNone(other->rowsOfCode.value(code.key()), other->rows))
+                *side->byNearlyAll << code.key();
+        }
+        side->byNearlyAll->sort();
     }
     return sides;
 }
@@ -80,7 +119,32 @@ CBioImportSexCodes::SCodes BioImportProvenSexCodes(const CBioImportSexCodes::SSi
     return codes;
 }
 
-QString BioImportSexCodesNote(const QString& sexLabel, const CBioImportSexCodes::SCodes& codes)
+CBioImportSexCodes::SCodes BioImportSexWords(const CBioImportCols& cols)
+{
+    return {cols.MaleWords(), cols.FemaleWords()};
+}
+
+CBioImportSexCodes::SCodes BioImportSexCodesAgainstWords(const CBioImportSexCodes::SSides& sides,
+                                                         const CBioImportSexCodes::SCodes& words,
+                                                         const QStringList& wordsForUnknown,
+                                                         const CBioImportSexCodes::SCodes& proven)
+{
+    const auto against = [&](const QStringList& byNearlyAll, const QStringList& otherSexWords,
+                             const QStringList& provenOfOtherSex) {
+        QStringList codes;
+        for (const QString& code : byNearlyAll) {
+            const bool unknown = wordsForUnknown.contains(code, Qt::CaseInsensitive) && !provenOfOtherSex.isEmpty();
+            if (otherSexWords.contains(code) || unknown)
+                codes << code;
+        }
+        return codes;
+    };
+    return {against(sides.byNearlyAll.male, words.female, proven.female),
+            against(sides.byNearlyAll.female, words.male, proven.male)};
+}
+
+QString BioImportSexCodesNote(const QString& sexLabel, const CBioImportSexCodes::SCodes& codes,
+                              const CBioImportSexCodes::SCodes& words)
 {
     const EBioTermFlags plural = EBioTermFlag::Plural | EBioTermFlag::LowerCase;
     QStringList writes;
@@ -95,6 +159,15 @@ QString BioImportSexCodesNote(const QString& sexLabel, const CBioImportSexCodes:
     }
     if (writes.isEmpty())
         return {};
-    return CmnFill("The column '%1' writes %2, as the %3 of the file show.", sexLabel, writes.join(" and "),
-                   parents.join(" and "));
+    QString note = CmnFill("The column '%1' writes %2, as the %3 of the file show.", sexLabel, writes.join(" and "),
+                           parents.join(" and "));
+    for (const auto& [proven, otherwise, otherSex] : {std::tuple(&codes.male, &words.female, EBioSex::Female),
+                                                      std::tuple(&codes.female, &words.male, EBioSex::Male)}) {
+        QStringList against = *proven;
+        against.removeIf([otherwise](const QString& code) { return !otherwise->contains(code); });
+        if (!against.isEmpty())
+            note += CmnFill(" Elsewhere %1 stands for %2.", BioImportListed(against),
+                            BioSexTerm(otherSex, EBioTermFlag::Plural | EBioTermFlag::LowerCase));
+    }
+    return note;
 }

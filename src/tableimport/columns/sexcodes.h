@@ -30,6 +30,9 @@ public:
     {
         QSet<QString> ofSires;
         QSet<QString> ofDams;
+        /// Of the codes and of the column set's words for males and females: those that nearly all the sires' rows
+        /// write and nearly none of the dams', male, and the reverse, female.
+        SCodes byNearlyAll;
     };
     /// By the parents of the table's ID cells, in rows with the header's number of cells.
     SSides Sides(bool byName, const CBioImportIdCells& ids) const;
@@ -53,6 +56,9 @@ private:
     qsizetype m_cellsOfRow = 0;
     QString m_sexLabel;
     QSet<QString> m_knownWords;
+    /// The column set's words for males and females, which the parents may prove the other way round. Their rows are
+    /// kept from the first row that writes a code on, so that a table that writes none keeps none.
+    QSet<QString> m_sexWords;
     // In upper case.
     QHash<QString, QString> m_codeOfId;   ///< Only for rows whose sex cell is no known word.
     QHash<QString, QString> m_codeOfName; ///< Likewise, by the row's name.
@@ -64,5 +70,16 @@ private:
 /// where the parents prove more codes for a sex than a sex has words.
 CBioImportSexCodes::SCodes BioImportProvenSexCodes(const CBioImportSexCodes::SSides& sides,
                                                    const std::function<bool(const QString&)>& isNoCode);
-/// For the user, a line on the codes that the parents proved; else empty.
-QString BioImportSexCodesNote(const QString& sexLabel, const CBioImportSexCodes::SCodes& codes);
+/// Of the codes proven by nearly all the sires' or dams' rows, those that prove a word of `words` the other way round
+/// from its sex, such as M that the dams of a racing list write for their mares, and those that are `wordsForUnknown`
+/// but prove a sex beside a code of the other, such as 0 beside 1; each in upper case, sorted.
+CBioImportSexCodes::SCodes BioImportSexCodesAgainstWords(const CBioImportSexCodes::SSides& sides,
+                                                         const CBioImportSexCodes::SCodes& words,
+                                                         const QStringList& wordsForUnknown,
+                                                         const CBioImportSexCodes::SCodes& proven);
+/// The column set's words for males and females, in upper case.
+CBioImportSexCodes::SCodes BioImportSexWords(const CBioImportCols& cols);
+/// For the user, a line on the codes that the parents proved, naming those that the column set's `words` take for
+/// the other sex; else empty.
+QString BioImportSexCodesNote(const QString& sexLabel, const CBioImportSexCodes::SCodes& codes,
+                              const CBioImportSexCodes::SCodes& words = {});

@@ -24,9 +24,11 @@ void SetIdType(CBioImportCols& cols, EBioImportColDataType type)
     }
 }
 
-QString AppendedWords(const QString& words, const QStringList& codes)
+/// The words with the codes that the file proves for their sex, and without those that it proves for the other.
+QString AppendedWords(const QString& words, const QStringList& codes, const QStringList& codesOfTheOtherSex)
 {
     QStringList all = words.split(',', Qt::SkipEmptyParts);
+    all.removeIf([&](const QString& word) { return codesOfTheOtherSex.contains(word.trimmed(), Qt::CaseInsensitive); });
     all << codes;
     return all.join(',');
 }
@@ -219,8 +221,8 @@ CBioImportCols CBioImportColsSurvey::Result() const
     for (const qsizetype position : BioImportRowNumberColumns(m_facts))
         cols.columns[position] = {Ignore, Text, {}};
     const CBioImportSexCodes::SCodes& codes = Choices().sexCodes;
-    cols.male = AppendedWords(cols.male, codes.male);
-    cols.female = AppendedWords(cols.female, codes.female);
+    cols.male = AppendedWords(cols.male, codes.male, codes.female);
+    cols.female = AppendedWords(cols.female, codes.female, codes.male);
     if (linking.how == ByNameColumn) {
         LinkByNameColumn(cols);
     } else if (linking.how == ByCells) {

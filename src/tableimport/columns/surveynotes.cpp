@@ -52,8 +52,9 @@ QString CBioImportColsSurvey::Note() const
         return ParentsIdColumnNote(linking);
     const CBioImportCols cols = Result();
     const qsizetype sex = cols.Position(Sex);
-    const QString sexCodes =
-        sex >= 0 ? BioImportSexCodesNote(BioImportColumnName(m_facts.headers, sex), Choices().sexCodes) : QString();
+    const QString sexCodes = sex >= 0 ? BioImportSexCodesNote(BioImportColumnName(m_facts.headers, sex),
+                                                              Choices().sexCodes, BioImportSexWords(m_facts.deduced))
+                                      : QString();
     QStringList lines = {NameHeadingNote(cols),
                          LinksNote(linking),
                          ParentsByPlaceNote(linking),
