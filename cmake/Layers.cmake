@@ -3,7 +3,8 @@
 # A target that only holds a precompiled header, for other targets to reuse.
 function(tarvix_add_precompiled_header name)
     cmake_parse_arguments(ARG "" "" "HEADERS;LINKS" ${ARGN})
-    file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/empty.cpp CONTENT "")
+    # AutoGen warns of an empty source on every build.
+    file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/empty.cpp CONTENT "// Compiled only to carry a precompiled header.\n")
     add_library(${name} OBJECT ${PROJECT_BINARY_DIR}/empty.cpp)
     target_link_libraries(${name} PRIVATE ${ARG_LINKS})
     list(TRANSFORM ARG_HEADERS REPLACE "(.+)" "<\\1>")
