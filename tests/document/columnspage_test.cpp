@@ -6,6 +6,7 @@
 #include "support/modaldriver.h"
 #include "support/snapshot.h"
 #include "support/timing.h"
+#include "support/wizards.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -107,26 +108,31 @@ QTableWidget& ColumnsTable(const QWizard& wizard)
     return *wizard.currentPage()->findChild<QTableWidget*>();
 }
 
-/// The editors of the table that can be used.
-int EnabledEditors(const QTableWidget& table)
+/// The choosers of the table that open a combo box when clicked.
+int OpeningChoosers(QTableWidget& table)
 {
-    int enabled = 0;
-    for (int row = 0; row < table.rowCount(); ++row) {
+    int opening = 0;
+    for (int row = 0; row < 2; ++row) {
         for (int column = 0; column < table.columnCount(); ++column) {
-            const QWidget* editor = table.cellWidget(row, column);
-            enabled += editor && editor->isEnabled() ? 1 : 0;
+            if (QComboBox* box = OpenChooser(table, row, column)) {
+                ++opening;
+                CloseChooser(box);
+            }
         }
     }
-    return enabled;
+    return opening;
 }
 
-/// The combo boxes of the kinds and types show what their cells hold.
-bool EditorsShowTheirCells(const QTableWidget& table)
+/// The combo boxes of the kinds and types show what their cells hold when they open.
+bool ChoosersShowTheirCells(QTableWidget& table)
 {
     for (int row = 0; row < 2; ++row) {
         for (int column = 0; column < table.columnCount(); ++column) {
-            const auto* box = qobject_cast<const QComboBox*>(table.cellWidget(row, column));
-            if (box && box->currentData() != table.item(row, column)->data(Qt::UserRole))
+            QComboBox* box = OpenChooser(table, row, column);
+            const bool shows = !box || box->currentData() == table.item(row, column)->data(Qt::UserRole);
+            if (box)
+                CloseChooser(box);
+            if (!shows)
                 return false;
         }
     }
@@ -223,23 +229,20 @@ TEST_F(ColumnsPage, OnAutomatic_TheTableScrollsToItsLastColumn_ButCannotBeEdited
         EXPECT_TRUE(table.viewport()->rect().contains(last)) << "the last column is in view";
         QCoreApplication::processEvents();
         Snapshot(wizard, "import-columns-automatic-scrolled");
-        EXPECT_EQ(EnabledEditors(table), 0);
+        EXPECT_EQ(OpeningChoosers(table), 0);
         EXPECT_FALSE(OpensEditor(table, 2, kColumns - 1)) << "the label of a user field";
 
         ClickButton(wizard, "Customize");
-        EXPECT_EQ(EnabledEditors(table), 2 * kColumns);
+        EXPECT_EQ(OpeningChoosers(table), 2 * kColumns);
         EXPECT_TRUE(OpensEditor(table, 2, kColumns - 1));
-        auto& kind = dynamic_cast<QComboBox&>(*table.cellWidget(0, kColumns - 1));
-        kind.setCurrentIndex(kind.findText("Ignore"));
-        emit kind.activated(kind.currentIndex());
+        ChooseInColumnsTable(table, 0, kColumns - 1, "Ignore");
         ClickButton(wizard, "Customize");
-        EXPECT_EQ(EnabledEditors(table), 0) << "the deduced columns shown anew";
+        EXPECT_EQ(OpeningChoosers(table), 0) << "the deduced columns shown anew";
         EXPECT_FALSE(OpensEditor(table, 2, kColumns - 1));
         EXPECT_EQ(table.item(0, kColumns - 1)->text(), "User Field");
-        EXPECT_TRUE(EditorsShowTheirCells(table));
         ClickButton(wizard, "Customize");
         EXPECT_EQ(table.item(0, kColumns - 1)->text(), "Ignore");
-        EXPECT_TRUE(EditorsShowTheirCells(table));
+        EXPECT_TRUE(ChoosersShowTheirCells(table));
     });
 }
 
@@ -270,6 +273,29 @@ TEST_F(ColumnsPageSpeed, ThousandsOfColumns_FillInAboutASecond)
         }
         EXPECT_EQ(ColumnsTable(wizard).columnCount(), kColumns);
     });
+}
+
+TEST_F(ColumnsPageSpeed, TenTimesTheColumns_TakeAboutTenTimesAsLong_ToShowAndToClose)
+{
+    // A genotype export writes tens of thousands of markers per animal. Before, the page opened an editor for each
+    // chooser, and closing the wizard destroyed them: 12,000 columns took 44 times as long as 1,200. The margin is for
+    // a busy machine.
+    static constexpr int kColumns = 2'000;
+    static constexpr qint64 kMostRatio = 15;
+    const auto milliseconds = [this](int columns) {
+        CProcessorTimer timer;
+        Run(WideTable(columns), [columns](QWizard& wizard) {
+            wizard.next();
+            wizard.next();
+            EXPECT_EQ(ColumnsTable(wizard).columnCount(), columns);
+            ClickButton(wizard, "Customize");
+        });
+        return std::max<qint64>(timer.elapsed(), 1);
+    };
+    const qint64 small = milliseconds(kColumns);
+    const qint64 large = milliseconds(10 * kColumns);
+    EXPECT_LT(large, kMostRatio * small) << small << " ms for " << kColumns << " columns, " << large
+                                         << " ms for ten times";
 }
 
 TEST_F(ColumnsPage, LongFile_IsReadOnceWithProgress_AndAgainOnlyForAnotherFormat)

@@ -29,10 +29,8 @@ QTableWidget& ColumnsTable(const QWizard& wizard)
 /// Chooses the field or the type of a column in its combo box, as the user does.
 void Choose(QTableWidget& table, int row, int column, const QString& text)
 {
-    auto& box = dynamic_cast<QComboBox&>(*table.cellWidget(row, column));
-    box.setCurrentIndex(box.findText(text));
-    ASSERT_GE(box.currentIndex(), 0) << qPrintable(text);
-    emit box.activated(box.currentIndex());
+    ChooseInColumnsTable(table, row, column, text);
+    EXPECT_EQ(table.item(row, column)->text(), text);
 }
 
 QString Label(const QTableWidget& table, int column)

@@ -252,13 +252,13 @@ TEST_F(DocumentTableImport, ColumnsPageNotes_SayPlainly_WhenTheColumnsNoLongerSt
         seen << note(wizard);
         ClickButton(wizard, "Customize");
         seen << note(wizard);
-        Choose(table.cellWidget(0, 0), "User Field");
+        ChooseInColumnsTable(table, 0, 0, "User Field");
         seen << note(wizard);
         QCoreApplication::processEvents();
         Snapshot(wizard, "import-columns-notes-after-a-change");
-        Choose(table.cellWidget(0, 0), "Name");
+        ChooseInColumnsTable(table, 0, 0, "Name");
         seen << note(wizard);
-        Choose(table.cellWidget(0, 0), "User Field");
+        ChooseInColumnsTable(table, 0, 0, "User Field");
         ClickButton(wizard, "Customize");
         seen << note(wizard);
         ClickButton(wizard, "Customize");
@@ -301,10 +301,10 @@ TEST_F(DocumentTableImport, ColumnsPage_EditsSurviveALookAtTheDeduction_AndAreRe
         QTest::keyClick(table.cellWidget(2, 6), Qt::Key_Return);
         QCoreApplication::processEvents();
         EXPECT_TRUE(wizard.isVisible());
-        Choose(table.cellWidget(0, 4), "User Field");
-        Choose(table.cellWidget(1, 4), "Number");
-        Choose(table.cellWidget(0, 4), "Title");
-        EXPECT_EQ(table.cellWidget(1, 4), nullptr);
+        ChooseInColumnsTable(table, 0, 4, "User Field");
+        ChooseInColumnsTable(table, 1, 4, "Number");
+        ChooseInColumnsTable(table, 0, 4, "Title");
+        EXPECT_EQ(OpenChooser(table, 1, 4), nullptr);
         Choose(&Labelled(wizard, "Date format:"), "dd/mm/yyyy");
 
         ClickButton(wizard, "Customize");

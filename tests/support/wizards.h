@@ -2,8 +2,13 @@
 
 #include "support/modaldriver.h"
 
+#include <QComboBox>
 #include <QLabel>
+#include <QTableWidget>
+#include <QTest>
 #include <QWizard>
+
+#include <gtest/gtest.h>
 
 /// Goes forward to the last page, as Next does, without finishing; stays on a page that refuses to be left.
 inline void GoToLastPage(QWizard& wizard)
@@ -29,4 +34,34 @@ inline QString ColumnsNote(const QWizard& wizard)
             return label->text();
     }
     return {};
+}
+
+/// Clicks a chooser of the field or the type in the import's Columns table, as the user does, which opens its combo
+/// box with the list dropped down; null where the cell offers no choice.
+inline QComboBox* OpenChooser(QTableWidget& table, int row, int column)
+{
+    const QModelIndex cell = table.model()->index(row, column);
+    table.scrollTo(cell);
+    QTest::mousePress(table.viewport(), Qt::LeftButton, {}, table.visualRect(cell).center());
+    return qobject_cast<QComboBox*>(table.indexWidget(cell));
+}
+
+/// Closes the combo box that OpenChooser opened, choosing nothing.
+inline void CloseChooser(QComboBox* box)
+{
+    box->hidePopup();
+    QTest::keyClick(box, Qt::Key_Escape);
+}
+
+/// Chooses the first item whose text begins so in the list of that chooser, as the user does.
+inline void ChooseInColumnsTable(QTableWidget& table, int row, int column, const QString& textStart)
+{
+    QComboBox* box = OpenChooser(table, row, column);
+    ASSERT_TRUE(box) << "no chooser in row " << row << ", column " << column;
+    const int position = box->findText(textStart, Qt::MatchStartsWith);
+    ASSERT_GE(position, 0) << qPrintable(textStart);
+    ASSERT_TRUE(box->view()->isVisible());
+    box->view()->setCurrentIndex(box->model()->index(position, 0));
+    QTest::keyClick(box->view(), Qt::Key_Return);
+    QCoreApplication::processEvents();
 }

@@ -6,6 +6,9 @@
 
 #include <QComboBox>
 #include <QHeaderView>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPixmap>
 
 namespace {
 
@@ -36,7 +39,8 @@ QPalette LegibleWhenDisabled(QPalette palette)
 
 CBioImportColsTable::CBioImportColsTable(CCmnKeyEventEater* eater, QWidget* parent) : TCmnWidget(parent)
 {
-    setItemDelegate(new CBioAutomaticOrCustomImportColsPanelItemDelegate(eater, this));
+    m_delegate = new CBioAutomaticOrCustomImportColsPanelItemDelegate(eater, this);
+    setItemDelegate(m_delegate);
     setSelectionBehavior(SelectColumns);
     setSelectionMode(SingleSelection);
     setHorizontalScrollMode(ScrollPerPixel);
@@ -61,16 +65,13 @@ void CBioImportColsTable::Load(const QList<CElt>& columns, const QStringList& he
     const CCmnSlotBlocker blocker(this);
     setRowCount(kFirstPreviewRow + int(m_previewCaptions.size()));
     setVerticalHeaderLabels(QStringList{"Field", "Type", "Label"} + m_previewCaptions);
-    // Each column inserted or removed on its own would lay out the editors of all the others again, and the columns
-    // that are there already keep their editors.
-    const int kept = columnCount();
     setColumnCount(int(columns.size()));
     if (!columns.isEmpty()) {
         {
-            // As for the preview, the view hears of the new cells once, and the editors kept take their new data.
+            // As for the preview, the view hears of the new cells once.
             const QSignalBlocker modelBlocker(model());
             for (int position = 0; position < columns.size(); ++position)
-                FillColumn(position, columns[position], position < kept);
+                FillColumn(position, columns[position]);
         }
         dataChanged(model()->index(kKindRow, 0), model()->index(kLabelRow, columnCount() - 1));
     }
@@ -81,9 +82,8 @@ void CBioImportColsTable::SetReadOnly(bool readOnly)
 {
     m_readOnly = readOnly;
     setEditTriggers(readOnly ? NoEditTriggers : m_editTriggers);
-    // Looking up the editor of each cell would take as long as the table has editors, each time.
-    for (QComboBox* editor : viewport()->findChildren<QComboBox*>(Qt::FindDirectChildrenOnly))
-        editor->setEnabled(!readOnly);
+    m_delegate->SetChoosersEnabled(!readOnly);
+    viewport()->update();
 }
 
 QList<CElt> CBioImportColsTable::Columns() const
@@ -136,43 +136,18 @@ void CBioImportColsTable::InsertColumn(int position, const CElt& column)
     FillColumn(position, column);
 }
 
-void CBioImportColsTable::FillColumn(int position, const CElt& column, bool hasEditors)
+void CBioImportColsTable::FillColumn(int position, const CElt& column)
 {
     setItem(kKindRow, position, NewItem(BioImportColKindText(column.kind), true, int(column.kind)));
-    if (!hasEditors || !cellWidget(kKindRow, position))
-        OpenEditor(item(kKindRow, position));
-    ShowTypeAndLabel(position, column, hasEditors);
+    ShowTypeAndLabel(position, column);
 }
 
-QList<EBioImportColDataType> CBioImportColsTable::OfferedTypes(int position) const
-{
-    QList<EBioImportColDataType> types;
-    if (const auto* box = qobject_cast<const QComboBox*>(cellWidget(kTypeRow, position))) {
-        for (int i = 0; i < box->count(); ++i)
-            types << EBioImportColDataType(box->itemData(i).toInt());
-    }
-    return types;
-}
-
-void CBioImportColsTable::OpenEditor(QTableWidgetItem* cell)
-{
-    openPersistentEditor(cell);
-    cellWidget(cell->row(), cell->column())->setEnabled(!m_readOnly);
-}
-
-void CBioImportColsTable::ShowTypeAndLabel(int position, const CElt& column, bool hasEditors)
+void CBioImportColsTable::ShowTypeAndLabel(int position, const CElt& column)
 {
     const QList<EBioImportColDataType> allowed = BioImportColDataTypesForKind(column.kind);
     const EBioImportColDataType type =
         allowed.contains(column.dataType) ? column.dataType : allowed.value(0, column.dataType);
-    const bool hasChoice = allowed.size() > 1;
-    // Closing an editor takes as long as the table has editors, so one that offers the right types is kept.
-    const bool keepsEditor = hasEditors && hasChoice && OfferedTypes(position) == allowed;
-    if (hasEditors && !keepsEditor)
-        closePersistentEditor(item(kTypeRow, position));
-    setItem(kTypeRow, position, NewItem(BioImportColDataTypeText(type), hasChoice, int(type)));
-    if (hasChoice && !keepsEditor)
-        OpenEditor(item(kTypeRow, position));
+    setItem(kTypeRow, position, NewItem(BioImportColDataTypeText(type), allowed.size() > 1, int(type)));
 
     const bool hasLabel = column.kind == EBioImportColKind::UserField;
     setItem(kLabelRow, position, NewItem(hasLabel ? column.label : "N/A", hasLabel));
@@ -208,12 +183,8 @@ int CBioImportColsTable::ContentsWidth(int position) const
     QStyleOptionViewItem option;
     initViewItemOption(&option);
     int width = 0;
-    for (int row = top; row <= bottom; ++row) {
-        if (const QWidget* editor = row < kLabelRow ? cellWidget(row, position) : nullptr)
-            width =
-                std::clamp(std::max(width, editor->sizeHint().width()), editor->minimumWidth(), editor->maximumWidth());
-        width = std::max(width, itemDelegate()->sizeHint(option, model()->index(row, position)).width());
-    }
+    for (int row = top; row <= bottom; ++row)
+        width = std::max(width, m_delegate->sizeHint(option, model()->index(row, position)).width());
     return showGrid() ? width + 1 : width;
 }
 
@@ -222,10 +193,12 @@ void CBioImportColsTable::FinishChange(int selectedPosition)
     ShowPreview();
     ensurePolished();
     const int widest = fontMetrics().averageCharWidth() * kMaxColumnChars;
+    QStyleOptionViewItem option;
+    initViewItemOption(&option);
     for (int position = 0; position < columnCount(); ++position) {
         setHorizontalHeaderItem(position, new QTableWidgetItem(CmnFill("Col %1", position + 1)));
-        const int editorWidth = cellWidget(kKindRow, position)->sizeHint().width();
-        setColumnWidth(position, std::max(editorWidth, std::min(ContentsWidth(position), widest)));
+        const int kindWidth = m_delegate->sizeHint(option, model()->index(kKindRow, position)).width();
+        setColumnWidth(position, std::max(kindWidth, std::min(ContentsWidth(position), widest)));
     }
     setCurrentCell(kLabelRow, selectedPosition, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Columns);
 }
@@ -243,6 +216,60 @@ void CBioImportColsTable::Slot_itemChanged(const QTableWidgetItem* changed)
     ShowTypeAndLabel(position, column);
 }
 
+bool CBioImportColsTable::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event)
+{
+    const auto* press = event && event->type() == QEvent::MouseButtonPress ? static_cast<QMouseEvent*>(event) : nullptr;
+    if (!press || press->button() != Qt::LeftButton || m_readOnly || state() == EditingState ||
+        !CBioAutomaticOrCustomImportColsPanelItemDelegate::IsChooser(index) ||
+        !QTableWidget::edit(index, AllEditTriggers, nullptr))
+        return QTableWidget::edit(index, trigger, event);
+    if (QWidget* editor = indexWidget(index)) {
+        QMouseEvent pressOnEditor(press->type(), editor->mapFrom(viewport(), press->position()), press->scenePosition(),
+                                  press->globalPosition(), press->button(), press->buttons(), press->modifiers(),
+                                  press->pointingDevice());
+        QCoreApplication::sendEvent(editor, &pressOnEditor);
+    }
+    return true;
+}
+
+CBioAutomaticOrCustomImportColsPanelItemDelegate::CBioAutomaticOrCustomImportColsPanelItemDelegate(
+    CCmnKeyEventEater* eater, QAbstractItemView* view)
+    : CCmnStyledItemDelegate(view), m_eater(eater), m_view(view)
+{}
+
+bool CBioAutomaticOrCustomImportColsPanelItemDelegate::IsChooser(const QModelIndex& index)
+{
+    return index.row() == kKindRow || (index.row() == kTypeRow && index.flags().testFlag(Qt::ItemIsEditable));
+}
+
+void CBioAutomaticOrCustomImportColsPanelItemDelegate::SetChoosersEnabled(bool enabled)
+{
+    m_choosersEnabled = enabled;
+}
+
+void CBioAutomaticOrCustomImportColsPanelItemDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
+                                                             const QModelIndex& index) const
+{
+    CCmnStyledItemDelegate::paint(painter, option, index);
+    if (!IsChooser(index))
+        return;
+    QComboBox* chooser = Prototype(index);
+    chooser->setCurrentIndex(chooser->findData(index.data(Qt::UserRole)));
+    chooser->setEnabled(m_choosersEnabled);
+    updateEditorGeometry(chooser, option, index);
+    QPixmap picture(chooser->size() * painter->device()->devicePixelRatio());
+    picture.setDevicePixelRatio(painter->device()->devicePixelRatio());
+    picture.fill(Qt::transparent);
+    chooser->render(&picture, {}, {}, QWidget::DrawChildren);
+    painter->drawPixmap(chooser->pos(), picture);
+}
+
+QSize CBioAutomaticOrCustomImportColsPanelItemDelegate::sizeHint(const QStyleOptionViewItem& option,
+                                                                 const QModelIndex& index) const
+{
+    const QSize text = CCmnStyledItemDelegate::sizeHint(option, index);
+    return IsChooser(index) ? text.expandedTo(Prototype(index)->sizeHint()) : text;
+}
 QWidget* CBioAutomaticOrCustomImportColsPanelItemDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&,
                                                                         const QModelIndex& index) const
 {
@@ -251,12 +278,30 @@ QWidget* CBioAutomaticOrCustomImportColsPanelItemDelegate::createEditor(QWidget*
         edit->AttachKeyEventEater(m_eater);
         return edit;
     }
+    QComboBox* box = NewChooser(index, parent);
+    connect(box, &QComboBox::activated, this,
+            &CBioAutomaticOrCustomImportColsPanelItemDelegate::SlotEmitCommitDataAndCloseEditor);
+    return box;
+}
+
+QComboBox* CBioAutomaticOrCustomImportColsPanelItemDelegate::NewChooser(const QModelIndex& index, QWidget* parent) const
+{
+    if (index.row() == kKindRow)
+        return BioNewImportColKindComboBox(nullptr, {}, parent);
     const auto kind = EBioImportColKind(index.siblingAtRow(kKindRow).data(Qt::UserRole).toInt());
     const QList<EBioImportColDataType> types = BioImportColDataTypesForKind(kind);
-    QComboBox* box = index.row() == kKindRow ? BioNewImportColKindComboBox(nullptr, {}, parent)
-                                             : BioNewImportColDataTypeComboBox(&types, {}, parent);
-    connect(box, &QComboBox::activated, this, &CBioAutomaticOrCustomImportColsPanelItemDelegate::SlotEmitCommitData);
-    return box;
+    return BioNewImportColDataTypeComboBox(&types, {}, parent);
+}
+
+QComboBox* CBioAutomaticOrCustomImportColsPanelItemDelegate::Prototype(const QModelIndex& index) const
+{
+    const int key = index.row() == kKindRow ? -1 : index.siblingAtRow(kKindRow).data(Qt::UserRole).toInt();
+    QComboBox*& prototype = m_prototypes[key];
+    if (!prototype) {
+        prototype = NewChooser(index, m_view->viewport());
+        prototype->hide();
+    }
+    return prototype;
 }
 
 void CBioAutomaticOrCustomImportColsPanelItemDelegate::setEditorData(QWidget* editor, const QModelIndex& index) const
@@ -279,7 +324,9 @@ void CBioAutomaticOrCustomImportColsPanelItemDelegate::setModelData(QWidget* edi
     }
 }
 
-void CBioAutomaticOrCustomImportColsPanelItemDelegate::SlotEmitCommitData()
+void CBioAutomaticOrCustomImportColsPanelItemDelegate::SlotEmitCommitDataAndCloseEditor()
 {
-    emit commitData(qobject_cast<QWidget*>(sender()));
+    auto* editor = qobject_cast<QWidget*>(sender());
+    emit commitData(editor);
+    emit closeEditor(editor);
 }

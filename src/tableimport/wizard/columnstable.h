@@ -4,8 +4,12 @@
 #include "widgets/controls/widgets.h"
 #include "widgets/tables/styleditemdelegate.h"
 
+#include <QHash>
 #include <QTableWidget>
 
+class QComboBox;
+
+class CBioAutomaticOrCustomImportColsPanelItemDelegate;
 class CCmnKeyEventEater;
 
 /// Edits import columns in place, above a preview of the input. Its n-th column always previews the n-th input field:
@@ -32,22 +36,22 @@ public:
     void DeleteColumn();
     void MoveColumn(int distance);
 
+protected:
+    /// A click on a painted chooser opens its editor and drops its list down, as a click on a combo box does.
+    bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
+
 private:
     CBioImportCols::CElt Column(int position) const;
     void InsertColumn(int position, const CBioImportCols::CElt& column);
-    /// Keeps the editors that the column has, where they suit it; a new column has none to look for.
-    void FillColumn(int position, const CBioImportCols::CElt& column, bool hasEditors = true);
-    /// Those of its type editor; none without one.
-    QList<EBioImportColDataType> OfferedTypes(int position) const;
-    /// A persistent one, which is disabled while the table is read-only.
-    void OpenEditor(QTableWidgetItem* cell);
-    void ShowTypeAndLabel(int position, const CBioImportCols::CElt& column, bool hasEditors = true);
+    void FillColumn(int position, const CBioImportCols::CElt& column);
+    void ShowTypeAndLabel(int position, const CBioImportCols::CElt& column);
     void ShowPreview();
-    /// What sizing the column to its contents gives, without looking up an editor for each of its cells.
+    /// What sizing the column to its contents gives, measuring only the rows that sizing to contents measures.
     int ContentsWidth(int position) const;
     void FinishChange(int selectedPosition);
     void Slot_itemChanged(const QTableWidgetItem* changed);
 
+    CBioAutomaticOrCustomImportColsPanelItemDelegate* m_delegate;
     QStringList m_headers;
     QStringList m_previewCaptions;
     QList<QStringList> m_previewRows;
@@ -55,20 +59,35 @@ private:
     EditTriggers m_editTriggers;
 };
 
-/// The editors of that table: combo boxes for kind and type, a line edit for the label.
+/// The editors of that table: combo boxes for kind and type, a line edit for the label. A table of tens of thousands
+/// of columns would take minutes to open and to close an editor for each of its choosers, so the delegate paints the
+/// choosers as their combo boxes look, and a combo box exists only while a choice is being made.
 class CBioAutomaticOrCustomImportColsPanelItemDelegate : public CCmnStyledItemDelegate
 {
 public:
-    CBioAutomaticOrCustomImportColsPanelItemDelegate(CCmnKeyEventEater* eater, QObject* parent)
-        : CCmnStyledItemDelegate(parent), m_eater(eater)
-    {}
+    /// The choosers take the palette and the font of the view's viewport.
+    CBioAutomaticOrCustomImportColsPanelItemDelegate(CCmnKeyEventEater* eater, QAbstractItemView* view);
 
+    /// Whether the cell shows a chooser: the kind always, the type where the kind allows more than one.
+    static bool IsChooser(const QModelIndex& index);
+    /// Painted disabled, as the table cannot then be changed.
+    void SetChoosersEnabled(bool enabled);
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+    /// That of a chooser is at least the size of its combo box.
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
     void setEditorData(QWidget* editor, const QModelIndex& index) const override;
     void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override;
 
 private:
-    void SlotEmitCommitData();
+    QComboBox* NewChooser(const QModelIndex& index, QWidget* parent) const;
+    /// A hidden combo box of the cell's choices, which is painted in the cell's place; one for each list of choices.
+    QComboBox* Prototype(const QModelIndex& index) const;
+    void SlotEmitCommitDataAndCloseEditor();
 
     CCmnKeyEventEater* m_eater;
+    QAbstractItemView* m_view;
+    bool m_choosersEnabled = true;
+    mutable QHash<int, QComboBox*> m_prototypes; ///< By row, and for the types by the kind.
 };
