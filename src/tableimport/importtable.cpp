@@ -12,6 +12,7 @@
 #include "tableimport/tablerecords.h"
 #include "widgets/messages/progressdialog.h"
 
+#include <deque>
 #include <limits>
 #include <unordered_map>
 #include <unordered_set>
@@ -107,8 +108,8 @@ private:
     {
         int recNo = 0;
         QString name;
-        QString writtenId;  ///< As the file first writes it.
-        int lineNumber = 0; ///< Of its own row, or else of its first mention.
+        CBioImportWrittenId written; ///< As the file first writes it.
+        int lineNumber = 0;          ///< Of its own row, or else of its first mention.
         bool isParent = false;
     };
     using CAnimals = std::unordered_map<CBioImportId, SAnimal>;
@@ -151,7 +152,8 @@ private:
     const CProgress m_progress;
     const qsizetype m_sexPosition = m_cols.Position(EBioImportColKind::Sex);
     const QString m_animalWord = BioTerm(EBioTerm::Animal, EBioTermFlag::LowerCase);
-    std::vector<SBioImportRow> m_rows;
+    /// A vector would hold up to twice the rows at its growth, and both copies while it grows.
+    std::deque<SBioImportRow> m_rows;
     QList<int> m_undecodedLines;
     QList<int> m_commentLines;
     QList<int> m_repeatedHeaderLines;
@@ -255,7 +257,7 @@ bool CTableImporter::DropRowsWithDuplicateId()
         if (seen.insert(*row.animal.id).second)
             return;
         m_messages << CmnFill("Line %1, %2 with duplicate ID (%3), ignored", row.lineNumber, m_animalWord,
-                              row.animal.writtenId);
+                              row.animal.written.Text(*row.animal.id));
         row.record.reset();
     });
     std::erase_if(m_rows, [](const SBioImportRow& row) { return !row.record; });
@@ -370,8 +372,7 @@ bool CTableImporter::CollectIds()
     return VisitRows("Building ID list...", [this](const SBioImportRow& row) {
         for (const SBioImportMention* mention : {&row.animal, &row.sire, &row.dam}) {
             if (mention->id)
-                m_animals.try_emplace(*mention->id,
-                                      SAnimal{.writtenId = mention->writtenId, .lineNumber = row.lineNumber});
+                m_animals.try_emplace(*mention->id, SAnimal{.written = mention->written, .lineNumber = row.lineNumber});
         }
     });
 }
@@ -391,7 +392,7 @@ void CTableImporter::AddAnimals()
         animal.recNo = m_reg.AddRecord(row.record, false);
         animal.name = row.animal.name;
         // An animal named from its ID takes the spelling of its own row, not that of its first mention as a parent.
-        animal.writtenId = row.animal.writtenId;
+        animal.written = row.animal.written;
         animal.lineNumber = row.lineNumber;
     }
 }
@@ -470,7 +471,8 @@ void CTableImporter::ReportContradictions(int animalsOfRows)
         use.firstLineAsSire = lineOf(parent.firstRow[0]);
         use.firstLineAsDam = lineOf(parent.firstRow[1]);
         const int side = parent.firstRow[0] >= 0 ? 0 : 1;
-        use.written = m_rows[parent.firstRow[side]].Parent(kSides[side]).writtenId;
+        const SBioImportMention& first = m_rows[parent.firstRow[side]].Parent(kSides[side]);
+        use.written = first.written.Text(*first.id);
         count.Add(use);
     }
     m_messages << BioImportContradictionTexts(count.Result(qint64(m_rows.size())), BioImportLinkNames(m_cols, m_header),
@@ -499,7 +501,7 @@ void CTableImporter::NameAnimals()
     for (CAnimals::value_type* entry : m_animalsInIdOrder) {
         auto& [id, animal] = *entry;
         if (animal.name.isEmpty()) {
-            animal.name = hasNames ? CmnFill("Unknown-%1", ++unnamed) : animal.writtenId;
+            animal.name = hasNames ? CmnFill("Unknown-%1", ++unnamed) : animal.written.Text(id);
         } else if (hasNames && !IsRecordNumber(id, animal)) {
             ++notKept;
             firstLineNotKept = std::min(firstLineNotKept, animal.lineNumber);
@@ -516,7 +518,7 @@ bool CTableImporter::IsRecordNumber(const CBioImportId& id, const SAnimal& anima
 {
     if (const auto* number = std::get_if<qint64>(&id))
         return *number == animal.recNo;
-    return animal.writtenId == QString::number(animal.recNo);
+    return animal.written.Text(id) == QString::number(animal.recNo);
 }
 
 void CTableImporter::ReportIdsLostToUnknownNames(int count)
@@ -569,7 +571,7 @@ int CTableImporter::ParentRecord(const CBioImportId& id, EBioSex side)
         const auto placeholder = std::make_shared<CBioRegRecord>();
         placeholder->sex = side;
         if (m_fieldIds.inputId != 0)
-            placeholder->SetValue(m_fieldIds.inputId, ECmnDataType::String, animal.writtenId);
+            placeholder->SetValue(m_fieldIds.inputId, ECmnDataType::String, animal.written.Text(id));
         recNo = m_reg.AddRecord(placeholder, false);
     }
     return recNo;
@@ -588,6 +590,24 @@ void RebuildFromRecords(CBioReg& reg)
     reg.RebuildPopulation();
     reg.RebuildIndexes();
     reg.RebuildMetadata();
+}
+
+/// Reads the table into the emptied register, and builds the register's indexes and population once the rows of the
+/// import are gone.
+QString ImportRows(CBioReg& reg, const CBioImportCols& cols, const SBioImportFieldIds& fieldIds,
+                   CCmnProgressDialog* progress, CCmnTextFileReader& reader, const CCmnCSVFormat& format,
+                   const CCmnTextEncoding& encoding, const QIODevice& device, QStringList& messages)
+{
+    QString error;
+    {
+        CTableImporter importer(reg, cols, fieldIds, progress);
+        error = importer.Run(reader, format, device);
+        if (const QString charset = CharsetMessage(encoding); !charset.isEmpty())
+            messages << charset;
+        messages << importer.Messages();
+    }
+    RebuildFromRecords(reg);
+    return error;
 }
 
 } // namespace
@@ -610,11 +630,5 @@ QString CBioReg::ImportTable(CCmnProgressDialog* progress, QStringList* messages
     if (fields.discardedColumns > 0)
         *messages << BioDiscardedColumnsMessage(fields.discardedColumns, maxUserFieldsNote);
 
-    CTableImporter importer(*this, columns, fields.ids, progress);
-    const QString error = importer.Run(reader, format, *device);
-    if (const QString charset = CharsetMessage(encoding); !charset.isEmpty())
-        *messages << charset;
-    *messages << importer.Messages();
-    RebuildFromRecords(*this);
-    return error;
+    return ImportRows(*this, columns, fields.ids, progress, reader, format, encoding, *device, *messages);
 }

@@ -6,7 +6,32 @@
 #include "tableimport/columns/sexwords.h"
 #include "tableimport/tablerecords.h"
 
+#include <charconv>
 #include <cmath>
+
+namespace {
+
+/// Whether the text is the number as QString::number writes it.
+bool WritesTheNumber(const QString& text, qint64 number)
+{
+    char digits[24];
+    const char* end = std::to_chars(std::begin(digits), std::end(digits), number).ptr;
+    return QLatin1StringView(digits, end) == text;
+}
+
+} // namespace
+
+CBioImportWrittenId::CBioImportWrittenId(const CBioImportId& id, const QString& text)
+{
+    if (const qint64* number = std::get_if<qint64>(&id); !number || !WritesTheNumber(text, *number))
+        m_text = text;
+}
+
+QString CBioImportWrittenId::Text(const CBioImportId& id) const
+{
+    const qint64* number = std::get_if<qint64>(&id);
+    return number && m_text.isNull() ? QString::number(*number) : m_text;
+}
 
 using enum EBioImportColKind;
 using enum EBioImportColDataType;
@@ -68,7 +93,8 @@ bool CBioImportRowReader::ReadId(SBioImportMention& mention, const QString& text
     if (!id || !m_nullIds.contains(*id)) {
         mention.id = id;
         // A whole number written as 1001.0 is kept as the number that it is.
-        mention.writtenId = m_idType == Text ? Written(text) : BioImportWithoutZeroFraction(text);
+        if (id)
+            mention.written = {*id, m_idType == Text ? Written(text) : BioImportWithoutZeroFraction(text)};
     }
     // A null ID such as "NA" is no loss among numbers.
     return id || m_cols.NullIds().contains(text, Qt::CaseInsensitive);
@@ -98,7 +124,7 @@ bool CBioImportRowReader::Store(CBioRegRecord& record, int fieldId, EBioImportCo
 
 bool CBioImportRowReader::StoreInputId(SBioImportRow& row) const
 {
-    return !row.animal.id || Store(*row.record, m_fieldIds.inputId, Text, row.animal.writtenId);
+    return !row.animal.id || Store(*row.record, m_fieldIds.inputId, Text, row.animal.written.Text(*row.animal.id));
 }
 
 std::optional<CBioImportId> CBioImportRowReader::IdFromText(const QString& text) const

@@ -10,11 +10,26 @@
 /// How a table identifies an animal: by number or by text, the same throughout the table.
 using CBioImportId = std::variant<qint64, QString>;
 
+/// An ID as a cell writes it, trimmed. A number written as the number writes itself, as most are, keeps no text of its
+/// own, which spares a million rows of numbers some 140 MB.
+class CBioImportWrittenId
+{
+public:
+    CBioImportWrittenId() = default;
+    CBioImportWrittenId(const CBioImportId& id, const QString& text);
+
+    /// That of the ID it was made for.
+    QString Text(const CBioImportId& id) const;
+
+private:
+    QString m_text; ///< Null where the number writes it.
+};
+
 /// An animal as one row speaks of it.
 struct SBioImportMention
 {
     std::optional<CBioImportId> id; ///< Nothing for no animal.
-    QString writtenId;              ///< The ID as the cell writes it, trimmed.
+    CBioImportWrittenId written;    ///< Of the ID.
     QString name;
 };
 
