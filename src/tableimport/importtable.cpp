@@ -14,6 +14,8 @@
 
 #include <deque>
 #include <limits>
+#include <new>
+#include <optional>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -101,6 +103,7 @@ public:
     /// Returns an error text; the register is then still empty.
     QString Run(CCmnTextFileReader& reader, const CCmnCSVFormat& format, const QIODevice& device);
     const QStringList& Messages() const { return m_messages; }
+    qint64 RowsRead() const { return qint64(m_rows.size()); }
 
 private:
     /// What is known of the animal behind an ID, whether it has a row or is only named as a parent.
@@ -592,22 +595,39 @@ void RebuildFromRecords(CBioReg& reg)
     reg.RebuildMetadata();
 }
 
-/// Reads the table into the emptied register, and builds the register's indexes and population once the rows of the
-/// import are gone.
-QString ImportRows(CBioReg& reg, const CBioImportCols& cols, const SBioImportFieldIds& fieldIds,
-                   CCmnProgressDialog* progress, CCmnTextFileReader& reader, const CCmnCSVFormat& format,
-                   const CCmnTextEncoding& encoding, const QIODevice& device, QStringList& messages)
+struct SImportResult
 {
     QString error;
-    {
-        CTableImporter importer(reg, cols, fieldIds, progress);
-        error = importer.Run(reader, format, device);
+    bool outOfMemory = false;
+};
+
+/// Reads the table into the emptied register, and builds the register's indexes and population once the rows of the
+/// import are gone. A table may need more memory than the machine has, whatever the Columns page estimated, and the
+/// import is the one place where the program catches a failed allocation: it ends the import with a message.
+SImportResult ImportRows(CBioReg& reg, const CBioImportCols& cols, const SBioImportFieldIds& fieldIds,
+                         CCmnProgressDialog* progress, CCmnTextFileReader& reader, const CCmnCSVFormat& format,
+                         const CCmnTextEncoding& encoding, const QIODevice& device, QStringList& messages)
+{
+    std::optional<CTableImporter> importer(std::in_place, reg, cols, fieldIds, progress);
+    qint64 rows = 0;
+    try {
+        const QString error = importer->Run(reader, format, device);
         if (const QString charset = CharsetMessage(encoding); !charset.isEmpty())
             messages << charset;
-        messages << importer.Messages();
+        messages << importer->Messages();
+        rows = importer->RowsRead();
+        importer.reset();
+        RebuildFromRecords(reg);
+        return {error};
+    } catch (const std::bad_alloc&) {
+        if (importer)
+            rows = importer->RowsRead();
+        importer.reset();
+        return {CmnFill("The memory ran out after %1 of the file had been read, so nothing was imported. Close other "
+                        "programs and import the file again, or import it in parts.",
+                        CmnCountText64(rows, "row", "rows")),
+                true};
     }
-    RebuildFromRecords(reg);
-    return error;
 }
 
 } // namespace
@@ -623,6 +643,7 @@ QString CBioReg::ImportTable(CCmnProgressDialog* progress, QStringList* messages
     if (const QString error = reader.Open(encoding, device); !error.isEmpty())
         return error;
 
+    const CCmnRegFieldsSettings fieldsBefore = FieldsSettings();
     ClearRecords();
     RebuildFromRecords(*this);
     const SBioImportFields fields = BioCreateImportFields(*this, columns, usage, maxUserFields);
@@ -630,5 +651,12 @@ QString CBioReg::ImportTable(CCmnProgressDialog* progress, QStringList* messages
     if (fields.discardedColumns > 0)
         *messages << BioDiscardedColumnsMessage(fields.discardedColumns, maxUserFieldsNote);
 
-    return ImportRows(*this, columns, fields.ids, progress, reader, format, encoding, *device, *messages);
+    const SImportResult result =
+        ImportRows(*this, columns, fields.ids, progress, reader, format, encoding, *device, *messages);
+    if (result.outOfMemory) {
+        ClearRecords();
+        SetFieldsSettings(fieldsBefore, false);
+        RebuildFromRecords(*this);
+    }
+    return result.error;
 }

@@ -6,6 +6,7 @@
 #include "foundation/text/fill.h"
 #include "support/captions.h"
 #include "support/files.h"
+#include "support/memorylimit.h"
 #include "support/snapshot.h"
 #include "support/tableimports.h"
 
@@ -111,6 +112,45 @@ TEST_F(TableFinish, ColumnsRefusedOnAutomatic_LeaveTheWizardOnTheColumnsPage)
     EXPECT_EQ(Reg().RecordCount(), kAnimals);
     EXPECT_EQ(Animal(kAnimals), CmnFill("Dog %1", kAnimals));
     EXPECT_EQ(Text(kAnimals, "Colour"), "black");
+}
+
+TEST_F(TableFinish, ATableLargerThanTheFreeMemory_IsRefusedAtFinish_NamingItsRowsAndTheMemory)
+{
+    // A million rows take several hundred megabytes to import; the child's address space may grow by 400 MB, which
+    // holds the Columns page's pass over them but not the import.
+    static constexpr int kRows = 1'000'000;
+    static constexpr qint64 kGrowth = 400'000'000;
+    {
+        QByteArray table = "ID,Sire,Dam,Sex\n";
+        for (int row = 1; row <= kRows; ++row)
+            table += QByteArray::number(row) + (row % 2 ? ",,,M\n" : ",,,F\n");
+        WriteFile(path, table);
+    }
+    const SLimitedRun run = RunWithinAddressSpace(kGrowth, [this] {
+        QString refusal;
+        bool stayed = false;
+        driver.Expect<QWizard>([&stayed](QWizard& wizard) {
+            Finish(wizard);
+            stayed = wizard.isVisible() && wizard.currentPage()->title() == "Columns";
+            wizard.reject();
+        });
+        driver.Expect<QMessageBox>([&refusal](QMessageBox& box) {
+            refusal = box.text();
+            ClickButton(box, "OK");
+        });
+        Open(nullptr);
+        return QStringList({refusal, stayed ? "stayed" : "left", opened.error}).join('|').toUtf8();
+    });
+    ASSERT_FALSE(run.ranOutOfMemory) << "the import ran out of memory";
+    ASSERT_FALSE(run.failed) << qPrintable(run.failure);
+    const QStringList result = QString::fromUtf8(run.output).split('|');
+    ASSERT_EQ(result.size(), 3);
+    EXPECT_TRUE(result[0].contains("The file holds 1,000,000 rows, which would take about ")) << qPrintable(result[0]);
+    EXPECT_TRUE(result[0].contains(" MB of memory to import, but only ")) << qPrintable(result[0]);
+    EXPECT_TRUE(result[0].contains(" MB are free. Close other programs and try again, or import the file in parts."))
+        << qPrintable(result[0]);
+    EXPECT_EQ(result[1], "stayed");
+    EXPECT_EQ(result[2], kCmnCancelledError);
 }
 
 TEST_F(TableFinish, AColumnSwitchedBackToAUserField_TakesItsHeadingAsItsLabel)

@@ -4,6 +4,7 @@
 #include "foundation/textfiles/textencoding.h"
 #include "foundation/textfiles/textfile.h"
 #include "support/animals.h"
+#include "support/memorylimit.h"
 #include "support/printers.h"
 #include "widgets/messages/progressdialog.h"
 
@@ -340,4 +341,29 @@ TEST_F(TableImport, Cancel_LeavesNoAnimals)
     QTimer::singleShot(0, &window, &QProgressDialog::cancel);
     EXPECT_EQ(Import(kIntegerIds, table), "Cancelled");
     EXPECT_EQ(reg->RecordCount(), 0);
+}
+
+TEST_F(TableImport, AllocationThatFails_EndsTheImportWithAMessage_TheRegisterAsItWas)
+{
+    // A million rows need several hundred megabytes; the child's address space may grow by 160 MB, which holds the
+    // table and the rows read until the memory runs out.
+    static constexpr int kRows = 1'000'000;
+    static constexpr qint64 kGrowth = 160'000'000;
+    QByteArray table;
+    for (int id = 1; id <= kRows; ++id)
+        table += QByteArray::number(id) + ",,,Black\n";
+    const SLimitedRun run = RunWithinAddressSpace(kGrowth, [&] {
+        const QString error = Import(kIntegerIds + "4:12,1,Colour;", table);
+        return QString("%1|%2|%3").arg(error).arg(reg->RecordCount()).arg(reg->FieldLabelToID("Colour")).toUtf8();
+    });
+    ASSERT_FALSE(run.ranOutOfMemory) << "the allocation that failed was not caught";
+    ASSERT_FALSE(run.failed) << qPrintable(run.failure);
+    const QStringList result = QString::fromUtf8(run.output).split('|');
+    ASSERT_EQ(result.size(), 3);
+    EXPECT_TRUE(result[0].startsWith("The memory ran out after ")) << qPrintable(result[0]);
+    EXPECT_TRUE(result[0].endsWith(" rows of the file had been read, so nothing was imported. Close other programs "
+                                   "and import the file again, or import it in parts."))
+        << qPrintable(result[0]);
+    EXPECT_EQ(result[1], "0") << "no animals";
+    EXPECT_EQ(result[2], "0") << "the user field of the table is gone again";
 }

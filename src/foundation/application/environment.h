@@ -3,6 +3,8 @@
 #include <QLocale>
 #include <QString>
 
+#include <optional>
+
 /// The system locale as it was at the first call.
 const QLocale& CmnSystemLocale();
 
@@ -16,6 +18,10 @@ void CmnSetSandboxProbe(CmnSandboxProbe probe);
 bool CmnIsSandboxed();
 
 bool CmnIsFileSystemCaseSensitive();
+
+/// The bytes that this process may still take: what the system has free in memory and swap, within what is left of the
+/// process's address space where that is limited. Nothing where the system does not say.
+std::optional<qint64> CmnFreeMemoryBytes();
 
 /// The accessible folder that grants access to `path`. No grants are looked up, so it is always empty.
 QString CmnSecurityScopedFolderForPath(const QString& path);

@@ -2,12 +2,14 @@
 
 #include "breeding/terminology.h"
 #include "foundation/application/appinfo.h"
+#include "foundation/application/environment.h"
 #include "foundation/dates/date.h"
 #include "foundation/text/fill.h"
 #include "foundation/text/numbertext.h"
 #include "tableimport/columns/dateformat.h"
 #include "tableimport/columns/headerwords.h"
 #include "tableimport/columns/survey.h"
+#include "tableimport/importmemory.h"
 #include "tableimport/wizard/columnstable.h"
 #include "widgets/choosers/datecontrols.h"
 #include "widgets/controls/buttons.h"
@@ -132,10 +134,18 @@ bool CBioAutomaticOrCustomImportColsPanel::DoDataExchange(CCmnDataExchange* dx)
         Choice().SetDeduced(Deduce());
     else if (!IsCustom() && !(Validate(dx, Choice().deduced, true) && ConfirmThePedigree()))
         return false;
-    const bool exchanged = TCmnChoicePanel::DoDataExchange(dx);
+    const bool exchanged = TCmnChoicePanel::DoDataExchange(dx) && (dx->IsLoading() || FitsInMemory(dx));
     if (dx->IsLoading())
         ShowNote();
     return exchanged;
+}
+
+bool CBioAutomaticOrCustomImportColsPanel::FitsInMemory(CCmnDataExchange* dx) const
+{
+    if (!m_lastDeduction)
+        return true;
+    const QString refusal = BioImportMemoryRefusal(m_lastDeduction->size, CmnFreeMemoryBytes());
+    return refusal.isEmpty() || dx->FailNoSelect("<p>" + refusal.toHtmlEscaped() + "</p>", {}, {}, {}, m_table);
 }
 
 void CBioAutomaticOrCustomImportColsPanel::OnCustomStateChanged(bool custom)
@@ -268,11 +278,10 @@ CBioAutomaticOrCustomImportColsPanel::DeduceFromTable(const QString& key)
 
     const bool dump = m_wholeTable.isDump && m_wholeTable.isDump();
     CBioImportColsSurvey survey(deduced, *m_headerLabels, dump);
-    qint64 rows = 0;
     SDeduction deduction{key};
     deduction.whole = ReadRows([&](const QStringList& row, int line) {
         survey.Add(row, line);
-        ++rows;
+        deduction.size.Add(row);
     });
     // Where the parents name the animals by another column, the table is surveyed anew with that one for IDs, from
     // what the pass read of it, or else by reading it again.
@@ -281,10 +290,10 @@ CBioAutomaticOrCustomImportColsPanel::DeduceFromTable(const QString& key)
         relinked = survey.Relinked(*cols);
         if (!relinked) {
             relinked.emplace(*cols, *m_headerLabels, dump);
-            rows = 0;
+            deduction.size = {};
             deduction.whole = ReadRows([&](const QStringList& row, int line) {
                 relinked->Add(row, line);
-                ++rows;
+                deduction.size.Add(row);
             });
         }
     }
@@ -302,7 +311,7 @@ CBioAutomaticOrCustomImportColsPanel::DeduceFromTable(const QString& key)
     if (!deduction.whole) {
         deduction.notes.prepend(CmnFill("Reading the file was cancelled, so the columns are deduced from its first %1 "
                                         "only.",
-                                        CmnCountText64(rows, "row", "rows")));
+                                        CmnCountText64(deduction.size.rows, "row", "rows")));
     }
     return deduction;
 }

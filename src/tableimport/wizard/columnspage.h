@@ -4,6 +4,7 @@
 #include "output/wizards/wizardbase.h"
 #include "tableimport/columns/contradictions.h"
 #include "tableimport/columns/importcols.h"
+#include "tableimport/importmemory.h"
 
 class CBioImportColsTable;
 class CCmnLineEdit;
@@ -64,6 +65,8 @@ private:
     /// the parents, parents whose own rows are of the other sex, animals that are both sire and dam, or one parent
     /// without a row for a herd. False to stay on the page.
     bool ConfirmThePedigree() const;
+    /// Refuses a table that the memory that is free cannot import, before anything changes.
+    bool FitsInMemory(CCmnDataExchange* dx) const;
     /// The sentence on the parents without rows, where they are most of the parents, and what can be done about it.
     QStringList ParentsWithoutRowsQuestion(const SBioImportLinkNames& names) const;
     /// Where only their places tell the sires' column from the dams': the reason and what the breeder can do.
@@ -77,6 +80,7 @@ private:
     {
         QString key;       ///< That of the table's rows.
         bool whole = true; ///< False when the reading of the table was cancelled, and only its first rows were seen.
+        SBioImportTableSize size; ///< Of the rows read.
         CBioImportCols cols;
         SBioImportParentCount parents; ///< As the columns link them; those of no row get an animal of their own.
         SBioImportContradictions contradictions;

@@ -1,0 +1,100 @@
+#include "support/memorylimit.h"
+
+#include <QFile>
+#include <QString>
+
+#include <new>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+enum EChildExit : int {
+    Done = 0,
+    NoLimit = 4,
+    OutOfMemory = 5,
+    PipeFailed = 6,
+};
+
+/// Of /proc/self/status, such as VmHWM, in kilobytes.
+qint64 StatusKilobytes(const QByteArray& key)
+{
+    QFile status("/proc/self/status");
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith(key + ':'))
+            return line.mid(key.size() + 1).trimmed().split(' ').value(0).toLongLong();
+    }
+    return 0;
+}
+
+void LimitAddressSpaceGrowth(qint64 bytes)
+{
+    QFile statm("/proc/self/statm");
+    const qint64 pages = statm.open(QIODevice::ReadOnly) ? statm.readAll().split(' ').value(0).toLongLong() : 0;
+    const rlim_t most = rlim_t(pages * ::sysconf(_SC_PAGESIZE) + bytes);
+    const rlimit limit{most, most};
+    if (pages == 0 || ::setrlimit(RLIMIT_AS, &limit) != 0)
+        ::_exit(NoLimit);
+}
+
+bool WriteAll(int fd, const QByteArray& bytes)
+{
+    for (qsizetype written = 0; written < bytes.size();) {
+        const ssize_t count = ::write(fd, bytes.data() + written, size_t(bytes.size() - written));
+        if (count <= 0)
+            return false;
+        written += count;
+    }
+    return true;
+}
+
+[[noreturn]] void RunChild(int fd, qint64 bytes, const std::function<QByteArray()>& work)
+{
+    LimitAddressSpaceGrowth(bytes);
+    const qint64 start = StatusKilobytes("VmRSS");
+    QByteArray output;
+    try {
+        output = work();
+    } catch (const std::bad_alloc&) {
+        ::_exit(OutOfMemory);
+    }
+    const QByteArray peak = QByteArray::number(StatusKilobytes("VmHWM") - start) + '\n';
+    ::_exit(WriteAll(fd, peak + output) ? Done : PipeFailed);
+}
+
+} // namespace
+
+SLimitedRun RunWithinAddressSpace(qint64 bytes, const std::function<QByteArray()>& work)
+{
+    SLimitedRun run;
+    int pipeEnds[2];
+    if (::pipe(pipeEnds) != 0)
+        return {false, true, "no pipe"};
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::close(pipeEnds[0]);
+        RunChild(pipeEnds[1], bytes, work);
+    }
+    ::close(pipeEnds[1]);
+    QByteArray received;
+    char block[4096];
+    for (ssize_t count; child > 0 && (count = ::read(pipeEnds[0], block, sizeof block)) > 0;)
+        received.append(block, count);
+    ::close(pipeEnds[0]);
+    int status = 0;
+    if (child < 0 || ::waitpid(child, &status, 0) != child)
+        return {false, true, "no child"};
+    run.ranOutOfMemory = WIFEXITED(status) && WEXITSTATUS(status) == OutOfMemory;
+    run.failed = !WIFEXITED(status) || WEXITSTATUS(status) != Done;
+    if (!WIFEXITED(status))
+        run.failure = QString("ended by signal %1").arg(WTERMSIG(status));
+    else if (run.failed)
+        run.failure = QString("exit status %1").arg(WEXITSTATUS(status));
+    const qsizetype lineEnd = received.indexOf('\n');
+    run.peakGrowthKilobytes = received.left(lineEnd).toLongLong();
+    run.output = lineEnd < 0 ? QByteArray() : received.mid(lineEnd + 1);
+    return run;
+}

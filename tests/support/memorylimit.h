@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include <functional>
+
+/// What a piece of work gave in a child process whose address space could grow only so far.
+struct SLimitedRun
+{
+    bool ranOutOfMemory = false;
+    /// The child ended otherwise than by returning from the work, as by a signal; the exit status or signal is in
+    /// `failure`.
+    bool failed = false;
+    QString failure;
+    QByteArray output;              ///< what the work returned
+    qint64 peakGrowthKilobytes = 0; ///< how far the child's resident memory rose above what it held at the start
+};
+
+/// Runs the work in a forked child whose address space may grow by `bytes` from what it holds at the fork, so that a
+/// reading that holds more than it should fails there, not in the test's own process.
+SLimitedRun RunWithinAddressSpace(qint64 bytes, const std::function<QByteArray()>& work);
