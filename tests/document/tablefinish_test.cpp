@@ -136,6 +136,7 @@ TEST_F(TableFinish, ATableLargerThanTheFreeMemory_IsRefusedAtFinish_NamingItsRow
         });
         driver.Expect<QMessageBox>([&refusal](QMessageBox& box) {
             refusal = box.text();
+            Snapshot(box, "import-refusal-memory");
             ClickButton(box, "OK");
         });
         Open(nullptr);
