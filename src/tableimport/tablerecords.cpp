@@ -196,7 +196,7 @@ void CBioImportTableRecords::FindTheHeader(bool header)
         return;
     QList<QStringList> filled;
     while (filled.size() <= kBioImportMaxTitleRecords && m_records.HasMore()) {
-        m_ahead.push_back(Next());
+        Hold(Next());
         if (!CmnCSVIsBlankRecord(m_ahead.back().cells))
             filled << m_ahead.back().cells;
     }
@@ -219,12 +219,31 @@ CBioImportTableRecords::SRecord CBioImportTableRecords::Next()
     return record;
 }
 
+void CBioImportTableRecords::Hold(SRecord record)
+{
+    if (!m_ahead.empty() && CmnCSVIsBlankRecord(record.cells)) {
+        SRecord& run = m_ahead.back();
+        const bool continues = run.cells == record.cells && run.namedTheSeparator == record.namedTheSeparator &&
+                               run.line + run.repeats + 1 == record.line;
+        if (continues) {
+            ++run.repeats;
+            return;
+        }
+    }
+    m_ahead.push_back(std::move(record));
+}
+
 QStringList CBioImportTableRecords::ReadRecord()
 {
     if (m_ahead.empty()) {
         m_last = Next();
+    } else if (SRecord& front = m_ahead.front(); front.repeats > 0) {
+        m_last = front;
+        m_last.repeats = 0;
+        ++front.line;
+        --front.repeats;
     } else {
-        m_last = std::move(m_ahead.front());
+        m_last = std::move(front);
         m_ahead.pop_front();
     }
     return m_last.cells;

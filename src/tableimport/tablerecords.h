@@ -50,6 +50,8 @@ public:
     QStringList ReadRecord();
 
     int LineNumber() const { return m_last.line; }
+    /// Of the lines read so far, those held ahead too, the line ends counted as one each.
+    qint64 CharactersRead() const { return m_records.CharactersRead(); }
     bool NamedTheSeparator() const { return m_last.namedTheSeparator; }
     /// The record last read stands above the header line.
     bool IsTitle() const { return m_last.title; }
@@ -61,10 +63,14 @@ private:
         int line = 0;
         bool namedTheSeparator = false;
         bool title = false;
+        /// The same blank record stands on so many lines below it too: a run of empty lines is held once.
+        int repeats = 0;
     };
 
     void FindTheHeader(bool header);
     SRecord Next();
+    /// Holds the record ahead, a blank one as one more of the run of blanks before it where it continues one.
+    void Hold(SRecord record);
 
     CCmnCSVRecordReader m_records;
     const CCmnCSVFormat m_format;

@@ -1,16 +1,14 @@
 #include "foundation/textfiles/csvcell.h"
 #include "foundation/textfiles/csvrecordreader.h"
 #include "foundation/textfiles/textfile.h"
+#include "support/files.h"
+#include "support/memorylimit.h"
 #include "support/printers.h"
 
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <new>
+#include <iostream>
 #include <random>
 
 namespace {
@@ -44,17 +42,6 @@ QStringList RandomFields(std::mt19937& random)
             field += alphabet[random() % alphabet.size()];
     }
     return fields;
-}
-
-/// For a child process: its address space may grow by so many bytes from what it holds now.
-void LimitAddressSpaceGrowth(qint64 bytes)
-{
-    QFile statm("/proc/self/statm");
-    const qint64 pages = statm.open(QIODevice::ReadOnly) ? statm.readAll().split(' ').value(0).toLongLong() : 0;
-    const rlim_t most = rlim_t(pages * ::sysconf(_SC_PAGESIZE) + bytes);
-    const rlimit limit{most, most};
-    if (pages == 0 || ::setrlimit(RLIMIT_AS, &limit) != 0)
-        ::_exit(4);
 }
 
 } // namespace
@@ -398,11 +385,26 @@ TEST(Csv, Survey_StopsWhenAsked)
     EXPECT_EQ(questions, 2);
 }
 
+/// The error that ends the survey of the file in a child process whose address space may grow by `bytes`: too little
+/// for a reading that holds what it should not.
+SLimitedRun SurveyWithin(qint64 bytes, const QString& path, const QStringList& sampleLines)
+{
+    const SLimitedRun run = RunWithinAddressSpace(bytes, [&] {
+        QFile file(path);
+        CCmnTextFileReader reader;
+        if (!file.open(QIODevice::ReadOnly) || !reader.Open({"UTF-8", "LF"}, &file).isEmpty())
+            return QByteArray("not opened");
+        const auto survey = CmnCSVSurvey(CCmnCSVFormat().PresetCommaQuoted(), sampleLines, reader);
+        return survey ? reader.Error().toUtf8() : QByteArray("no survey");
+    });
+    EXPECT_FALSE(run.ranOutOfMemory) << "the memory ran out";
+    EXPECT_FALSE(run.failed) << run.failure.toStdString();
+    return run;
+}
+
 TEST(Csv, LineOfGigabytes_EndsTheSurveyWithAnError_WithinAMemoryLimit)
 {
-    // A damaged file: a table's first lines, then 2 GiB of NUL bytes and no line end. Read in a child process whose
-    // address space may grow by 1 GiB, too little for a reading that holds the whole line.
-    constexpr int kOutOfMemory = 5;
+    // A damaged file: a table's first lines, then 2 GiB of NUL bytes and no line end.
     const QTemporaryDir folder;
     const QString path = folder.filePath("damaged.csv");
     QFile written(path);
@@ -411,37 +413,50 @@ TEST(Csv, LineOfGigabytes_EndsTheSurveyWithAnError_WithinAMemoryLimit)
     ASSERT_TRUE(written.resize(qint64(2) << 30)); // sparse: no disk is written
     written.close();
 
-    int pipeEnds[2];
-    ASSERT_EQ(::pipe(pipeEnds), 0);
-    const pid_t child = ::fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        ::close(pipeEnds[0]);
-        LimitAddressSpaceGrowth(qint64(1) << 30);
-        try {
-            QFile file(path);
-            CCmnTextFileReader reader;
-            if (!file.open(QIODevice::ReadOnly) || !reader.Open({"UTF-8", "LF"}, &file).isEmpty())
-                ::_exit(2);
-            const auto survey = CmnCSVSurvey(CCmnCSVFormat().PresetCommaQuoted(), {"ID,Sire,Dam", "1,2,3"}, reader);
-            const QByteArray error = reader.Error().toUtf8();
-            ::_exit(survey && ::write(pipeEnds[1], error.data(), error.size()) == error.size() ? 0 : 3);
-        } catch (const std::bad_alloc&) {
-            ::_exit(kOutOfMemory);
+    EXPECT_EQ(SurveyWithin(qint64(1) << 30, path, {"ID,Sire,Dam", "1,2,3"}).output,
+              "line 3 is longer than 16,777,216 characters, which no table's row comes near: the file is damaged or "
+              "holds no text");
+}
+
+TEST(Csv, QuoteThatRunsOnPastAnyRow_EndsTheSurveyWithAnError_WithinAMemoryLimit)
+{
+    // A quote that never closes, before 50 MB of empty lines: its cell, line ends and all, is longer than any row.
+    const QTemporaryDir folder;
+    const QString path = folder.filePath("unclosed.csv");
+    WriteFile(path, "ID,Sire,Dam,Notes\n1,,,M\n2,,,F\n3,1,2,\"unclosed\n" + QByteArray(50 << 20, '\n'));
+
+    const SLimitedRun run = SurveyWithin(qint64(256) << 20, path, {"ID,Sire,Dam,Notes", "1,,,M", "2,,,F"});
+    EXPECT_EQ(run.output, "line 4 is longer than 16,777,216 characters, which no table's row comes near: the file "
+                          "is damaged or holds no text");
+    std::cout << "peak " << run.peakGrowthKilobytes / 1024 << " MB\n";
+}
+
+TEST(Csv, QuotedCell_JoinsItsLinesWithinTheBound_AndEndsTheRecordsBeyondIt)
+{
+    // Line ends count: a cell of empty lines alone reaches the bound.
+    const qsizetype most = kCmnMostLineCharacters;
+    const auto read = [](const QString& text) {
+        CCmnTextFileReader lines;
+        lines.OpenText(ECmnLineEnding::LF, text);
+        CCmnCSVRecordReader records(Quoted(false), lines);
+        CRows rows;
+        while (records.HasMore()) {
+            if (const QStringList record = records.ReadRecord(); !record.isEmpty())
+                rows += record;
         }
-    }
-    ::close(pipeEnds[1]);
-    QByteArray error;
-    char bytes[256];
-    for (ssize_t count; (count = ::read(pipeEnds[0], bytes, sizeof bytes)) > 0;)
-        error.append(bytes, count);
-    ::close(pipeEnds[0]);
-    int status = 0;
-    ASSERT_EQ(::waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status);
-    EXPECT_NE(WEXITSTATUS(status), kOutOfMemory) << "the memory ran out";
-    EXPECT_EQ(WEXITSTATUS(status), 0);
-    EXPECT_EQ(error, "line 3 is longer than 16,777,216 characters, which no table's row comes near: the file is "
+        return std::pair(rows, lines.Error());
+    };
+    // Of the first line and the last of the record, four characters each, and the line ends between them.
+    const auto record = [](qsizetype lineEnds) { return "a,\"y" + QString(lineEnds, u'\n') + "z\",b"; };
+    const auto [joined, noError] = read(record(most - 8) + "\nc");
+    ASSERT_EQ(joined.size(), 2);
+    EXPECT_EQ(joined[0].value(1).size(), most - 6);
+    EXPECT_EQ(joined[1], QStringList{"c"});
+    EXPECT_EQ(noError, "");
+
+    const auto [before, error] = read("x\n" + record(most - 7) + "\nc");
+    EXPECT_EQ(before, CRows{{"x"}});
+    EXPECT_EQ(error, "line 2 is longer than 16,777,216 characters, which no table's row comes near: the file is "
                      "damaged or holds no text");
 }
 

@@ -2,6 +2,7 @@
 #include "foundation/textfiles/csvformat.h"
 
 #include "foundation/textfiles/csvrecordreader.h"
+#include "foundation/textfiles/passquestions.h"
 #include "foundation/textfiles/textfile.h"
 
 #include <QMap>
@@ -9,7 +10,6 @@
 #include <limits>
 
 #include <algorithm>
-#include <deque>
 #include <memory>
 
 namespace {
@@ -259,30 +259,31 @@ class CLineWindow
 public:
     explicit CLineWindow(CCmnTextFileReader& reader) : m_reader(reader) {}
 
-    bool Get(qint64 index, QString& line)
+    /// The line at the cursor, and the cursor moved past it; false at the end of the lines.
+    bool Get(CCmnLineQueue::SCursor& cursor, QString& line)
     {
-        while (index >= m_first + qint64(m_lines.size()) && m_reader.HasMore()) {
-            m_lines.push_back(m_reader.ReadLine());
-            m_charactersRead += m_lines.back().size();
+        while (cursor.line >= m_lines.Back().line && m_reader.HasMore()) {
+            const QString read = m_reader.ReadLine();
+            m_charactersRead += read.size() + 1;
+            m_lines.Append(read);
         }
-        if (index >= m_first + qint64(m_lines.size()))
+        if (cursor.line >= m_lines.Back().line)
             return false;
-        line = m_lines[index - m_first];
+        line = m_lines.Next(cursor).toString();
         return true;
     }
 
+    /// Of the lines read so far, the line ends counted as one each.
     qint64 CharactersRead() const { return m_charactersRead; }
 
-    void ForgetBefore(qint64 index)
-    {
-        for (; m_first < index && !m_lines.empty(); ++m_first)
-            m_lines.pop_front();
-    }
+    void ForgetBefore(const CCmnLineQueue::SCursor& cursor) { m_lines.DropBefore(cursor); }
+
+    /// Ends the lines, as where the reading chosen found a record too long.
+    void EndWithError(const QString& error) { m_reader.EndWithError(error); }
 
 private:
     CCmnTextFileReader& m_reader;
-    std::deque<QString> m_lines;
-    qint64 m_first = 0; ///< the index of the first line held
+    CCmnLineQueue m_lines;
     qint64 m_charactersRead = 0;
 };
 
@@ -310,12 +311,7 @@ class CCandidate
 {
 public:
     CCandidate(const CCmnCSVFormat& format, CLineWindow& window)
-        : m_format(format), m_reader(format, [this, &window](QString& line) {
-              if (!window.Get(m_linesTaken, line))
-                  return false;
-              ++m_linesTaken;
-              return true;
-          })
+        : m_format(format), m_reader(format, [this, &window](QString& line) { return window.Get(m_cursor, line); })
     {}
 
     bool HasMore() { return m_reader.HasMore(); }
@@ -336,9 +332,12 @@ public:
         numbered = numbered && IsWholeNumber(fields.first(), m_format.quote.isNull() ? QChar(u'"') : m_format.quote);
     }
 
-    qint64 LinesTaken() const { return m_linesTaken; }
+    qint64 LinesTaken() const { return m_cursor.line; }
+    const CCmnLineQueue::SCursor& Cursor() const { return m_cursor; }
+    /// Its reading ended at a record too long for any file.
+    const QString& Error() const { return m_reader.Error(); }
     const CCmnCSVFormat& Format() const { return m_format; }
-    bool Even() const { return counts.Even(m_format.separator); }
+    bool Even() const { return counts.Even(m_format.separator) && Error().isEmpty(); }
 
     SRecordCounts counts;
     SCmnCSVEscapeEvidence evidence;
@@ -349,7 +348,7 @@ public:
 
 private:
     CCmnCSVFormat m_format;
-    qint64 m_linesTaken = 0;
+    CCmnLineQueue::SCursor m_cursor; ///< of the next line that its reader takes
     CCmnCSVRecordReader m_reader;
 };
 
@@ -397,8 +396,9 @@ bool ReadOneRecord(CCandidates& candidates, CLineWindow& window)
     }
     if (!lagging)
         return false;
+    const CCmnLineQueue::SCursor needed = lagging->Cursor();
     lagging->ReadRecord();
-    window.ForgetBefore(least);
+    window.ForgetBefore(needed);
     return true;
 }
 
@@ -408,6 +408,8 @@ const CCandidate& ChooseEscapes(const CCandidates& candidates)
 {
     const CCandidate& deduced = *candidates[0];
     const CCandidate& other = *candidates[1];
+    if (deduced.Error().isEmpty() != other.Error().isEmpty())
+        return deduced.Error().isEmpty() ? deduced : other;
     if (deduced.Even() != other.Even())
         return deduced.Even() ? deduced : other;
     const SCmnCSVEscapeEvidence& evidence = deduced.evidence;
@@ -483,21 +485,16 @@ bool CmnCSVLooksLikeHeader(const QStringList& fields)
 std::optional<SCmnCSVSurvey> CmnCSVSurvey(const CCmnCSVFormat& deduced, const QStringList& sampleLines,
                                           CCmnTextFileReader& lines, const std::function<bool()>& goOn)
 {
-    // Asked after so many records, or so much text in few long ones.
-    constexpr int kRecordsPerQuestion = 1000;
-    constexpr qint64 kCharactersPerQuestion = 1 << 20;
     CLineWindow window(lines);
     CCandidates candidates = NewCandidates(deduced, sampleLines, window);
-    qint64 askAt = kCharactersPerQuestion;
-    for (int count = 1; ReadOneRecord(candidates, window); ++count) {
-        if (count % kRecordsPerQuestion != 0 && window.CharactersRead() < askAt)
-            continue;
-        askAt = window.CharactersRead() + kCharactersPerQuestion;
-        if (goOn && !goOn())
+    for (CCmnPassQuestions questions; ReadOneRecord(candidates, window);) {
+        if (questions.Due(window.CharactersRead()) && goOn && !goOn())
             return {};
     }
 
     const CCandidate& chosen = ChooseReading(candidates);
+    if (!chosen.Error().isEmpty())
+        window.EndWithError(chosen.Error());
     SCmnCSVSurvey survey{chosen.Format(), chosen.counts.records > 0 ? chosen.trailing : 0,
                          chosen.numbered && chosen.counts.records > 0, chosen.firstUnevenLine};
     if (survey.format != deduced)

@@ -109,6 +109,7 @@ struct SCmnCSVSurvey
 /// of fields, or else those that the quotes within fields show; where the deduced separator gives records of
 /// different lengths, another one that gives them evenly is taken. A file of TABs that writes \N for a missing value is
 /// a database's dump, read with database escapes. `goOn` is asked now and then, by the records and by the text read:
-/// false stops the survey, which then gives nothing. Where the lines fail, see their Error().
+/// false stops the survey, which then gives nothing. Where the lines fail, or the reading taken finds a record longer
+/// than any file's, see their Error().
 std::optional<SCmnCSVSurvey> CmnCSVSurvey(const CCmnCSVFormat& deduced, const QStringList& sampleLines,
                                           CCmnTextFileReader& lines, const std::function<bool()>& goOn = {});

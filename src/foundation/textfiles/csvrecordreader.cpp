@@ -191,16 +191,22 @@ CCmnCSVRecordReader::CCmnCSVRecordReader(const CCmnCSVFormat& format, CCmnTextFi
           line = reader.ReadLine();
           return true;
       })
-{}
-
-CCmnCSVRecordReader::CCmnCSVRecordReader(const CCmnCSVFormat& format, std::function<bool(QString& line)> nextLine)
-    : CCmnCSVRecordReader(format, QStringList())
 {
-    m_nextLine = std::move(nextLine);
+    m_lineReader = &reader;
 }
 
 CCmnCSVRecordReader::CCmnCSVRecordReader(const CCmnCSVFormat& format, const QStringList& lines)
-    : m_format(format), m_quotesWhereNeeded(format.quote.isNull() && !format.databaseEscapes), m_linesAhead(lines)
+    : CCmnCSVRecordReader(format, [lines, next = qsizetype(0)](QString& line) mutable {
+          if (next >= lines.size())
+              return false;
+          line = lines[next++];
+          return true;
+      })
+{}
+
+CCmnCSVRecordReader::CCmnCSVRecordReader(const CCmnCSVFormat& format, std::function<bool(QString& line)> nextLine)
+    : m_format(format), m_quotesWhereNeeded(format.quote.isNull() && !format.databaseEscapes),
+      m_nextLine(std::move(nextLine))
 {
     if (m_quotesWhereNeeded)
         m_format.quote = u'"';
@@ -210,7 +216,7 @@ CCmnCSVRecordReader::CCmnCSVRecordReader(const CCmnCSVFormat& format, const QStr
 
 bool CCmnCSVRecordReader::HasMore()
 {
-    return HasLineAhead(0);
+    return m_error.isEmpty() && HasLineAhead(0);
 }
 
 QStringList CCmnCSVRecordReader::ReadRecord()
@@ -251,27 +257,39 @@ QStringList CCmnCSVRecordReader::ReadRawRecord()
     fields.reserve(m_line.count(m_format.separator) + 1);
     while (m_position <= m_line.size())
         fields += TakeField();
-    return fields;
+    return m_error.isEmpty() ? fields : QStringList();
 }
 
-bool CCmnCSVRecordReader::HasLineAhead(qsizetype index)
+bool CCmnCSVRecordReader::HasLineAhead(qint64 index)
 {
-    for (QString line; index >= m_linesAhead.size() && m_nextLine && m_nextLine(line);)
-        m_linesAhead += std::move(line);
-    return index < m_linesAhead.size();
+    for (QString line; index >= m_linesAhead.Size() && m_error.isEmpty() && m_nextLine(line);) {
+        m_charactersRead += line.size() + 1;
+        m_linesAhead.Append(line);
+    }
+    return index < m_linesAhead.Size();
 }
 
 void CCmnCSVRecordReader::TakeLine()
 {
-    m_line = m_linesAhead.takeFirst();
+    m_line = m_linesAhead.TakeFront();
     m_position = 0;
     ++m_linesTaken;
+}
+
+void CCmnCSVRecordReader::EndWithLongRecord()
+{
+    m_error = CmnLongLineError(m_linesTaken);
+    m_linesAhead.DropBefore(m_linesAhead.Back());
+    m_line.clear();
+    m_position = 1;
+    if (m_lineReader)
+        m_lineReader->EndWithError(m_error);
 }
 
 void CCmnCSVRecordReader::JoinEscapedLineEnds()
 {
     while (EndsInEscape(m_line) && m_line.size() <= kCmnMostLineCharacters && HasLineAhead(0)) {
-        m_line += u'\n' + m_linesAhead.takeFirst();
+        m_line += u'\n' + m_linesAhead.TakeFront();
         ++m_linesTaken;
     }
 }
@@ -308,12 +326,21 @@ QString CCmnCSVRecordReader::TakeUpToSeparator(qsizetype searchFrom)
 std::optional<QString> CCmnCSVRecordReader::TakeMultilineField(bool escapedQuoteMayClose)
 {
     SQuoteStop stop{SQuoteStop::None, 0};
-    qsizetype lineCount = 0;
-    qsizetype characters = m_line.size();
-    std::optional<std::pair<qsizetype, qsizetype>> escapedClosing; // the count of lines and the position
-    while (stop.kind == SQuoteStop::None && characters <= kCmnMostLineCharacters && HasLineAhead(lineCount)) {
-        characters += m_linesAhead.at(lineCount).size();
-        stop = FindUnescapedQuote(m_format, m_linesAhead.at(lineCount++), 0);
+    qint64 lineCount = 0;
+    qint64 characters = m_line.size();
+    std::optional<std::pair<qint64, qsizetype>> escapedClosing; // the count of lines and the position
+    for (CCmnLineQueue::SCursor ahead = m_linesAhead.Front();
+         stop.kind == SQuoteStop::None && HasLineAhead(lineCount);) {
+        const QStringView line = m_linesAhead.Next(ahead);
+        characters += 1 + line.size(); // the line end before it too
+        if (characters > kCmnMostLineCharacters && !escapedClosing) {
+            EndWithLongRecord();
+            return QString();
+        }
+        if (characters > kCmnMostLineCharacters)
+            break;
+        stop = FindUnescapedQuote(m_format, line, 0);
+        ++lineCount;
         if (escapedQuoteMayClose && stop.kind != SQuoteStop::Closing && stop.escapedClosing >= 0 && !escapedClosing)
             escapedClosing.emplace(lineCount, stop.escapedClosing);
     }
@@ -324,7 +351,8 @@ std::optional<QString> CCmnCSVRecordReader::TakeMultilineField(bool escapedQuote
 
     QString field;
     for (; lineCount > 0; --lineCount) {
-        field += m_line.mid(m_position) + u'\n';
+        field += QStringView(m_line).mid(m_position);
+        field += u'\n';
         TakeLine();
     }
     return field + TakeUpToSeparator(stop.position + 1);

@@ -2,6 +2,7 @@
 
 #include "foundation/textfiles/csvcell.h"
 #include "foundation/textfiles/csvformat.h"
+#include "foundation/textfiles/linequeue.h"
 
 #include <algorithm>
 #include <functional>
@@ -10,8 +11,9 @@
 class CCmnTextFileReader;
 
 /// Reads delimited text record by record. A record is one line, or several (joined by LF) when a quoted field holds
-/// line breaks; the lines after a quote that never closes stay apart, as do those after a quote that closes only
-/// beyond kCmnMostLineCharacters.
+/// line breaks; the lines after a quote that never closes stay apart. A record that would be longer than
+/// kCmnMostLineCharacters, its line ends counted, ends the records with the error of such a line: no breeder's file
+/// holds one, and a quote that runs on through the rest of a damaged file is held to it too.
 ///
 ///     CCmnCSVRecordReader records(format, reader);
 ///     while (records.HasMore())
@@ -20,15 +22,16 @@ class CCmnTextFileReader;
 class CCmnCSVRecordReader
 {
 public:
-    /// The line reader must outlive this object.
+    /// The line reader must outlive this object; the error of a record that is too long ends its lines too.
     CCmnCSVRecordReader(const CCmnCSVFormat& format, CCmnTextFileReader& reader);
     CCmnCSVRecordReader(const CCmnCSVFormat& format, const QStringList& lines);
     /// Takes each line from `nextLine`, which gives false when there are no more.
     CCmnCSVRecordReader(const CCmnCSVFormat& format, std::function<bool(QString& line)> nextLine);
 
     bool HasMore();
-    /// No fields for a comment line or for a first line that names the format's separator ("sep=;", as some
-    /// spreadsheets write it), one empty field for an empty line. The header is a record like any other.
+    /// No fields for a comment line, for a first line that names the format's separator ("sep=;", as some
+    /// spreadsheets write it) or for a record too long, which ends the records; one empty field for an empty line. The
+    /// header is a record like any other.
     QStringList ReadRecord();
     /// The same with quotes, escapes and blanks left as they stand in the text.
     QStringList ReadRawRecord();
@@ -37,10 +40,15 @@ public:
     int LineNumber() const { return m_recordLine; }
     /// The record last read was the first line, and named the format's separator.
     bool NamedTheSeparator() const { return m_namedTheSeparator; }
+    /// Of the lines read so far, the line ends counted as one each.
+    qint64 CharactersRead() const { return m_charactersRead; }
+    /// Why the records ended before the lines did; empty while all is well.
+    const QString& Error() const { return m_error; }
 
 private:
-    bool HasLineAhead(qsizetype index);
+    bool HasLineAhead(qint64 index);
     void TakeLine();
+    void EndWithLongRecord();
     /// With database escapes, a line that ends in an escape goes on on the next.
     void JoinEscapedLineEnds();
     QString TakeField();
@@ -52,12 +60,15 @@ private:
     CCmnCSVFormat m_format; ///< with the double quote when it has no quote character
     bool m_quotesWhereNeeded;
     std::function<bool(QString& line)> m_nextLine;
-    QStringList m_linesAhead;
+    CCmnTextFileReader* m_lineReader = nullptr; ///< where there is one, told of a record that is too long
+    CCmnLineQueue m_linesAhead;
     QString m_line;
     qsizetype m_position = 0; ///< where the next field starts; past the end when the record is complete
     int m_linesTaken = 0;
     int m_recordLine = 0;
     bool m_namedTheSeparator = false;
+    qint64 m_charactersRead = 0;
+    QString m_error;
 };
 
 /// The separator that a line such as "sep=;" names, as some spreadsheets write it first; none for another line.

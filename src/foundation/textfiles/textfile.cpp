@@ -137,7 +137,7 @@ bool CCmnTextFileReader::AppendUpTo(QChar terminator, QString& line)
         m_position = end + 1;
         if (line.size() > kCmnMostLineCharacters) {
             line.clear();
-            StopAtLongLine();
+            EndWithError(CmnLongLineError(m_lines));
             return false;
         }
         if (found >= 0)
@@ -146,11 +146,17 @@ bool CCmnTextFileReader::AppendUpTo(QChar terminator, QString& line)
     return false;
 }
 
-void CCmnTextFileReader::StopAtLongLine()
+QString CmnLongLineError(qint64 line)
 {
-    m_error = CmnFill("line %1 is longer than %2 characters, which no table's row comes near: the file is damaged or "
-                      "holds no text",
-                      CmnThousandsText64(m_lines), CmnThousandsText64(kCmnMostLineCharacters));
+    return CmnFill(
+        "line %1 is longer than %2 characters, which no table's row comes near: the file is damaged or holds "
+        "no text",
+        CmnThousandsText64(line), CmnThousandsText64(kCmnMostLineCharacters));
+}
+
+void CCmnTextFileReader::EndWithError(const QString& error)
+{
+    m_error = error;
     m_device = nullptr;
     m_buffer.clear();
     m_position = 0;

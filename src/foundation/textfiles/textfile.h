@@ -13,6 +13,9 @@ class QTextDecoder;
 /// has a tenth of it. A longer line is a damaged file, or none of text.
 constexpr qsizetype kCmnMostLineCharacters = 16 * 1024 * 1024;
 
+/// Why the reading of a file ends at a line, or a record of lines, longer than kCmnMostLineCharacters.
+QString CmnLongLineError(qint64 line);
+
 /// Reads lines from a device, which it does not own, one block at a time, or from a text in memory.
 /// Open it, call ReadLine() while HasMore(), then check Error(): a failed read also ends the lines, and so does a line
 /// longer than kCmnMostLineCharacters, which is given empty.
@@ -33,11 +36,12 @@ public:
 
     /// Why the device could not be read to its end; empty while all is well.
     const QString& Error() const { return m_error; }
+    /// Ends the lines with the error, as where their reader finds a record of them longer than any file's.
+    void EndWithError(const QString& error);
 
 private:
     void FillBuffer();
     bool AppendUpTo(QChar terminator, QString& line);
-    void StopAtLongLine();
 
     std::unique_ptr<QTextDecoder> m_decoder;
     ECmnLineEnding m_lineEnding = ECmnLineEnding::LF;

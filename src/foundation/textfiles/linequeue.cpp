@@ -1,0 +1,68 @@
+#include "foundation/textfiles/linequeue.h"
+
+void CCmnLineQueue::Append(QStringView line)
+{
+    m_text += line;
+    for (quint64 length = quint64(line.size());; length >>= 7) {
+        const char low = char(length & 0x7f);
+        if (length < 0x80) {
+            m_lengths += low;
+            m_back.lengthByte += 1;
+            break;
+        }
+        m_lengths += char(low | 0x80);
+        m_back.lengthByte += 1;
+    }
+    m_back.character += line.size();
+    ++m_back.line;
+}
+
+QStringView CCmnLineQueue::Next(SCursor& cursor) const
+{
+    qint64 length = 0;
+    for (int shift = 0;; shift += 7) {
+        const auto byte = quint8(m_lengths[cursor.lengthByte++ - m_start.lengthByte]);
+        length |= qint64(byte & 0x7f) << shift;
+        if (byte < 0x80)
+            break;
+    }
+    const QStringView line = QStringView(m_text).sliced(cursor.character - m_start.character, length);
+    cursor.character += length;
+    ++cursor.line;
+    return line;
+}
+
+QString CCmnLineQueue::TakeFront()
+{
+    const QString line = Next(m_front).toString();
+    Compact();
+    return line;
+}
+
+void CCmnLineQueue::DropBefore(const SCursor& cursor)
+{
+    if (cursor.line <= m_front.line)
+        return;
+    m_front = cursor;
+    Compact();
+}
+
+/// Lets go of what stands before the front once it is half of what is held, so that a queue read as it fills stays
+/// small, and each character is moved once at most on average.
+void CCmnLineQueue::Compact()
+{
+    if (IsEmpty()) {
+        m_text.resize(0);
+        m_lengths.resize(0);
+        m_start = m_back;
+        return;
+    }
+    if (const qint64 characters = m_front.character - m_start.character; 2 * characters >= m_text.size()) {
+        m_text.remove(0, characters);
+        m_start.character = m_front.character;
+    }
+    if (const qint64 bytes = m_front.lengthByte - m_start.lengthByte; 2 * bytes >= m_lengths.size()) {
+        m_lengths.remove(0, bytes);
+        m_start.lengthByte = m_front.lengthByte;
+    }
+}

@@ -1,0 +1,45 @@
+#include "tableimport/tablerecords.h"
+
+#include "foundation/textfiles/textfile.h"
+#include "support/files.h"
+#include "support/memorylimit.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <iostream>
+
+TEST(TableRecords, BlankLinesAfterAFewRows_AreReadInTheMemoryOfTheRows)
+{
+    // The search for the header line reads on past all of them for the rows that it weighs.
+    constexpr qint64 kBlankLines = 5 << 20;
+    const QTemporaryDir folder;
+    const QString path = folder.filePath("blank.csv");
+    WriteFile(path, "ID,Sire,Dam,Sex\n1,,,M\n2,,,F\n3,1,2,M\n" + QByteArray(kBlankLines, '\n'));
+
+    const SLimitedRun run = RunWithinAddressSpace(qint64(256) << 20, [&path] {
+        QFile file(path);
+        CCmnTextFileReader reader;
+        if (!file.open(QIODevice::ReadOnly) || !reader.Open({"UTF-8", "LF"}, &file).isEmpty())
+            return QByteArray("not opened");
+        CCmnCSVFormat format;
+        format.PresetCommaQuoted();
+        QStringList filled;
+        qint64 blank = 0;
+        int lastLine = 0;
+        for (CBioImportTableRecords records(format, reader); records.HasMore();) {
+            const QStringList cells = records.ReadRecord();
+            if (CmnCSVIsBlankRecord(cells) && records.LineNumber() == lastLine + 1)
+                ++blank;
+            else if (!CmnCSVIsBlankRecord(cells))
+                filled << cells.join(',');
+            lastLine = records.LineNumber();
+        }
+        return (filled.join(' ') + QString(" | %1 blank, last line %2").arg(blank).arg(lastLine)).toUtf8();
+    });
+    EXPECT_FALSE(run.ranOutOfMemory) << "the memory ran out";
+    EXPECT_FALSE(run.failed) << run.failure.toStdString();
+    EXPECT_EQ(run.output, "ID,Sire,Dam,Sex 1,,,M 2,,,F 3,1,2,M | 5242880 blank, last line 5242884");
+    std::cout << "peak " << run.peakGrowthKilobytes / 1024 << " MB\n";
+}
