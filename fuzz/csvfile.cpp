@@ -161,6 +161,10 @@ QByteArrayList CsvFileSeeds()
         "Count:,3,,\n",
         "id\tname\tsire\tdam\tnotes\n1\tBack\\\\Slash\t\\N\t\\N\tTwo\\\nLines\n2\ttab\\\there\t1\t\\N\tend\\\\\n"
         "\\\\N\t\\\\N\t2\t\\\\n\t\\\\\\N\n3\t\\N\t\\\\N\t\\N\t\\N\n",
+        // A quote that never closes, before a run of empty lines that its cell would hold.
+        "ID,Sire,Dam,Notes\n1,,,M\n2,,,F\n3,1,2,\"unclosed\n" + QByteArray(4000, '\n'),
+        // A quote that closes far below, past empty lines and a comment.
+        "ID,Sire,Dam,Notes\n1,,,M\n2,,,F\n3,1,2,\"one" + QByteArray(2000, '\n') + "#two\n\"\n4,3,2,F\n",
     };
 }
 
@@ -183,5 +187,7 @@ QByteArrayList ColumnsFileSeeds()
         // A heading that names a grandparent beside those of the parents, and dates as a database writes them.
         "id,name,sire_id,sire_dam_id,dam_id,sex,born\n1001,Rex,,,,M,2001-02-03\n1002,Bella,,,,F,2002-03-04\n"
         "1003,Max,1001,,1002,M,2004-05-06\n1004,Luna,1001,,1002,F,2004-05-06\n1005,Bo,1003,1002,1004,M,2007-01-31\n",
+        // A few rows, then blank lines and comments, which the search for the header line reads past.
+        "ID,Sire,Dam,Sex\n1,,,M\n2,,,F\n3,1,2,M\n" + QByteArray(3000, '\n') + "# end\n" + QByteArray(1000, '\n'),
     };
 }

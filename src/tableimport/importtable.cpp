@@ -22,7 +22,6 @@
 namespace {
 
 constexpr char kCancelled[] = "Cancelled";
-constexpr int kLinesPerReport = 500;
 constexpr int kRowsPerReport = 2000;
 /// Progress through the file counts in these, so that any size fits the bar.
 constexpr qint64 kBytesPerStep = 1024;
@@ -203,11 +202,12 @@ bool CTableImporter::ReadRows(CCmnTextFileReader& reader, const CCmnCSVFormat& f
 {
     m_progress.StartPhase("Scanning file...", device.size() / kBytesPerStep + 1);
     const CBioImportRowReader rowReader(m_cols, m_fieldIds, format.databaseEscapes);
-    CBioImportTableRecords records(format, reader);
+    CBioImportTableRecords records(format, reader,
+                                   [this, &device] { return m_progress.Report(device.pos() / kBytesPerStep); });
     CBioImportFooterRows footer(m_cols);
     bool headerAhead = format.header;
     QStringList& header = m_header;
-    for (int count = 1; records.HasMore(); ++count) {
+    while (records.HasMore()) {
         const QStringList cells = records.ReadRecord();
         if (CmnCSVIsBlankRecord(cells)) {
         } else if (records.IsTitle()) {
@@ -227,9 +227,9 @@ bool CTableImporter::ReadRows(CCmnTextFileReader& reader, const CCmnCSVFormat& f
             m_commentLines << records.LineNumber();
         if (std::ranges::any_of(cells, HasUndecodedBytes))
             m_undecodedLines << records.LineNumber();
-        if (count % kLinesPerReport == 0 && !m_progress.Report(device.pos() / kBytesPerStep))
-            return false;
     }
+    if (records.Cancelled())
+        return false;
     for (const CBioImportFooterRows::SRow& totals : footer.Held())
         m_totalsLines << totals.line;
     return true;

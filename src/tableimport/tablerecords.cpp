@@ -178,8 +178,9 @@ QStringList BioImportLinesBelowTitle(const CCmnCSVFormat& format, const QStringL
     return lines;
 }
 
-CBioImportTableRecords::CBioImportTableRecords(const CCmnCSVFormat& format, CCmnTextFileReader& reader)
-    : m_records(format, reader), m_format(format)
+CBioImportTableRecords::CBioImportTableRecords(const CCmnCSVFormat& format, CCmnTextFileReader& reader,
+                                               std::function<bool()> goOn)
+    : m_records(format, reader), m_format(format), m_goOn(std::move(goOn))
 {
     FindTheHeader(format.header);
 }
@@ -195,7 +196,7 @@ void CBioImportTableRecords::FindTheHeader(bool header)
     if (!header)
         return;
     QList<QStringList> filled;
-    while (filled.size() <= kBioImportMaxTitleRecords && m_records.HasMore()) {
+    while (filled.size() <= kBioImportMaxTitleRecords && !m_cancelled && m_records.HasMore()) {
         Hold(Next());
         if (!CmnCSVIsBlankRecord(m_ahead.back().cells))
             filled << m_ahead.back().cells;
@@ -216,6 +217,8 @@ CBioImportTableRecords::SRecord CBioImportTableRecords::Next()
     BioImportSpellCells(m_format, record.cells);
     record.line = m_records.LineNumber();
     record.namedTheSeparator = m_records.NamedTheSeparator();
+    if (m_goOn && m_questions.Due(m_records.CharactersRead()))
+        m_cancelled = !m_goOn();
     return record;
 }
 

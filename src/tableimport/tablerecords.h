@@ -1,8 +1,10 @@
 #pragma once
 
 #include "foundation/textfiles/csvrecordreader.h"
+#include "foundation/textfiles/passquestions.h"
 
 #include <deque>
+#include <functional>
 #include <optional>
 
 class CCmnTextFileReader;
@@ -42,16 +44,17 @@ QString BioImportDumpText(const QString& cell);
 class CBioImportTableRecords
 {
 public:
-    /// The line reader must outlive this object. Without a header line, no record is a title.
-    CBioImportTableRecords(const CCmnCSVFormat& format, CCmnTextFileReader& reader);
+    /// The line reader must outlive this object. Without a header line, no record is a title. `goOn` is asked now and
+    /// then, by the records and by the text read, from the search for the header line on: false ends the records.
+    CBioImportTableRecords(const CCmnCSVFormat& format, CCmnTextFileReader& reader, std::function<bool()> goOn = {});
     CBioImportTableRecords(const CCmnCSVFormat& format, const QStringList& lines);
 
-    bool HasMore() { return !m_ahead.empty() || m_records.HasMore(); }
+    bool HasMore() { return !m_cancelled && (!m_ahead.empty() || m_records.HasMore()); }
+    /// `goOn` said no.
+    bool Cancelled() const { return m_cancelled; }
     QStringList ReadRecord();
 
     int LineNumber() const { return m_last.line; }
-    /// Of the lines read so far, those held ahead too, the line ends counted as one each.
-    qint64 CharactersRead() const { return m_records.CharactersRead(); }
     bool NamedTheSeparator() const { return m_last.namedTheSeparator; }
     /// The record last read stands above the header line.
     bool IsTitle() const { return m_last.title; }
@@ -74,6 +77,9 @@ private:
 
     CCmnCSVRecordReader m_records;
     const CCmnCSVFormat m_format;
+    std::function<bool()> m_goOn;
+    CCmnPassQuestions m_questions;
+    bool m_cancelled = false;
     std::deque<SRecord> m_ahead;
     SRecord m_last;
 };

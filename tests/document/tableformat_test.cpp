@@ -12,6 +12,7 @@
 #include "support/files.h"
 #include "support/snapshot.h"
 #include "support/tableimports.h"
+#include "widgets/messages/progressdialog.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -61,6 +62,33 @@ struct SShown
     QString separator;
     bool header = false;
     QString formatNote;
+};
+
+/// While it lives, cancels each pass over the file the first time, whether its window shows yet or not: it shows once
+/// the pass is seen to take longer than a moment.
+class CPassCanceller
+{
+public:
+    CPassCanceller()
+    {
+        QObject::connect(&m_watch, &QTimer::timeout, [this] {
+            for (QWidget* window : QApplication::topLevelWidgets()) {
+                auto* progress = qobject_cast<QProgressDialog*>(window);
+                if (progress && !progress->labelText().isEmpty() && !m_passes.contains(progress->labelText())) {
+                    m_passes << progress->labelText() << PlainCaption(progress->findChild<QPushButton*>()->text());
+                    progress->cancel();
+                }
+            }
+        });
+        m_watch.start(1);
+    }
+
+    /// The label of each pass and its button.
+    const QStringList& Passes() const { return m_passes; }
+
+private:
+    QStringList m_passes;
+    QTimer m_watch;
 };
 
 class TableFormat : public CTableImportTest
@@ -351,20 +379,7 @@ TEST_F(TableFormat, PassesOverTheWholeFile_HaveProgressWindows_WhoseCancelLeaves
     for (int id = 1; id <= kAnimals; ++id)
         table += CmnFill("%1,Dog %1,%2,,M\n", id, id > 2 ? "1" : "").toLatin1();
     WriteFile(path, table);
-    // Cancels each pass the first time, whether its window shows yet or not: it shows once the pass is seen to take
-    // longer than a moment.
-    QStringList passes;
-    QTimer watch;
-    QObject::connect(&watch, &QTimer::timeout, [&passes] {
-        for (QWidget* window : QApplication::topLevelWidgets()) {
-            auto* progress = qobject_cast<QProgressDialog*>(window);
-            if (progress && !progress->labelText().isEmpty() && !passes.contains(progress->labelText())) {
-                passes << progress->labelText() << PlainCaption(progress->findChild<QPushButton*>()->text());
-                progress->cancel();
-            }
-        }
-    });
-    watch.start(1);
+    const CPassCanceller canceller;
     const QString cancelled = "Reading the whole file was cancelled, so these choices rest on its first 10,000 bytes.";
     QStringList notes;
     driver.Expect<QWizard>([&](QWizard& wizard) {
@@ -378,11 +393,37 @@ TEST_F(TableFormat, PassesOverTheWholeFile_HaveProgressWindows_WhoseCancelLeaves
         ClickButton(wizard, "Finish");
     });
     opened = OpenDocumentFile(path);
-    EXPECT_EQ(passes, QStringList({"Reading the character set of the whole file...", "Cancel",
-                                   "Reading the columns of the whole file...", "Cancel",
-                                   "Reading the cells of the whole file...", "Cancel"}));
+    EXPECT_EQ(canceller.Passes(), QStringList({"Reading the character set of the whole file...", "Cancel",
+                                               "Reading the columns of the whole file...", "Cancel",
+                                               "Reading the cells of the whole file...", "Cancel"}));
     EXPECT_EQ(notes, QStringList({cancelled, cancelled, ",", ""}));
     EXPECT_EQ(Pedigree().size(), kAnimals);
+}
+
+TEST_F(TableFormat, PassesOverAFewHundredLongLines_CanEachBeCancelled)
+{
+    constexpr int kAnimals = 300;
+    const QByteArray notes(40000, 'x');
+    QByteArray table = "ID,Name,Sire,Dam,Sex,Notes\n";
+    for (int id = 1; id <= kAnimals; ++id)
+        table += CmnFill("%1,Dog %1,,,M,", id).toLatin1() + notes + '\n';
+    WriteFile(path, table);
+    const CPassCanceller canceller;
+    driver.Expect<QWizard>([](QWizard& wizard) {
+        wizard.next();
+        wizard.back();
+        wizard.next();
+        wizard.next();
+        ClickButton(wizard, "Finish");
+    });
+    CCmnProgressDialog loading;
+    loading.Initialize("Loading");
+    opened = OpenDocumentFile(path, 0, {}, &loading);
+    EXPECT_EQ(canceller.Passes(),
+              QStringList({"Reading the character set of the whole file...", "Cancel",
+                           "Reading the columns of the whole file...", "Cancel",
+                           "Reading the cells of the whole file...", "Cancel", "Scanning file...", "Cancel"}));
+    EXPECT_EQ(opened.error, "Cancelled");
 }
 
 TEST_F(TableFormat, LineLongerThanAnyRow_RefusesTheFile_NamingTheLine)

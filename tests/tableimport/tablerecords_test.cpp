@@ -43,3 +43,16 @@ TEST(TableRecords, BlankLinesAfterAFewRows_AreReadInTheMemoryOfTheRows)
     EXPECT_EQ(run.output, "ID,Sire,Dam,Sex 1,,,M 2,,,F 3,1,2,M | 5242880 blank, last line 5242884");
     std::cout << "peak " << run.peakGrowthKilobytes / 1024 << " MB\n";
 }
+
+TEST(TableRecords, SearchForTheHeaderPastBlankLines_CanBeCancelled)
+{
+    CCmnTextFileReader reader;
+    reader.OpenText(ECmnLineEnding::LF, "ID,Sire,Dam\n1,,\n2,,\n" + QString(100000, u'\n') + "3,1,2\n");
+    CCmnCSVFormat format;
+    format.PresetCommaQuoted();
+    int questions = 0;
+    CBioImportTableRecords records(format, reader, [&questions] { return ++questions < 2; });
+    EXPECT_EQ(questions, 2);
+    EXPECT_TRUE(records.Cancelled());
+    EXPECT_FALSE(records.HasMore());
+}

@@ -32,7 +32,6 @@ constexpr int kQuickPassMilliseconds = 1000;
 constexpr qint64 kBlockBytes = 1 << 20;
 /// Progress through the file counts in these, so that any size fits the bar.
 constexpr qint64 kBytesPerStep = 1024;
-constexpr qint64 kRecordsBetweenReports = 500;
 
 QString Intro(const QString& paragraph)
 {
@@ -564,12 +563,10 @@ bool CCmnImportCSVWizard::ForEachRow(const std::function<void(const QStringList&
     if (progressParent)
         progress.emplace(progressParent, "Reading the cells of the whole file...", *m_file);
     const CCmnCSVFormat& format = formatChoice.Chosen();
-    CBioImportTableRecords records(format, reader);
+    CBioImportTableRecords records(format, reader, [&progress] { return !progress || progress->GoOn(); });
     bool headerAhead = format.header;
     QStringList header;
-    for (qint64 count = 1; records.HasMore(); ++count) {
-        if (progress && count % kRecordsBetweenReports == 0 && !progress->GoOn())
-            return false;
+    while (records.HasMore()) {
         QStringList cells = records.ReadRecord();
         if (CmnCSVIsBlankRecord(cells) || records.IsTitle() || CmnCSVRepeatsHeader(header, cells))
             continue;
@@ -580,7 +577,7 @@ bool CCmnImportCSVWizard::ForEachRow(const std::function<void(const QStringList&
         DropTrailingEmptyCells(cells, m_sample.trailingEmptyCells);
         visit(cells, records.LineNumber());
     }
-    return true;
+    return !records.Cancelled();
 }
 
 QString CCmnImportCSVWizard::RowsKey() const
