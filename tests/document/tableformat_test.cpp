@@ -428,18 +428,30 @@ TEST_F(TableFormat, PassesOverAFewHundredLongLines_CanEachBeCancelled)
 
 TEST_F(TableFormat, LineLongerThanAnyRow_RefusesTheFile_NamingTheLine)
 {
-    WriteFile(path, "ID,Sire,Dam\n1,2,3\n" + QByteArray(kCmnMostLineCharacters + 1, '\0') + "\n4,5,6\n");
-    QString page;
-    driver
-        .Expect<QWizard>([&page](QWizard& wizard) {
-            wizard.next();
-            wizard.next();
-            page = wizard.currentPage()->title();
-            wizard.reject();
-        })
-        .ExpectMessage("The file cannot be imported: line 3 is longer than 16,777,216 characters");
-    opened = OpenDocumentFile(path);
-    EXPECT_EQ(page, "Column Formatting");
+    const struct
+    {
+        QByteArray table;
+        QString message;
+    } cases[] = {
+        {"ID,Sire,Dam\n1,2,3\n" + QByteArray(kCmnMostLineCharacters + 1, '\0') + "\n4,5,6\n", "line 3 is longer"},
+        // A quote that never closes, before more empty lines than any row has characters.
+        {"ID,Sire,Dam,Notes\n1,,,M\n2,,,F\n3,1,2,\"unclosed\n" + QByteArray(kCmnMostLineCharacters + 1, '\n'),
+         "line 4 is longer"},
+    };
+    for (const auto& c : cases) {
+        WriteFile(path, c.table);
+        QString page;
+        driver
+            .Expect<QWizard>([&page](QWizard& wizard) {
+                wizard.next();
+                wizard.next();
+                page = wizard.currentPage()->title();
+                wizard.reject();
+            })
+            .ExpectMessage("The file cannot be imported: " + c.message + " than 16,777,216 characters");
+        opened = OpenDocumentFile(path);
+        EXPECT_EQ(page, "Column Formatting");
+    }
 }
 
 TEST_F(TableFormat, HeaderLongerThanTheSample_KeepsEveryColumn)
