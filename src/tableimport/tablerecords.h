@@ -60,6 +60,8 @@ public:
     bool IsTitle() const { return m_last.title; }
 
 private:
+    static constexpr int kRecordsPerQuestion = 500;
+
     struct SRecord
     {
         QStringList cells;
@@ -78,7 +80,7 @@ private:
     CCmnCSVRecordReader m_records;
     const CCmnCSVFormat m_format;
     std::function<bool()> m_goOn;
-    CCmnPassQuestions m_questions;
+    CCmnPassQuestions m_questions{kRecordsPerQuestion};
     bool m_cancelled = false;
     std::deque<SRecord> m_ahead;
     SRecord m_last;

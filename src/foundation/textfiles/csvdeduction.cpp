@@ -487,7 +487,8 @@ std::optional<SCmnCSVSurvey> CmnCSVSurvey(const CCmnCSVFormat& deduced, const QS
 {
     CLineWindow window(lines);
     CCandidates candidates = NewCandidates(deduced, sampleLines, window);
-    for (CCmnPassQuestions questions; ReadOneRecord(candidates, window);) {
+    constexpr int kRecordsPerQuestion = 1000;
+    for (CCmnPassQuestions questions(kRecordsPerQuestion); ReadOneRecord(candidates, window);) {
         if (questions.Due(window.CharactersRead()) && goOn && !goOn())
             return {};
     }

@@ -7,19 +7,21 @@
 class CCmnPassQuestions
 {
 public:
+    explicit CCmnPassQuestions(int recordsPerQuestion) : m_recordsPerQuestion(recordsPerQuestion) {}
+
     /// Counts a record, read when the pass has read so many characters; true where it should ask now.
     bool Due(qint64 charactersRead)
     {
-        if (++m_records % kRecordsPerQuestion != 0 && charactersRead < m_askAt)
+        if (++m_records % m_recordsPerQuestion != 0 && charactersRead < m_askAt)
             return false;
         m_askAt = charactersRead + kCharactersPerQuestion;
         return true;
     }
 
 private:
-    static constexpr int kRecordsPerQuestion = 1000;
     static constexpr qint64 kCharactersPerQuestion = 1 << 20;
 
+    int m_recordsPerQuestion;
     qint64 m_records = 0;
     qint64 m_askAt = kCharactersPerQuestion;
 };
