@@ -325,6 +325,12 @@ TEST_F(TableImport, InvalidColumnsChangeNothing_AndAReadErrorLeavesNoAnimals)
               "line 2 is longer than 16,777,216 characters, which no table's row comes near: the file is damaged or "
               "holds no text");
     EXPECT_EQ(reg->RecordCount(), 0);
+    // So does a quoted cell that would hold more, its line ends counted.
+    AddAnimal(*reg, "Earlier");
+    EXPECT_EQ(Import(kTextIds, "a,,\nb,,\"open\n" + QByteArray(kCmnMostLineCharacters, '\n') + "\"\n"),
+              "line 2 is longer than 16,777,216 characters, which no table's row comes near: the file is damaged or "
+              "holds no text");
+    EXPECT_EQ(reg->RecordCount(), 0);
 }
 
 TEST_F(TableImport, Cancel_LeavesNoAnimals)
