@@ -251,8 +251,8 @@ TEST(ImportCols, WholeTable_NamesTheColumnsInItsNotesByTheirHeadings_OrElseTheir
     }
     const std::tuple<QString, QString, QString> cases[] = {
         {"Numero,Nome,Padre,Madre,Sesso", "The IDs in 'Numero'",
-         "parents in 'Padre' and 'Madre' are in no row of 'Numero'"},
-        {"", "The IDs in 'Col 1'", "parents in 'Col 3' and 'Col 4' are in no row of 'Col 1'"},
+         "parents in 'Padre' and 'Madre' is in no row of 'Numero'"},
+        {"", "The IDs in 'Col 1'", "parents in 'Col 3' and 'Col 4' is in no row of 'Col 1'"},
     };
     for (const auto& [header, ids, parents] : cases) {
         const QString note = Surveyed(header, rows).second;
@@ -296,8 +296,8 @@ TEST(ImportCols, WholeTable_LinksByName_OnlyWhereItsParentsAreItsNames)
          "'MULT', 'UNK' and 'WILD' name no dog of the table but stand for parents, so they are taken for unknown "
          "parents (Null ID)."},
         {"a,Rex,,\nb,Pup,Rex,a", kByIds,
-         kIdField + "\n1 of the 2 parents in 'Sire' and 'Dam' are in no row of 'ID', so a dog without a row of its own "
-                    "is made for each."},
+         kIdField + "\n1 of the 2 parents in 'Sire' and 'Dam' is in no row of 'ID', so a dog without a row of its own "
+                    "is made for it."},
         {"a,Rex,x,y", kByIds,
          kIdField + "\n2 of the 2 parents in 'Sire' and 'Dam' are in no row of 'ID', so a dog without a row of its own "
                     "is made for each."},
@@ -562,10 +562,30 @@ TEST(ImportCols, WholeTableWithoutHeader_FindsParentsThatComeOnlyBeyondTheSample
     };
     for (const auto& [rows, columns, note] : cases)
         EXPECT_EQ(Surveyed("", rows), std::pair(columns, note)) << rows.toStdString();
-    // Under headings that the import does not know, the note names the columns by them.
-    const QString note = Surveyed("Nr,Navn,Kon,Mor,Far", "1,Rex,M,,\n2,Bella,F,,\n3,Pup,F,2,1").second;
-    EXPECT_TRUE(note.contains("'Far' and 'Mor' hold IDs of males and of females only further on in the file"))
-        << qPrintable(note);
+}
+
+TEST(ImportCols, HeadingsInWordsTheImportDoesNotKnow_AreNamedInTheNotes_WhichSayOneThingOfTheParents)
+{
+    const QString kUnknown = "The headings do not name the columns of the sires and the dams in words that the import "
+                             "knows";
+    const std::tuple<QString, QString, QString, QString> cases[] = {
+        // The cells take the parents, and the note says so alone.
+        {"Nr,Navn,Kon,Mor,Far", "1,Rex,M,,\n2,Bella,F,,\n3,Pup,F,2,1",
+         "Dog ID/Integer | Name/Text | Sex/Text | Dam ID/Integer | Sire ID/Integer",
+         kUnknown + ", but 'Nr' holds a different value in each row, and 'Far' and 'Mor' name rows of it: by the sexes "
+                    "of those rows, the sires are in 'Far' and the dams in 'Mor'."},
+        {"Nr,Navn,Kon,Far,Mor", "1,Rex,M,,\n2,Bella,F,,\n3,Pup,F,Rex,Bella",
+         "Ignore/Text | Dog ID/Text | Sex/Text | Sire ID/Text | Dam ID/Text",
+         kUnknown + ", but 'Navn' holds a different value in each row, and 'Far' and 'Mor' name rows of it: by the "
+                    "sexes of those rows, the sires are in 'Far' and the dams in 'Mor'. 'Nr' holds the numbers that "
+                    "the animals receive in any case, and is not imported."},
+        // The cells take no parents, so neither does the import, although both columns name rows further on.
+        {"Nr,Navn,Kon,Far,Mor", "1,Rex,M,?,\n2,Bella,F,,\n3,Pup,F,1,2",
+         "Dog ID/Integer | Name/Text | Sex/Text | <Far>/Text | <Mor>/Integer",
+         kUnknown + ", and the cells do not show them either: only 'Mor' names rows of 'Nr'."},
+    };
+    for (const auto& [header, rows, columns, note] : cases)
+        EXPECT_EQ(Surveyed(header, rows), std::pair(columns, note)) << rows.toStdString();
 }
 
 TEST(ImportCols, WholeTable_CountsTheParentsWithoutRows_HoweverItIsLinked)
@@ -599,8 +619,8 @@ TEST(ImportCols, WholeTable_GivesTypesThatKeepCellsBeyondTheSample)
 {
     const auto [columns, note] = Surveyed("ID,Sire,Dam,Notes,Pups,Born", "1,,,,2,2018\n2,1,A7,Won twice,2.5,1999");
     EXPECT_EQ(columns, "Dog ID/Text | Sire ID/Text | Dam ID/Text | <Notes>/Text | <Pups>/Number | Date of Birth/Date");
-    EXPECT_EQ(note, "1 of the 2 parents in 'Sire' and 'Dam' are in no row of 'ID', so a dog without a row of its own "
-                    "is made for each.");
+    EXPECT_EQ(note, "1 of the 2 parents in 'Sire' and 'Dam' is in no row of 'ID', so a dog without a row of its own "
+                    "is made for it.");
 }
 
 TEST(ImportCols, WholeTable_TakesTheDatabaseNullMarkerForAnEmptyCell_WhereItsParentsDo)

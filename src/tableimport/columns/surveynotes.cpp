@@ -36,11 +36,22 @@ QString ParentsOfNoRowText(const CBioImportCols& cols, const QStringList& header
     if (ofNoRow == 0)
         return {};
     return CmnFill(
-        "%1 of the %2 parents in '%3' and '%4' are in no row of '%5', so a %6 without a row of its own is "
-        "made for each.",
+        ofNoRow == 1 ? "1 of the %2 parents in '%3' and '%4' is in no row of '%5', so a %6 without a row of its own is "
+                       "made for it."
+                     : "%1 of the %2 parents in '%3' and '%4' are in no row of '%5', so a %6 without a row of its own "
+                       "is made for each.",
         CmnThousandsText64(ofNoRow), CmnThousandsText64(all), BioImportColumnName(headers, cols.Position(SireId)),
         BioImportColumnName(headers, cols.Position(DamId)), BioImportColumnName(headers, cols.Position(AnimalId)),
         BioTerm(EBioTerm::Animal, EBioTermFlag::LowerCase));
+}
+
+/// How a note opens where the import takes no column for the parents by its heading: a table without a header line
+/// has none, and the headings of another may be in words that the import does not know.
+QString NoHeadingOpening(const QStringList& headers, const QString& columns)
+{
+    return headers.isEmpty()
+               ? CmnFill("No header names the columns%1", columns)
+               : CmnFill("The headings do not name the columns%1 in words that the import knows", columns);
 }
 
 } // namespace
@@ -58,7 +69,7 @@ QString CBioImportColsSurvey::Note() const
     QStringList lines = {NameHeadingNote(cols),
                          LinksNote(linking),
                          ParentsByPlaceNote(linking),
-                         m_facts.lateParents ? m_facts.lateParents->Note(m_facts.headers) : QString(),
+                         linking.how == ByLateColumns ? m_facts.lateParents->Note(m_facts.headers) : QString(),
                          NullIdNote(cols),
                          sexCodes};
     if (linking.how != ByNameColumn && linking.how != ByProvenColumns)
@@ -230,9 +241,9 @@ QString CBioImportColsSurvey::ProvenLinksNote(const SLinks& links) const
 {
     const EBioTermFlags plural = EBioTermFlag::Plural | EBioTermFlag::LowerCase;
     const QString linked =
-        CmnFill("No header names the columns, but %1 holds a different name in each row, %2 only names of %3 among "
-                "them and %4 only names of %5: so the animals are linked by name, with the %6 in %2 and the %7 in %4.",
-                BioImportQuotedColumnName(m_facts.headers, links.name),
+        CmnFill("%1, but %2 holds a different name in each row, %3 only names of %4 among them and %5 only names of "
+                "%6: so the animals are linked by name, with the %7 in %3 and the %8 in %5.",
+                NoHeadingOpening(m_facts.headers, {}), BioImportQuotedColumnName(m_facts.headers, links.name),
                 BioImportQuotedColumnName(m_facts.headers, links.sire), BioSexTerm(EBioSex::Male, plural),
                 BioImportQuotedColumnName(m_facts.headers, links.dam), BioSexTerm(EBioSex::Female, plural),
                 BioTerm(EBioTerm::Sire, EBioTermFlag::LowerCase), BioTerm(EBioTerm::Dam, EBioTermFlag::LowerCase));
@@ -256,10 +267,10 @@ QString CBioImportColsSurvey::UnprovenLinksNote() const
     QStringList texts;
     for (const qsizetype position : columns)
         texts << BioImportQuotedColumnName(m_facts.headers, position);
-    return CmnFill("No header names the columns. %1 hold only names that %2 holds, one in each row, but the sexes "
-                   "do not show which holds the %3 and which the %4: to link the animals by these names, choose the "
-                   "fields with Customize.",
-                   BioImportListed(texts), BioImportQuotedColumnName(m_facts.headers, named->NamePosition()),
+    return CmnFill("%1. %2 hold only names that %3 holds, one in each row, but the sexes do not show which holds the "
+                   "%4 and which the %5: to link the animals by these names, choose the fields with Customize.",
+                   NoHeadingOpening(m_facts.headers, {}), BioImportListed(texts),
+                   BioImportQuotedColumnName(m_facts.headers, named->NamePosition()),
                    BioTerm(EBioTerm::Sire, EBioTermFlag::LowerCase), BioTerm(EBioTerm::Dam, EBioTermFlag::LowerCase));
 }
 
@@ -270,7 +281,7 @@ QString CBioImportColsSurvey::CellLinksNote(const SBioImportLinking& linking) co
     const EBioTermFlags plural = EBioTermFlag::Plural | EBioTermFlag::LowerCase;
     const QString sires = BioTerm(EBioTerm::Sire, plural);
     const QString dams = BioTerm(EBioTerm::Dam, plural);
-    const QString opening = CmnFill("No header names the columns of the %1 and the %2", sires, dams);
+    const QString opening = NoHeadingOpening(m_facts.headers, CmnFill(" of the %1 and the %2", sires, dams));
     const CBioImportCellLinks& cells = m_facts.cellLinks;
     if (linking.how == Undecided)
         return CmnFill("%1, and the cells do not show them either: %2.", opening, linking.why);

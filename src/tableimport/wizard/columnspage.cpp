@@ -192,8 +192,10 @@ QStringList CBioAutomaticOrCustomImportColsPanel::ParentsWithoutRowsQuestion(con
         return {};
     const QString animal = BioTerm(EBioTerm::Animal, EBioTermFlag::LowerCase);
     QStringList lines = {
-        CmnFill("%1 of the %2 parents in '%3' and '%4' are in no row of '%5', so a %6 without a row of its own would "
-                "be made for each.",
+        CmnFill(ofNoRow == 1 ? "1 of the %2 parents in '%3' and '%4' is in no row of '%5', so a %6 without a row of "
+                               "its own would be made for it."
+                             : "%1 of the %2 parents in '%3' and '%4' are in no row of '%5', so a %6 without a row of "
+                               "its own would be made for each.",
                 CmnThousandsText64(ofNoRow), CmnThousandsText64(parents.all), names.sire, names.dam, names.id, animal),
         CmnFill("The import reads each parent by its ID as '%1' writes it, or by its name where another column "
                 "writes the names so. A parent written in another form, such as a name with the ID in brackets, is to "
