@@ -750,3 +750,73 @@ TEST_F(TableFinish, ColumnsRefusedOnAutomatic_NameTheHeadingsNotTakenAndWhy)
         EXPECT_FALSE(opened.document);
     }
 }
+
+namespace {
+
+/// A German kennel's list of 400 dogs that gives the sire and the sire's mother, but not the dam: 200 founders, males
+/// odd and bitches even, then 140 pups by them, whose sires' mothers are founders of no note, then 60 pups by those
+/// pups, past line 340, whose sires' mothers are the founders that bore them.
+QByteArray SiresMothersWithoutDams()
+{
+    QList<int> damOf(401, 0);
+    QByteArray table = "Nr,Name,Vater,Mutter des Vaters,Geschlecht\n";
+    for (int i = 1; i <= 400; ++i) {
+        QString parents = ",";
+        if (i > 200 && i <= 340) {
+            damOf[i] = 2 * (i % 100) + 2;
+            parents = CmnFill("%1,", 2 * (i % 100) + 1);
+        } else if (i > 340) {
+            const int sire = 201 + 2 * (i % 70);
+            parents = CmnFill("%1,%2", sire, damOf[sire]);
+        }
+        table += CmnFill("%1,Hund %1 vom Moor,%2,%3\n", i, parents, i % 2 ? "M" : "F").toUtf8();
+    }
+    return table;
+}
+
+} // namespace
+
+TEST_F(TableFinish, TheSiresMothersBesideTheSiresWithoutDams_AreNoDams_AndAutomaticSaysWhy)
+{
+    const QByteArray table = SiresMothersWithoutDams();
+    ASSERT_GT(table.size(), 10000);
+    QString note;
+    bool stayed = false;
+    driver.Expect<QWizard>([&](QWizard& wizard) {
+        GoToLastPage(wizard);
+        for (const QLabel* label : wizard.currentPage()->findChildren<QLabel*>()) {
+            if (label->isVisible() && label->text().contains("cells"))
+                note = label->text();
+        }
+        QCoreApplication::processEvents();
+        Snapshot(wizard, "import-columns-sires-mothers");
+        Finish(wizard);
+        stayed = wizard.isVisible() && wizard.currentPage()->title() == "Columns";
+        // The sires alone, beside an empty column of dams.
+        ClickButton(wizard, "Customize");
+        QTableWidget& columns = ColumnsTable(wizard);
+        columns.selectColumn(columns.columnCount() - 1);
+        ClickButton(wizard, "Add Column");
+        for (const auto& [column, kind] :
+             {std::pair(0, "Dog ID"), {1, "Name"}, {2, "Sire ID"}, {4, "Sex"}, {5, "Dam ID"}})
+            Choose(columns, 0, column, kind);
+        for (const int column : {0, 2, 5})
+            Choose(columns, 1, column, "Integer");
+        Finish(wizard);
+    });
+    driver.Expect<QMessageBox>([](QMessageBox& box) {
+        EXPECT_TRUE(box.text().contains("There is no 'Sire ID' ID column")) << qPrintable(box.text());
+        ClickButton(box, "OK");
+    });
+    WriteFile(path, table);
+    opened = OpenDocumentFile(path);
+    EXPECT_EQ(note, "The headings do not name the columns of the sires and the dams in words that the import knows, "
+                    "and the cells do not show them either: only 'Vater' names rows of 'Nr' as a parent: 'Mutter des "
+                    "Vaters' names rows of it too, but its heading names a relative of the dogs in 'Vater', not a "
+                    "parent.");
+    EXPECT_TRUE(stayed);
+    ASSERT_TRUE(opened.document) << qPrintable(opened.error);
+    EXPECT_EQ(Reg().RecordCount(), 400);
+    EXPECT_EQ(Animal(341), "Hund 341 vom Moor < Hund 323 vom Moor x ");
+    EXPECT_EQ(Animal(400), "Hund 400 vom Moor < Hund 301 vom Moor x ");
+}

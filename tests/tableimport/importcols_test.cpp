@@ -583,6 +583,16 @@ TEST(ImportCols, HeadingsInWordsTheImportDoesNotKnow_AreNamedInTheNotes_WhichSay
         {"Nr,Navn,Kon,Far,Mor", "1,Rex,M,?,\n2,Bella,F,,\n3,Pup,F,1,2",
          "Dog ID/Integer | Name/Text | Sex/Text | <Far>/Text | <Mor>/Integer",
          kUnknown + ", and the cells do not show them either: only 'Mor' names rows of 'Nr'."},
+        // A grandmother's heading holds the sire's: the sires' mothers name rows too, but are no dams.
+        {"Nr,Navn,Kon,Far,Farmor", "1,Rex,M,,\n2,Bella,F,,\n3,Max,M,1,\n4,Pup,F,3,2",
+         "Dog ID/Integer | Name/Text | Sex/Text | <Far>/Integer | <Farmor>/Integer",
+         kUnknown + ", and the cells do not show them either: only 'Far' names rows of 'Nr' as a parent: 'Farmor' "
+                    "names rows of it too, but its heading names a relative of the dogs in 'Far', not a parent."},
+        // A heading that only begins like another's, inside a word, names no relative of its animals.
+        {"Nr,Navn,Kon,Far,Stammor", "1,Rex,M,,\n2,Bella,F,,\n3,Pup,F,1,2",
+         "Dog ID/Integer | Name/Text | Sex/Text | Sire ID/Integer | Dam ID/Integer",
+         kUnknown + ", but 'Nr' holds a different value in each row, and 'Far' and 'Stammor' name rows of it: by the "
+                    "sexes of those rows, the sires are in 'Far' and the dams in 'Stammor'."},
     };
     for (const auto& [header, rows, columns, note] : cases)
         EXPECT_EQ(Surveyed(header, rows), std::pair(columns, note)) << rows.toStdString();

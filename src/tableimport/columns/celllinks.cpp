@@ -5,6 +5,10 @@
 #include "tableimport/columns/headerwords.h"
 #include "tableimport/tablerecords.h"
 
+#include <QRegularExpression>
+
+#include <algorithm>
+
 namespace {
 
 using enum EBioImportColKind;
@@ -40,6 +44,7 @@ CBioImportCellLinks::CBioImportCellLinks(const CBioImportCols& deduced, const QS
     for (qsizetype i = 0; i < deduced.columns.size(); ++i) {
         const QString header = CmnCSVCellText(headers.value(i));
         m_names << BioImportQuotedColumnName(headers, i);
+        m_headings << header.toUpper();
         SColumn column;
         column.position = i;
         // The IDs of a grandparent name rows too, but neither the column of the IDs nor a parent's.
@@ -187,6 +192,22 @@ CBioImportCellLinks::SNamed CBioImportCellLinks::Named(const SColumn& ids, const
 QString CBioImportCellLinks::ColumnName(qsizetype position) const
 {
     return m_names.value(position);
+}
+
+bool CBioImportCellLinks::HeadingNamesARelativeOf(qsizetype position, qsizetype other) const
+{
+    constexpr qsizetype kLeastLetters = 3;
+    const QString heading = m_headings.value(position);
+    const QString otherHeading = m_headings.value(other);
+    if (otherHeading.size() < kLeastLetters || heading.size() <= otherHeading.size() ||
+        !std::ranges::all_of(otherHeading, [](QChar c) { return c.isLetter(); }))
+        return false;
+    static const QRegularExpression kWordStart("(?<!\\p{L})\\p{L}");
+    for (auto match = kWordStart.globalMatch(heading); match.hasNext();) {
+        if (QStringView(heading).mid(match.next().capturedStart()).startsWith(otherHeading))
+            return true;
+    }
+    return false;
 }
 
 SBioImportStrangers CBioImportCellLinks::Strangers(const SLinks& links) const

@@ -120,6 +120,10 @@ public:
     bool NamesRowsAsAnAncestryList(qsizetype ids, qsizetype parents) const;
     /// As the page names it: its heading in quotes, or else as the page heads it.
     QString ColumnName(qsizetype position) const;
+    /// The column's heading, in words of any language, names a relative of the other column's animals, such as
+    /// "Mutter des Vaters" beside "Vater" or "Farmor" beside "Far": it holds the other's whole heading, of three
+    /// letters at least, at the start of one of its words, and more letters besides.
+    bool HeadingNamesARelativeOf(qsizetype position, qsizetype other) const;
     /// The different texts of the column, in upper case, with the first row of each; nothing where it holds no IDs.
     const CBioImportTextKeys* KeysAt(qsizetype position) const;
     /// The cell of the row, counted from 0, in upper case, where the column holds few different values; else empty.
@@ -128,6 +132,7 @@ public:
 private:
     QList<SColumn> m_columns;
     QStringList m_names;
+    QStringList m_headings; ///< Trimmed and in upper case.
     QStringList m_maleWords;
     QStringList m_femaleWords;
     qsizetype m_cellsOfRow = 0;

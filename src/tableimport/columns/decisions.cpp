@@ -275,6 +275,21 @@ QList<const SCellColumn*> ParentsOf(const SCellColumn& ids, const QList<const SC
     return parents;
 }
 
+/// The parents' columns but those whose headings name relatives of another's animals, such as the sires' mothers
+/// beside the sires, which name rows too; those are given in `relatives`.
+QList<const SCellColumn*> WithoutRelatives(const CBioImportCellLinks& cells, const QList<const SCellColumn*>& parents,
+                                           QList<const SCellColumn*>& relatives)
+{
+    QList<const SCellColumn*> kept;
+    for (const SCellColumn* column : parents) {
+        const bool relative = std::ranges::any_of(parents, [&](const SCellColumn* other) {
+            return other != column && cells.HeadingNamesARelativeOf(column->position, other->position);
+        });
+        (relative ? relatives : kept) << column;
+    }
+    return kept;
+}
+
 /// The sexes of the rows that the column names.
 struct SSexesNamed
 {
@@ -297,12 +312,21 @@ SSexesNamed SexesNamed(const SCellsOfSexes& table, const SCellColumn& ids, const
 }
 
 SBioImportCellDecision DecideForIds(const SCellsOfSexes& table, const SCellColumn& ids,
-                                    const QList<const SCellColumn*>& parents)
+                                    const QList<const SCellColumn*>& parents,
+                                    const QList<const SCellColumn*>& relatives)
 {
     const CBioImportCellLinks& cells = table.cells;
     const QString idName = cells.ColumnName(ids.position);
     if (parents.isEmpty())
         return {{}, CmnFill("no column names rows of %1", idName)};
+    if (parents.size() == 1 && !relatives.isEmpty()) {
+        const QString parent = cells.ColumnName(parents.first()->position);
+        return {{},
+                CmnFill("only %1 names rows of %2 as a parent: %3 names rows of it too, but its heading names a "
+                        "relative of the %4 in %1, not a parent",
+                        parent, idName, cells.ColumnName(relatives.first()->position),
+                        BioTerm(EBioTerm::Animal, EBioTermFlag::Plural | EBioTermFlag::LowerCase))};
+    }
     if (parents.size() == 1)
         return {{}, CmnFill("only %1 names rows of %2", cells.ColumnName(parents.first()->position), idName)};
     QList<qsizetype> males, females, neither;
@@ -387,8 +411,10 @@ SBioImportCellDecision BioImportCellDecision(const SBioImportTableFacts& facts)
     for (const SCellColumn& column : cells.Columns()) {
         if (!cells.IdCandidate(column))
             continue;
-        const QList<const SCellColumn*> parents = ParentsOf(column, parentCandidates);
-        SBioImportCellDecision decision = DecideForIds(table, column, parents);
+        QList<const SCellColumn*> relatives;
+        const QList<const SCellColumn*> parents =
+            WithoutRelatives(cells, ParentsOf(column, parentCandidates), relatives);
+        SBioImportCellDecision decision = DecideForIds(table, column, parents, relatives);
         if (CBioImportCellLinks::SLinks* links = decision.links ? &*decision.links : nullptr) {
             links->sex = table.sexWords >= 0 ? table.sexWords : CodesPosition(cells, column, links->sire, links->dam);
             return decision;
