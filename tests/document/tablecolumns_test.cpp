@@ -336,10 +336,9 @@ SHeaderlessTable HeaderlessTable(const QString& layout, const QString& idPrefix,
         const QString damId = dam ? idPrefix + QString::number(dam) : unknown;
         made.table += Latin(
             CmnFill(layout, id, name, sireId, damId, i % 2 ? "M" : "F", i % 3 ? QString("black") : colourOfThird));
-        const auto named = [&](const QString& id, const QString& name) { return idPrefix.isEmpty() ? name : id; };
-        made.animals << (sire ? CmnFill("%1 < %2 x %3", named(id, name), named(sireId, CmnFill("Founder %1", sire)),
-                                        named(damId, CmnFill("Founder %1", dam)))
-                              : named(id, name));
+        // Text IDs too: the column that no parent names holds the names.
+        made.animals << (sire ? CmnFill("%1 < %2 x %3", name, CmnFill("Founder %1", sire), CmnFill("Founder %1", dam))
+                              : name);
     };
     for (int i = 1; i <= kFounders; ++i) {
         if (i % 10 || !pupsInTheSample)
@@ -372,14 +371,14 @@ TEST_F(TableColumns, WordsForUnknownParentsWithoutHeader_NameNoAnimal)
     const SCase cases[] = {
         {"a database dump", dump, "", "\\N", "", "Integer", ""},
         {"a spreadsheet with numbers", sheet, "", "?", "?", "Integer", "User1"},
-        {"a spreadsheet with registration numbers", sheet, "DE-", "NA", "NA", "Text", "User2"},
-        {"registration numbers with UNK", sheet, "KC", "UNK", "white", "Text", "User2"},
+        {"a spreadsheet with registration numbers", sheet, "DE-", "NA", "NA", "Text", "User1"},
+        {"registration numbers with UNK", sheet, "KC", "UNK", "white", "Text", "User1"},
         {"numbers with 0", sheet, "", "0", "white", "Integer", "User1"},
-        {"registration numbers with 0", sheet, "KC", "0", "0", "Text", "User2"},
+        {"registration numbers with 0", sheet, "KC", "0", "0", "Text", "User1"},
         {"a database dump with pups beyond the sample", dump, "", "\\N", "", "Integer", "", false},
         {"numbers with ? and pups beyond the sample", sheet, "", "?", "?", "Integer", "User1", false},
         {"numbers with pups beyond the sample", sheet, "", "", "", "Integer", "User1", false},
-        {"registration numbers with pups beyond the sample", sheet, "DE-", "NA", "NA", "Text", "User2", false},
+        {"registration numbers with pups beyond the sample", sheet, "DE-", "NA", "NA", "Text", "User1", false},
     };
     for (const SCase& c : cases) {
         SCOPED_TRACE(c.what);
@@ -405,8 +404,8 @@ TEST_F(TableColumns, WordsForUnknownParentsWithoutHeader_NameNoAnimal)
     Import(colours.table);
     EXPECT_EQ(Animals(), colours.animals);
     EXPECT_EQ(page.nullId, "");
+    EXPECT_EQ(Text(3, "User1"), "NA");
     EXPECT_EQ(Text(3, "User2"), "NA");
-    EXPECT_EQ(Text(3, "User3"), "NA");
 }
 
 namespace {

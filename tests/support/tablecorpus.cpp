@@ -233,6 +233,10 @@ QString RowId(const SCorpusLayout& layout, int row)
     case ECorpusIds::ZeroPadded: return QString("%1").arg(row, 6, 10, QChar('0'));
     case ECorpusIds::VisualTags: return QString("%1-%2").arg(row % 20, 2, 10, QChar('0')).arg(row, 4, 10, QChar('0'));
     case ECorpusIds::EarNotches: return QString("%1-%2").arg(row / 10 + 1).arg(row % 10 + 1);
+    case ECorpusIds::FlockNumbers: return QString("UK%1").arg(123000 + row, 6, 10, QChar('0'));
+    case ECorpusIds::PenLetters: return QString("%1-%2").arg(QChar(u'A' + row % 26)).arg(row / 26 + 1);
+    case ECorpusIds::NameCodes:
+        return QString("%1%2").arg(CallName(layout, row).left(4).toUpper()).arg(row, 3, 10, QChar('0'));
     default: return QString::number(row);
     }
 }
@@ -1570,6 +1574,24 @@ std::span<const SCorpusLayout> CorpusLayouts()
          .datePattern = "yyyyMMdd",
          .twists = kAccents,
          .alsoInSample = true},
+        // Text IDs beside the names, without header: the column that the parents name holds the IDs.
+        {.name = "sheep-flock-by-visual-tags-and-names-without-header",
+         .columns = "ID:id|Name:name|Sire:sire|Dam:dam|Sex:sex|DOB:born",
+         .datePattern = "yyyy-MM-dd",
+         .ids = ECorpusIds::VisualTags,
+         .twists = kAccents},
+        {.name = "flock-by-official-tags-and-names-without-header",
+         .columns = "ID:id|Name:name|Sire:sire|Dam:dam|Sex:sex|Colour:colour",
+         .ids = ECorpusIds::FlockNumbers,
+         .twists = kAccents | kRepeatedName},
+        {.name = "names-before-pen-tags-without-header",
+         .columns = "Name:name|ID:id|Sex:sex|Sire:sire|Dam:dam",
+         .ids = ECorpusIds::PenLetters,
+         .twists = kAccents},
+        {.name = "name-codes-and-names-without-header",
+         .columns = "ID:id|Name:name|Sire:sire|Dam:dam|Sex:sex|DOB:born",
+         .ids = ECorpusIds::NameCodes,
+         .twists = kRepeatedName},
         {.name = "pig-herd-by-ear-notches-without-header",
          .columns = "ID:id|Sire:sire|Dam:dam|Sex:sex|DOB:born",
          .datePattern = "yyyy-MM-dd",

@@ -59,6 +59,9 @@ enum class ECorpusIds {
     ZeroPadded,   ///< Six digits, 000001, 000002, ..., as a herd numbers its animals.
     VisualTags,   ///< The year of birth in two digits and a serial number, 08-0001, as a flock tags its sheep.
     EarNotches,   ///< The litter and the pig's number within it, 12-3, as a pig herd notches its ears.
+    FlockNumbers, ///< A country's letters and a flock's running number, UK123456, as an official tag reads.
+    PenLetters,   ///< A pen's letter and a number within it, A-17.
+    NameCodes,    ///< Letters of the animal's name and a number, BELLA01, as a small breeder makes them up.
 };
 
 enum class ECorpusQuoting {

@@ -622,6 +622,23 @@ bool BioImportColumnHoldsNames(const SBioImportTableFacts& facts, qsizetype posi
     return facts.types.UserFieldType(position, Text) == Text && !facts.types.HoldsDates(position);
 }
 
+bool BioImportColumnHoldsNamesBesideTheParents(const SBioImportTableFacts& facts, qsizetype position, qsizetype sire,
+                                               qsizetype dam)
+{
+    const CBioImportCellLinks& cells = facts.cellLinks;
+    const CBioImportCellLinks::SColumn* names = cells.Column(position);
+    if (!facts.headers.isEmpty() || !names || !names->holdsKeys || position == sire || position == dam ||
+        !BioImportColumnHoldsNames(facts, position))
+        return false;
+    // As a breed or a colour repeats its few values, while a name is seldom given twice.
+    const bool mostDifferent = 2 * names->keys.Size() >= cells.Rows();
+    const auto namesNone = [&](qsizetype parents) {
+        const CBioImportCellLinks::SColumn* column = cells.Column(parents);
+        return !column || CBioImportCellLinks::Named(*names, *column).cells == 0;
+    };
+    return mostDifferent && namesNone(sire) && namesNone(dam);
+}
+
 CBioImportCols::CElt BioImportFormerIdColumn(const SBioImportTableFacts& facts, qsizetype position, bool mayName)
 {
     const QString& label = facts.deduced.columns[position].label;

@@ -111,6 +111,11 @@ CBioImportCellTypes BioImportCellTypes(const SBioImportTableFacts& facts, const 
 
 /// The column's cells are texts, neither numbers nor dates: names, where a column of names is looked for.
 bool BioImportColumnHoldsNames(const SBioImportTableFacts& facts, qsizetype position);
+/// In a table without header line, of a column that the deduction took for IDs but the linking does not: it holds the
+/// names, as beside a flock's tags, where its texts are names, most of them different, and no cell of the sires' or
+/// the dams' column names one of them (which would make it a column of IDs).
+bool BioImportColumnHoldsNamesBesideTheParents(const SBioImportTableFacts& facts, qsizetype position, qsizetype sire,
+                                               qsizetype dam);
 /// What becomes of the deduced ID column at that position where another column links the animals: with `mayName`, in
 /// a table without a Name column, the Name column where it holds names; else left out where it holds the numbers
 /// 1, 2, 3, ... that the animals receive in any case, and otherwise kept as a user field.

@@ -105,6 +105,8 @@ void CBioImportColsSurvey::LinkByProvenColumns(CBioImportCols& cols, const SLink
             column = {SireId, Text, BioTerm(EBioTerm::Sire, EBioTermFlag::UpperCase) + " ID"};
         else if (i == links.dam)
             column = {DamId, Text, BioTerm(EBioTerm::Dam, EBioTermFlag::UpperCase) + " ID"};
+        else if (IsNamesBesideTheParents(cols, i, links.sire, links.dam))
+            column = NamesColumnOfCells(i);
         else if (column.kind == AnimalId)
             column = BioImportFormerIdColumn(m_facts, i, false);
         else if (IsIdKind(column.kind))
@@ -116,15 +118,29 @@ void CBioImportColsSurvey::LinkByProvenColumns(CBioImportCols& cols, const SLink
     BioImportLabelUserFieldsByPosition(cols.columns, m_facts.headers);
 }
 
-CElt CBioImportColsSurvey::ColumnBesideCellLinks(const CBioImportCols& cols, qsizetype position, bool named) const
+bool CBioImportColsSurvey::IsNamesBesideTheParents(const CBioImportCols& cols, qsizetype position, qsizetype sire,
+                                                   qsizetype dam) const
+{
+    return IsIdKind(cols.columns[position].kind) && !cols.Find(Name) &&
+           BioImportColumnHoldsNamesBesideTheParents(m_facts, position, sire, dam);
+}
+
+CElt CBioImportColsSurvey::NamesColumnOfCells(qsizetype position) const
+{
+    const QString header = CmnCSVCellText(m_facts.headers.value(position));
+    return {Name, Text, header.isEmpty() ? QString("NAME") : header};
+}
+
+CElt CBioImportColsSurvey::ColumnBesideCellLinks(const CBioImportCols& cols, qsizetype position, bool named,
+                                                 const CBioImportCellLinks::SLinks& links) const
 {
     const CElt& column = cols.columns[position];
     const QString header = CmnCSVCellText(m_facts.headers.value(position));
     // With a header line, the first column of texts is the names, whatever its heading says.
     const bool names = !named && IsIdKind(column.kind) && !header.isEmpty() &&
                        (BioImportHeaderIsAnimalName(header.toUpper()) || BioImportColumnHoldsNames(m_facts, position));
-    if (names)
-        return {Name, Text, header};
+    if (names || (!named && IsNamesBesideTheParents(cols, position, links.sire, links.dam)))
+        return NamesColumnOfCells(position);
     if (column.kind == AnimalId)
         return BioImportFormerIdColumn(m_facts, position, false);
     if (IsIdKind(column.kind) || column.kind == UserField)
@@ -170,7 +186,7 @@ void CBioImportColsSurvey::LinkByCells(CBioImportCols& cols, const CBioImportCel
         else if (i == sex && !cols.Find(Sex))
             column = SexColumnOfCells(i);
         else
-            column = ColumnBesideCellLinks(cols, i, named);
+            column = ColumnBesideCellLinks(cols, i, named, links);
         names += column.kind == Name ? 1 : 0;
     }
     RelabelUserFields(cols);
@@ -231,8 +247,6 @@ CBioImportCols CBioImportColsSurvey::Result() const
         LeaveParentsOpen(cols);
     } else if (linking.how == ByProvenColumns) {
         LinkByProvenColumns(cols, linking.proven);
-        ChooseIdOptions(cols, linking);
-        return cols;
     } else if (linking.how == ByLateColumns) {
         m_facts.lateParents->Apply(cols, m_facts.headers);
     } else if (linking.how == AsDeduced) {

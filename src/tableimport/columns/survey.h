@@ -75,7 +75,11 @@ private:
     /// apart, and the others for what their cells are.
     void LinkByCells(CBioImportCols& cols, const CBioImportCellLinks::SLinks& links) const;
     /// `named` where a column already holds the names.
-    CBioImportCols::CElt ColumnBesideCellLinks(const CBioImportCols& cols, qsizetype position, bool named) const;
+    CBioImportCols::CElt ColumnBesideCellLinks(const CBioImportCols& cols, qsizetype position, bool named,
+                                               const CBioImportCellLinks::SLinks& links) const;
+    /// Without a header line: a column that the deduction took for IDs holds the names beside the linked columns.
+    bool IsNamesBesideTheParents(const CBioImportCols& cols, qsizetype position, qsizetype sire, qsizetype dam) const;
+    CBioImportCols::CElt NamesColumnOfCells(qsizetype position) const;
     /// The column of codes that the cells' links found the sexes in, where the deduction found none.
     CBioImportCols::CElt SexColumnOfCells(qsizetype position) const;
     void TakeSexColumnOfCells(CBioImportCols& cols) const;
@@ -89,6 +93,8 @@ private:
     // What the page says of the choices.
     /// Where a heading that holds NAME, rather than a name word, names the animals.
     QString NameHeadingNote(const CBioImportCols& cols) const;
+    /// Without a header line, where the cells took a column for the names that the deduction took for IDs.
+    QString NamesBesideTheParentsNote(const CBioImportCols& cols) const;
     QString IdColumnNote(const QString& column) const;
     QString ParentsIdColumnNote(const SBioImportLinking& linking) const;
     /// What became of the former ID column, where another links the animals.

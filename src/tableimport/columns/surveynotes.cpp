@@ -68,12 +68,15 @@ QString CBioImportColsSurvey::Note() const
                                       : QString();
     QStringList lines = {NameHeadingNote(cols),
                          LinksNote(linking),
+                         NamesBesideTheParentsNote(cols),
                          ParentsByPlaceNote(linking),
                          linking.how == ByLateColumns ? m_facts.lateParents->Note(m_facts.headers) : QString(),
                          NullIdNote(cols),
                          sexCodes};
     if (linking.how != ByNameColumn && linking.how != ByProvenColumns)
         lines << IdKeepingNotes(cols, linking) << ParentsOfNoRowNote(cols, linking);
+    else if (linking.how == ByProvenColumns && cols.Find(Name))
+        lines << IdKeepingNotes(cols, linking);
     lines << LeftOutColumnsNote(cols);
     lines.removeAll(QString());
     return lines.join('\n');
@@ -91,6 +94,17 @@ QString CBioImportColsSurvey::NameHeadingNote(const CBioImportCols& cols) const
     return CmnFill("The column '%1' gives the %2 their names: its heading holds the word \"Name\", and no heading is "
                    "a name word itself.",
                    heading, animals);
+}
+
+QString CBioImportColsSurvey::NamesBesideTheParentsNote(const CBioImportCols& cols) const
+{
+    const qsizetype names = cols.Position(Name);
+    if (!m_facts.headers.isEmpty() || names < 0 || names == m_facts.deduced.Position(Name))
+        return {};
+    return CmnFill("%1 holds texts that differ from row to row and that no parent's cell names, so it gives the %2 "
+                   "their names.",
+                   BioImportQuotedColumnName(m_facts.headers, names),
+                   BioTerm(EBioTerm::Animal, EBioTermFlag::Plural | EBioTermFlag::LowerCase));
 }
 
 QString CBioImportColsSurvey::ParentsByPlaceNote(const SBioImportLinking& linking) const
