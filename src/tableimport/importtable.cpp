@@ -61,6 +61,18 @@ void AppendCountedLines(QStringList& messages, const QList<int>& lines, const QS
         messages << CountedLinesMessage(lines, one, many, {});
 }
 
+/// A parent that rows give by name alone, and no row has, is known by this key, which no trimmed ID cell can be.
+CBioImportId NameKey(const QString& name)
+{
+    return QString(u'\n' + name.toUpper());
+}
+
+bool IsNameKey(const CBioImportId& id)
+{
+    const auto* text = std::get_if<QString>(&id);
+    return text && text->startsWith(u'\n');
+}
+
 /// Keeps a progress window, which may be null, up to date.
 class CProgress
 {
@@ -131,6 +143,8 @@ private:
     void ReportTitleLines();
     void ReportEmptyLines();
     void ReportTotalsLines();
+    void FindParentsByName();
+    void ReportParentsByName(int namesWithoutRows);
     bool CollectIds();
     void SortIds();
     void AddAnimals();
@@ -145,7 +159,7 @@ private:
     void ReportIdsNotKept(int count, int firstLine);
 
     bool VisitRows(const QString& phase, const std::function<void(SBioImportRow&)>& visit);
-    int ParentRecord(const CBioImportId& id, EBioSex side);
+    int ParentRecord(const CBioImportId& id, EBioSex side, bool byId);
     QString ColumnName(int position) const;
 
     CBioReg& m_reg;
@@ -166,6 +180,7 @@ private:
     QList<int> m_ownParentLines; ///< Of rows that name their own animal as its sire or dam.
     /// The cells of the Sex column that name no sex, by the line of their row.
     std::unordered_map<int, QString> m_unconvertedSexWords;
+    QList<int> m_parentsByNameLines;
     QStringList m_header; ///< Empty where the table has no header line.
     CAnimals m_animals;
     std::vector<CAnimals::value_type*> m_animalsInIdOrder;
@@ -183,7 +198,10 @@ QString CTableImporter::Run(CCmnTextFileReader& reader, const CCmnCSVFormat& for
     ReportTotalsLines();
     ReportEmptyLines();
     DropRowsWithoutId();
-    if (!DropRowsWithDuplicateId() || !CollectIds())
+    if (!DropRowsWithDuplicateId())
+        return kCancelled;
+    FindParentsByName();
+    if (!CollectIds())
         return kCancelled;
     ReportLinesWithCellsBeyondTheColumns();
     ReportUnconvertedCells();
@@ -369,6 +387,64 @@ void CTableImporter::ReportEmptyLines()
                        "%1 lines hold only empty cells and were skipped (first on line %2).");
 }
 
+/// A parent whose ID cell is empty and whose name is given is the row of that name where one row alone has it, and
+/// else a parent without a row of its own, known by that name.
+void CTableImporter::FindParentsByName()
+{
+    const auto byName = [](const SBioImportRow& row) { return row.sireByName || row.damByName; };
+    if (std::ranges::none_of(m_rows, byName))
+        return;
+    std::unordered_map<QString, const SBioImportRow*> rowsByName;
+    for (const SBioImportRow& row : m_rows) {
+        if (!row.animal.name.isEmpty()) {
+            const auto [named, first] = rowsByName.try_emplace(row.animal.name.toUpper(), &row);
+            if (!first)
+                named->second = nullptr;
+        }
+    }
+    std::unordered_set<QString> withoutRows;
+    for (SBioImportRow& row : m_rows) {
+        if (!byName(row))
+            continue;
+        m_parentsByNameLines << row.lineNumber;
+        for (const EBioSex side : kSides) {
+            if (!row.ParentByName(side))
+                continue;
+            SBioImportMention& parent = side == EBioSex::Male ? row.sire : row.dam;
+            const QString key = parent.name.toUpper();
+            const auto named = rowsByName.find(key);
+            if (named != rowsByName.end() && named->second) {
+                parent.id = named->second->animal.id;
+                parent.written = named->second->animal.written;
+            } else {
+                parent.id = NameKey(parent.name);
+                withoutRows.insert(key);
+            }
+        }
+    }
+    ReportParentsByName(int(withoutRows.size()));
+}
+
+void CTableImporter::ReportParentsByName(int namesWithoutRows)
+{
+    if (m_parentsByNameLines.isEmpty())
+        return;
+    const QString animal = BioTerm(EBioTerm::Animal, EBioTermFlag::LowerCase);
+    QString madeForThem;
+    if (namesWithoutRows == 1)
+        madeForThem =
+            CmnFill(" 1 of those names is in no row, so a %1 without a row of its own was made by that name.", animal);
+    else if (namesWithoutRows > 1)
+        madeForThem = CmnFill(" %1 of those names are in no row, so a %2 without a row of its own was made by each.",
+                              namesWithoutRows, animal);
+    m_messages << CountedLinesMessage(m_parentsByNameLines,
+                                      "Line %2 names its sire or dam by name alone, with no ID beside it, and was "
+                                      "linked by that name.%3",
+                                      "%1 rows name their sire or dam by name alone, with no ID beside it, and were "
+                                      "linked by that name (first on line %2).%3",
+                                      madeForThem);
+}
+
 bool CTableImporter::CollectIds()
 {
     m_animals.reserve(m_rows.size());
@@ -412,15 +488,17 @@ void CTableImporter::LinkParents()
                 continue;
             // Linked as the file says, and counted, since it is more likely a slip of the pen than a pedigree.
             ownParent = ownParent || *id == *row.animal.id;
-            const int recNo = ParentRecord(*id, side);
+            const bool byId = !row.ParentByName(side);
+            const int recNo = ParentRecord(*id, side, byId);
             row.record->SetParent(side, recNo);
-            if (recNo > animalsOfRows && firstLineOfPlaceholder == 0)
+            if (recNo > animalsOfRows && byId && firstLineOfPlaceholder == 0)
                 firstLineOfPlaceholder = row.lineNumber;
         }
         if (ownParent)
             m_ownParentLines << row.lineNumber;
     }
-    ReportParentsWithoutRows(m_reg.RecordCount() - animalsOfRows, m_parents, firstLineOfPlaceholder);
+    const auto byName = std::ranges::count_if(m_animals, [](const auto& entry) { return IsNameKey(entry.first); });
+    ReportParentsWithoutRows(m_reg.RecordCount() - animalsOfRows - int(byName), m_parents, firstLineOfPlaceholder);
     ReportContradictions(animalsOfRows);
 }
 
@@ -505,7 +583,7 @@ void CTableImporter::NameAnimals()
         auto& [id, animal] = *entry;
         if (animal.name.isEmpty()) {
             animal.name = hasNames ? CmnFill("Unknown-%1", ++unnamed) : animal.written.Text(id);
-        } else if (hasNames && !IsRecordNumber(id, animal)) {
+        } else if (hasNames && !IsRecordNumber(id, animal) && !IsNameKey(id)) {
             ++notKept;
             firstLineNotKept = std::min(firstLineNotKept, animal.lineNumber);
         }
@@ -564,11 +642,13 @@ bool CTableImporter::VisitRows(const QString& phase, const std::function<void(SB
     return m_progress.Report(count);
 }
 
-/// A parent without a row of its own gets a placeholder, of the sex of its first mention.
-int CTableImporter::ParentRecord(const CBioImportId& id, EBioSex side)
+/// A parent without a row of its own gets a placeholder, of the sex of its first mention. The parents counted are those
+/// given `byId`.
+int CTableImporter::ParentRecord(const CBioImportId& id, EBioSex side, bool byId)
 {
     SAnimal& animal = m_animals[id];
-    m_parents += std::exchange(animal.isParent, true) ? 0 : 1;
+    if (byId)
+        m_parents += std::exchange(animal.isParent, true) ? 0 : 1;
     int& recNo = animal.recNo;
     if (recNo == 0) {
         const auto placeholder = std::make_shared<CBioRegRecord>();

@@ -2,8 +2,10 @@
 #include "foundation/textfiles/csvcell.h"
 
 #include "breeding/terminology.h"
+#include "tableimport/columns/headerwords.h"
 #include "tableimport/columns/idcells.h"
 #include "tableimport/columns/sexwords.h"
+#include "tableimport/columns/unknownparents.h"
 #include "tableimport/tablerecords.h"
 
 #include <charconv>
@@ -42,8 +44,31 @@ CBioImportRowReader::CBioImportRowReader(const CBioImportCols& cols, const SBioI
       m_femaleWords(cols.FemaleWords()), m_unknownSexWords{BioSexTerm(EBioSex::Unknown, EBioTermFlag::UpperCase),
                                                            BioSexTerm(EBioSex::Unknown, EBioTermFlag::UpperCase |
                                                                                             EBioTermFlag::FirstLetter)},
-      m_nullMarkerIsEmpty(cols.ReadsNullMarkerAsEmpty()), m_dump(dump)
+      m_nullMarkerIsEmpty(cols.ReadsNullMarkerAsEmpty()), m_dump(dump), m_sireIdPosition(cols.Position(SireId)),
+      m_damIdPosition(cols.Position(DamId)), m_sireNamePosition(BioImportParentNamesBesideIds(cols, SireId)),
+      m_damNamePosition(BioImportParentNamesBesideIds(cols, DamId))
 {}
+
+qsizetype BioImportParentNamesBesideIds(const CBioImportCols& cols, EBioImportColKind idKind)
+{
+    const bool sire = idKind == SireId;
+    if (const qsizetype names = cols.Position(sire ? SireName : DamName); names >= 0)
+        return names;
+    const auto isName = sire ? BioImportHeaderIsSireName : BioImportHeaderIsDamName;
+    const auto isId = sire ? BioImportHeaderIsSireId : BioImportHeaderIsDamId;
+    const auto headedAsName = [&](const CBioImportCols::CElt& column) {
+        const QString heading = column.label.trimmed().toUpper();
+        return isName(heading) && !isId(heading) && !BioImportHeadingNamesAGrandparent(heading);
+    };
+    const CBioImportCols::CElt* ids = cols.Find(idKind);
+    if (!ids || headedAsName(*ids))
+        return -1;
+    for (qsizetype i = 0; i < cols.columns.size(); ++i) {
+        if (cols.columns[i].kind == UserField && headedAsName(cols.columns[i]))
+            return i;
+    }
+    return -1;
+}
 
 SBioImportRow CBioImportRowReader::Read(int lineNumber, const QStringList& cells) const
 {
@@ -56,7 +81,22 @@ SBioImportRow CBioImportRowReader::Read(int lineNumber, const QStringList& cells
         if (const QString text = CellText(cells[position]); !text.isEmpty() && !ReadCell(row, position, text))
             row.unconvertedColumns << position;
     }
+    row.sireByName = ReadNameBesideEmptyId(row.sire, m_sireIdPosition, m_sireNamePosition, cells);
+    row.damByName = ReadNameBesideEmptyId(row.dam, m_damIdPosition, m_damNamePosition, cells);
     return row;
+}
+
+bool CBioImportRowReader::ReadNameBesideEmptyId(SBioImportMention& mention, qsizetype idPosition,
+                                                qsizetype namePosition, const QStringList& cells) const
+{
+    if (namePosition < 0 || namePosition >= cells.size() ||
+        (idPosition < cells.size() && !CellText(cells[idPosition]).isEmpty()))
+        return false;
+    const QString text = CellText(cells[namePosition]);
+    if (text.isEmpty() || BioImportSaysParentIsUnknown(text) || m_cols.NullIds().contains(text, Qt::CaseInsensitive))
+        return false;
+    mention.name = Written(text);
+    return true;
 }
 
 QString CBioImportRowReader::CellText(const QString& cell) const

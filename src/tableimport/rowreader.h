@@ -36,8 +36,12 @@ struct SBioImportMention
 struct SBioImportRow
 {
     const SBioImportMention& Parent(EBioSex side) const { return side == EBioSex::Male ? sire : dam; }
+    /// Its ID cell is empty, and its name is given: the import links it by that name.
+    bool ParentByName(EBioSex side) const { return side == EBioSex::Male ? sireByName : damByName; }
 
     int lineNumber = 0;
+    bool sireByName = false;
+    bool damByName = false;
     std::shared_ptr<CBioRegRecord> record; ///< As yet without name and parents.
     SBioImportMention animal;
     SBioImportMention sire;
@@ -64,6 +68,10 @@ public:
     SBioImportRow Read(int lineNumber, const QStringList& cells) const;
 
 private:
+    /// Where the ID cell is empty, the cell of the parent's name, or of a user field headed so, names the parent.
+    /// True where it does.
+    bool ReadNameBesideEmptyId(SBioImportMention& mention, qsizetype idPosition, qsizetype namePosition,
+                               const QStringList& cells) const;
     /// Trimmed; empty for the null marker of databases where the table writes it for unknown parents.
     QString CellText(const QString& cell) const;
     // These take a trimmed text that is not empty, and are false when it does not convert.
@@ -88,4 +96,13 @@ private:
     const QStringList m_unknownSexWords;
     const bool m_nullMarkerIsEmpty;
     const bool m_dump;
+    const qsizetype m_sireIdPosition;
+    const qsizetype m_damIdPosition;
+    const qsizetype m_sireNamePosition;
+    const qsizetype m_damNamePosition;
 };
+
+/// The column of a parent's names beside the column of its IDs (of the kind SireId or DamId): the column of its names,
+/// or where there is none and the IDs' heading is no name, the first user field headed as the parent's name, such as
+/// "Sire Name" beside "Sire Reg"; -1 for none.
+qsizetype BioImportParentNamesBesideIds(const CBioImportCols& cols, EBioImportColKind idKind);

@@ -3,6 +3,7 @@
 #include <QStringEncoder>
 #include <QStringList>
 
+#include <array>
 #include <map>
 #include <optional>
 
@@ -101,7 +102,10 @@ struct SRow
     bool deleted = false;
     bool absent = false;    ///< Named as a parent, but without a row of the table.
     bool ownParent = false; ///< Its sire's or dam's cell holds its own ID, and is linked so.
-    int number = 0;         ///< Among the rows that the table writes.
+    // The parent's ID cell is empty, and its name cell alone names it.
+    bool sireByName = false;
+    bool damByName = false;
+    int number = 0; ///< Among the rows that the table writes.
     bool hard = false;
 };
 
@@ -200,8 +204,8 @@ QList<SColumn> Columns(const SCorpusLayout& layout)
 
 bool IsUserField(const QString& content)
 {
-    return QStringList{"colour",   "weight",  "score",   "breeder", "notes", "titledsire", "titleddam",
-                       "siresire", "siredam", "damsire", "damdam",  "eid",   "callname"}
+    return QStringList{"colour",  "weight",  "score",  "breeder", "notes",    "titledsire",   "titleddam",  "siresire",
+                       "siredam", "damsire", "damdam", "eid",     "callname", "keptsirename", "keptdamname"}
         .contains(content);
 }
 
@@ -508,6 +512,26 @@ void OwnParents(CRows& rows, int s, const SCorpusLayout&)
     }
 }
 
+void ParentsByNameAlone(CRows& rows, int s, const SCorpusLayout&)
+{
+    const int stud = s + 1;
+    rows[stud].absent = true;
+    rows[stud].id.clear();
+    rows[stud].name = "CH Outside Stud";
+    rows[stud].sex = 'M';
+    for (int pup = stud + 1; pup <= stud + 20; ++pup) {
+        rows[pup].sire = stud;
+        rows[pup].sireByName = rows[pup].hard = true;
+    }
+    // Later rows that the plain pedigree gives the stud as their sire name him so too; he is nobody's dam.
+    for (int row = stud + 21; row <= rows.Count(); ++row) {
+        rows[row].sireByName = rows[row].sireByName || rows[row].sire == stud;
+        rows[row].dam = rows[row].dam == stud ? 0 : rows[row].dam;
+    }
+    rows[s + 22].sireByName = rows[s + 23].damByName = true;
+    rows[s + 22].hard = rows[s + 23].hard = true;
+}
+
 void UnknownSexes(CRows& rows, int s, const SCorpusLayout&)
 {
     for (const int offset : {1, 2, 13}) {
@@ -624,7 +648,7 @@ void UnicodeSpaces(CRows& rows, int s, const SCorpusLayout&)
 
 struct STwist
 {
-    unsigned flag;
+    unsigned long long flag;
     void (*write)(CRows& rows, int s, const SCorpusLayout& layout);
 };
 constexpr STwist kTwists[] = {
@@ -660,6 +684,7 @@ constexpr STwist kTwists[] = {
     {kUnknownParentPhrases, UnknownParentPhrases},
     {kOwnParents, OwnParents},
     {kUnicodeSpaces, UnicodeSpaces},
+    {kParentsByNameAlone, ParentsByNameAlone},
 };
 
 /// `plainRows` rows without hard cells, then a block of hard cells and a tail of plain rows; where the layout says so,
@@ -776,9 +801,9 @@ QString WrittenCell(const SCorpusLayout& layout, const CRows& rows, const SRow& 
     if (content == "name")
         return row.name;
     if (content == "sire")
-        return parentId(row.sire, row.sireCell);
+        return row.sireByName ? QString() : parentId(row.sire, row.sireCell);
     if (content == "dam")
-        return parentId(row.dam, row.damCell, true);
+        return row.damByName ? QString() : parentId(row.dam, row.damCell, true);
     if (content == "sirename")
         return row.sire ? rows[row.sire].name : QString(layout.unknownParent);
     if (content == "damname")
@@ -795,7 +820,7 @@ QString WrittenCell(const SCorpusLayout& layout, const CRows& rows, const SRow& 
         return row.sex == 'M' ? layout.male : row.sex == 'F' ? layout.female : layout.unknownSex;
     if (content == "born")
         return row.bornCell.isEmpty() ? row.born.toString(layout.datePattern) : row.bornCell;
-    if (content == "eid" || content == "callname")
+    if (content == "eid" || content == "callname" || content == "keptsirename" || content == "keptdamname")
         return FieldValue(rows, row, content).written;
     const std::map<QString, QString> others = {{"colour", row.colour},       {"weight", row.weight.written},
                                                {"score", row.score.written}, {"breeder", row.breeder},
@@ -821,6 +846,10 @@ SCorpusValue FieldValue(const CRows& rows, const SRow& row, const QString& conte
     if (content == "titledsire" || content == "titleddam") {
         const QString name = TitledName(rows, content == "titledsire" ? row.sire : row.dam);
         return {name, name};
+    }
+    if (content == "keptsirename" || content == "keptdamname") {
+        const int parent = content == "keptsirename" ? row.sire : row.dam;
+        return {parent ? rows[parent].name : QString(), parent ? rows[parent].name : QString()};
     }
     if (content == "eid")
         return {ElectronicTag(row.number), ElectronicTag(row.number)};
@@ -857,13 +886,15 @@ void DescribeAnimals(const SCorpusLayout& layout, const CRows& rows, SCorpusTabl
         if (!positionOfRow.contains(row))
             continue;
         SCorpusAnimal& animal = table.animals[positionOfRow[row] - 1];
-        for (const auto& [parent, sex, position] :
-             {std::tuple(rows[row].sire, 'M', &animal.sire), std::tuple(rows[row].dam, 'F', &animal.dam)}) {
+        for (const auto& [parent, sex, position, byName] :
+             {std::tuple(rows[row].sire, 'M', &animal.sire, rows[row].sireByName),
+              std::tuple(rows[row].dam, 'F', &animal.dam, rows[row].damByName)}) {
             if (parent == 0)
                 continue;
             if (!positionOfRow.contains(parent)) {
-                // Only a comment row holds this parent, or none: it is known by its mention alone.
-                SCorpusAnimal placeholder{.id = rows[parent].id, .sex = sex};
+                // Only a comment row holds this parent, or none: it is known by its mention alone, its ID or its name.
+                SCorpusAnimal placeholder{
+                    .id = rows[parent].id, .name = byName ? rows[parent].name : QString(), .sex = sex};
                 placeholder.fields.resize(animal.fields.size());
                 table.animals << placeholder;
                 positionOfRow[parent] = int(table.animals.size());
@@ -885,6 +916,41 @@ QString CountedLinesPattern(const QList<int>& lines, const QString& words)
     return QString("(?i)\\b%1 lines\\b.*\\b%2\\b.*\\bline %3\\b").arg(lines.size()).arg(words).arg(lines.first());
 }
 
+/// The parents that the row names by their IDs; 0 for one that it names otherwise, or not at all.
+std::array<int, 2> IdParents(const SRow& row)
+{
+    return {row.sireByName ? 0 : row.sire, row.damByName ? 0 : row.dam};
+}
+
+/// The rows that name a parent by its name alone are linked by it, and the names that no row has become animals of
+/// their own.
+void DescribeParentsByName(const CRows& rows, const std::map<int, int>& lineOfRow, SCorpusTable& table)
+{
+    QList<int> lines;
+    QSet<int> withoutRows;
+    for (const auto& [row, line] : lineOfRow) {
+        if (!rows[row].sireByName && !rows[row].damByName)
+            continue;
+        lines << line;
+        for (const int parent : {rows[row].sireByName ? rows[row].sire : 0, rows[row].damByName ? rows[row].dam : 0}) {
+            if (parent && !lineOfRow.contains(parent))
+                withoutRows.insert(parent);
+        }
+    }
+    if (lines.isEmpty())
+        return;
+    QString pattern =
+        lines.size() == 1
+            ? QString("^Line %1 names its sire or dam by name alone\\b.*\\blinked by that name\\b").arg(lines.first())
+            : QString("^%1 rows name their sire or dam by name alone\\b.*\\blinked by that name "
+                      "\\(first on line %2\\)")
+                  .arg(lines.size())
+                  .arg(lines.first());
+    if (!withoutRows.isEmpty())
+        pattern += QString(".* %1 of those names (is|are) in no row\\b").arg(withoutRows.size());
+    table.messages << pattern;
+}
+
 /// The parents that no imported row holds, each of which becomes an animal of its own: the messages count them among
 /// all the parents, naming the line of the first row that names one.
 void DescribeParentsWithoutRows(const CRows& rows, const std::map<int, int>& lineOfRow, SCorpusTable& table)
@@ -894,7 +960,7 @@ void DescribeParentsWithoutRows(const CRows& rows, const std::map<int, int>& lin
     QSet<int> withoutRows;
     int firstLine = 0;
     for (const auto& [row, line] : lineOfRow) {
-        for (const int parent : {rows[row].sire, rows[row].dam}) {
+        for (const int parent : IdParents(rows[row])) {
             if (parent == 0 || !imported(row))
                 continue;
             parents.insert(parent);
@@ -942,7 +1008,7 @@ void DescribeMessages(const SCorpusLayout& layout, const CRows& rows, const std:
                               .arg(ownParentLines.first());
     QSet<int> absentParents;
     for (int row = 1; row <= rows.Count(); ++row) {
-        for (const int parent : {rows[row].sire, rows[row].dam}) {
+        for (const int parent : IdParents(rows[row])) {
             if (parent && rows[parent].absent)
                 absentParents.insert(parent);
         }
@@ -1001,6 +1067,7 @@ void DescribeMessages(const SCorpusLayout& layout, const CRows& rows, const std:
     if (!emptyLines.isEmpty())
         table.messages << CountedLinesPattern(emptyLines, "empty cells");
     DescribeParentsWithoutRows(rows, lineOfRow, table);
+    DescribeParentsByName(rows, lineOfRow, table);
 }
 
 /// Lines of a title or a footer, as SCorpusLayout writes them; gives the numbers of those that are not empty.
@@ -1519,6 +1586,14 @@ std::span<const SCorpusLayout> CorpusLayouts()
          .female = "w",
          .ids = ECorpusIds::Registration,
          .twists = kAccents | kParentsWithoutRows},
+        // Beside registration numbers, a sire from outside written by his name alone, as are two parents with rows.
+        {.name = "registry-with-parents-by-name-beside-empty-registration-cells",
+         .header = true,
+         .columns = "Registration:id|Name:name|Sire Reg:sire|Sire Name:keptsirename|Dam Reg:dam|Dam Name:keptdamname|"
+                    "Sex:sex",
+         .ids = ECorpusIds::Registration,
+         .minRows = 400,
+         .twists = kParentsByNameAlone},
         {.name = "parents-in-name-columns",
          .header = true,
          .columns = "ID:id|Name:name|Sire Name:sirename|Dam Name:damname|Sex:sex",

@@ -87,11 +87,11 @@ struct SCorpusLayout
     const char* firstLine = "";      ///< A line before the header, such as "sep=;"; empty for none.
     ECorpusQuoting quoting = ECorpusQuoting::Needed;
     bool header = false;
-    /// "Header:content|...", the contents being id, name, sire, dam (their IDs), sirename, damname, titledsire and
-    /// titleddam (the parents' names after their titles, kept as fields), siresire, siredam, damsire and damdam (the
-    /// grandparents' IDs, kept as fields), titles, sex, born, colour, weight, score,
-    /// breeder, notes, inbreeding, recno (the row's number), index (the row's number from 0), and empty for a trailing
-    /// separator.
+    /// "Header:content|...", the contents being id, name, sire, dam (their IDs), sirename, damname, keptsirename and
+    /// keptdamname (the parents' names, kept as fields), titledsire and titleddam (the parents' names after their
+    /// titles, kept as fields), siresire, siredam, damsire and damdam (the grandparents' IDs, kept as fields), titles,
+    /// sex, born, colour, weight, score, breeder, notes, inbreeding, recno (the row's number), index (the row's number
+    /// from 0), and empty for a trailing separator.
     const char* columns = "";
     const char* datePattern = "MM/dd/yyyy"; ///< As QDate::toString takes it.
     const char* unknownParent = "";
@@ -117,9 +117,9 @@ struct SCorpusLayout
     /// part is an empty line. In the footer, %1 stands for the number of rows.
     const char* titleLines = "";
     const char* footerLines = "";
-    int minRows = 0;           ///< The table has at least as many rows of animals.
-    unsigned twists = 0;       ///< ECorpusTwist flags: the hard cells.
-    bool alsoInSample = false; ///< The hard cells stand also just after the first screenful, within the sample.
+    int minRows = 0;               ///< The table has at least as many rows of animals.
+    unsigned long long twists = 0; ///< ECorpusTwist flags: the hard cells.
+    bool alsoInSample = false;     ///< The hard cells stand also just after the first screenful, within the sample.
     /// A regular expression that the question at Finish on automatic matches, which is answered with Import Anyway;
     /// empty where Finish is to ask nothing.
     const char* question = "";
@@ -128,7 +128,7 @@ struct SCorpusLayout
     bool spreadsheetTexts = false;
 };
 
-enum ECorpusTwist : unsigned {
+enum ECorpusTwist : unsigned long long {
     kCommaInCell = 1 << 0,
     kDecimalComma = 1 << 1,
     kAccents = 1 << 2,
@@ -168,6 +168,9 @@ enum ECorpusTwist : unsigned {
     kOwnParents = 1 << 30,
     /// No-break and other Unicode spaces around IDs, parents and names, as pasted from a web page.
     kUnicodeSpaces = 1u << 31,
+    /// An outside stud without a row, and two parents that have rows, written by their names alone beside an empty cell
+    /// of their IDs.
+    kParentsByNameAlone = 1ull << 32,
 };
 
 /// The layouts of real tools, one row each.

@@ -92,6 +92,26 @@ TEST_F(TableImport, Names_ComeFromOwnRow_ThenSireCell_ThenDamCell_ThenACounterIn
     EXPECT_EQ(Animals(), QStringList({"Own ? 4 2", "AsSire ? 1 5", "Pup ? 2 0", "Unknown-2 M 0 0", "Unknown-1 F 0 0"}));
 }
 
+TEST_F(TableImport, AParentNamedBesideAnEmptyIdCell_IsLinkedByTheName_ToTheOneRowOfItOrToAParentOfItsOwn)
+{
+    // ID, Name, Sire ID, Sire Name, Dam ID, Dam Name.
+    const QString columns = "0;1:1,3,;2:6,1,;3:2,3,;4:7,1,;5:3,3,;6:8,1,;nullid:UNK";
+    const QByteArray table = "1,Rex,,,,\n2,Bella,,,,\n3,Twin,,,,\n4,Twin,,,,\n"
+                             "5,Pup A,,rex,,Unknown\n" // a word for unknown is no name
+                             "6,Pup B,,Twin,,Bella\n"  // two rows are named Twin
+                             "7,Pup C,1,Max,,\n"       // the ID decides, and Rex keeps his own name
+                             "8,Pup D,,Outside Stud,,\n9,Pup E,,OUTSIDE STUD,,\n"
+                             "10,Pup F,UNK,Rex,,\n"; // the ID cell says the sire is unknown
+    ASSERT_EQ(Import(columns, table), "");
+    EXPECT_EQ(Animals(), QStringList({"Rex ? 0 0", "Bella ? 0 0", "Twin ? 0 0", "Twin ? 0 0", "Pup A ? 1 0",
+                                      "Pup B ? 11 2", "Pup C ? 1 0", "Pup D ? 12 0", "Pup E ? 12 0", "Pup F ? 0 0",
+                                      "Twin M 0 0", "Outside Stud M 0 0"}));
+    EXPECT_EQ(messages,
+              QStringList("4 rows name their sire or dam by name alone, with no ID beside it, and were linked "
+                          "by that name (first on line 5). 2 of those names are in no row, so a dog without "
+                          "a row of its own was made by each."));
+}
+
 TEST_F(TableImport, DroppedRows_AreReportedByPhysicalLine_AndLeaveNoTrace)
 {
     header = true;
