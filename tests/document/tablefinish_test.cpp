@@ -733,6 +733,15 @@ TEST_F(TableFinish, ColumnsRefusedOnAutomatic_NameTheHeadingsNotTakenAndWhy)
         {table("ID,Name,Sire's Dam,Sire Colour,Dam", "%3,Dog %3,,black,"),
          "No heading was taken for the sires: 'Sire's Dam' names a grandparent and 'Sire Colour' holds the sire's "
          "word, but neither an ID word nor \"Name\"."},
+        // The columns headed as the parents hold what names no animal: dates of birth, and dams written otherwise.
+        {[] {
+             QByteArray bytes = "Nummer,Hund,Sire,Dam\n";
+             for (int i = 1; i <= 400; ++i)
+                 bytes += CmnFill("%1,Dog %1,2001-03-%2,X%1\n", i, QString::number(10 + i % 18)).toUtf8();
+             return bytes;
+         }(),
+         "No heading was taken for the IDs: no column whose cells differ in every row is named by the cells of 'Sire' "
+         "and 'Dam', 'Sire' holds dates and no cell of 'Dam' names a row."},
     };
     for (const auto& [bytes, why] : cases) {
         SCOPED_TRACE(why.toStdString());

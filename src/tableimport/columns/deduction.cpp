@@ -202,6 +202,53 @@ QString WhyNoParent(const QStringList& headers, qsizetype position, EBioTerm par
                    BioTerm(parent, EBioTermFlag::LowerCase));
 }
 
+/// Every filled cell of the column reads as a date, in the format that reads the most of them.
+bool HoldsDates(const QList<QStringList>& rows, qsizetype position)
+{
+    CBioImportDateCells dates;
+    qsizetype filled = 0;
+    for (const QStringList& row : rows) {
+        if (const QString cell = row.value(position).trimmed(); !cell.isEmpty()) {
+            dates.Add({cell});
+            ++filled;
+        }
+    }
+    if (filled == 0 || dates.IsEmpty())
+        return false;
+    const CCmnDatePattern pattern(dates.Format(CBioImportCols().dateformat).pattern);
+    return std::ranges::all_of(rows, [&](const QStringList& row) {
+        const QString cell = row.value(position).trimmed();
+        return cell.isEmpty() || !pattern.ReadDateOnly(cell).IsEmpty();
+    });
+}
+
+/// Of each column headed as a parent's that has cells: why none of them names a row, as "'Sire' holds dates" or "no
+/// cell of 'Dam' names a row", where no other column whose cells differ in every row holds one of them.
+QStringList WhyParentsNameNoRow(const QStringList& headers, const QList<QStringList>& rows)
+{
+    QList<qsizetype> unique;
+    for (qsizetype i = 0; i < headers.size(); ++i) {
+        if (!BioImportHeadingNamesAParent(headers, i) && DifferInEveryRow(rows, i))
+            unique << i;
+    }
+    QStringList reasons;
+    for (qsizetype i = 0; i < headers.size(); ++i) {
+        if (!BioImportHeadingNamesAParent(headers, i))
+            continue;
+        QSet<QString> cells;
+        for (const QStringList& row : rows) {
+            if (const QString cell = row.value(i).trimmed().toUpper(); !cell.isEmpty())
+                cells.insert(cell);
+        }
+        const auto namesARow = [&](qsizetype column) { return NamedByParents(rows, column, cells); };
+        if (cells.isEmpty() || std::ranges::any_of(unique, namesARow))
+            continue;
+        reasons << (HoldsDates(rows, i) ? CmnFill("%1 holds dates", Quoted(headers[i]))
+                                        : CmnFill("no cell of %1 names a row", Quoted(headers[i])));
+    }
+    return reasons;
+}
+
 } // namespace
 
 QStringList BioImportHeadingsNotTaken(const QStringList& headers, const QList<QStringList>& rows,
@@ -225,6 +272,7 @@ QStringList BioImportHeadingsNotTaken(const QStringList& headers, const QList<QS
         if (reasons.isEmpty() && !parentHeadings.isEmpty()) {
             reasons << CmnFill("no column whose cells differ in every row is named by the cells of %1",
                                BioImportListed(parentHeadings));
+            reasons << WhyParentsNameNoRow(headers, rows);
         }
         return reasons;
     }
