@@ -131,6 +131,7 @@ private:
     // Those that return a bool are false when cancelled.
     bool ReadRows(CCmnTextFileReader& reader, const CCmnCSVFormat& format, const QIODevice& device);
     void ReadRow(const CBioImportRowReader& rowReader, int lineNumber, const QStringList& cells);
+    void AddIdShape(CBioImportIdShapes& shapes, const QStringList& cells) const;
     void DropRowsWithoutId();
     bool DropRowsWithDuplicateId();
     void ReportLinesWithCellsBeyondTheColumns();
@@ -167,6 +168,7 @@ private:
     const SBioImportFieldIds& m_fieldIds;
     const CProgress m_progress;
     const qsizetype m_sexPosition = m_cols.Position(EBioImportColKind::Sex);
+    const qsizetype m_idPosition = m_cols.Position(EBioImportColKind::AnimalId);
     const QString m_animalWord = BioTerm(EBioTerm::Animal, EBioTermFlag::LowerCase);
     /// A vector would hold up to twice the rows at its growth, and both copies while it grows.
     std::deque<SBioImportRow> m_rows;
@@ -222,7 +224,8 @@ bool CTableImporter::ReadRows(CCmnTextFileReader& reader, const CCmnCSVFormat& f
     const CBioImportRowReader rowReader(m_cols, m_fieldIds, format.databaseEscapes);
     CBioImportTableRecords records(format, reader,
                                    [this, &device] { return m_progress.Report(device.pos() / kBytesPerStep); });
-    CBioImportFooterRows footer(m_cols);
+    CBioImportLastRows last;
+    CBioImportIdShapes shapes; // of the IDs of the rows before the last
     bool headerAhead = format.header;
     QStringList& header = m_header;
     while (records.HasMore()) {
@@ -236,10 +239,9 @@ bool CTableImporter::ReadRows(CCmnTextFileReader& reader, const CCmnCSVFormat& f
             m_repeatedHeaderLines << records.LineNumber();
         } else if (CmnCSVIsEmptyRecord(cells)) {
             m_emptyLines << records.LineNumber();
-        } else if (!footer.Hold(records.LineNumber(), cells)) {
-            for (const CBioImportFooterRows::SRow& held : footer.Release())
-                ReadRow(rowReader, held.line, held.cells);
-            ReadRow(rowReader, records.LineNumber(), cells);
+        } else if (const std::optional<CBioImportFooterRows::SRow> animal = last.Push(records.LineNumber(), cells)) {
+            ReadRow(rowReader, animal->line, animal->cells);
+            AddIdShape(shapes, animal->cells);
         }
         if (cells.isEmpty() && !records.NamedTheSeparator())
             m_commentLines << records.LineNumber();
@@ -248,9 +250,18 @@ bool CTableImporter::ReadRows(CCmnTextFileReader& reader, const CCmnCSVFormat& f
     }
     if (records.Cancelled())
         return false;
-    for (const CBioImportFooterRows::SRow& totals : footer.Held())
-        m_totalsLines << totals.line;
+    const QList<CBioImportFooterRows::SRow> rows = last.Take();
+    m_totalsLines = BioImportTotalsLines(m_cols, shapes, rows);
+    // The lines of totals are the last rows; those before them are animals.
+    for (const CBioImportFooterRows::SRow& row : rows.first(rows.size() - m_totalsLines.size()))
+        ReadRow(rowReader, row.line, row.cells);
     return true;
+}
+
+void CTableImporter::AddIdShape(CBioImportIdShapes& shapes, const QStringList& cells) const
+{
+    if (const QStringView id = CmnCSVCellView(cells.value(m_idPosition)); !shapes.Mixed() && !id.isEmpty())
+        shapes.Add(id);
 }
 
 void CTableImporter::ReadRow(const CBioImportRowReader& rowReader, int lineNumber, const QStringList& cells)

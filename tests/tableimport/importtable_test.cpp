@@ -1,4 +1,5 @@
 #include "tableimport/columns/importcols.h"
+#include "tableimport/columns/survey.h"
 
 #include "foundation/textfiles/csvformat.h"
 #include "foundation/textfiles/textencoding.h"
@@ -199,6 +200,36 @@ TEST_F(TableImport, TotalsAfterTheAnimals_AreSkipped_ButTextIdsThatCouldBeAnimal
         ASSERT_EQ(Import(kTextIds, table), "");
         EXPECT_EQ(Animals().size(), table.count('\n'));
         EXPECT_EQ(messages, QStringList());
+    }
+}
+
+TEST_F(TableImport, TotalsLines_AreTheSameForTheColumnsPageAndTheImport)
+{
+    // Past the first screenful and the sample: one total, or a run longer than totals run, whose first line is letters
+    // alone among IDs that hold digits and whose others are numbers among text.
+    const struct
+    {
+        QStringList last;
+        qsizetype totals;
+    } cases[] = {{{"Total,,"}, 1}, {{"Total,,", "1,,", "2,,", "3,,", "4,,", "5,,"}, 0}};
+    for (const auto& [last, totals] : cases) {
+        SCOPED_TRACE(last.join(' ').toStdString());
+        QStringList lines;
+        for (int row = 1; row <= 700; ++row) {
+            const QString parents = row > 10 ? QString("LR%1,LR%2").arg(2 * (row / 4) + 1).arg(2 * (row / 4) + 2) : ",";
+            lines << QString("LR%1,").arg(row) + parents;
+        }
+        lines << last;
+        CBioImportCols deduced;
+        deduced.FromString(kTextIds);
+        CBioImportColsSurvey survey(deduced, {}, false);
+        for (qsizetype i = 0; i < lines.size(); ++i)
+            survey.Add(lines[i].split(','), int(i) + 1);
+        const SBioImportTableFacts& facts = survey.Facts();
+        ASSERT_EQ(Import(survey.Result().ToString(), (lines.join('\n') + '\n').toUtf8()), "");
+        EXPECT_EQ(reg->RecordCount(), lines.size() - totals);
+        EXPECT_EQ(facts.rows, lines.size() - totals);
+        EXPECT_EQ(messages.filter("taken for a total").size(), totals) << qPrintable(messages.join('\n'));
     }
 }
 

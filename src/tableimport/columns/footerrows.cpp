@@ -71,6 +71,35 @@ bool CBioImportFooterRows::Hold(int line, const QStringList& cells)
         m_shapes.Add(Cell(held.cells, m_idPosition));
     if (!id.isEmpty())
         m_shapes.Add(id);
-    m_released = std::exchange(m_held, {});
+    m_held.clear();
     return false;
+}
+
+std::optional<CBioImportFooterRows::SRow> CBioImportLastRows::Push(int line, const QStringList& cells)
+{
+    m_rows.push_back({line, cells});
+    if (qsizetype(m_rows.size()) <= kBioImportMostTotalsLines + 1)
+        return std::nullopt;
+    CBioImportFooterRows::SRow first = std::move(m_rows.front());
+    m_rows.pop_front();
+    return first;
+}
+
+QList<CBioImportFooterRows::SRow> CBioImportLastRows::Take()
+{
+    QList<CBioImportFooterRows::SRow> rows(m_rows.cbegin(), m_rows.cend());
+    m_rows.clear();
+    return rows;
+}
+
+QList<int> BioImportTotalsLines(const CBioImportCols& cols, const CBioImportIdShapes& before,
+                                const QList<CBioImportFooterRows::SRow>& last)
+{
+    CBioImportFooterRows footer(cols, before);
+    for (const CBioImportFooterRows::SRow& row : last)
+        footer.Hold(row.line, row.cells);
+    QList<int> lines;
+    for (const CBioImportFooterRows::SRow& totals : footer.Held())
+        lines << totals.line;
+    return lines;
 }

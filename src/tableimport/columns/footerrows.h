@@ -3,6 +3,7 @@
 #include "foundation/textfiles/csvcell.h"
 #include "tableimport/columns/importcols.h"
 
+#include <deque>
 #include <optional>
 
 /// More lines than this in a run at the end are animals, however they look.
@@ -37,8 +38,7 @@ private:
 /// A report may end its table with lines of totals after the animals, such as "Count:,3" or "Total,,,,,67". Such a
 /// line stands at the end of the table, its ID is of another kind than every other row's (CBioImportIdShapes), and it
 /// names no parent: it holds no animal and decides nothing. Rows that may be such lines are held back as they come,
-/// until a row after them shows that they were animals. The import and the choices of automatic judge them alike, by
-/// the columns that the import reads.
+/// until a row after them shows that they were animals.
 class CBioImportFooterRows
 {
 public:
@@ -52,9 +52,8 @@ public:
     explicit CBioImportFooterRows(const CBioImportCols& cols, const CBioImportIdShapes& rows = {});
 
     /// True where the row, which is not one of empty cells, is held back. Otherwise it belongs to the table, and so do
-    /// the rows held back before it, which Release() then gives in their order.
+    /// the rows held back before it.
     bool Hold(int line, const QStringList& cells);
-    QList<SRow> Release() { return std::exchange(m_released, {}); }
     /// Once the table has ended: its lines of totals.
     const QList<SRow>& Held() const { return m_held; }
 
@@ -67,5 +66,25 @@ private:
     /// Of the rows that belong to the table.
     CBioImportIdShapes m_shapes;
     QList<SRow> m_held;
-    QList<SRow> m_released;
 };
+
+/// The last rows of a table, which may be lines of totals, held back until the table has ended: one more than a run of
+/// totals may have, so that a longer run shows.
+class CBioImportLastRows
+{
+public:
+    /// The row that the newest pushes out of those held back, which is then no line of totals; else nothing.
+    std::optional<CBioImportFooterRows::SRow> Push(int line, const QStringList& cells);
+    bool IsEmpty() const { return m_rows.empty(); }
+    /// Those held back, in their order, which are then none.
+    QList<CBioImportFooterRows::SRow> Take();
+
+private:
+    std::deque<CBioImportFooterRows::SRow> m_rows;
+};
+
+/// Of the last rows of a table as CBioImportLastRows holds them back, with the `before` shapes of the IDs of the rows
+/// before them: the lines of totals that the table ends with, as the columns read them. The Columns page and the import
+/// both take the lines of totals from this.
+QList<int> BioImportTotalsLines(const CBioImportCols& cols, const CBioImportIdShapes& before,
+                                const QList<CBioImportFooterRows::SRow>& last);

@@ -236,11 +236,8 @@ void SBioImportTableFacts::Add(const QStringList& row, int line)
 {
     if (CmnCSVIsEmptyRecord(row))
         return;
-    m_tail.push_back({line, row});
-    if (qsizetype(m_tail.size()) > kBioImportMostTotalsLines) {
-        AddRow(*this, m_tail.front().cells, m_tail.front().line);
-        m_tail.pop_front();
-    }
+    if (const std::optional<CBioImportFooterRows::SRow> animal = m_tail.Push(line, row))
+        AddRow(*this, animal->cells, animal->line);
 }
 
 void SBioImportTableFacts::Settle(const CBioImportCols& cols)
@@ -248,26 +245,12 @@ void SBioImportTableFacts::Settle(const CBioImportCols& cols)
     m_idShapesBeforeTail = idShapes.value(idPosition);
     for (SBioImportOtherIdColumn& other : otherIds)
         other.shapesBeforeTail = other.shapes;
-    m_settledTail = QList<CBioImportFooterRows::SRow>(m_tail.cbegin(), m_tail.cend());
+    m_settledTail = m_tail.Take();
     const qsizetype ids = cols.Position(AnimalId);
-    CBioImportFooterRows footer(cols, ids >= 0 ? idShapes.value(ids) : CBioImportIdShapes());
-    for (const CBioImportFooterRows::SRow& row : std::exchange(m_tail, {})) {
-        if (footer.Hold(row.line, row.cells))
-            continue;
-        for (const CBioImportFooterRows::SRow& held : footer.Release())
-            AddRow(*this, held.cells, held.line);
+    m_totalsLines = TotalsLinesBy(cols, ids >= 0 ? idShapes.value(ids) : CBioImportIdShapes());
+    // The lines of totals are the last rows; those before them are animals.
+    for (const CBioImportFooterRows::SRow& row : m_settledTail.first(m_settledTail.size() - m_totalsLines.size()))
         AddRow(*this, row.cells, row.line);
-    }
-    m_totals = footer.Held().size();
-}
-
-bool SBioImportTableFacts::TailHoldsTheSameTotals(const CBioImportCols& cols, const CBioImportIdShapes& shapes) const
-{
-    CBioImportFooterRows footer(cols, shapes);
-    for (const CBioImportFooterRows::SRow& row : m_settledTail)
-        footer.Hold(row.line, row.cells);
-    // The lines of totals are the last rows, as many as were held back at the end.
-    return footer.Held().size() == m_totals;
 }
 
 std::optional<CBioImportIdCells> SBioImportTableFacts::IdCellsLike(const CBioImportIdCells& wanted) const
@@ -342,9 +325,13 @@ std::optional<SBioImportTableFacts> SBioImportTableFacts::Relinked(const SBioImp
     const auto found = std::ranges::find(pass.otherIds, facts.idPosition, &SBioImportOtherIdColumn::position);
     const SBioImportOtherIdColumn* other = found != pass.otherIds.cend() ? &*found : nullptr;
     const bool sameGathering = facts.cellLinks.Gathers() == pass.cellLinks.Gathers() && !facts.namedParents;
+    const CBioImportIdShapes& shapesBeforeTail = other ? other->shapesBeforeTail : pass.m_idShapesBeforeTail;
     if (!pass.IsSettled() || (!other && facts.idPosition != pass.idPosition) || !sameGathering ||
-        !pass.TailHoldsTheSameTotals(relinked, other ? other->shapesBeforeTail : pass.m_idShapesBeforeTail))
+        pass.TotalsLinesBy(relinked, shapesBeforeTail) != pass.m_totalsLines)
         return {};
+    facts.m_settledTail = pass.m_settledTail;
+    facts.m_totalsLines = pass.m_totalsLines;
+    facts.m_idShapesBeforeTail = shapesBeforeTail;
     facts.rows = pass.rows;
     facts.idsAreRowNumbers = other ? other->rowNumbers : pass.idsAreRowNumbers;
     facts.types = pass.types;

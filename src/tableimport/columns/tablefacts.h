@@ -16,8 +16,6 @@
 
 #include <QSet>
 
-#include <deque>
-
 #include <optional>
 
 /// Where the header words name the ID, name and parents' columns: the names, which tell whether the parents are given
@@ -108,7 +106,9 @@ struct SBioImportTableFacts
     /// The rows held back at the end, judged by the columns that the import reads, are added but for the lines of
     /// totals among them, which decide nothing.
     void Settle(const CBioImportCols& cols);
-    bool IsSettled() const { return m_tail.empty(); }
+    bool IsSettled() const { return m_tail.IsEmpty(); }
+    /// Once settled: the lines of totals at the end of the table, which the import skips and counts.
+    const QList<int>& TotalsLines() const { return m_totalsLines; }
 
     CBioImportCols deduced;
     QStringList headers;
@@ -148,18 +148,20 @@ private:
     bool WeighsIdShapes(qsizetype position) const;
     /// Of each ID column that the facts follow, the rows' IDs with the parents of those columns.
     std::optional<CBioImportIdCells> IdCellsLike(const CBioImportIdCells& wanted) const;
-    /// The rows held back at the end hold as many lines of totals by the columns, with the shapes of their IDs before
-    /// them, as they did when settled.
-    bool TailHoldsTheSameTotals(const CBioImportCols& cols, const CBioImportIdShapes& shapes) const;
+    /// The lines of totals among the rows held back at the end, by the columns with the shapes of the IDs before them.
+    QList<int> TotalsLinesBy(const CBioImportCols& cols, const CBioImportIdShapes& before) const
+    {
+        return BioImportTotalsLines(cols, before, m_settledTail);
+    }
     // Each takes what `pass` read of these columns, with the `other` ID column where it is one of its otherIds; false
     // where it read not all of that.
     bool TakeIdsFrom(const SBioImportTableFacts& pass);
     bool TakeShapesFrom(const SBioImportTableFacts& pass, const SBioImportOtherIdColumn* other);
     bool TakeCellsFrom(const SBioImportTableFacts& pass);
 
-    std::deque<CBioImportFooterRows::SRow> m_tail;
-    /// Once settled: the rows that were held back, and how many of them were lines of totals.
+    CBioImportLastRows m_tail;
+    /// Once settled: the rows that were held back, and the lines of totals among them.
     QList<CBioImportFooterRows::SRow> m_settledTail;
-    qsizetype m_totals = 0;
+    QList<int> m_totalsLines;
     CBioImportIdShapes m_idShapesBeforeTail;
 };
