@@ -392,3 +392,24 @@ TEST_F(ColumnsPageSpeed, TenTimesTheRows_TakeAboutTenTimesAsLongToRead)
             << headings << " headings: " << small << " ms for " << kRows << " rows, " << large << " ms for ten times";
     }
 }
+
+TEST_F(ColumnsPage, TotalsUnderTheColumnsChosen_AreLeftOut_ThoughTheChoicesBeforeTheLastRowsTookThemForAnAnimal)
+{
+    // The names link the animals until a name repeats in the last rows, after which the IDs link them, and then the
+    // last line is a total.
+    QByteArray table = "ID,Name,Sire,Dam,Sex\n";
+    for (int row = 1; row <= 700; ++row) {
+        const QString parents = row > 10 ? QString("Dog %1,Dog %2").arg(2 * (row / 4) + 1).arg(2 * (row / 4) + 2) : ",";
+        table += QString("%1,Dog %1,%2,%3\n").arg(row).arg(parents, row % 2 ? "M" : "F").toLatin1();
+    }
+    table += "701,Dog 5,,,M\nTotal,701 dogs,,,\n";
+    CProgressWatcher watcher;
+    Run(table, [&](QWizard& wizard) {
+        wizard.next();
+        wizard.next();
+        const QTableWidget& columns = ColumnsTable(wizard);
+        EXPECT_EQ(columns.item(0, 0)->text(), "Dog ID");
+        EXPECT_EQ(columns.item(0, 1)->text(), "Name");
+        EXPECT_EQ(watcher.passes, 2) << "read again, the last rows judged by the columns chosen";
+    });
+}

@@ -426,3 +426,42 @@ TEST_F(TableImport, AllocationThatFails_EndsTheImportWithAMessage_TheRegisterAsI
     EXPECT_EQ(result[1], "0") << "no animals";
     EXPECT_EQ(result[2], "0") << "the user field of the table is gone again";
 }
+
+TEST_F(TableImport, TotalsLines_UnderTheColumnsChosenForTheWholeTable_AreThoseThatTheImportSkips)
+{
+    // The names link the animals until a name repeats in the last rows, after which the IDs link them, and then the
+    // last line is a total.
+    QStringList lines = {"ID,Name,Sire,Dam,Sex"};
+    for (int row = 1; row <= 700; ++row) {
+        const QString parents = row > 10 ? QString("Dog %1,Dog %2").arg(2 * (row / 4) + 1).arg(2 * (row / 4) + 2) : ",";
+        lines << QString("%1,Dog %1,").arg(row) + parents + (row % 2 ? ",M" : ",F");
+    }
+    lines << "701,Dog 5,,,M"
+          << "Total,701 dogs,,,";
+    const QStringList headers = lines.first().split(',');
+    QList<QStringList> rows;
+    for (const QString& line : lines.mid(1))
+        rows << line.split(',');
+    CBioImportCols deduced;
+    deduced.Deduce(headers, rows.mid(0, 20), "dd/mm/yyyy");
+    const auto survey = [&](const std::optional<CBioImportCols>& settleBy) {
+        CBioImportColsSurvey surveyed(deduced, headers, false);
+        if (settleBy)
+            surveyed.SettleBy(*settleBy);
+        for (qsizetype i = 0; i < rows.size(); ++i)
+            surveyed.Add(rows[i], int(i) + 2);
+        return surveyed;
+    };
+    const CBioImportColsSurvey first = survey(std::nullopt);
+    EXPECT_FALSE(first.FindsItsOwnTotals());
+    const CBioImportColsSurvey settled = survey(first.Result());
+    EXPECT_TRUE(settled.FindsItsOwnTotals());
+
+    header = true;
+    ASSERT_EQ(Import(settled.Result().ToString(), (lines.join('\n') + '\n').toUtf8()), "");
+    EXPECT_EQ(settled.Facts().TotalsLines(), QList({int(lines.size())}));
+    EXPECT_TRUE(messages.contains("Line 703 after the animals has no ID like theirs and names no parent, so it was "
+                                  "taken for a total and skipped."))
+        << qPrintable(messages.join('\n'));
+    EXPECT_EQ(settled.Facts().rows, rows.size() - 1);
+}

@@ -60,7 +60,7 @@ const CBioImportColsSurvey::SChoices& CBioImportColsSurvey::Choices() const
     if (!m_choices) {
         m_choices = ChoicesOfFacts();
         if (!m_facts.IsSettled()) {
-            m_facts.Settle(Result());
+            m_facts.Settle(m_settleBy ? *m_settleBy : Result());
             m_choices = ChoicesOfFacts();
             m_parents.reset();
         }

@@ -32,6 +32,12 @@ public:
         return m_facts;
     }
     CBioImportCols Result() const;
+    /// The lines of totals at the end are those that the result's columns find; where not, the choices before the last
+    /// rows found others, and the table is to be surveyed anew, settled by the result.
+    bool FindsItsOwnTotals() const { return Facts().FindTheSameTotals(Result()); }
+    /// Before the rows are added: the columns that judge the rows held back at the end, in place of those that the
+    /// choices give without them, such as the result of a survey before.
+    void SettleBy(const CBioImportCols& cols) { m_settleBy = cols; }
     /// Where the parent cells name the animals by another column than the deduced IDs: the deduced columns with that
     /// one for the IDs, for a survey of the whole table anew. Else nothing.
     std::optional<CBioImportCols> LinkedByTheParentsColumn() const;
@@ -111,4 +117,5 @@ private:
     mutable SBioImportTableFacts m_facts;
     mutable std::optional<SChoices> m_choices;
     mutable std::optional<SBioImportParentCount> m_parents;
+    std::optional<CBioImportCols> m_settleBy;
 };

@@ -243,6 +243,7 @@ void SBioImportTableFacts::Add(const QStringList& row, int line)
 void SBioImportTableFacts::Settle(const CBioImportCols& cols)
 {
     m_idShapesBeforeTail = idShapes.value(idPosition);
+    m_columnShapesBeforeTail = idShapes;
     for (SBioImportOtherIdColumn& other : otherIds)
         other.shapesBeforeTail = other.shapes;
     m_settledTail = m_tail.Take();
@@ -251,6 +252,12 @@ void SBioImportTableFacts::Settle(const CBioImportCols& cols)
     // The lines of totals are the last rows; those before them are animals.
     for (const CBioImportFooterRows::SRow& row : m_settledTail.first(m_settledTail.size() - m_totalsLines.size()))
         AddRow(*this, row.cells, row.line);
+}
+
+bool SBioImportTableFacts::FindTheSameTotals(const CBioImportCols& cols) const
+{
+    const qsizetype ids = cols.Position(AnimalId);
+    return TotalsLinesBy(cols, ids >= 0 ? m_columnShapesBeforeTail.value(ids) : CBioImportIdShapes()) == m_totalsLines;
 }
 
 std::optional<CBioImportIdCells> SBioImportTableFacts::IdCellsLike(const CBioImportIdCells& wanted) const
@@ -332,6 +339,9 @@ std::optional<SBioImportTableFacts> SBioImportTableFacts::Relinked(const SBioImp
     facts.m_settledTail = pass.m_settledTail;
     facts.m_totalsLines = pass.m_totalsLines;
     facts.m_idShapesBeforeTail = shapesBeforeTail;
+    facts.m_columnShapesBeforeTail = pass.m_columnShapesBeforeTail;
+    if (facts.idPosition >= 0 && facts.idPosition < facts.m_columnShapesBeforeTail.size())
+        facts.m_columnShapesBeforeTail[facts.idPosition] = shapesBeforeTail;
     facts.rows = pass.rows;
     facts.idsAreRowNumbers = other ? other->rowNumbers : pass.idsAreRowNumbers;
     facts.types = pass.types;

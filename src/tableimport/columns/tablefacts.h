@@ -109,6 +109,8 @@ struct SBioImportTableFacts
     bool IsSettled() const { return m_tail.IsEmpty(); }
     /// Once settled: the lines of totals at the end of the table, which the import skips and counts.
     const QList<int>& TotalsLines() const { return m_totalsLines; }
+    /// Once settled: the columns find those lines of totals, as the import reading with them would.
+    bool FindTheSameTotals(const CBioImportCols& cols) const;
 
     CBioImportCols deduced;
     QStringList headers;
@@ -164,4 +166,5 @@ private:
     QList<CBioImportFooterRows::SRow> m_settledTail;
     QList<int> m_totalsLines;
     CBioImportIdShapes m_idShapesBeforeTail;
+    QList<CBioImportIdShapes> m_columnShapesBeforeTail; ///< Of each column, as in idShapes.
 };

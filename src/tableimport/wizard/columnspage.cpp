@@ -279,37 +279,47 @@ CBioAutomaticOrCustomImportColsPanel::DeduceFromTable(const QString& key)
     deduced.Deduce(*m_headerLabels, *m_sampleRows, sampleDates.Format(preferredDateFormat).pattern);
 
     const bool dump = m_wholeTable.isDump && m_wholeTable.isDump();
-    CBioImportColsSurvey survey(deduced, *m_headerLabels, dump);
     SDeduction deduction{key};
-    deduction.whole = ReadRows([&](const QStringList& row, int line) {
-        survey.Add(row, line);
-        deduction.size.Add(row);
-    });
+    const auto survey = [&](const CBioImportCols& start, const CBioImportCols* settleBy) {
+        CBioImportColsSurvey surveyed(start, *m_headerLabels, dump);
+        if (settleBy)
+            surveyed.SettleBy(*settleBy);
+        deduction.size = {};
+        deduction.whole = ReadRows([&](const QStringList& row, int line) {
+            surveyed.Add(row, line);
+            deduction.size.Add(row);
+        });
+        return surveyed;
+    };
+    CBioImportColsSurvey first = survey(deduced, nullptr);
     // Where the parents name the animals by another column, the table is surveyed anew with that one for IDs, from
     // what the pass read of it, or else by reading it again.
+    const std::optional<CBioImportCols> relinkedCols =
+        deduction.whole ? first.LinkedByTheParentsColumn() : std::nullopt;
     std::optional<CBioImportColsSurvey> relinked;
-    if (const std::optional<CBioImportCols> cols = deduction.whole ? survey.LinkedByTheParentsColumn() : std::nullopt) {
-        relinked = survey.Relinked(*cols);
-        if (!relinked) {
-            relinked.emplace(*cols, *m_headerLabels, dump);
-            deduction.size = {};
-            deduction.whole = ReadRows([&](const QStringList& row, int line) {
-                relinked->Add(row, line);
-                deduction.size.Add(row);
-            });
-        }
+    if (relinkedCols) {
+        relinked = first.Relinked(*relinkedCols);
+        if (!relinked)
+            relinked = survey(*relinkedCols, nullptr);
     }
-    const CBioImportColsSurvey& linked = relinked ? *relinked : survey;
+    // Where the columns chosen find other lines of totals at the end than the choices before the last rows did, the
+    // table is surveyed anew with those that the columns chosen find, as the import skips them.
+    CBioImportColsSurvey& chosen = relinked ? *relinked : first;
+    if (deduction.whole && !chosen.FindsItsOwnTotals()) {
+        const CBioImportCols result = chosen.Result();
+        chosen = survey(relinkedCols ? *relinkedCols : deduced, &result);
+    }
+    const CBioImportColsSurvey& linked = chosen;
     deduction.cols = linked.Result();
     deduction.parents = linked.ParentsOfRows();
     deduction.contradictions = BioImportContradictions(linked.Facts(), deduction.cols);
     deduction.otherColumnOfParents = BioImportOtherColumnOfParents(linked.Facts(), deduction.cols);
     deduction.parentsByPlace = linked.ParentsByPlace();
-    const std::optional<SBioImportDateFormat> dateFormat = BioImportDateFormat(survey.Facts(), preferredDateFormat);
+    const std::optional<SBioImportDateFormat> dateFormat = BioImportDateFormat(first.Facts(), preferredDateFormat);
     if (dateFormat)
         deduction.cols.dateformat = dateFormat->pattern;
-    deduction.notes = QStringList{survey.Note(), relinked ? relinked->Note() : QString(),
-                                  dateFormat ? dateFormat->Note() : QString()};
+    deduction.notes =
+        QStringList{first.Note(), relinked ? relinked->Note() : QString(), dateFormat ? dateFormat->Note() : QString()};
     if (!deduction.whole) {
         deduction.notes.prepend(CmnFill("Reading the file was cancelled, so the columns are deduced from its first %1 "
                                         "only.",
