@@ -24,7 +24,7 @@ struct SReading
     QString charset;
     QString separator;
     bool header = false;
-    QString note;
+    QString note;         ///< Over the Columns page's table.
     QString encodingText; ///< Every line that the Character Encoding page shows.
     QString formatText;
     QString pageText; ///< Every line that the Columns page shows.
@@ -204,7 +204,7 @@ protected:
             reading.formatText = pageText();
             picture("format");
             wizard.next();
-            reading.note = ColumnsNote(wizard);
+            reading.note = ColumnsNotes(wizard);
             reading.pageText = pageText();
             reading.nullId = Labelled<QLineEdit>(*wizard.currentPage(), "Null ID:").text();
             picture("columns");

@@ -977,6 +977,40 @@ void DescribeParentsWithoutRows(const CRows& rows, const std::map<int, int>& lin
                               .arg(firstLine);
 }
 
+/// Without a header line, IDs that are texts beside the names, such as a flock's tags: the notes say that the parents
+/// name the IDs' column, which the animals are linked by, that the names' column names them, and that the IDs are kept
+/// in a field of their own. None of them says the animals are linked by name.
+void DescribeIdsBesideNames(const SCorpusLayout& layout, SCorpusTable& table)
+{
+    const QList<SColumn> columns = Columns(layout);
+    const auto column = [&columns](const char* content) {
+        const auto found = std::ranges::find(columns, QString(content), &SColumn::content);
+        return found == columns.end() ? 0 : int(found - columns.begin()) + 1;
+    };
+    const bool textIds = std::ranges::any_of(table.animals, [](const SCorpusAnimal& animal) {
+        bool number = false;
+        animal.id.toLongLong(&number);
+        return !number;
+    });
+    const int ids = column("id");
+    const int sires = column("sire");
+    const int dams = column("dam");
+    if (layout.header || !table.hasNames || !textIds || !ids || !sires || !dams)
+        return;
+    table.pageNotes << QString(
+                           "\\bCol %1 holds a different (ID|value) in each row\\b[^\\n]*\\bthe sires? (are )?in Col %2 "
+                           "and the dams? in Col %3\\b")
+                           .arg(ids)
+                           .arg(sires)
+                           .arg(dams)
+                    << QString(
+                           "\\bCol %1 holds texts that differ from row to row and that no parent's cell names, so it "
+                           "gives the \\w+ their names\\.")
+                           .arg(column("name"))
+                    << QString("\\bThe IDs in 'Col %1' are not the numbers\\b[^\\n]*'Input ID'").arg(ids)
+                    << "(?s)^(?!.*\\blinked by name\\b)";
+}
+
 /// `lineOfRow` holds the line of each row, counted from 1.
 void DescribeMessages(const SCorpusLayout& layout, const CRows& rows, const std::map<int, int>& lineOfRow,
                       SCorpusTable& table)
@@ -1204,6 +1238,7 @@ SCorpusTable Write(const SCorpusLayout& layout, const CRows& rows, int lateBlock
                               return animal.id == QString::number(++expectedId);
                           });
     DescribeMessages(layout, rows, lineOfRow, table);
+    DescribeIdsBesideNames(layout, table);
     return table;
 }
 

@@ -36,6 +36,16 @@ inline QString ColumnsNote(const QWizard& wizard)
     return {};
 }
 
+/// Every note that the import's Columns page shows over its table, whatever it tells of; empty when none shows.
+inline QString ColumnsNotes(const QWizard& wizard)
+{
+    for (const QLabel* label : wizard.currentPage()->findChildren<QLabel*>()) {
+        if (label->isVisible() && label->textFormat() == Qt::PlainText)
+            return label->text();
+    }
+    return {};
+}
+
 /// Clicks a chooser of the field or the type in the import's Columns table, as the user does, which opens its combo
 /// box with the list dropped down; null where the cell offers no choice.
 inline QComboBox* OpenChooser(QTableWidget& table, int row, int column)

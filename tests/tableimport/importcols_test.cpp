@@ -512,6 +512,34 @@ TEST(ImportCols, WholeTableWithoutHeader_LinksByName_WhereItsColumnsProveIt)
         EXPECT_EQ(Surveyed("", rows), std::pair(columns, note)) << rows.toStdString();
 }
 
+TEST(ImportCols, WholeTableWithoutHeader_OfTextIdsBesideNames_SaysInItsNotesThatTheParentsNameTheIds)
+{
+    const QString kKept =
+        "The IDs in 'Col %1' are not the numbers 1, 2, 3, ... that the animals receive, so 'Create ID "
+        "field' is ticked to keep them in the field 'Input ID'.";
+    const QString kNames =
+        "Col %1 holds texts that differ from row to row and that no parent's cell names, so it gives "
+        "the dogs their names.";
+    const std::tuple<QString, QString, QString> cases[] = {
+        // A flock's tags before the names: the names rule finds the column that the parents name.
+        {"08-0001,Rex,M,,\n08-0002,Bella,F,,\n08-0003,Pup,F,08-0001,08-0002\n08-0004,Max,M,08-0001,08-0002",
+         "Dog ID/Text | Name/Text | Sex/Text | Sire ID/Text | Dam ID/Text",
+         "No header names the columns, but Col 1 holds a different ID in each row, Col 4 only IDs of males among them "
+         "and Col 5 only IDs of females: so the animals are linked by the IDs in Col 1, with the sire in Col 4 and the "
+         "dam in Col 5.\n" +
+             kNames.arg(2) + '\n' + kKept.arg(1)},
+        // The names before a pen's tags: the cells find it.
+        {"Rex,A-1,M,,\nBella,B-1,F,,\nPup,C-1,F,A-1,B-1\nMax,D-1,M,A-1,B-1",
+         "Name/Text | Dog ID/Text | Sex/Text | Sire ID/Text | Dam ID/Text",
+         "No header names the columns of the sires and the dams, but Col 2 holds a different value in each row, and "
+         "Col 4 and Col 5 name rows of it: by the sexes of those rows, the sires are in Col 4 and the dams in Col "
+         "5.\n" +
+             kNames.arg(1) + '\n' + kKept.arg(2)},
+    };
+    for (const auto& [rows, columns, note] : cases)
+        EXPECT_EQ(Surveyed("", rows), std::pair(columns, note)) << rows.toStdString();
+}
+
 TEST(ImportCols, WholeTableWithoutHeader_FindsParentsThatComeOnlyBeyondTheSample)
 {
     const auto found = [](int sire, int dam) {

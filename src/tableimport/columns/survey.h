@@ -107,8 +107,8 @@ private:
     QString FormerIdColumnNote(const QString& former) const;
     QString ParentsOfNoRowNote(const CBioImportCols& cols, const SBioImportLinking& linking) const;
     QString CellLinksNote(const SBioImportLinking& linking) const;
-    QString LinksNote(const SBioImportLinking& linking) const;
-    QString ProvenLinksNote(const SLinks& links) const;
+    QString LinksNote(const CBioImportCols& cols, const SBioImportLinking& linking) const;
+    QString ProvenLinksNote(const CBioImportCols& cols, const SLinks& links) const;
     QString UnprovenLinksNote() const;
     QString NullIdNote(const CBioImportCols& cols) const;
     QStringList IdKeepingNotes(const CBioImportCols& cols, const SBioImportLinking& linking) const;

@@ -67,7 +67,7 @@ QString CBioImportColsSurvey::Note() const
                                                               Choices().sexCodes, BioImportSexWords(m_facts.deduced))
                                       : QString();
     QStringList lines = {NameHeadingNote(cols),
-                         LinksNote(linking),
+                         LinksNote(cols, linking),
                          NamesBesideTheParentsNote(cols),
                          ParentsByPlaceNote(linking),
                          linking.how == ByLateColumns ? m_facts.lateParents->Note(m_facts.headers) : QString(),
@@ -233,7 +233,7 @@ QString CBioImportColsSurvey::LeftOutColumnsNote(const CBioImportCols& cols) con
     return {};
 }
 
-QString CBioImportColsSurvey::LinksNote(const SBioImportLinking& linking) const
+QString CBioImportColsSurvey::LinksNote(const CBioImportCols& cols, const SBioImportLinking& linking) const
 {
     if (linking.how == ByNameColumn) {
         const CBioImportHeaderNames& header = *m_facts.headerNames;
@@ -245,18 +245,23 @@ QString CBioImportColsSurvey::LinksNote(const SBioImportLinking& linking) const
                     : QString());
     }
     if (linking.how == ByProvenColumns)
-        return ProvenLinksNote(linking.proven);
+        return ProvenLinksNote(cols, linking.proven);
     if (linking.how == ByCells || linking.how == Undecided)
         return CellLinksNote(linking);
     return UnprovenLinksNote();
 }
 
-QString CBioImportColsSurvey::ProvenLinksNote(const SLinks& links) const
+QString CBioImportColsSurvey::ProvenLinksNote(const CBioImportCols& cols, const SLinks& links) const
 {
     const EBioTermFlags plural = EBioTermFlag::Plural | EBioTermFlag::LowerCase;
+    // Where another column names the animals, the one that the parents name holds their IDs, such as a flock's tags.
+    const qsizetype names = cols.Position(Name);
+    const bool ofIds = names >= 0 && names != links.name;
     const QString linked =
-        CmnFill("%1, but %2 holds a different name in each row, %3 only names of %4 among them and %5 only names of "
-                "%6: so the animals are linked by name, with the %7 in %3 and the %8 in %5.",
+        CmnFill(ofIds ? "%1, but %2 holds a different ID in each row, %3 only IDs of %4 among them and %5 only IDs of "
+                        "%6: so the animals are linked by the IDs in %2, with the %7 in %3 and the %8 in %5."
+                      : "%1, but %2 holds a different name in each row, %3 only names of %4 among them and %5 only "
+                        "names of %6: so the animals are linked by name, with the %7 in %3 and the %8 in %5.",
                 NoHeadingOpening(m_facts.headers, {}), BioImportQuotedColumnName(m_facts.headers, links.name),
                 BioImportQuotedColumnName(m_facts.headers, links.sire), BioSexTerm(EBioSex::Male, plural),
                 BioImportQuotedColumnName(m_facts.headers, links.dam), BioSexTerm(EBioSex::Female, plural),
