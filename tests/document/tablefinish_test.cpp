@@ -396,6 +396,17 @@ QByteArray OneSireForAHerd(bool andADam = false)
     return table;
 }
 
+/// The table with an empty ID cell in each row from the line on.
+QByteArray WithoutIdsFromLine(const QByteArray& table, qsizetype first)
+{
+    QList<QByteArray> lines = table.split('\n');
+    for (qsizetype line = first; line <= lines.size(); ++line) {
+        if (!lines[line - 1].isEmpty())
+            lines[line - 1].remove(0, lines[line - 1].indexOf(','));
+    }
+    return lines.join('\n');
+}
+
 /// 700 numbered dogs, the first 100 founders; from row 341 on, 200 pups (or so many) by "Rex", who has no row.
 QByteArray ASireByNameForAHerd(int pups = 200)
 {
@@ -505,6 +516,12 @@ TEST_F(TableFinish, APedigreeThatTheFileContradicts_AsksFirst_AndTheMessagesCoun
          "a row of its own would be made the parent of them all.",
          "'AI' is in no row of 'ID', yet it is a parent in 260 of the 600 rows (first on line 342), so one dog without "
          "a row of its own was made the parent of them all."},
+        // The rows without an ID are dropped, and count neither among the rows nor among the sire's.
+        {"one-sire-for-a-herd-beside-rows-without-ids", WithoutIdsFromLine(OneSireForAHerd(), 582), 581,
+         "'AI' is in no row of 'ID', yet it is a parent in 240 of the 580 rows (first on line 342), so one dog without "
+         "a row of its own would be made the parent of them all.",
+         "'AI' is in no row of 'ID', yet it is a parent in 240 of the 580 rows (first on line 342), so one dog without "
+         "a row of its own was made the parent of them all."},
         {"a-sire-by-name-for-a-herd", ASireByNameForAHerd(), 701,
          "'Rex' is in no row of 'ID', yet it is a parent in 200 of the 700 rows (first on line 342), so one dog "
          "without "
@@ -564,6 +581,17 @@ TEST_F(TableFinish, APedigreeThatTheFileContradicts_AsksFirst_AndTheMessagesCoun
         EXPECT_EQ(Reg().RecordCount(), test.animals);
         EXPECT_TRUE(opened.messages.contains(test.told)) << qPrintable(opened.messages.join('\n'));
     }
+}
+
+TEST_F(TableFinish, ParentsNamedOnlyByRowsWithoutAnId_AreNotAskedAbout_SinceThoseRowsAreDropped)
+{
+    // The rows from line 342 on name 'AI' as their sire, but have no ID of their own.
+    Import(WithoutIdsFromLine(OneSireForAHerd(), 342));
+    ASSERT_TRUE(opened.document) << qPrintable(opened.error);
+    EXPECT_EQ(Reg().RecordCount(), 340);
+    EXPECT_TRUE(opened.messages.contains("Line 342, dog with no ID, ignored"))
+        << qPrintable(opened.messages.join('\n'));
+    EXPECT_FALSE(opened.messages.join('\n').contains("'AI'")) << qPrintable(opened.messages.join('\n'));
 }
 
 TEST_F(TableFinish, ASireWrittenByNameAmongNumbers_IsAParentWithoutARow_WhoseNameTheIdFieldKeeps)

@@ -640,6 +640,8 @@ TEST(ImportCols, WholeTable_CountsTheParentsWithoutRows_HoweverItIsLinked)
         // 9 names no row; 0 stands for an unknown parent, where no row has it.
         {"ID,Name,Sire,Dam", "1,Rex,,\n2,Bella,,\n3,Pup,1,2\n4,Max,1,9\n5,Tess,0,0", AsDeduced, {3, 2}},
         {"ID,Name,Sire,Dam", "7,Rex,,\n9,Bella,,\n12,Pup,Rex,Bella\n13,Max,Rex,Tess", ByNameColumn, {3, 2}},
+        // A row without an ID is dropped by the import, and so are the parents that it names.
+        {"ID,Name,Sire,Dam", "1,Rex,,\n2,Bella,,\n,Stray,5,6\n3,Pup,1,2", AsDeduced, {2, 2}},
         // IDs told apart by their case ("ab" and "AB") are parents apart, and "bella" names no row beside "Bella".
         {"ID,Name,Sire,Dam", "ab,Rex,,\nAB,Bella,,\nBella,Tess,,\nP1,Pup,ab,bella\nP2,Pip,AB,Bella", AsDeduced, {4, 3}},
         {"", "Rex,M,,\nBella,F,,\nPup,F,Rex,Bella\nMax,M,Rex,Bella", ByProvenColumns, {2, 2}},

@@ -551,7 +551,9 @@ SBioImportContradictions BioImportContradictions(const SBioImportTableFacts& fac
     CBioImportContradictionCount count;
     if (cols.Find(AnimalId) && cols.Find(SireId) && cols.Find(DamId))
         CTableParents(facts, cols).AddTo(count);
-    SBioImportContradictions contradictions = count.Result(facts.rows);
+    // The import drops the rows without an ID before it links, and counts the rows that it keeps.
+    const qint64 dropped = facts.idCells.IdPosition() == cols.Position(AnimalId) ? facts.idCells.RowsWithoutId() : 0;
+    SBioImportContradictions contradictions = count.Result(facts.rows - dropped);
     if (const auto own = facts.ownParents.Of({cols.Position(AnimalId), cols.Position(SireId), cols.Position(DamId)},
                                              BioImportComparesInCase(cols))) {
         contradictions.ownParents.count = own->rows;

@@ -41,6 +41,12 @@ void CBioImportIdCells::Add(const QStringList& row)
         if (!numbers[i])
             (i == 0 ? m_rowNonIntegers : m_parentNonIntegers).Add(cells[i]);
     }
+    // The import drops a row without an ID, and with it the parents that the row names.
+    if (m_idPosition >= 0 && cells[0].isEmpty()) {
+        ++m_rowCount;
+        ++m_rowsWithoutId;
+        return;
+    }
     if (!cells[0].isEmpty())
         AddRowId(cells[0], numbers[0]);
     const bool wholeRow = m_cellsOfRow == 0 || row.size() == m_cellsOfRow;

@@ -93,6 +93,8 @@ public:
     qsizetype SirePosition() const { return m_sirePosition; }
     qsizetype DamPosition() const { return m_damPosition; }
     qsizetype CellsOfRow() const { return m_cellsOfRow; }
+    /// The rows whose ID cell is empty, which the import drops with the parents that they name.
+    qint64 RowsWithoutId() const { return m_rowsWithoutId; }
     /// The rows are known by the keys of their IDs alone, without the rows that hold them.
     bool KnowsRowsByKeysAlone() const { return m_rowKeys.has_value(); }
     /// These parents with the IDs of the rows of `rows`, which were read from the same rows by another ID column: as
@@ -174,6 +176,7 @@ private:
     /// Where the rows are known by the keys of their IDs alone.
     std::optional<QSet<size_t>> m_rowKeys;
     qint32 m_rowCount = 0;
+    qint64 m_rowsWithoutId = 0;
 };
 
 /// The number that an ID cell reads as, or nothing. A whole number may be written with a fraction of zeros, as
