@@ -8,6 +8,9 @@
 #include "tableimport/columns/unknownparents.h"
 #include "tableimport/tablerecords.h"
 
+#include <QRegularExpression>
+
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 
@@ -19,6 +22,18 @@ bool WritesTheNumber(const QString& text, qint64 number)
     char digits[24];
     const char* end = std::to_chars(std::begin(digits), std::end(digits), number).ptr;
     return QLatin1StringView(digits, end) == text;
+}
+
+/// The heading holds, besides NAME, only the parent's words and the small words of "Name of the Sire" or "Sire's Name".
+bool NamesOnlyTheParentsName(const QString& heading)
+{
+    static const QStringList kWords = {"NAME",   "OF",      "THE", "S",    "SIRE",   "SIRES",
+                                       "FATHER", "FATHERS", "DAM", "DAMS", "MOTHER", "MOTHERS"};
+    const QStringList words = heading.toUpper().split(QRegularExpression("[^\\p{L}]+"), Qt::SkipEmptyParts);
+    return std::ranges::all_of(words, [](const QString& word) {
+        return kWords.contains(word) || word == BioTerm(EBioTerm::Sire, EBioTermFlag::UpperCase) ||
+               word == BioTerm(EBioTerm::Dam, EBioTermFlag::UpperCase);
+    });
 }
 
 } // namespace
@@ -64,7 +79,10 @@ qsizetype BioImportParentNamesBesideIds(const CBioImportCols& cols, EBioImportCo
     if (!ids || headedAsName(*ids))
         return -1;
     for (qsizetype i = 0; i < cols.columns.size(); ++i) {
-        if (cols.columns[i].kind == UserField && headedAsName(cols.columns[i]))
+        // "Sire Owner Name" names somebody else: a user field gives the parent's name only where its heading says no
+        // more than that.
+        if (cols.columns[i].kind == UserField && headedAsName(cols.columns[i]) &&
+            NamesOnlyTheParentsName(cols.columns[i].label))
             return i;
     }
     return -1;

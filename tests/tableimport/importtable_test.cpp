@@ -113,6 +113,20 @@ TEST_F(TableImport, AParentNamedBesideAnEmptyIdCell_IsLinkedByTheName_ToTheOneRo
                           "a row of its own was made by each."));
 }
 
+TEST_F(TableImport, AUserFieldOfAnotherNameBesideTheParent_IsNoParentsName)
+{
+    // ID, Name, Sire ID, a user field, Dam ID: only a heading that names the sire's name gives it.
+    const QByteArray table = "1,Rex,,,\n2,Pup,,J. Smith,\n";
+    for (const auto& [heading, sire] : {std::pair{"Sire Owner Name", 0},
+                                        {"Name of the Sire's Breeder", 0},
+                                        {"Sire Name", 3},
+                                        {"Sire's Name", 3},
+                                        {"Name of Sire", 3}}) {
+        ASSERT_EQ(Import(QString("0;1:1,3,;2:6,1,;3:2,3,;4:12,1,%1;5:3,3,").arg(heading), table), "");
+        EXPECT_EQ(Animals().value(1), QString("Pup ? %1 0").arg(sire)) << heading;
+    }
+}
+
 TEST_F(TableImport, DroppedRows_AreReportedByPhysicalLine_AndLeaveNoTrace)
 {
     header = true;
