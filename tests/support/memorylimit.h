@@ -17,16 +17,6 @@ struct SLimitedRun
     qint64 peakGrowthKilobytes = 0; ///< how far the child's resident memory rose above what it held at the start
 };
 
-/// AddressSanitizer maps memory of its own as a program runs, and ends the program where a limit on the address space
-/// refuses it: a test that runs out of memory on purpose cannot run under it.
-#if defined(__SANITIZE_ADDRESS__)
-inline constexpr bool kAddressSanitizerRuns = true;
-#elif defined(__has_feature)
-inline constexpr bool kAddressSanitizerRuns = __has_feature(address_sanitizer);
-#else
-inline constexpr bool kAddressSanitizerRuns = false;
-#endif
-
 /// Runs the work in a forked child whose address space may grow by `bytes` from what it holds at the fork, so that a
 /// reading that holds more than it should fails there, not in the test's own process.
 SLimitedRun RunWithinAddressSpace(qint64 bytes, const std::function<QByteArray()>& work);

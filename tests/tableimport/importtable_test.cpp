@@ -416,8 +416,6 @@ TEST_F(TableImport, Cancel_LeavesNoAnimals)
 
 TEST_F(TableImport, AllocationThatFails_EndsTheImportWithAMessage_TheRegisterAsItWas)
 {
-    if (kAddressSanitizerRuns)
-        GTEST_SKIP() << "the sanitizer's own memory runs out before the import's";
     // A million rows need several hundred megabytes; the child's address space may grow by 160 MB, which holds the
     // table and the rows read until the memory runs out.
     static constexpr int kRows = 1'000'000;
