@@ -751,6 +751,12 @@ TEST(ImportCols, WholeTable_TakesAWordForTheOtherSex_WhereNearlyAllTheParentsPro
         EXPECT_EQ(result.MaleWords().contains("M"), !mares) << otherwise;
         EXPECT_EQ(survey.Note().toStdString(), note) << otherwise;
     }
+    // Listed by sex with the mares first, the dams' rows come before any row that writes H.
+    QStringList lines = racingList(0).split('\n', Qt::SkipEmptyParts);
+    std::ranges::stable_partition(lines, [](const QString& line) { return line.endsWith(",M"); });
+    const CBioImportColsSurvey survey = Survey("ID,Sire,Dam,Sex", lines.join('\n'));
+    EXPECT_TRUE(survey.Result().FemaleWords().contains("M"));
+    EXPECT_EQ(survey.Note().toStdString(), std::get<2>(cases[0]));
 }
 
 TEST(ImportCols, WholeTableUnderForeignHeadings_FindsTheSexesThatTheParentsProve_WhateverTheIds)

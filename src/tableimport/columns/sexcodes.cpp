@@ -45,16 +45,21 @@ CBioImportSexCodes::CBioImportSexCodes(const CBioImportCols& deduced, const QStr
         m_sexLabel = deduced.columns[m_sexPosition].label;
     for (const QStringList& words : {deduced.MaleWords(), deduced.FemaleWords()})
         m_sexWords.unite(QSet<QString>(words.begin(), words.end()));
+    m_sexWordList = QStringList(m_sexWords.cbegin(), m_sexWords.cend())
+                        .first(std::min<qsizetype>(m_sexWords.size(), std::numeric_limits<quint8>::max()));
     m_knownWords.insert(BioSexTerm(EBioSex::Unknown, EBioTermFlag::UpperCase).toUpper());
     m_knownWords.insert(kBioImportNullMarker.toString());
 }
 
 void CBioImportSexCodes::Add(const QStringList& row)
 {
-    if (m_idPosition < 0 || m_sexPosition < 0 || m_sirePosition < 0 || m_damPosition < 0 || row.size() != m_cellsOfRow)
+    if (m_idPosition < 0 || m_sexPosition < 0 || m_sirePosition < 0 || m_damPosition < 0)
         return;
-    const QString code = Key(row.value(m_sexPosition));
+    const bool wholeRow = row.size() == m_cellsOfRow;
+    const QString code = wholeRow ? Key(row.value(m_sexPosition)) : QString();
     const bool sexWord = m_sexWords.contains(code);
+    if (m_rowsOfCode.isEmpty())
+        m_wordOfRowBeforeCodes.push_back(quint8(sexWord ? m_sexWordList.indexOf(code) + 1 : 0));
     if (code.isEmpty() || m_knownWords.contains(code) || (sexWord && m_rowsOfCode.isEmpty()))
         return;
     const QString id = Key(row.value(m_idPosition));
@@ -80,18 +85,26 @@ CBioImportSexCodes::SSides CBioImportSexCodes::Sides(bool byName, const CBioImpo
     };
     SSide sires{&sides.ofSires, &sides.byNearlyAll.male};
     SSide dams{&sides.ofDams, &sides.byNearlyAll.female};
-    for (auto code = codeOfKey.cbegin(); code != codeOfKey.cend(); ++code) {
-        const std::optional<SBioImportParent> parent = ids.ParentOf(code.key());
+    const auto count = [&](const SBioImportParent& parent, const QString& code) {
         for (auto [side, isOfSide] :
-             {std::pair(&sires, parent && parent->sireInWholeRow), std::pair(&dams, parent && parent->damInWholeRow)}) {
+             {std::pair(&sires, parent.sireInWholeRow), std::pair(&dams, parent.damInWholeRow)}) {
             if (!isOfSide)
                 continue;
-            if (!m_sexWords.contains(*code))
-                side->codes->insert(*code);
-            ++side->rowsOfCode[*code];
+            if (!m_sexWords.contains(code))
+                side->codes->insert(code);
+            ++side->rowsOfCode[code];
             ++side->rows;
         }
+    };
+    for (auto code = codeOfKey.cbegin(); code != codeOfKey.cend(); ++code) {
+        if (const std::optional<SBioImportParent> parent = ids.ParentOf(code.key()))
+            count(*parent, *code);
     }
+    if (!byName)
+        ForEachParentBeforeTheCodes(ids, [&](const SBioImportParent& parent, const QString& word) {
+            if (!codeOfKey.contains(Key(parent.written)))
+                count(parent, word);
+        });
     for (const auto& [side, other] : {std::pair(&sires, &dams), std::pair(&dams, &sires)}) {
         for (auto code = side->rowsOfCode.cbegin(); code != side->rowsOfCode.cend(); ++code) {
             if (WrittenByNearlyAll(*code, side->rows) &&
@@ -101,6 +114,24 @@ CBioImportSexCodes::SSides CBioImportSexCodes::Sides(bool byName, const CBioImpo
         side->byNearlyAll->sort();
     }
     return sides;
+}
+
+void CBioImportSexCodes::ForEachParentBeforeTheCodes(
+    const CBioImportIdCells& ids, const std::function<void(const SBioImportParent&, const QString&)>& visit) const
+{
+    if (m_rowsOfCode.isEmpty())
+        return;
+    QHash<size_t, qint32> firstRowOfParent;
+    ids.ForEachParentCells([&](size_t hash, SBioImportIdCellsAt, SBioImportIdCellsAt, SBioImportIdCellsAt asRow) {
+        if (asRow.cells > 0 && size_t(asRow.first) < m_wordOfRowBeforeCodes.size())
+            firstRowOfParent.insert(hash, asRow.first);
+    });
+    ids.ForEachParent([&](const SBioImportParent& parent) {
+        const auto row = firstRowOfParent.constFind(parent.hash);
+        if (row != firstRowOfParent.cend() && m_wordOfRowBeforeCodes[size_t(*row)] > 0)
+            visit(parent, m_sexWordList[m_wordOfRowBeforeCodes[size_t(*row)] - 1]);
+        return true;
+    });
 }
 
 CBioImportSexCodes::SCodes BioImportProvenSexCodes(const CBioImportSexCodes::SSides& sides,

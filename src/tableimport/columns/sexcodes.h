@@ -56,9 +56,19 @@ private:
     qsizetype m_cellsOfRow = 0;
     QString m_sexLabel;
     QSet<QString> m_knownWords;
+    /// The parents whose rows, by the ID column, come before the first row that writes a code, each with the word of
+    /// the column set that its row writes.
+    void ForEachParentBeforeTheCodes(const CBioImportIdCells& ids,
+                                     const std::function<void(const SBioImportParent&, const QString&)>& visit) const;
+
     /// The column set's words for males and females, which the parents may prove the other way round. Their rows are
-    /// kept from the first row that writes a code on, so that a table that writes none keeps none.
+    /// kept from the first row that writes a code on, so that a table that writes none keeps none; before it, only the
+    /// word of each row, by its place.
     QSet<QString> m_sexWords;
+    QStringList m_sexWordList;
+    /// Of each row before the first that writes a code, counted from 0 as the ID cells count them: 1 + the place of its
+    /// word in m_sexWordList, or 0.
+    std::vector<quint8> m_wordOfRowBeforeCodes;
     // In upper case.
     QHash<QString, QString> m_codeOfId;   ///< Only for rows whose sex cell is no known word.
     QHash<QString, QString> m_codeOfName; ///< Likewise, by the row's name.
