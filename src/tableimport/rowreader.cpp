@@ -27,13 +27,10 @@ bool WritesTheNumber(const QString& text, qint64 number)
 /// The heading holds, besides NAME, only the parent's words and the small words of "Name of the Sire" or "Sire's Name".
 bool NamesOnlyTheParentsName(const QString& heading)
 {
-    static const QStringList kWords = {"NAME",   "OF",      "THE", "S",    "SIRE",   "SIRES",
-                                       "FATHER", "FATHERS", "DAM", "DAMS", "MOTHER", "MOTHERS"};
+    static const QStringList kSmallWords = {"NAME", "OF", "THE", "S"};
     const QStringList words = heading.toUpper().split(QRegularExpression("[^\\p{L}]+"), Qt::SkipEmptyParts);
-    return std::ranges::all_of(words, [](const QString& word) {
-        return kWords.contains(word) || word == BioTerm(EBioTerm::Sire, EBioTermFlag::UpperCase) ||
-               word == BioTerm(EBioTerm::Dam, EBioTermFlag::UpperCase);
-    });
+    return std::ranges::all_of(
+        words, [](const QString& word) { return kSmallWords.contains(word) || BioImportIsParentWord(word); });
 }
 
 } // namespace

@@ -1316,3 +1316,71 @@ TEST_F(TableColumns, HeadingsOfGrandparents_AreNoParentsColumns_ButUserFields)
     EXPECT_EQ(Text(25, "Sire Dam Name"), "Dog 14");
     EXPECT_FALSE(page.note.contains("'Sire Dam Name'")) << qPrintable(page.note);
 }
+
+TEST_F(TableColumns, ParentsWordsWithAFinalS_HeadTheParentsColumns_AsTheWordsAlone)
+{
+    // "Sires Tag" is "Sire's Tag" written without its apostrophe. A litter list: no parent has a row of its own, so
+    // the cells cannot tell the parents' columns, and only the headings can.
+    for (const QString title : {"", "Moor Kennel,,,,\n"}) {
+        SCOPED_TRACE(title.toStdString());
+        QByteArray table = Latin(title + "Tag,Name,Sires Tag,Dams Tag,Sex\n");
+        QStringList pedigree;
+        for (int i = 1; i <= kFounders; ++i) {
+            table += Latin(CmnFill("T%1,Pup %1,S%2,D%3,%4\n", i, 1 + i % 20, 1 + i % 40, i % 2 ? "M" : "F"));
+            pedigree << CmnFill("Pup %1 < S%2 x D%3", i, 1 + i % 20, 1 + i % 40);
+        }
+        importAnyway = true;
+        Import(table);
+        ASSERT_TRUE(opened.document);
+        EXPECT_EQ(page.kinds, QStringList({"Dog ID", "Name", "Sire ID", "Dam ID", "Sex"}));
+        QStringList tags;
+        for (int recNo = 1; recNo <= kFounders; ++recNo) {
+            const CBioRegRecord& pup = *Reg().FindRecord(recNo);
+            tags << CmnFill("%1 < %2 x %3", pup.name, Text(pup.sire, "Input ID"), Text(pup.dam, "Input ID"));
+        }
+        EXPECT_EQ(tags, pedigree);
+    }
+
+    // Nor do the sires' names name the dogs, where no heading is a name word.
+    for (const QString names : {"Sire Name,Dam Name", "Sires Name,Dams Name"}) {
+        SCOPED_TRACE(names.toStdString());
+        QByteArray table = Latin("Reg No," + names + ",Sire Reg No,Dam Reg No,Sex\n");
+        for (int i = 1; i <= kFounders; ++i)
+            table += Latin(CmnFill("R%1,Stud %1,Bitch %1,S%1,B%1,%2\n", i, i % 2 ? "M" : "F"));
+        importAnyway = true;
+        Import(table);
+        ASSERT_TRUE(opened.document);
+        EXPECT_EQ(page.kinds, QStringList({"Dog ID", "Sire ID", "Dam ID", "User Field", "User Field", "Sex"}));
+        EXPECT_EQ(Animal(1), "R1 < Stud 1 x Bitch 1");
+    }
+}
+
+TEST_F(TableColumns, WordsForAnUnknownParent_BesideEveryWordThatHeadsAParent_AlsoOnceTheTerminologyChanges)
+{
+    // Founders whose parents say they are unknown, and far down pups by the first two.
+    const auto table = [](const QString& header, const QString& sire, const QString& dam) {
+        QByteArray bytes = Latin(header + '\n');
+        for (int i = 1; i <= kFounders; ++i) {
+            const bool pup = i > 400 && i % 3 == 0;
+            bytes += Latin(CmnFill("%1,Dog %1,%2,%3,%4\n", i, pup ? "1" : sire, pup ? "2" : dam, i % 2 ? "M" : "F"));
+        }
+        return bytes;
+    };
+    const auto expectPedigree = [this] {
+        ASSERT_EQ(Reg().RecordCount(), kFounders);
+        EXPECT_EQ(Animal(1), "Dog 1");
+        EXPECT_EQ(Animal(402), "Dog 402 < Dog 1 x Dog 2");
+        EXPECT_EQ(opened.messages, QStringList());
+    };
+    Import(table("ID,Name,Sire,Dam,Sex", "Sires unknown", "Unknown Dams"));
+    expectPedigree();
+
+    const CBioTerminologySettings former = CBioTerminologySettings::Instance();
+    const auto restore = qScopeGuard([&former] { CBioTerminologySettings::SetGlobal(former); });
+    CBioTerminologySettings horses = former;
+    horses.SetWord(EBioTerm::Sire, false, "Stallion");
+    horses.SetWord(EBioTerm::Dam, false, "Mare");
+    CBioTerminologySettings::SetGlobal(horses);
+    Import(table("ID,Name,Stallion,Mare,Sex", "Unknown Stallion", "Mare: unknown"));
+    expectPedigree();
+}

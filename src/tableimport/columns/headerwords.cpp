@@ -7,6 +7,8 @@
 #include <QRegularExpression>
 #include <QStringList>
 
+#include <span>
+
 namespace {
 
 const QStringList kIdWords = {"ID", "NO", "NUM", "KEY"};
@@ -60,39 +62,84 @@ bool HoldsOneOf(const QStringList& words, const QStringList& phrases)
     });
 }
 
-QStringList SireWords()
+std::span<const QStringView> OwnWords(EBioTerm parent)
 {
-    return {"SIRE", "FATHER", Term(EBioTerm::Sire)};
+    return parent == EBioTerm::Sire ? std::span(kBioImportSireWords) : std::span(kBioImportDamWords);
 }
 
-QStringList DamWords()
+QStringList Listed(std::span<const QStringView> words)
 {
-    return {"DAM", "MOTHER", Term(EBioTerm::Dam)};
+    QStringList list;
+    for (const QStringView word : words)
+        list << word.toString();
+    return list;
 }
 
-/// As the header test has it, or a parent's word beside an ID word of registries as whole words ("Sire Tag").
-bool IsParent(const QString& header, const QStringList& exact, const QStringList& parentWords,
-              const QStringList& qualifiers, bool registryIds)
+/// The parent's words and the terminology's own, without a final S.
+QStringList ParentsWords(EBioTerm parent)
 {
-    if (IsOneOf(header, exact) || (ContainsOneOf(header, qualifiers) && ContainsOneOf(header, parentWords.mid(0, 2))))
+    return Listed(OwnWords(parent)) << Term(parent);
+}
+
+/// The word is the parent's word, or the same with a final S.
+bool IsFormOf(QStringView word, QStringView parentWord, Qt::CaseSensitivity cs = Qt::CaseSensitive)
+{
+    return !parentWord.isEmpty() &&
+           (word.compare(parentWord, cs) == 0 ||
+            (word.size() == parentWord.size() + 1 && word.startsWith(parentWord, cs) && word.endsWith(u'S')));
+}
+
+/// Both parents' words, each also with a final S, as the whole words of a heading hold them.
+QStringList BothParentsWords()
+{
+    return BioImportParentWords(EBioTerm::Sire) + BioImportParentWords(EBioTerm::Dam);
+}
+
+/// As the header test has it: one of the parent's words or letters alone, or one of the parent's own words (not the
+/// terminology's) anywhere beside a qualifier; or a parent's word beside an ID word of registries as whole words
+/// ("Sire Tag").
+bool IsParent(const QString& header, EBioTerm parent, const QStringList& letters, const QStringList& qualifiers,
+              bool registryIds)
+{
+    if (IsOneOf(header, letters) || IsOneOf(header, ParentsWords(parent)) ||
+        (ContainsOneOf(header, qualifiers) && ContainsOneOf(header, Listed(OwnWords(parent)))))
         return true;
     if (!registryIds)
         return false;
     const QStringList words = WordsOf(header);
-    return HoldsOneOf(words, parentWords) && HoldsOneOf(words, kRegistryIdWords);
+    return HoldsOneOf(words, BioImportParentWords(parent)) && HoldsOneOf(words, kRegistryIdWords);
 }
 
 bool IsSire(const QString& header, const QStringList& qualifiers, bool registryIds)
 {
-    return IsParent(header, {"SIRE", "S", "FATHER", "F", Term(EBioTerm::Sire)}, SireWords(), qualifiers, registryIds);
+    return IsParent(header, EBioTerm::Sire, {"S", "F"}, qualifiers, registryIds);
 }
 
 bool IsDam(const QString& header, const QStringList& qualifiers, bool registryIds)
 {
-    return IsParent(header, {"DAM", "D", "MOTHER", "M", Term(EBioTerm::Dam)}, DamWords(), qualifiers, registryIds);
+    return IsParent(header, EBioTerm::Dam, {"D", "M"}, qualifiers, registryIds);
 }
 
 } // namespace
+
+QStringList BioImportParentWords(EBioTerm parent)
+{
+    QStringList words;
+    for (const QString& word : ParentsWords(parent))
+        words << word << word + u'S';
+    return words;
+}
+
+bool BioImportIsParentWord(QStringView word)
+{
+    const auto isForm = [word](QStringView parentWord) { return IsFormOf(word, parentWord); };
+    // The terminology's word as the user wrote it, in any case, since cells are read by the thousand.
+    const auto isTerm = [word](EBioTerm parent) {
+        return IsFormOf(word, CBioTerminologySettings::Instance().Word(parent), Qt::CaseInsensitive);
+    };
+    return std::ranges::any_of(kBioImportSireWords, isForm) || std::ranges::any_of(kBioImportDamWords, isForm) ||
+           isTerm(EBioTerm::Sire) || isTerm(EBioTerm::Dam);
+}
 
 bool BioImportHeaderIsAnimalId(const QString& header)
 {
@@ -108,12 +155,12 @@ bool BioImportHeaderIsAnimalName(const QString& header)
 
 bool BioImportHeaderHoldsSireWord(const QString& header)
 {
-    return ContainsOneOf(header, {"SIRE", "FATHER", Term(EBioTerm::Sire)});
+    return ContainsOneOf(header, ParentsWords(EBioTerm::Sire));
 }
 
 bool BioImportHeaderHoldsDamWord(const QString& header)
 {
-    return ContainsOneOf(header, {"DAM", "MOTHER", Term(EBioTerm::Dam)});
+    return ContainsOneOf(header, ParentsWords(EBioTerm::Dam));
 }
 
 bool BioImportHeadingNamesAGrandparent(const QString& header)
@@ -125,8 +172,7 @@ bool BioImportHeaderHoldsName(const QString& header)
 {
     static const QRegularExpression kNotLetters("[^\\p{L}]+");
     const QStringList words = header.split(kNotLetters, Qt::SkipEmptyParts);
-    const QStringList parents = {"SIRE", "FATHER", "DAM", "MOTHER", Term(EBioTerm::Sire), Term(EBioTerm::Dam)};
-    return words.contains("NAME") && std::ranges::none_of(words, [&](const QString& w) { return parents.contains(w); });
+    return words.contains("NAME") && std::ranges::none_of(words, BioImportIsParentWord);
 }
 
 bool BioImportHeaderIsSireId(const QString& header)
@@ -213,14 +259,13 @@ bool BioImportHeadingNamesAParent(const QStringList& headers, qsizetype position
 bool BioImportHeaderHoldsAnIdWord(const QString& header)
 {
     const QStringList words = WordsOf(header);
-    return HoldsOneOf(words, kRegistryIdWords) && !words.contains("NAME") &&
-           !HoldsOneOf(words, SireWords() + DamWords());
+    return HoldsOneOf(words, kRegistryIdWords) && !words.contains("NAME") && !HoldsOneOf(words, BothParentsWords());
 }
 
 bool BioImportHeaderIsRegisteredName(const QString& header)
 {
     const QStringList words = WordsOf(header);
-    return HoldsOneOf(words, kRegisteredNameWords) && !HoldsOneOf(words, SireWords() + DamWords());
+    return HoldsOneOf(words, kRegisteredNameWords) && !HoldsOneOf(words, BothParentsWords());
 }
 
 bool BioImportHeadingIsPartOfAPedigree(const QString& header)
@@ -361,7 +406,7 @@ bool HeadsAParent(const QString& upper)
 {
     if (BioImportHeadingNamesAGrandparent(upper))
         return false;
-    return upper == "S" || upper == "D" || HoldsOneOf(WordsOf(upper), SireWords() + DamWords());
+    return upper == "S" || upper == "D" || HoldsOneOf(WordsOf(upper), BothParentsWords());
 }
 
 } // namespace

@@ -1,7 +1,7 @@
 #include "tableimport/columns/unknownparents.h"
 #include "foundation/textfiles/csvcell.h"
 
-#include "breeding/terminology.h"
+#include "tableimport/columns/headerwords.h"
 
 #include <QStringList>
 
@@ -16,10 +16,7 @@ bool IsUnknownWord(QStringView word)
 
 bool IsParentWord(const QString& word)
 {
-    static const QStringList terms = {BioTerm(EBioTerm::Sire, EBioTermFlag::UpperCase),
-                                      BioTerm(EBioTerm::Dam, EBioTermFlag::UpperCase)};
-    return std::ranges::find(kBioImportParentWords, QStringView(word)) != std::end(kBioImportParentWords) ||
-           terms.contains(word);
+    return word == kBioImportEitherParentWord || BioImportIsParentWord(word);
 }
 
 /// "Sire:" and "(unknown)" are written as "Sire" and "unknown".

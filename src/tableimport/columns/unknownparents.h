@@ -65,8 +65,9 @@ inline constexpr QStringView kBioImportUnknownParentWords[] = {
     u"#N/A",
 };
 
-/// The words for the parent beside which a cell still says it is unknown, besides the terminology's own.
-inline constexpr QStringView kBioImportParentWords[] = {u"SIRE", u"DAM", u"FATHER", u"MOTHER", u"PARENT"};
+/// Beside a word for unknown, the word for either parent, which heads neither parent's column, besides each parent's
+/// own words (BioImportIsParentWord).
+inline constexpr QStringView kBioImportEitherParentWord = u"PARENT";
 
 /// The cell, trimmed, says that the parent is not known.
 bool BioImportSaysParentIsUnknown(QStringView cell);
