@@ -106,22 +106,23 @@ bool DifferInEveryRow(const QList<QStringList>& rows, qsizetype position)
     return true;
 }
 
-/// The trimmed cells, in upper case, of the columns whose headings name a parent.
-QSet<QString> CellsOfParents(const QStringList& headers, const QList<QStringList>& rows)
+/// The columns whose headings name a parent, and their cells: the IDs are in the column that those cells name.
+struct SParentsCells
 {
-    QList<qsizetype> parents;
-    for (qsizetype i = 0; i < headers.size(); ++i) {
-        if (BioImportHeadingNamesAParent(headers, i))
-            parents << i;
-    }
-    QSet<QString> cells;
+    QList<qsizetype> columns;
+    QSet<QString> cells; ///< Trimmed and in upper case.
+};
+
+SParentsCells ReadParentsCells(const QStringList& headers, const QList<QStringList>& rows)
+{
+    SParentsCells parents{BioImportHeadingsThatNameAParent(headers), {}};
     for (const QStringList& row : rows) {
-        for (const qsizetype position : parents) {
+        for (const qsizetype position : std::as_const(parents.columns)) {
             if (const QString cell = CmnCSVCellText(row.value(position)).toUpper(); !cell.isEmpty())
-                cells.insert(cell);
+                parents.cells.insert(cell);
         }
     }
-    return cells;
+    return parents;
 }
 
 bool NamedByParents(const QList<QStringList>& rows, qsizetype position, const QSet<QString>& parents)
@@ -130,16 +131,22 @@ bool NamedByParents(const QList<QStringList>& rows, qsizetype position, const QS
         rows, [&](const QStringList& row) { return parents.contains(CmnCSVCellText(row.value(position)).toUpper()); });
 }
 
-} // namespace
+/// The IDs' column as the deduction from headings takes it, and what it read of the parents to choose it, on which
+/// the reasons why it took none rest too.
+struct SIdChoice
+{
+    qsizetype heading = -1;
+    SParentsCells parents;
+};
 
-qsizetype BioImportIdHeading(const QStringList& headers, const QList<QStringList>& rows, bool namesStandIn)
+qsizetype IdHeading(const QStringList& headers, const QList<QStringList>& rows, const QSet<QString>& parents,
+                    bool namesStandIn)
 {
     const auto upper = [&headers](qsizetype i) { return CmnCSVCellText(headers[i]).toUpper(); };
     for (qsizetype i = 0; i < headers.size(); ++i) {
         if (BioImportHeaderIsAnimalId(upper(i)))
             return i;
     }
-    const QSet<QString> parents = CellsOfParents(headers, rows);
     // A heading that holds an ID word, whose cells differ in every row: of several, the first that the parents' cells
     // name.
     qsizetype unique = -1;
@@ -161,6 +168,20 @@ qsizetype BioImportIdHeading(const QStringList& headers, const QList<QStringList
             return i;
     }
     return -1;
+}
+
+SIdChoice ChooseIdHeading(const QStringList& headers, const QList<QStringList>& rows, bool namesStandIn)
+{
+    SIdChoice choice{-1, ReadParentsCells(headers, rows)};
+    choice.heading = IdHeading(headers, rows, choice.parents.cells, namesStandIn);
+    return choice;
+}
+
+} // namespace
+
+qsizetype BioImportIdHeading(const QStringList& headers, const QList<QStringList>& rows, bool namesStandIn)
+{
+    return ChooseIdHeading(headers, rows, namesStandIn).heading;
 }
 
 namespace {
@@ -224,17 +245,16 @@ bool HoldsDates(const QList<QStringList>& rows, qsizetype position)
 
 /// Of each column headed as a parent's that has cells: why none of them names a row, as "'Sire' holds dates" or "no
 /// cell of 'Dam' names a row", where no other column whose cells differ in every row holds one of them.
-QStringList WhyParentsNameNoRow(const QStringList& headers, const QList<QStringList>& rows)
+QStringList WhyParentsNameNoRow(const QStringList& headers, const QList<QStringList>& rows,
+                                const QList<qsizetype>& parentColumns)
 {
     QList<qsizetype> unique;
     for (qsizetype i = 0; i < headers.size(); ++i) {
-        if (!BioImportHeadingNamesAParent(headers, i) && DifferInEveryRow(rows, i))
+        if (!parentColumns.contains(i) && DifferInEveryRow(rows, i))
             unique << i;
     }
     QStringList reasons;
-    for (qsizetype i = 0; i < headers.size(); ++i) {
-        if (!BioImportHeadingNamesAParent(headers, i))
-            continue;
+    for (const qsizetype i : parentColumns) {
         QSet<QString> cells;
         for (const QStringList& row : rows) {
             if (const QString cell = row.value(i).trimmed().toUpper(); !cell.isEmpty())
@@ -256,23 +276,23 @@ QStringList BioImportHeadingsNotTaken(const QStringList& headers, const QList<QS
 {
     QStringList reasons;
     if (kind == AnimalId) {
+        // What the choice read of the parents, as where no heading names the animals, whose names would else be the
+        // IDs.
+        const SParentsCells parents = ChooseIdHeading(headers, rows, false).parents;
         QStringList parentHeadings;
-        for (qsizetype i = 0; i < headers.size(); ++i) {
-            if (BioImportHeadingNamesAParent(headers, i))
-                parentHeadings << Quoted(headers[i]);
-        }
-        const QSet<QString> parents = CellsOfParents(headers, rows);
+        for (const qsizetype i : parents.columns)
+            parentHeadings << Quoted(headers[i]);
         const QString parentNames = BioImportListed(parentHeadings).replace(" and ", " or ");
         for (qsizetype i = 0; i < headers.size(); ++i) {
             if (!BioImportHeaderHoldsAnIdWord(CmnCSVCellText(headers[i]).toUpper()))
                 continue;
-            if (const QString why = WhyNoIds(rows, i, parents, parentNames); !why.isEmpty())
+            if (const QString why = WhyNoIds(rows, i, parents.cells, parentNames); !why.isEmpty())
                 reasons << CmnFill("%1 %2", Quoted(headers[i]), why);
         }
         if (reasons.isEmpty() && !parentHeadings.isEmpty()) {
             reasons << CmnFill("no column whose cells differ in every row is named by the cells of %1",
                                BioImportListed(parentHeadings));
-            reasons << WhyParentsNameNoRow(headers, rows);
+            reasons << WhyParentsNameNoRow(headers, rows, parents.columns);
         }
         return reasons;
     }

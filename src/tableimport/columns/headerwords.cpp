@@ -245,15 +245,35 @@ std::pair<bool, bool> BioImportParentsByRegistryWords(const QStringList& headers
             !AnyHeadingPasses(headers, BioImportHeaderIsDamId, BioImportHeaderIsDamName)};
 }
 
-bool BioImportHeadingNamesAParent(const QStringList& headers, qsizetype position)
+namespace {
+
+/// Of a heading trimmed and in upper case, where the registries' words head the sires' and the dams' IDs as given.
+bool NamesAParent(const QString& upper, std::pair<bool, bool> byRegistryWords)
 {
-    const QString upper = CmnCSVCellText(headers.value(position)).toUpper();
     if (BioImportHeadingNamesAGrandparent(upper))
         return false;
-    const auto [sires, dams] = BioImportParentsByRegistryWords(headers);
+    const auto [sires, dams] = byRegistryWords;
     return BioImportHeaderIsSireId(upper) || BioImportHeaderIsSireName(upper) || BioImportHeaderIsDamId(upper) ||
            BioImportHeaderIsDamName(upper) || (sires && BioImportHeaderIsSireByRegistryWords(upper)) ||
            (dams && BioImportHeaderIsDamByRegistryWords(upper));
+}
+
+} // namespace
+
+bool BioImportHeadingNamesAParent(const QStringList& headers, qsizetype position)
+{
+    return NamesAParent(CmnCSVCellText(headers.value(position)).toUpper(), BioImportParentsByRegistryWords(headers));
+}
+
+QList<qsizetype> BioImportHeadingsThatNameAParent(const QStringList& headers)
+{
+    const std::pair<bool, bool> byRegistryWords = BioImportParentsByRegistryWords(headers);
+    QList<qsizetype> positions;
+    for (qsizetype i = 0; i < headers.size(); ++i) {
+        if (NamesAParent(CmnCSVCellText(headers[i]).toUpper(), byRegistryWords))
+            positions << i;
+    }
+    return positions;
 }
 
 bool BioImportHeaderHoldsAnIdWord(const QString& header)

@@ -61,6 +61,8 @@ bool BioImportHeaderNamesTheDam(const QString& header);
 std::pair<bool, bool> BioImportParentsByRegistryWords(const QStringList& headers);
 /// The heading at that position is taken for a parent's, by the tests as the deduction takes them; no grandparent's.
 bool BioImportHeadingNamesAParent(const QStringList& headers, qsizetype position);
+/// The positions of the headings that BioImportHeadingNamesAParent takes, in one pass.
+QList<qsizetype> BioImportHeadingsThatNameAParent(const QStringList& headers);
 bool BioImportHeaderIsBirthDate(const QString& header);
 bool BioImportHeaderIsDeathDate(const QString& header);
 bool BioImportHeaderIsIgnore(const QString& header);
