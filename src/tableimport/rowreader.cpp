@@ -24,13 +24,17 @@ bool WritesTheNumber(const QString& text, qint64 number)
     return QLatin1StringView(digits, end) == text;
 }
 
-/// The heading holds, besides NAME, only the parent's words and the small words of "Name of the Sire" or "Sire's Name".
+/// The heading holds, besides NAME, only the parent's words and the small words of "Name of the Sire" or "Sire's Name";
+/// or the parent's word and NAME written as one, as "SireName".
 bool NamesOnlyTheParentsName(const QString& heading)
 {
     static const QStringList kSmallWords = {"NAME", "OF", "THE", "S"};
+    static constexpr QStringView kName = u"NAME";
     const QStringList words = heading.toUpper().split(QRegularExpression("[^\\p{L}]+"), Qt::SkipEmptyParts);
-    return std::ranges::all_of(
-        words, [](const QString& word) { return kSmallWords.contains(word) || BioImportIsParentWord(word); });
+    return std::ranges::all_of(words, [](const QString& word) {
+        return kSmallWords.contains(word) || BioImportIsParentWord(word) ||
+               (word.endsWith(kName) && BioImportIsParentWord(QStringView(word).chopped(kName.size())));
+    });
 }
 
 } // namespace

@@ -121,7 +121,10 @@ TEST_F(TableImport, AUserFieldOfAnotherNameBesideTheParent_IsNoParentsName)
                                         {"Name of the Sire's Breeder", 0},
                                         {"Sire Name", 3},
                                         {"Sire's Name", 3},
-                                        {"Name of Sire", 3}}) {
+                                        {"Name of Sire", 3},
+                                        {"SireName", 3},
+                                        {"SiresName", 3},
+                                        {"SireOwnerName", 0}}) {
         ASSERT_EQ(Import(QString("0;1:1,3,;2:6,1,;3:2,3,;4:12,1,%1;5:3,3,").arg(heading), table), "");
         EXPECT_EQ(Animals().value(1), QString("Pup ? %1 0").arg(sire)) << heading;
     }
