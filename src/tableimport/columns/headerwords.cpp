@@ -247,15 +247,23 @@ std::pair<bool, bool> BioImportParentsByRegistryWords(const QStringList& headers
 
 namespace {
 
-/// Of a heading trimmed and in upper case, where the registries' words head the sires' and the dams' IDs as given.
-bool NamesAParent(const QString& upper, std::pair<bool, bool> byRegistryWords)
+/// Of a heading trimmed and in upper case, where the registries' words head the sires' and the dams' IDs as given:
+/// whether it heads the sires' column and whether the dams'.
+std::pair<bool, bool> NamesSireOrDam(const QString& upper, std::pair<bool, bool> byRegistryWords)
 {
     if (BioImportHeadingNamesAGrandparent(upper))
-        return false;
+        return {false, false};
     const auto [sires, dams] = byRegistryWords;
-    return BioImportHeaderIsSireId(upper) || BioImportHeaderIsSireName(upper) || BioImportHeaderIsDamId(upper) ||
-           BioImportHeaderIsDamName(upper) || (sires && BioImportHeaderIsSireByRegistryWords(upper)) ||
-           (dams && BioImportHeaderIsDamByRegistryWords(upper));
+    return {BioImportHeaderIsSireId(upper) || BioImportHeaderIsSireName(upper) ||
+                (sires && BioImportHeaderIsSireByRegistryWords(upper)),
+            BioImportHeaderIsDamId(upper) || BioImportHeaderIsDamName(upper) ||
+                (dams && BioImportHeaderIsDamByRegistryWords(upper))};
+}
+
+bool NamesAParent(const QString& upper, std::pair<bool, bool> byRegistryWords)
+{
+    const auto [sire, dam] = NamesSireOrDam(upper, byRegistryWords);
+    return sire || dam;
 }
 
 } // namespace
@@ -389,16 +397,12 @@ bool BioImportHeadersNameTheColumns(const QStringList& headers, const CBioImport
 bool BioImportHeadingsFindTheParents(const QStringList& headings)
 {
     QList<qsizetype> sires, dams;
-    const auto [siresByRegistryWords, damsByRegistryWords] = BioImportParentsByRegistryWords(headings);
+    const std::pair<bool, bool> byRegistryWords = BioImportParentsByRegistryWords(headings);
     for (qsizetype i = 0; i < headings.size(); ++i) {
-        const QString heading = CmnCSVCellText(headings[i]).toUpper();
-        if (BioImportHeadingNamesAGrandparent(heading))
-            continue;
-        if (BioImportHeaderIsSireId(heading) || BioImportHeaderIsSireName(heading) ||
-            (siresByRegistryWords && BioImportHeaderIsSireByRegistryWords(heading)))
+        const auto [sire, dam] = NamesSireOrDam(CmnCSVCellText(headings[i]).toUpper(), byRegistryWords);
+        if (sire)
             sires << i;
-        if (BioImportHeaderIsDamId(heading) || BioImportHeaderIsDamName(heading) ||
-            (damsByRegistryWords && BioImportHeaderIsDamByRegistryWords(heading)))
+        if (dam)
             dams << i;
     }
     // Two columns, as the deduction gives each heading one kind: a cell such as "Desiree Noble of Amsterdam" alone
