@@ -119,22 +119,55 @@ TEST(TextEncoding, LinesOfTwoCharacterSets_AreReadEachInItsOwn)
     EXPECT_EQ(latin.Result().charset, "windows-1252");
 }
 
+namespace {
+
+QString Herd(const QString& heading, const QStringList& names)
+{
+    QString text = heading + "\r\n";
+    for (int row = 1; row <= 200; ++row)
+        text += QString("%1;%2 %1;;;%3\r\n").arg(row).arg(names[row % names.size()]).arg(row % 2 ? "m" : "f");
+    return text;
+}
+
+/// A Hungarian herd of 700 rows that repeats a few names, whose ő and ű first stand on line 401, past the first
+/// 10,000 bytes. By its letter pairs alone it could as well be Western.
+QString HungarianHerd()
+{
+    const QStringList names = {"Áfonya",  "Ödön",  "Tóbiás", "Bimbó", "Rózsa", "Csillag", "Virág",
+                               "Bársony", "Füles", "Bogár",  "Malac", "Kese",  "Mese",    "Daru"};
+    const QStringList later = {"Győző", "Fűzfa", "Szőke", "Szellő", "Hűséges", "Kőris", "Tündér", "Előd"};
+    QString text = "Szám;Név;Ivar;Apa;Anya\r\n";
+    for (int row = 1; row <= 700; ++row) {
+        const bool pup = row % 2 == 0;
+        const QString name = row >= 399 && row % 5 == 0 ? later[row * 7 % later.size()] : names[row * 7 % names.size()];
+        text += QString("%1;%2 %1;%3;%4;%5\r\n")
+                    .arg(row)
+                    .arg(name, pup ? "koca" : "kan", pup && row > 20 ? QString::number(row - 20) : QString(),
+                         pup && row > 21 ? QString::number(row - 21) : QString());
+    }
+    return text;
+}
+
+} // namespace
+
 TEST(TextEncoding, LettersOfTheWholeFile_ChooseACyrillicOrCentralEuropeanSet_AndWesternOnesStayWindowsLatin)
 {
-    const auto herd = [](const QString& heading, const QStringList& names) {
-        QString text = heading + "\r\n";
-        for (int row = 1; row <= 200; ++row)
-            text += QString("%1;%2 %1;;;%3\r\n").arg(row).arg(names[row % names.size()]).arg(row % 2 ? "m" : "f");
-        return text;
-    };
-    const QString russian = herd("Номер;Кличка;Отец;Мать;Пол", {"Зорька", "Буран", "Ласка", "Дружок", "Белка", "Гром"});
-    const QString czech = herd("Číslo;Jméno;Otec;Matka;Pohlaví", {"Čert", "Řepka", "Šárka", "Žofie", "Kuře", "Bětka"});
-    const QString polish = herd("Numer;Imię;Ojciec;Matka;Płeć", {"Łatka", "Żabka", "Gąska", "Kłębuszek", "Pączek"});
+    const QString russian = Herd("Номер;Кличка;Отец;Мать;Пол", {"Зорька", "Буран", "Ласка", "Дружок", "Белка", "Гром"});
+    const QString czech = Herd("Číslo;Jméno;Otec;Matka;Pohlaví", {"Čert", "Řepka", "Šárka", "Žofie", "Kuře", "Bětka"});
+    const QString polish = Herd("Numer;Imię;Ojciec;Matka;Płeć", {"Łatka", "Żabka", "Gąska", "Kłębuszek", "Pączek"});
+    const QString hungarian = HungarianHerd();
     const QString western =
-        herd("Nummer;Name;Vater;Mutter;Geschlecht", {"Zoë", "Jürgen", "Françoise", "Søren", "Niño"});
+        Herd("Nummer;Name;Vater;Mutter;Geschlecht", {"Zoë", "Jürgen", "Françoise", "Søren", "Niño"});
     // A Western kennel whose imports from the East keep the letters that Windows-1252 has.
     const QString westernWithSlavic =
-        herd("Nr;Name;Vater;Mutter;Geschlecht", {"Müller", "Šárka", "Françoise", "Hélène", "Žaneta", "Señor"});
+        Herd("Nr;Name;Vater;Mutter;Geschlecht", {"Müller", "Šárka", "Françoise", "Hélène", "Žaneta", "Señor"});
+    // Western letters at the bytes where the Central European sets have others, such as ő for õ and đ for ð.
+    const QString portuguese =
+        Herd("Número;Nome;Pai;Mãe;Sexo", {"Simões", "João", "Leões", "Conceição", "Camões", "Estrela"});
+    const QString icelandic =
+        Herd("Númer;Nafn;Faðir;Móðir;Kyn", {"Blíða", "Mósa", "Dröfn", "Sóley", "Hrefna", "Jökull"});
+    const QString estonian = Herd("Number;Nimi;Isa;Ema;Sugu", {"Mõmmi", "Põder", "Jüri", "Sõber", "Tõnu", "Lõvi"});
+    const QString french = Herd("Numéro;Nom;Père;Mère;Sexe", {"Mûre", "Bûche", "Hélène", "Éclair", "Flûte", "Château"});
     const QByteArray ascii = QByteArray("ID;Name\r\n") + QByteArray(10000, 'x') + "\r\n";
     const std::tuple<QString, const char*, QByteArray, const char*> cases[] = {
         {russian, "windows-1251", {}, "windows-1251"},
@@ -144,21 +177,68 @@ TEST(TextEncoding, LettersOfTheWholeFile_ChooseACyrillicOrCentralEuropeanSet_And
         // Its š and ž are bytes that Windows-1250 reads as other letters.
         {czech, "ISO-8859-2", {}, "ISO-8859-2"},
         {polish, "windows-1250", ascii, "windows-1250"},
+        // Both sets put the Hungarian letters at the same bytes.
+        {hungarian, "windows-1250", {}, "windows-1250"},
+        {hungarian, "ISO-8859-2", {}, "windows-1250"},
         {western, "windows-1252", {}, "windows-1252"},
         {western, "windows-1252", ascii, "windows-1252"},
         {westernWithSlavic, "windows-1252", {}, "windows-1252"},
+        {portuguese, "windows-1252", {}, "windows-1252"},
+        {icelandic, "windows-1252", {}, "windows-1252"},
+        {estonian, "windows-1252", {}, "windows-1252"},
+        {french, "windows-1252", {}, "windows-1252"},
     };
     for (const auto& [text, charset, before, expected] : cases) {
         CCmnTextEncodingScan scan;
+        const QByteArray bytes = QTextCodec::codecForName(charset)->fromUnicode(text);
         scan.Add(before);
-        scan.Add(QTextCodec::codecForName(charset)->fromUnicode(text));
+        scan.Add(bytes);
         EXPECT_EQ(scan.Result().charset, expected) << charset << ' ' << qPrintable(text.left(12));
         EXPECT_EQ(scan.ReadByItsLetters().has_value(), QString(expected) != "windows-1252") << charset;
+        EXPECT_EQ(ReadLines(bytes, scan.Result()).join("\r\n") + "\r\n", text)
+            << charset << ' ' << qPrintable(text.left(12));
     }
-    // Most lines UTF-8: the bytes that are no UTF-8 are read as before, by Windows-1252.
-    CCmnTextEncodingScan mixed;
-    mixed.Add(russian.toUtf8() + QTextCodec::codecForName("windows-1251")->fromUnicode("1;Зорька\r\n"));
-    EXPECT_EQ(mixed.Result().charset, "UTF-8/windows-1252");
+}
+
+TEST(TextEncoding, LinesOfTwoCharacterSets_ReadTheOtherLinesInTheSetThatTheirLettersShow)
+{
+    // Most lines UTF-8, and a tenth of them Cyrillic or Czech in an eight-bit set, from line 350 on.
+    const auto mixed = [](const QString& text, const char* charset) {
+        const QStringList lines = text.split("\r\n");
+        QByteArray bytes;
+        for (int line = 0; line < lines.size(); ++line) {
+            const bool other = line >= 350 && line % 10 == 0;
+            bytes += (other ? QTextCodec::codecForName(charset)->fromUnicode(lines[line]) : lines[line].toUtf8()) +
+                     (line + 1 < lines.size() ? "\r\n" : "");
+        }
+        return bytes;
+    };
+    QString russian = "Номер;Кличка;Отец;Мать;Пол\r\n";
+    QString czech = "Číslo;Jméno;Otec;Matka;Pohlaví\r\n";
+    const QStringList russianNames = {"Зорька", "Буран", "Ласка", "Дружок", "Белка", "Гром", "Звёздочка", "Малыш"};
+    const QStringList czechNames = {"Čert", "Řepka", "Šárka", "Žofie", "Dášeňka", "Kuře", "Ještěrka", "Bětka"};
+    for (int row = 1; row <= 700; ++row) {
+        russian += QString("%1;%2 %1;;;%3\r\n").arg(row).arg(russianNames[row % 8], row % 2 ? "бык" : "корова");
+        czech += QString("%1;%2 %1;;;%3\r\n").arg(row).arg(czechNames[row % 8], row % 2 ? "pes" : "fena");
+    }
+    const std::tuple<QString, const char*, const char*> cases[] = {
+        {russian, "windows-1251", "UTF-8/windows-1251"},
+        {russian, "KOI8-R", "UTF-8/KOI8-R"},
+        {czech, "windows-1250", "UTF-8/windows-1250"},
+    };
+    for (const auto& [text, charset, expected] : cases) {
+        const QByteArray bytes = mixed(text, charset);
+        CCmnTextEncodingScan scan;
+        scan.Add(bytes.left(10000));
+        scan.Add(bytes.mid(10000));
+        EXPECT_EQ(scan.Result().charset, expected);
+        EXPECT_EQ(ReadLines(bytes, scan.Result()).join("\r\n") + "\r\n", text) << charset;
+        EXPECT_EQ(CmnCharsetTitle(expected), QString("UTF-8 and ") + CmnCharsetTitle(charset));
+    }
+    // A few Cyrillic lines tell too little: their bytes are read as before, by Windows-1252.
+    CCmnTextEncodingScan few;
+    few.Add(russian.toUtf8() + QTextCodec::codecForName("windows-1251")->fromUnicode("1;Зорька\r\n"));
+    EXPECT_EQ(few.Result().charset, "UTF-8/windows-1252");
 }
 
 TEST(TextFileReader, LinesOfTwoCharacterSets_AreNotCutByBlocks)

@@ -185,6 +185,9 @@ qsizetype Utf8SequenceAt(QByteArrayView bytes, qsizetype from)
     return -1;
 }
 
+/// Where a decoder keeps whether the last byte was one of the other set.
+constexpr int kAfterOtherSlot = 3;
+
 /// A sequence that the end of one call's bytes cuts waits for the next call; it has three bytes at most.
 void HoldBytes(QByteArrayView bytes, QTextCodec::ConverterState& state)
 {
@@ -273,7 +276,8 @@ bool CCmnUtf8Check::AddBeyondAscii(uchar byte)
 }
 
 CCmnMixedUtf8Codec::CCmnMixedUtf8Codec(const char* name, int mib, const char* other)
-    : m_name(name), m_mib(mib), m_other(QTextCodec::codecForName(other))
+    : m_name(name), m_mib(mib), m_other(QTextCodec::codecForName(other)),
+      m_wordsInOther(std::string_view(other) != "windows-1252" && std::string_view(other) != "macintosh")
 {
     for (int byte = 0x80; byte <= 0xFF; ++byte) {
         const char single = char(byte);
@@ -283,20 +287,31 @@ CCmnMixedUtf8Codec::CCmnMixedUtf8Codec(const char* name, int mib, const char* ot
     }
 }
 
-CCmnMixedUtf8Codec* CCmnMixedUtf8Codec::WithWindowsLatin()
+const std::vector<CCmnMixedUtf8Codec*>& CCmnMixedUtf8Codec::All()
 {
-    static auto* const codec = new CCmnMixedUtf8Codec("UTF-8/windows-1252", 2002, "windows-1252");
-    return codec;
+    // The numbers are stored nowhere; the names are, in the settings of an import.
+    static const std::vector<CCmnMixedUtf8Codec*> codecs = [] {
+        constexpr std::pair<const char*, int> kOthers[] = {
+            {"windows-1252", 2002}, {"macintosh", 2003},    {"windows-1251", 2004}, {"KOI8-R", 2005},
+            {"ISO-8859-5", 2006},   {"windows-1250", 2007}, {"ISO-8859-2", 2008},
+        };
+        std::vector<CCmnMixedUtf8Codec*> all;
+        for (const auto& [other, mib] : kOthers)
+            all.push_back(new CCmnMixedUtf8Codec(("UTF-8/" + QByteArray(other)).constData(), mib, other));
+        return all;
+    }();
+    return codecs;
 }
 
-CCmnMixedUtf8Codec* CCmnMixedUtf8Codec::WithMacRoman()
+CCmnMixedUtf8Codec* CCmnMixedUtf8Codec::With(const QTextCodec& other)
 {
-    static auto* const codec = new CCmnMixedUtf8Codec("UTF-8/macintosh", 2003, "macintosh");
-    return codec;
+    const auto found = std::ranges::find(All(), &other, &CCmnMixedUtf8Codec::m_other);
+    return found == All().end() ? nullptr : *found;
 }
 
 QString CCmnMixedUtf8Codec::convertToUnicode(const char* bytes, int length, ConverterState* state) const
 {
+    bool afterOther = state && state->state_data[kAfterOtherSlot] != 0;
     QByteArray input = state ? ReleaseHeldBytes(*state) : QByteArray();
     input.append(bytes, length);
     QString text;
@@ -304,22 +319,28 @@ QString CCmnMixedUtf8Codec::convertToUnicode(const char* bytes, int length, Conv
     qsizetype utf8Start = 0; // the valid UTF-8 since the last byte of the other set
     for (qsizetype i = 0; i < input.size();) {
         if (uchar(input[i]) < 0x80) {
+            afterOther = false;
             ++i;
             continue;
         }
         const qsizetype sequence = Utf8SequenceAt(input, i);
-        if (sequence > 0) {
+        if (sequence > 0 && !(afterOther && m_wordsInOther)) {
             i += sequence;
             continue;
         }
         text += QString::fromUtf8(QByteArrayView(input).sliced(utf8Start, i - utf8Start));
         if (sequence < 0 && state) {
             HoldBytes(QByteArrayView(input).sliced(i), *state);
+            state->state_data[kAfterOtherSlot] = afterOther;
             return text;
         }
-        text += QChar(m_upperHalf[uchar(input[i]) - 0x80]);
-        utf8Start = ++i;
+        for (const qsizetype end = i + std::max<qsizetype>(sequence, 1); i < end; ++i)
+            text += QChar(m_upperHalf[uchar(input[i]) - 0x80]);
+        afterOther = true;
+        utf8Start = i;
     }
+    if (state)
+        state->state_data[kAfterOtherSlot] = afterOther;
     return text + QString::fromUtf8(QByteArrayView(input).sliced(utf8Start));
 }
 

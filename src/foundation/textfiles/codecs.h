@@ -3,6 +3,7 @@
 #include <QTextCodec>
 
 #include <array>
+#include <vector>
 
 // Qt registers and owns a codec from its construction on, so each exists once: use Instance().
 
@@ -59,13 +60,19 @@ private:
 };
 
 /// For a file in which text of two character sets stands, as where stray bytes or rows pasted from another program
-/// stand in a UTF-8 file: each valid UTF-8 sequence is read as UTF-8, and each other byte in Windows-1252 or Mac Roman.
-/// A decoder with state holds back a sequence that ends its input until more arrives. It writes UTF-8.
+/// stand in a UTF-8 file: each valid UTF-8 sequence is read as UTF-8, and each other byte in Windows-1252, Mac Roman,
+/// or one of the Cyrillic and Central European sets; with the last, a sequence that follows such a byte with no ASCII
+/// between them is read in that set too, for their letters make such sequences by chance. A decoder with state holds
+/// back a sequence that ends its input until more arrives. It writes UTF-8.
 class CCmnMixedUtf8Codec : public QTextCodec
 {
 public:
-    static CCmnMixedUtf8Codec* WithWindowsLatin();
-    static CCmnMixedUtf8Codec* WithMacRoman();
+    static CCmnMixedUtf8Codec* WithWindowsLatin() { return All().front(); }
+    static CCmnMixedUtf8Codec* WithMacRoman() { return All()[1]; }
+    /// Null where the other set is none of those.
+    static CCmnMixedUtf8Codec* With(const QTextCodec& other);
+    /// Windows-1252 and Mac Roman first.
+    static const std::vector<CCmnMixedUtf8Codec*>& All();
 
     QByteArray name() const override { return m_name; }
     int mibEnum() const override { return m_mib; }
@@ -82,5 +89,8 @@ private:
     QByteArray m_name;
     int m_mib;
     const QTextCodec* m_other;
+    /// Whether bytes that would be UTF-8 are read in the other set where they follow its bytes within a word, as where
+    /// KOI8-R writes вё as a valid sequence.
+    bool m_wordsInOther;
     std::array<char16_t, 128> m_upperHalf{}; ///< the other set's characters of the bytes from 80 on
 };

@@ -21,8 +21,46 @@ const SScript kScripts[] = {
     {"Central European", {"windows-1250", "ISO-8859-2"}},
 };
 
+const SScript& kCentralEuropean = kScripts[1];
+constexpr char kWindowsLatin[] = "windows-1252";
+
+/// The letters beyond ASCII that the languages written in a set's letters use, in lower case. Where all the letters of
+/// a text stand in one of these, the text could be of that language; a text of several languages may be of none.
+constexpr const char16_t* kCentralEuropeanAlphabets[] = {
+    u"áéíóöőúüű",         // Hungarian
+    u"áčďéěíňóřšťúůýž",   // Czech
+    u"áäčďéíĺľňóôŕšťúýž", // Slovak
+    u"ąćęłńóśźż",         // Polish
+    u"čćđšž",             // Croatian, Bosnian, Slovene
+    u"ăâîşţ",             // Romanian
+};
+constexpr const char16_t* kWesternAlphabets[] = {
+    u"àâæçéèêëîïôœùûüÿ", // French
+    u"äöüß",             // German
+    u"áéíñóúü",          // Spanish
+    u"áàâãçéêíóôõúü",    // Portuguese
+    u"àèéìíîòóùú",       // Italian
+    u"àçèéíïòóúü",       // Catalan
+    u"áéèëïóöü",         // Dutch
+    u"åæøé",             // Danish, Norwegian
+    u"åäöé",             // Swedish
+    u"áæðéíóöúýþ",       // Icelandic
+    u"áæðíóøúý",         // Faroese
+    u"äåöšž",            // Finnish
+    u"äõöüšž",           // Estonian
+};
+/// Letters to Unicode that stand beside numbers and units, not in words.
+constexpr char16_t kNotOfWords[] = u"ªºµ";
+
 /// Fewer bytes beyond ASCII than this tell the detector too little to name a set.
 constexpr int kMinUpperBytes = 24;
+
+bool IsOfScript(const QTextCodec* codec, const SScript& script)
+{
+    return codec && std::ranges::any_of(script.charsets, [codec](const char* charset) {
+               return QTextCodec::codecForName(charset) == codec;
+           });
+}
 
 QString Character(const QTextCodec& codec, int byte)
 {
@@ -64,14 +102,52 @@ std::optional<SCmnLettersCharset> CCmnLettersCharsetDetector::Result() const
         m_named = QString::fromLatin1(uchardet_get_charset(m_detector.get()));
     }
     const QTextCodec* named = QTextCodec::codecForName(m_named->toLatin1());
-    for (const SScript& script : kScripts) {
-        const bool ofScript = named && std::ranges::any_of(script.charsets, [named](const char* charset) {
-                                  return QTextCodec::codecForName(charset) == named;
-                              });
-        if (ofScript)
-            return SCmnLettersCharset{QString::fromLatin1(Choose(*named, script.charsets)->name()), script.name};
+    const SScript& cyrillic = kScripts[0];
+    if (IsOfScript(named, cyrillic))
+        return SCmnLettersCharset{QString::fromLatin1(Choose(*named, cyrillic.charsets)->name()), cyrillic.name};
+    const bool namedCentral = IsOfScript(named, kCentralEuropean);
+    if (!CentralEuropeanByLanguage().value_or(namedCentral))
+        return {};
+    const QTextCodec& central = namedCentral ? *named : *QTextCodec::codecForName(*kCentralEuropean.charsets.begin());
+    return SCmnLettersCharset{QString::fromLatin1(Choose(central, kCentralEuropean.charsets)->name()),
+                              kCentralEuropean.name};
+}
+
+/// The detector weighs how often letters follow each other, which a table that repeats a few names in every row
+/// misleads: it takes a Hungarian herd for a Western one, or an Icelandic one for Central European. Where the Central
+/// European and the Western sets read some of the text's bytes as different letters, and the letters of only one
+/// reading are all of one language, that reading is taken.
+std::optional<bool> CCmnLettersCharsetDetector::CentralEuropeanByLanguage() const
+{
+    const QTextCodec* western = QTextCodec::codecForName(kWindowsLatin);
+    const bool differ = std::ranges::any_of(kCentralEuropean.charsets, [&](const char* charset) {
+        const QTextCodec* central = QTextCodec::codecForName(charset);
+        return central && western && !ReadsAlike(*central, *western);
+    });
+    if (!differ)
+        return {};
+    const bool central = std::ranges::any_of(kCentralEuropean.charsets, [this](const char* charset) {
+        const QTextCodec* codec = QTextCodec::codecForName(charset);
+        return codec && OfOneLanguage(*codec, kCentralEuropeanAlphabets);
+    });
+    if (central == OfOneLanguage(*western, kWesternAlphabets))
+        return {};
+    return central;
+}
+
+bool CCmnLettersCharsetDetector::OfOneLanguage(const QTextCodec& codec,
+                                               std::span<const char16_t* const> alphabets) const
+{
+    QString letters;
+    for (int byte = 0x80; byte <= 0xFF; ++byte) {
+        const QString character = m_upperBytes.test(byte - 0x80) ? Character(codec, byte) : QString();
+        if (character.size() == 1 && character.front().isLetter() && !QStringView(kNotOfWords).contains(character))
+            letters += character.toLower();
     }
-    return {};
+    return std::ranges::any_of(alphabets, [&letters](const char16_t* alphabet) {
+        return std::ranges::all_of(letters,
+                                   [alphabet](QChar letter) { return QStringView(alphabet).contains(letter); });
+    });
 }
 
 /// Of the sets of the script, the one that reads the most of the bytes as letters; on a tie the named one, or the

@@ -7,6 +7,7 @@
 #include <initializer_list>
 #include <memory>
 #include <optional>
+#include <span>
 
 class QTextCodec;
 struct uchardet;
@@ -20,7 +21,8 @@ struct SCmnLettersCharset
 
 /// Tells from the letters of a whole text of eight-bit bytes, given block by block, whether they are Cyrillic or
 /// Central European, and in which character set. Western text is not told apart: its sets read most of the same
-/// letters with the same bytes, and a detector names one of them as readily as another.
+/// letters with the same bytes, and a detector names one of them as readily as another. Central European is told from
+/// Western also by the letters that each reading gives, where those of one reading alone are of one language.
 class CCmnLettersCharsetDetector
 {
 public:
@@ -34,6 +36,9 @@ public:
     std::optional<SCmnLettersCharset> Result() const;
 
 private:
+    /// True or false where the letters of one language tell Central European from Western; nothing where they do not.
+    std::optional<bool> CentralEuropeanByLanguage() const;
+    bool OfOneLanguage(const QTextCodec& codec, std::span<const char16_t* const> alphabets) const;
     const QTextCodec* Choose(const QTextCodec& named, std::initializer_list<const char*> charsets) const;
     /// Of the bytes beyond ASCII that the text holds.
     int Letters(const QTextCodec& codec) const;

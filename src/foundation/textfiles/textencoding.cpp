@@ -32,6 +32,12 @@ constexpr qsizetype kZerosOnTheOtherSidePerMille = 100;
 constexpr char kWindowsLatin[] = "windows-1252";
 constexpr char kMacRoman[] = "macintosh";
 
+/// Of a line that the letters detector is given; no table's row reaches it, and the rest of a longer line is not
+/// needed.
+constexpr qsizetype kMostHeldLineBytes = 1 << 16;
+/// The lines for the letters detector are gathered to blocks of this size, for each block costs it the same again.
+constexpr qsizetype kLettersBlockBytes = 1 << 16;
+
 constexpr char32_t kCarriageReturn = 0x0D;
 constexpr char32_t kLineFeed = 0x0A;
 
@@ -113,10 +119,10 @@ void CCmnTextEncodingScan::Add(QByteArrayView bytes)
             CountUnit(uchar(*at));
             CheckUtf8(uchar(*at));
         }
-        // The letters matter only in a file that is not UTF-8, and the blocks before its first byte that is no UTF-8
-        // hold none of another set; a UTF-8 file costs the detector nothing.
+        // The blocks before the first byte that is no UTF-8 hold no line of another set; a UTF-8 file costs the
+        // detector nothing.
         if (m_notUtf8 && m_charset == CCmnTextEncoding::kLocale)
-            m_letters.Add(bytes);
+            m_otherLines.Add(bytes);
         return;
     }
     for (const char byte : bytes) {
@@ -199,6 +205,62 @@ void CCmnTextEncodingScan::CLines::Count(SCmnLineCharsets& charsets, qint64 line
     first = first == 0 ? line : first;
 }
 
+void CCmnTextEncodingScan::COtherLines::Add(QByteArrayView bytes)
+{
+    while (!bytes.isEmpty()) {
+        const auto end = std::find(bytes.begin(), bytes.end(), '\n');
+        if (end == bytes.end()) {
+            Check(bytes);
+            m_line += bytes.first(std::min(bytes.size(), std::max<qsizetype>(kMostHeldLineBytes - m_line.size(), 0)));
+            return;
+        }
+        const QByteArrayView line = bytes.first(end - bytes.begin() + 1);
+        Check(line);
+        EndLine(line);
+        bytes = bytes.sliced(line.size());
+    }
+}
+
+void CCmnTextEncodingScan::COtherLines::Check(QByteArrayView part)
+{
+    for (const char byte : part) {
+        if (uchar(byte) >= 0x80 || !m_check.Complete()) {
+            m_valid = m_check.Add(uchar(byte)) && m_valid;
+            m_beyondAscii = m_beyondAscii || uchar(byte) >= 0x80;
+        }
+    }
+}
+
+void CCmnTextEncodingScan::COtherLines::EndLine(QByteArrayView end)
+{
+    if (m_beyondAscii && !(m_valid && m_check.Complete())) {
+        Pass(m_line);
+        Pass(end);
+    }
+    m_line.clear();
+    m_check = {};
+    m_valid = true;
+    m_beyondAscii = false;
+}
+
+void CCmnTextEncodingScan::COtherLines::Pass(QByteArrayView line) const
+{
+    m_lines += line;
+    if (m_lines.size() >= kLettersBlockBytes) {
+        m_letters.Add(m_lines);
+        m_lines.clear();
+    }
+}
+
+std::optional<SCmnLettersCharset> CCmnTextEncodingScan::COtherLines::Result() const
+{
+    // The last line, where no LF ends it.
+    if (m_beyondAscii && !m_valid)
+        Pass(std::exchange(m_line, {}));
+    m_letters.Add(std::exchange(m_lines, {}));
+    return m_letters.Result();
+}
+
 bool CCmnTextEncodingScan::Settled() const
 {
     return !m_afterReturn && (m_notUtf8 || m_utf8.Complete()) && m_feedLines.Complete() && m_returnLines.Complete();
@@ -217,14 +279,13 @@ CCmnTextEncoding CCmnTextEncodingScan::Result() const
 {
     const QString lineEnding = LineEndingName();
     QString charset = m_charset;
-    if (const std::optional<SCmnLettersCharset> letters = ReadByItsLetters())
-        charset = letters->charset;
-    else if (m_notUtf8 && charset == CCmnTextEncoding::kLocale) {
+    if (m_notUtf8 && charset == CCmnTextEncoding::kLocale) {
         const bool macintosh = lineEnding == "CR";
-        if (LineCharsets().utf8Lines > 0)
-            charset = (macintosh ? CCmnMixedUtf8Codec::WithMacRoman() : CCmnMixedUtf8Codec::WithWindowsLatin())->name();
-        else
-            charset = macintosh ? kMacRoman : kWindowsLatin;
+        const std::optional<SCmnLettersCharset> letters = ReadByItsLetters();
+        const QTextCodec* other = QTextCodec::codecForName(letters ? letters->charset.toLatin1()
+                                                                   : QByteArray(macintosh ? kMacRoman : kWindowsLatin));
+        const bool mixed = LineCharsets().utf8Lines > (letters ? LineCharsets().otherLines : 0);
+        charset = QString::fromLatin1(mixed ? CCmnMixedUtf8Codec::With(*other)->name() : other->name());
     }
     return {charset, CmnTextCodecForEncodingName(charset) ? lineEnding : CCmnTextEncoding::kLocale, m_byteOrderMark};
 }
@@ -241,8 +302,7 @@ std::optional<SCmnLettersCharset> CCmnTextEncodingScan::ReadByItsLetters() const
     // Lines that end with CR alone come from the Macs of old, whose sets the letters are not told by.
     if (!m_notUtf8 || m_charset != CCmnTextEncoding::kLocale || LineEndingName() == "CR")
         return {};
-    const SCmnLineCharsets lines = LineCharsets();
-    return lines.utf8Lines <= lines.otherLines ? m_letters.Result() : std::nullopt;
+    return m_otherLines.Result();
 }
 
 qint64 CCmnTextEncodingScan::FirstLineNotUtf8() const
@@ -262,8 +322,7 @@ QString CCmnTextEncoding::Description() const
 
 QString CmnCharsetTitle(const QString& charset)
 {
-    for (const CCmnMixedUtf8Codec* mixed :
-         {CCmnMixedUtf8Codec::WithWindowsLatin(), CCmnMixedUtf8Codec::WithMacRoman()}) {
+    for (const CCmnMixedUtf8Codec* mixed : CCmnMixedUtf8Codec::All()) {
         if (CmnCompareNoCase(charset, QString::fromLatin1(mixed->name())))
             return "UTF-8 and " + CmnCharsetTitle(QString::fromLatin1(mixed->Other().name()));
     }
@@ -281,7 +340,7 @@ QTextCodec* CmnTextCodecForEncodingName(const QString& charset)
         return CCmnAnselCodec::Instance();
     if (CmnCompareNoCase(charset, "ASCII")) // Qt would answer with its own seven-bit codec
         return CCmnAsciiCodec::Instance();
-    for (CCmnMixedUtf8Codec* mixed : {CCmnMixedUtf8Codec::WithWindowsLatin(), CCmnMixedUtf8Codec::WithMacRoman()}) {
+    for (CCmnMixedUtf8Codec* mixed : CCmnMixedUtf8Codec::All()) {
         if (CmnCompareNoCase(charset, QString::fromLatin1(mixed->name())))
             return mixed;
     }

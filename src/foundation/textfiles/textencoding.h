@@ -46,9 +46,9 @@ struct SCmnLineCharsets
 /// Deduces a file's encoding from its bytes, given block by block from the start. The first block decides the character
 /// set where it shows one: by its mark, else UTF-32 or UTF-16 where its zero bytes show them. Any other file is read in
 /// the locale's character set, unless some byte of the whole file is no UTF-8: then in the Cyrillic or Central
-/// European set that the letters of the whole file show, where most of its lines with characters beyond ASCII are no
-/// UTF-8; else in Windows-1252, or in Mac Roman where its lines end with CR alone; where some of its lines are UTF-8
-/// with characters beyond ASCII, its UTF-8 is read as UTF-8 and only the other bytes so (CCmnMixedUtf8Codec). The line
+/// European set that the letters of its lines that are not UTF-8 show; else in Windows-1252, or in Mac Roman where its
+/// lines end with CR alone. Where most of its lines with characters beyond ASCII are UTF-8 (where any are, for
+/// Windows-1252 and Mac Roman), its UTF-8 is read as UTF-8 and only the other bytes so (CCmnMixedUtf8Codec). The line
 /// ending is the commonest of the whole file.
 class CCmnTextEncodingScan
 {
@@ -60,7 +60,8 @@ public:
     qint64 FirstLineNotUtf8() const;
     /// Under the line ending of Result(). A sequence that the end of the bytes cuts is not held against its line.
     SCmnLineCharsets LineCharsets() const;
-    /// Where Result() reads the file in the set that its letters show; nothing where it does not.
+    /// Where Result() reads the file, or the lines of it that are not UTF-8, in the set that their letters show;
+    /// nothing where it does not.
     std::optional<SCmnLettersCharset> ReadByItsLetters() const;
 
 private:
@@ -90,6 +91,28 @@ private:
         SCmnLineCharsets m_charsets;
     };
 
+    /// The lines, as LF ends them, that hold bytes beyond ASCII and are not UTF-8 throughout, for the letters detector:
+    /// the UTF-8 lines of a file that mixes two character sets tell nothing of the other.
+    class COtherLines
+    {
+    public:
+        void Add(QByteArrayView bytes);
+        /// Once asked, it takes no more bytes.
+        std::optional<SCmnLettersCharset> Result() const;
+
+    private:
+        void Check(QByteArrayView part);
+        void EndLine(QByteArrayView end);
+        void Pass(QByteArrayView line) const;
+
+        CCmnUtf8Check m_check;
+        bool m_valid = true;
+        bool m_beyondAscii = false;
+        mutable QByteArray m_line;  ///< the start of the current line, where an earlier block holds it
+        mutable QByteArray m_lines; ///< lines not yet passed on, so that the detector takes them in large blocks
+        mutable CCmnLettersCharsetDetector m_letters;
+    };
+
     void Decide(QByteArrayView first);
     void CountUnit(char32_t unit);
     void CheckUtf8(uchar byte);
@@ -112,7 +135,7 @@ private:
     CLines m_feedLines{'\n'};
     CLines m_returnLines{'\r'};
     bool m_notUtf8 = false;
-    CCmnLettersCharsetDetector m_letters;
+    COtherLines m_otherLines;
     qint64 m_returnsBeforeNotUtf8 = 0; ///< CRs, and LFs, before the first byte that is no UTF-8
     qint64 m_feedsBeforeNotUtf8 = 0;
 };

@@ -56,9 +56,10 @@ CCmnComboBox* CmnNewCharsetComboBox(QWidget* parent)
 void CmnAddMixedCharsets(QComboBox* charsetBox)
 {
     int index = charsetBox->findData("UTF-8") + 1;
-    for (const auto& [codec, other] : {std::pair(CCmnMixedUtf8Codec::WithWindowsLatin(), "Windows-1252"),
-                                       std::pair(CCmnMixedUtf8Codec::WithMacRoman(), "Mac Roman")})
-        charsetBox->insertItem(index++, CmnFill("UTF-8, other lines %1", other), QString::fromLatin1(codec->name()));
+    for (const CCmnMixedUtf8Codec* codec : CCmnMixedUtf8Codec::All())
+        charsetBox->insertItem(
+            index++, CmnFill("UTF-8, other lines %1", CmnCharsetTitle(QString::fromLatin1(codec->Other().name()))),
+            QString::fromLatin1(codec->name()));
 }
 
 QString CmnCanonicalCharsetName(const QString& name)
