@@ -32,12 +32,14 @@ constexpr SEightBitLetter kEightBitLetters[] = {
     {u'Œ', 0x8C, 0xCE}, {u'ñ', 0xF1, 0x96}, {u'è', 0xE8, 0x8F}, {u'Ã', 0xC3, 0xCC},
 };
 
-/// Where Windows-1250 puts the Czech and Polish letters that the names use; Windows-1251 puts А to я at C0 to FF.
+/// Where Windows-1250 puts the Czech, Polish and Hungarian letters that the names use; Windows-1251 puts А to я at C0
+/// to FF.
 constexpr std::pair<char16_t, unsigned char> kCentralEuropeanLetters[] = {
     {u'Č', 0xC8}, {u'č', 0xE8}, {u'Ř', 0xD8}, {u'ř', 0xF8}, {u'Š', 0x8A}, {u'š', 0x9A}, {u'Ž', 0x8E}, {u'ž', 0x9E},
     {u'ě', 0xEC}, {u'ů', 0xF9}, {u'á', 0xE1}, {u'é', 0xE9}, {u'í', 0xED}, {u'ý', 0xFD}, {u'ó', 0xF3}, {u'ň', 0xF2},
     {u'Ł', 0xA3}, {u'ł', 0xB3}, {u'ą', 0xB9}, {u'ę', 0xEA}, {u'Ś', 0x8C}, {u'ś', 0x9C}, {u'Ż', 0xAF}, {u'ż', 0xBF},
-    {u'ź', 0x9F}, {u'ć', 0xE6}, {u'ń', 0xF1}, {u'Í', 0xCD}, {u'Ď', 0xCF}, {u'ť', 0x9D}, {u'ď', 0xEF},
+    {u'ź', 0x9F}, {u'ć', 0xE6}, {u'ń', 0xF1}, {u'Í', 0xCD}, {u'Ď', 0xCF}, {u'ť', 0x9D}, {u'ď', 0xEF}, {u'Á', 0xC1},
+    {u'Ö', 0xD6}, {u'ö', 0xF6}, {u'ü', 0xFC}, {u'ú', 0xFA}, {u'ő', 0xF5}, {u'ű', 0xFB},
 };
 
 /// The byte of a letter in Windows-1250 or Windows-1251; 0 where the set has none.
@@ -62,6 +64,9 @@ const char16_t* const kRussianNames[] = {u"Зорька", u"Буран", u"Ла�
                                          u"Белка",  u"Гром",  u"Звёздочка", u"Малыш"};
 const char16_t* const kCzechNames[] = {u"Čert",    u"Řepka", u"Šárka",    u"Žofie",
                                        u"Dášeňka", u"Kuře",  u"Ještěrka", u"Bětka"};
+// A Hungarian herd repeats a few names, and its ő and ű first stand among the hard cells after the sample.
+const char16_t* const kHungarianNames[] = {u"Daru", u"Villám", u"Virág", u"Bodri", u"Áfonya", u"Bársony"};
+const char16_t* const kHungarianHardNames[] = {u"Győző", u"Fűzfa", u"Szőke", u"Szellő", u"Hűséges", u"Kőris"};
 const char16_t* const kPolishNames[] = {u"Łatka",   u"Żabka",     u"Śnieżka", u"Gąska",
                                         u"Mruczek", u"Kłębuszek", u"Pączek",  u"Wiórek"};
 
@@ -290,8 +295,9 @@ void DecimalComma(CRows& rows, int s, const SCorpusLayout&)
 void Accents(CRows& rows, int s, const SCorpusLayout& layout)
 {
     QStringList names;
-    const auto accented =
-        layout.callNames.empty() ? std::span<const char16_t* const>(kAccentedNames) : layout.callNames;
+    const auto accented = !layout.hardNames.empty()  ? layout.hardNames
+                          : layout.callNames.empty() ? std::span<const char16_t* const>(kAccentedNames)
+                                                     : layout.callNames;
     for (const char16_t* name : accented) {
         const QString text = QString::fromUtf16(name);
         if (std::ranges::all_of(text, [&](QChar c) { return HasLetter(layout, c); }))
@@ -1910,6 +1916,18 @@ std::span<const SCorpusLayout> CorpusLayouts()
          .callNames = kCzechNames,
          .twists = kAccents,
          .question = "'Otec' is taken for the sires and 'Matka' for the dams by their places alone"},
+        {.name = "hungarian-herd-in-windows-1250",
+         .charset = "windows-1250",
+         .lineEnd = "\r\n",
+         .separator = ';',
+         .header = true,
+         .columns = "Szám:id|Név:name|Apa:sire|Anya:dam|Ivar:sex",
+         .male = "kan",
+         .female = "koca",
+         .callNames = kHungarianNames,
+         .hardNames = kHungarianHardNames,
+         .twists = kAccents,
+         .question = "'Apa' is taken for the sires and 'Anya' for the dams by their places alone"},
         {.name = "polish-kennel-in-windows-1250",
          .charset = "windows-1250",
          .lineEnd = "\r\n",
