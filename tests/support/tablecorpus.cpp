@@ -570,12 +570,12 @@ void BackslashesAndBreaks(CRows& rows, int s, const SCorpusLayout&)
         rows[s + offset].hard = true;
 }
 
-void LateEightBitRows(CRows& rows, int s, const SCorpusLayout&)
+void LateEightBitRows(CRows& rows, int s, const SCorpusLayout& layout)
 {
     if (s < kFirstPlainRows) // the block within the sample stays UTF-8
         return;
     for (int row = s; row <= rows.Count(); ++row)
-        rows[row].charset = "windows-1252";
+        rows[row].charset = layout.lateCharset;
     rows[s].hard = true;
 }
 
@@ -1134,17 +1134,22 @@ QList<int> WriteReportLines(const SCorpusLayout& layout, const char* lines, qsiz
 
 /// The Character Encoding page counts the lines that are UTF-8 throughout and the others, naming the first of the
 /// fewer.
-QString TwoCharsetsPattern(const QList<int>& unicodeLines, const QList<int>& eightBitLines)
+QString CharsetTitle(const QString& charset)
+{
+    return charset == "macintosh" ? "Mac Roman" : "Windows-" + charset.mid(8);
+}
+
+QString TwoCharsetsPattern(const SCorpusLayout& layout, const QList<int>& unicodeLines, const QList<int>& eightBitLines)
 {
     const bool fewerUnicode = unicodeLines.size() < eightBitLines.size();
     const QString first =
         QString(", the first of these on line %1").arg((fewerUnicode ? unicodeLines : eightBitLines).first());
     return QString("\\b%1 (is|are) UTF-8 throughout%2, and in %3 the bytes that are no UTF-8 are read as "
-                   "Windows-1252%4\\.")
+                   "%4%5\\.")
         .arg(unicodeLines.size())
         .arg(fewerUnicode ? first : QString())
         .arg(eightBitLines.size())
-        .arg(fewerUnicode ? QString() : first);
+        .arg(CharsetTitle(layout.lateCharset), fewerUnicode ? QString() : first);
 }
 
 /// The messages name the character set that a file not in UTF-8 is read in; the Character Encoding page names the
@@ -1153,10 +1158,10 @@ void DescribeCharset(const SCorpusLayout& layout, const QList<int>& eightBitLine
 {
     const QString charset = layout.charset;
     if (!eightBitLines.isEmpty())
-        table.messages << "\\bmixes UTF-8\\b.*\\bread as Windows-1252\\.";
+        table.messages << QString("\\bmixes UTF-8\\b.*\\bread as %1\\.").arg(CharsetTitle(layout.lateCharset));
     if (charset.startsWith("UTF"))
         return;
-    const QString title = charset == "macintosh" ? "Mac Roman" : "Windows-" + charset.mid(8);
+    const QString title = CharsetTitle(charset);
     table.messages << QString("\\bnot UTF-8\\b.*\\bread as %1\\.").arg(title);
     if (IsSlavic(charset))
         table.encodingNotes << QString("\\b%1\\b.*\\bread as %2\\.")
@@ -1194,13 +1199,16 @@ SCorpusTable Write(const SCorpusLayout& layout, const CRows& rows, int lateBlock
     const QList<int> titleLines = WriteReportLines(layout, layout.titleLines, columns.size(), 0, table, line);
     if (!titleLines.isEmpty())
         table.messages << CountedLinesPattern(titleLines, "above the header");
+    QList<int> unicodeLines; // of those with characters beyond ASCII
+    QList<int> eightBitLines;
     if (layout.header) {
-        table.bytes += Encode(layout, Line(layout, headers));
+        const QString text = Line(layout, headers);
+        table.bytes += Encode(layout, text);
+        if (std::ranges::any_of(text, [](QChar c) { return c.unicode() >= 0x80; }))
+            unicodeLines << line + 1;
         ++line;
     }
     std::map<int, int> lineOfRow;
-    QList<int> unicodeLines; // of those with characters beyond ASCII
-    QList<int> eightBitLines;
     for (int row = 1; row <= rows.Count(); ++row) {
         if (rows[row].deleted || rows[row].absent)
             continue;
@@ -1236,7 +1244,7 @@ SCorpusTable Write(const SCorpusLayout& layout, const CRows& rows, int lateBlock
         table.hardOffsets << footerOffset;
     }
     if (!eightBitLines.isEmpty())
-        table.encodingNotes << TwoCharsetsPattern(unicodeLines, eightBitLines);
+        table.encodingNotes << TwoCharsetsPattern(layout, unicodeLines, eightBitLines);
     DescribeCharset(layout, eightBitLines, table);
     DescribeAnimals(layout, rows, table);
     int expectedId = 0;
@@ -1904,6 +1912,17 @@ std::span<const SCorpusLayout> CorpusLayouts()
          .callNames = kRussianNames,
          .twists = kAccents,
          .alsoInSample = true,
+         .question = "'Отец' is taken for the sires and 'Мать' for the dams by their places alone"},
+        {.name = "russian-herd-in-utf8-then-windows-1251-rows",
+         .lineEnd = "\r\n",
+         .separator = ';',
+         .header = true,
+         .columns = "Номер:id|Кличка:name|Отец:sire|Мать:dam|Пол:sex",
+         .male = "бык",
+         .female = "корова",
+         .callNames = kRussianNames,
+         .lateCharset = "windows-1251",
+         .twists = kAccents | kLateEightBitRows,
          .question = "'Отец' is taken for the sires and 'Мать' for the dams by their places alone"},
         {.name = "czech-kennel-in-windows-1250",
          .charset = "windows-1250",

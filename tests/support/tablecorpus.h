@@ -109,6 +109,8 @@ struct SCorpusLayout
     /// The names that the animals are called by, each followed by the row's number; empty for English ones. The
     /// accented names of the hard cells are then taken from them too.
     std::span<const char16_t* const> callNames = {};
+    /// The character set of the rows from the hard cells after the sample on, where the others are UTF-8.
+    const char* lateCharset = "windows-1252";
     /// Where the accented names of the hard cells are others than the call names.
     std::span<const char16_t* const> hardNames = {};
     /// Written after each parent's ID, as ".0" where a program writes a column of whole numbers that has a missing
