@@ -155,6 +155,12 @@ TEST(TextEncoding, LettersOfTheWholeFile_ChooseACyrillicOrCentralEuropeanSet_And
     const QString russian = Herd("Номер;Кличка;Отец;Мать;Пол", {"Зорька", "Буран", "Ласка", "Дружок", "Белка", "Гром"});
     const QString czech = Herd("Číslo;Jméno;Otec;Matka;Pohlaví", {"Čert", "Řepka", "Šárka", "Žofie", "Kuře", "Bětka"});
     const QString polish = Herd("Numer;Imię;Ojciec;Matka;Płeć", {"Łatka", "Żabka", "Gąska", "Kłębuszek", "Pączek"});
+    // Its Ł, ą and ż are no letters in Windows-1252, whose letters of the rest could be Portuguese.
+    const QString polishWithGerman =
+        Herd("Numer;Imię;Ojciec;Matka;Płeć", {"Łatka", "Żabka", "Gąska", "Müller", "Pączek", "Kłębuszek"});
+    // Few names, in which Windows-1252 reads ł, ś, ż and ą as ³, œ, ¿ and ¹.
+    const QString polishFewNames =
+        Herd("Numer;Imię;Ojciec;Matka;Płeć", {"Łatka", "Żabka", "Śnieżka", "Gąska", "Mruczek"});
     const QString hungarian = HungarianHerd();
     const QString western =
         Herd("Nummer;Name;Vater;Mutter;Geschlecht", {"Zoë", "Jürgen", "Françoise", "Søren", "Niño"});
@@ -168,6 +174,11 @@ TEST(TextEncoding, LettersOfTheWholeFile_ChooseACyrillicOrCentralEuropeanSet_And
         Herd("Númer;Nafn;Faðir;Móðir;Kyn", {"Blíða", "Mósa", "Dröfn", "Sóley", "Hrefna", "Jökull"});
     const QString estonian = Herd("Number;Nimi;Isa;Ema;Sugu", {"Mõmmi", "Põder", "Jüri", "Sõber", "Tõnu", "Lõvi"});
     const QString french = Herd("Numéro;Nom;Père;Mère;Sexe", {"Mûre", "Bûche", "Hélène", "Éclair", "Flûte", "Château"});
+    // Its è and ø are č and ř in Windows-1250, all of them Czech letters.
+    const QString frenchAndNorwegian =
+        Herd("Nr;Nom;Père;Mère;Sexe", {"Hélène", "Søren", "Bjørn", "Mosè", "Renée", "Gjøa"});
+    // Signs beside numbers, which Windows-1250 reads as the letters ľ and ł.
+    const QString frenchWithSigns = Herd("Nr;Nom;Père;Mère;Sexe", {"Café", "René 1¾", "Désirée", "Zoé m³", "Chloé"});
     const QByteArray ascii = QByteArray("ID;Name\r\n") + QByteArray(10000, 'x') + "\r\n";
     const std::tuple<QString, const char*, QByteArray, const char*> cases[] = {
         {russian, "windows-1251", {}, "windows-1251"},
@@ -177,6 +188,8 @@ TEST(TextEncoding, LettersOfTheWholeFile_ChooseACyrillicOrCentralEuropeanSet_And
         // Its š and ž are bytes that Windows-1250 reads as other letters.
         {czech, "ISO-8859-2", {}, "ISO-8859-2"},
         {polish, "windows-1250", ascii, "windows-1250"},
+        {polishWithGerman, "windows-1250", {}, "windows-1250"},
+        {polishFewNames, "windows-1250", {}, "windows-1250"},
         // Both sets put the Hungarian letters at the same bytes.
         {hungarian, "windows-1250", {}, "windows-1250"},
         {hungarian, "ISO-8859-2", {}, "windows-1250"},
@@ -187,6 +200,8 @@ TEST(TextEncoding, LettersOfTheWholeFile_ChooseACyrillicOrCentralEuropeanSet_And
         {icelandic, "windows-1252", {}, "windows-1252"},
         {estonian, "windows-1252", {}, "windows-1252"},
         {french, "windows-1252", {}, "windows-1252"},
+        {frenchAndNorwegian, "windows-1252", {}, "windows-1252"},
+        {frenchWithSigns, "windows-1252", {}, "windows-1252"},
     };
     for (const auto& [text, charset, before, expected] : cases) {
         CCmnTextEncodingScan scan;

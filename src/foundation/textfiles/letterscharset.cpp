@@ -27,7 +27,7 @@ constexpr char kWindowsLatin[] = "windows-1252";
 /// The letters beyond ASCII that the languages written in a set's letters use, in lower case. Where all the letters of
 /// a text stand in one of these, the text could be of that language; a text of several languages may be of none.
 constexpr const char16_t* kCentralEuropeanAlphabets[] = {
-    u"áéíóöőúüű",         // Hungarian
+    u"áéíóöőúüű",         // Hungarian, first
     u"áčďéěíňóřšťúůýž",   // Czech
     u"áäčďéíĺľňóôŕšťúýž", // Slovak
     u"ąćęłńóśźż",         // Polish
@@ -62,6 +62,17 @@ bool IsOfScript(const QTextCodec* codec, const SScript& script)
            });
 }
 
+/// A Latin letter, or a byte beyond ASCII.
+bool IsOfWord(char byte)
+{
+    return uchar(byte) >= 0x80 || QChar::isLetter(uchar(byte));
+}
+
+bool IsLetter(const QString& character)
+{
+    return character.size() == 1 && character.front().isLetter() && !QStringView(kNotOfWords).contains(character);
+}
+
 QString Character(const QTextCodec& codec, int byte)
 {
     const char single = char(byte);
@@ -82,10 +93,12 @@ CCmnLettersCharsetDetector::~CCmnLettersCharsetDetector() = default;
 void CCmnLettersCharsetDetector::Add(QByteArrayView bytes)
 {
     const qint64 before = m_upperByteCount;
-    for (const char byte : bytes) {
-        if (uchar(byte) >= 0x80) {
-            m_upperBytes.set(uchar(byte) - 0x80);
+    for (qsizetype i = 0; i < bytes.size(); ++i) {
+        if (const uchar byte = uchar(bytes[i]); byte >= 0x80) {
+            m_upperBytes.set(byte - 0x80);
             ++m_upperByteCount;
+            if (i > 0 && i + 1 < bytes.size() && IsOfWord(bytes[i - 1]) && IsOfWord(bytes[i + 1]))
+                m_withinWords.set(byte - 0x80);
         }
     }
     // Plain ASCII tells nothing of the letters.
@@ -115,39 +128,62 @@ std::optional<SCmnLettersCharset> CCmnLettersCharsetDetector::Result() const
 
 /// The detector weighs how often letters follow each other, which a table that repeats a few names in every row
 /// misleads: it takes a Hungarian herd for a Western one, or an Icelandic one for Central European. Where the Central
-/// European and the Western sets read some of the text's bytes as different letters, and the letters of only one
-/// reading are all of one language, that reading is taken.
+/// European and the Western sets read some of the text's bytes as different letters, a Western reading whose letters
+/// are all of one language is taken where no Central European reading is so, and a Hungarian reading where the Western
+/// one is not. Only Hungarian, unless Windows-1252 reads some of the letters as signs, as the ł of Polish as ³: the
+/// letters of a Western kennel's imports from several countries, such as è and ø, may read as those of a Central
+/// European language, č and ř, while Hungarian differs from Western only in ő and ű.
 std::optional<bool> CCmnLettersCharsetDetector::CentralEuropeanByLanguage() const
 {
     const QTextCodec* western = QTextCodec::codecForName(kWindowsLatin);
+    const QTextCodec* windows = QTextCodec::codecForName(*kCentralEuropean.charsets.begin());
     const bool differ = std::ranges::any_of(kCentralEuropean.charsets, [&](const char* charset) {
         const QTextCodec* central = QTextCodec::codecForName(charset);
         return central && western && !ReadsAlike(*central, *western);
     });
-    if (!differ)
+    if (!differ || !windows)
         return {};
-    const bool central = std::ranges::any_of(kCentralEuropean.charsets, [this](const char* charset) {
-        const QTextCodec* codec = QTextCodec::codecForName(charset);
-        return codec && OfOneLanguage(*codec, kCentralEuropeanAlphabets);
-    });
-    if (central == OfOneLanguage(*western, kWesternAlphabets))
-        return {};
-    return central;
+    const auto central = [&](std::span<const char16_t* const> alphabets) {
+        return std::ranges::any_of(kCentralEuropean.charsets, [&](const char* charset) {
+            const QTextCodec* codec = QTextCodec::codecForName(charset);
+            return codec && OfOneLanguage(*codec, *western, alphabets);
+        });
+    };
+    const bool westernLanguage = OfOneLanguage(*western, *windows, kWesternAlphabets);
+    if (westernLanguage && !central(kCentralEuropeanAlphabets))
+        return false;
+    const bool signs = ReadsLettersAsSigns(*western, *windows);
+    if (!westernLanguage && central(signs ? kCentralEuropeanAlphabets : std::span(kCentralEuropeanAlphabets).first(1)))
+        return true;
+    return {};
 }
 
-bool CCmnLettersCharsetDetector::OfOneLanguage(const QTextCodec& codec,
+bool CCmnLettersCharsetDetector::OfOneLanguage(const QTextCodec& codec, const QTextCodec& other,
                                                std::span<const char16_t* const> alphabets) const
 {
+    if (ReadsLettersAsSigns(codec, other))
+        return false;
     QString letters;
     for (int byte = 0x80; byte <= 0xFF; ++byte) {
         const QString character = m_upperBytes.test(byte - 0x80) ? Character(codec, byte) : QString();
-        if (character.size() == 1 && character.front().isLetter() && !QStringView(kNotOfWords).contains(character))
+        if (IsLetter(character))
             letters += character.toLower();
     }
     return std::ranges::any_of(alphabets, [&letters](const char16_t* alphabet) {
         return std::ranges::all_of(letters,
                                    [alphabet](QChar letter) { return QStringView(alphabet).contains(letter); });
     });
+}
+
+bool CCmnLettersCharsetDetector::ReadsLettersAsSigns(const QTextCodec& codec, const QTextCodec& other) const
+{
+    for (int byte = 0x80; byte <= 0xFF; ++byte) {
+        const QString character = m_withinWords.test(byte - 0x80) ? Character(codec, byte) : QString();
+        if (!character.isEmpty() && !QStringView(kNotOfWords).contains(character) && !IsLetter(character) &&
+            IsLetter(Character(other, byte)))
+            return true;
+    }
+    return false;
 }
 
 /// Of the sets of the script, the one that reads the most of the bytes as letters; on a tie the named one, or the

@@ -22,7 +22,7 @@ struct SCmnLettersCharset
 /// Tells from the letters of a whole text of eight-bit bytes, given block by block, whether they are Cyrillic or
 /// Central European, and in which character set. Western text is not told apart: its sets read most of the same
 /// letters with the same bytes, and a detector names one of them as readily as another. Central European is told from
-/// Western also by the letters that each reading gives, where those of one reading alone are of one language.
+/// Western also by the letters that each reading gives, where they are those of one language.
 class CCmnLettersCharsetDetector
 {
 public:
@@ -38,7 +38,11 @@ public:
 private:
     /// True or false where the letters of one language tell Central European from Western; nothing where they do not.
     std::optional<bool> CentralEuropeanByLanguage() const;
-    bool OfOneLanguage(const QTextCodec& codec, std::span<const char16_t* const> alphabets) const;
+    /// Also false where the set reads as a sign some byte within a word that the other reads as a letter.
+    bool OfOneLanguage(const QTextCodec& codec, const QTextCodec& other,
+                       std::span<const char16_t* const> alphabets) const;
+    /// Of the bytes that stand between letters, as a sign such as ³ or ¾ does not, but ł does.
+    bool ReadsLettersAsSigns(const QTextCodec& codec, const QTextCodec& other) const;
     const QTextCodec* Choose(const QTextCodec& named, std::initializer_list<const char*> charsets) const;
     /// Of the bytes beyond ASCII that the text holds.
     int Letters(const QTextCodec& codec) const;
@@ -50,7 +54,8 @@ private:
     };
 
     std::unique_ptr<uchardet, SDelete> m_detector;
-    std::bitset<128> m_upperBytes; ///< those from 80 on that the text holds
+    std::bitset<128> m_upperBytes;  ///< those from 80 on that the text holds
+    std::bitset<128> m_withinWords; ///< those of them that stand between two letters somewhere
     qint64 m_upperByteCount = 0;
     mutable std::optional<QString> m_named; ///< what the detector named, once the text is at its end
 };

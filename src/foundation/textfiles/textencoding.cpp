@@ -284,8 +284,10 @@ CCmnTextEncoding CCmnTextEncodingScan::Result() const
         const std::optional<SCmnLettersCharset> letters = ReadByItsLetters();
         const QTextCodec* other = QTextCodec::codecForName(letters ? letters->charset.toLatin1()
                                                                    : QByteArray(macintosh ? kMacRoman : kWindowsLatin));
-        const bool mixed = LineCharsets().utf8Lines > (letters ? LineCharsets().otherLines : 0);
-        charset = QString::fromLatin1(mixed ? CCmnMixedUtf8Codec::With(*other)->name() : other->name());
+        const SCmnLineCharsets lines = LineCharsets();
+        const CCmnMixedUtf8Codec* mixed = CCmnMixedUtf8Codec::With(*other);
+        charset = QString::fromLatin1(mixed && lines.utf8Lines > (letters ? lines.otherLines : 0) ? mixed->name()
+                                                                                                  : other->name());
     }
     return {charset, CmnTextCodecForEncodingName(charset) ? lineEnding : CCmnTextEncoding::kLocale, m_byteOrderMark};
 }
