@@ -49,7 +49,7 @@ constexpr const char16_t* kWesternAlphabets[] = {
     u"äåöšž",            // Finnish
     u"äõöüšž",           // Estonian
 };
-/// Letters to Unicode that stand beside numbers and units, not in words.
+/// Characters that Unicode takes for letters, but that stand beside numbers and units rather than in words.
 constexpr char16_t kNotOfWords[] = u"ªºµ";
 
 /// Fewer bytes beyond ASCII than this tell the detector too little to name a set.
