@@ -80,6 +80,18 @@ protected:
         opened = OpenDocumentFile(file);
         return stayed;
     }
+
+    /// Imports the table on automatic, and gives the notes that the Columns page showed before Finish.
+    QString ImportNotingThePage(const QByteArray& table)
+    {
+        QString notes;
+        Import(table, [&notes](QWizard& wizard) {
+            GoToLastPage(wizard);
+            notes = ColumnsNotes(wizard);
+            Finish(wizard);
+        });
+        return notes;
+    }
 };
 
 } // namespace
@@ -396,15 +408,39 @@ QByteArray OneSireForAHerd(bool andADam = false)
     return table;
 }
 
-/// The table with an empty ID cell in each row from the line on.
-QByteArray WithoutIdsFromLine(const QByteArray& table, qsizetype first)
+/// The table with the ID of each row from the line on, its first cell, written otherwise.
+QByteArray WithIdsFromLine(const QByteArray& table, qsizetype first,
+                           const std::function<QByteArray(const QByteArray& id)>& write)
 {
     QList<QByteArray> lines = table.split('\n');
     for (qsizetype line = first; line <= lines.size(); ++line) {
-        if (!lines[line - 1].isEmpty())
-            lines[line - 1].remove(0, lines[line - 1].indexOf(','));
+        QByteArray& row = lines[line - 1];
+        if (!row.isEmpty())
+            row = write(row.left(row.indexOf(','))) + row.mid(row.indexOf(','));
     }
     return lines.join('\n');
+}
+
+/// The table with an empty ID cell in each row from the line on.
+QByteArray WithoutIdsFromLine(const QByteArray& table, qsizetype first)
+{
+    return WithIdsFromLine(table, first, [](const QByteArray&) { return QByteArray(); });
+}
+
+/// The table whose rows from the line on repeat the IDs of the first rows, in their order.
+QByteArray WithRepeatedIdsFromLine(const QByteArray& table, qsizetype first)
+{
+    qsizetype next = table.indexOf('\n') + 1;
+    return WithIdsFromLine(table, first, [&](const QByteArray&) {
+        const qsizetype start = std::exchange(next, table.indexOf('\n', next) + 1);
+        return table.mid(start, table.indexOf(',', start) - start);
+    });
+}
+
+/// The herd numbered: its IDs and those of its parents are whole numbers, but for the "AI" of the sires.
+QByteArray Numbered(QByteArray table)
+{
+    return table.replace("UK", "");
 }
 
 /// 700 numbered dogs, the first 100 founders; from row 341 on, 200 pups (or so many) by "Rex", who has no row.
@@ -522,6 +558,36 @@ TEST_F(TableFinish, APedigreeThatTheFileContradicts_AsksFirst_AndTheMessagesCoun
          "a row of its own would be made the parent of them all.",
          "'AI' is in no row of 'ID', yet it is a parent in 240 of the 580 rows (first on line 342), so one dog without "
          "a row of its own was made the parent of them all."},
+        // The rows whose IDs repeat earlier rows' are dropped, and count neither among the rows nor among the sire's.
+        {"one-sire-for-a-herd-beside-repeated-ids", WithRepeatedIdsFromLine(OneSireForAHerd(), 582), 581,
+         "'AI' is in no row of 'ID', yet it is a parent in 240 of the 580 rows (first on line 342), so one dog without "
+         "a row of its own would be made the parent of them all.",
+         "'AI' is in no row of 'ID', yet it is a parent in 240 of the 580 rows (first on line 342), so one dog without "
+         "a row of its own was made the parent of them all."},
+        {"one-sire-for-a-numbered-herd-beside-repeated-ids", WithRepeatedIdsFromLine(Numbered(OneSireForAHerd()), 582),
+         581,
+         "'AI' is in no row of 'ID', yet it is a parent in 240 of the 580 rows (first on line 342), so one dog without "
+         "a row of its own would be made the parent of them all.",
+         "'AI' is in no row of 'ID', yet it is a parent in 240 of the 580 rows (first on line 342), so one dog without "
+         "a row of its own was made the parent of them all."},
+        // IDs that repeat others but for their case, or as numbers with zeros before them, are two animals on
+        // automatic, which tells them apart: their rows count.
+        {"one-sire-for-a-herd-beside-ids-in-another-case",
+         WithIdsFromLine(WithRepeatedIdsFromLine(OneSireForAHerd(), 342), 342,
+                         [](const QByteArray& id) { return id.toLower(); }),
+         601,
+         "'AI' is in no row of 'ID', yet it is a parent in 260 of the 600 rows (first on line 342), so one dog without "
+         "a row of its own would be made the parent of them all.",
+         "'AI' is in no row of 'ID', yet it is a parent in 260 of the 600 rows (first on line 342), so one dog without "
+         "a row of its own was made the parent of them all."},
+        {"one-sire-for-a-numbered-herd-beside-ids-with-zeros",
+         WithIdsFromLine(WithRepeatedIdsFromLine(Numbered(OneSireForAHerd()), 342), 342,
+                         [](const QByteArray& id) { return "00" + id; }),
+         601,
+         "'AI' is in no row of 'ID', yet it is a parent in 260 of the 600 rows (first on line 342), so one dog without "
+         "a row of its own would be made the parent of them all.",
+         "'AI' is in no row of 'ID', yet it is a parent in 260 of the 600 rows (first on line 342), so one dog without "
+         "a row of its own was made the parent of them all."},
         {"a-sire-by-name-for-a-herd", ASireByNameForAHerd(), 701,
          "'Rex' is in no row of 'ID', yet it is a parent in 200 of the 700 rows (first on line 342), so one dog "
          "without "
@@ -585,13 +651,46 @@ TEST_F(TableFinish, APedigreeThatTheFileContradicts_AsksFirst_AndTheMessagesCoun
 
 TEST_F(TableFinish, ParentsNamedOnlyByRowsWithoutAnId_AreNotAskedAbout_SinceThoseRowsAreDropped)
 {
-    // The rows from line 342 on name 'AI' as their sire, but have no ID of their own.
-    Import(WithoutIdsFromLine(OneSireForAHerd(), 342));
-    ASSERT_TRUE(opened.document) << qPrintable(opened.error);
-    EXPECT_EQ(Reg().RecordCount(), 340);
-    EXPECT_TRUE(opened.messages.contains("Line 342, dog with no ID, ignored"))
-        << qPrintable(opened.messages.join('\n'));
-    EXPECT_FALSE(opened.messages.join('\n').contains("'AI'")) << qPrintable(opened.messages.join('\n'));
+    // The rows from line 342 on name 'AI' as their sire, but have no ID of their own: an empty cell, or the \N of a
+    // database's dump, which writes it for every missing value.
+    QByteArray dump = WithoutIdsFromLine(OneSireForAHerd(), 342).replace(",,", ",\\N,").replace(",,", ",\\N,");
+    dump.replace("\n,", "\n\\N,").replace(',', '\t');
+    for (const QByteArray& table : {WithoutIdsFromLine(OneSireForAHerd(), 342), dump}) {
+        SCOPED_TRACE(table.mid(table.lastIndexOf('\n', -2) + 1).toStdString());
+        // Every parent of the rows that the import keeps has a row, as the page says.
+        const QString notes = ImportNotingThePage(table);
+        EXPECT_FALSE(notes.contains("in no row")) << qPrintable(notes);
+        ASSERT_TRUE(opened.document) << qPrintable(opened.error);
+        EXPECT_EQ(Reg().RecordCount(), 340);
+        EXPECT_TRUE(opened.messages.contains("Line 342, dog with no ID, ignored"))
+            << qPrintable(opened.messages.join('\n'));
+        EXPECT_FALSE(opened.messages.join('\n').contains("'AI'")) << qPrintable(opened.messages.join('\n'));
+    }
+}
+
+TEST_F(TableFinish, ParentsNamedOnlyByRowsWithRepeatedIds_AreNotAskedAbout_SinceThoseRowsAreDropped)
+{
+    // The rows from line 342 on name 'AI' as their sire, but repeat the IDs of the first rows.
+    const struct
+    {
+        const char* what;
+        QByteArray table;
+        QString id; ///< As the message on line 342 quotes it.
+    } cases[] = {
+        {"text", WithRepeatedIdsFromLine(OneSireForAHerd(), 342), "UK1"},
+        {"numbers", WithRepeatedIdsFromLine(Numbered(OneSireForAHerd()), 342), "1"},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.what);
+        // Every parent of the rows that the import keeps has a row, as the page says.
+        const QString notes = ImportNotingThePage(test.table);
+        EXPECT_FALSE(notes.contains("in no row")) << qPrintable(notes);
+        ASSERT_TRUE(opened.document) << qPrintable(opened.error);
+        EXPECT_EQ(Reg().RecordCount(), 340);
+        EXPECT_TRUE(opened.messages.contains(CmnFill("Line 342, dog with duplicate ID (%1), ignored", test.id)))
+            << qPrintable(opened.messages.join('\n'));
+        EXPECT_FALSE(opened.messages.join('\n').contains("'AI'")) << qPrintable(opened.messages.join('\n'));
+    }
 }
 
 TEST_F(TableFinish, ASireWrittenByNameAmongNumbers_IsAParentWithoutARow_WhoseNameTheIdFieldKeeps)

@@ -642,6 +642,11 @@ TEST(ImportCols, WholeTable_CountsTheParentsWithoutRows_HoweverItIsLinked)
         {"ID,Name,Sire,Dam", "7,Rex,,\n9,Bella,,\n12,Pup,Rex,Bella\n13,Max,Rex,Tess", ByNameColumn, {3, 2}},
         // A row without an ID is dropped by the import, and so are the parents that it names.
         {"ID,Name,Sire,Dam", "1,Rex,,\n2,Bella,,\n,Stray,5,6\n3,Pup,1,2", AsDeduced, {2, 2}},
+        // So is a row whose ID repeats an earlier row's, with its parents, whether they are numbers or texts and
+        // the IDs numbers or texts. Written otherwise, but for the case or with zeros, it is a row of its own.
+        {"ID,Name,Sire,Dam", "1,Rex,,\n2,Bella,,\n3,Pup,1,2\n2,Again,5,X9", AsDeduced, {2, 2}},
+        {"ID,Name,Sire,Dam", "A1,Rex,,\nA2,Bella,,\nA3,Pup,A1,A2\nA2,Again,5,X9", AsDeduced, {2, 2}},
+        {"ID,Name,Sire,Dam", "1,Rex,,\n2,Bella,,\n3,Pup,1,2\n02,Again,5,X9", AsDeduced, {4, 2}},
         // IDs told apart by their case ("ab" and "AB") are parents apart, and "bella" names no row beside "Bella".
         {"ID,Name,Sire,Dam", "ab,Rex,,\nAB,Bella,,\nBella,Tess,,\nP1,Pup,ab,bella\nP2,Pip,AB,Bella", AsDeduced, {4, 3}},
         {"", "Rex,M,,\nBella,F,,\nPup,F,Rex,Bella\nMax,M,Rex,Bella", ByProvenColumns, {2, 2}},

@@ -551,8 +551,12 @@ SBioImportContradictions BioImportContradictions(const SBioImportTableFacts& fac
     CBioImportContradictionCount count;
     if (cols.Find(AnimalId) && cols.Find(SireId) && cols.Find(DamId))
         CTableParents(facts, cols).AddTo(count);
-    // The import drops the rows without an ID before it links, and counts the rows that it keeps.
-    const qint64 dropped = facts.idCells.IdPosition() == cols.Position(AnimalId) ? facts.idCells.RowsWithoutId() : 0;
+    // The import drops the rows without an ID, and those that repeat an earlier row's ID, before it links, and counts
+    // the rows that it keeps.
+    const CBioImportCols::CElt* ids = cols.Find(AnimalId);
+    const qint64 dropped = ids && facts.idCells.IdPosition() == cols.Position(AnimalId)
+                               ? facts.idCells.RowsDropped(ids->dataType, cols.cs)
+                               : 0;
     SBioImportContradictions contradictions = count.Result(facts.rows - dropped);
     if (const auto own = facts.ownParents.Of({cols.Position(AnimalId), cols.Position(SireId), cols.Position(DamId)},
                                              BioImportComparesInCase(cols))) {

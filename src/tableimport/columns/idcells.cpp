@@ -22,9 +22,9 @@ qsizetype WithoutZeroFraction(QStringView cell)
 
 } // namespace
 
-CBioImportIdCells::CBioImportIdCells(const CBioImportCols& deduced, qsizetype cellsOfRow)
+CBioImportIdCells::CBioImportIdCells(const CBioImportCols& deduced, qsizetype cellsOfRow, bool dump)
     : m_idPosition(deduced.Position(AnimalId)), m_sirePosition(deduced.Position(SireId)),
-      m_damPosition(deduced.Position(DamId)), m_cellsOfRow(cellsOfRow)
+      m_damPosition(deduced.Position(DamId)), m_cellsOfRow(cellsOfRow), m_dump(dump)
 {}
 
 void CBioImportIdCells::Add(const QStringList& row)
@@ -41,18 +41,30 @@ void CBioImportIdCells::Add(const QStringList& row)
         if (!numbers[i])
             (i == 0 ? m_rowNonIntegers : m_parentNonIntegers).Add(cells[i]);
     }
-    // The import drops a row without an ID, and with it the parents that the row names.
-    if (m_idPosition >= 0 && cells[0].isEmpty()) {
+    // The import drops a row without an ID, and one that repeats an earlier row's ID, and with them the parents that
+    // they name.
+    if (m_idPosition >= 0 && (cells[0].isEmpty() || (m_dump && cells[0] == kBioImportNullMarker))) {
         ++m_rowCount;
         ++m_rowsWithoutId;
         return;
     }
-    if (!cells[0].isEmpty())
-        AddRowId(cells[0], numbers[0]);
+    const ERowId id = cells[0].isEmpty() ? ERowId::First : AddRowId(cells[0], numbers[0]);
+    if (id == ERowId::Repeat) {
+        ++m_rowCount;
+        return;
+    }
     const bool wholeRow = m_cellsOfRow == 0 || row.size() == m_cellsOfRow;
-    AddParent(cells[1], numbers[1], true, wholeRow);
-    AddParent(cells[2], numbers[2], false, wholeRow);
+    AddParent(cells[1], numbers[1], true, wholeRow, id == ERowId::Number);
+    AddParent(cells[2], numbers[2], false, wholeRow, id == ERowId::Number);
     ++m_rowCount;
+}
+
+qint64 CBioImportIdCells::RowsDropped(EBioImportColDataType idType, bool caseSensitive) const
+{
+    if (idType == EBioImportColDataType::Integer)
+        return m_rowsWithoutId + m_numbers.RowsRepeating(true);
+    return m_rowsWithoutId + m_rowsRepeating + (caseSensitive ? 0 : m_rowsRepeatingButForCase) +
+           m_numbers.RowsRepeating(false);
 }
 
 CBioImportIdCells CBioImportIdCells::WithRowKeys(qsizetype idPosition, const QSet<size_t>& keys,
@@ -65,6 +77,8 @@ CBioImportIdCells CBioImportIdCells::WithRowKeys(qsizetype idPosition, const QSe
     ids.m_rowNonIntegers = nonIntegers;
     ids.m_numbers.TakeRowsOf(CBioImportNumberIds());
     ids.m_rowKeys = keys;
+    ids.m_rowsRepeating = 0;
+    ids.m_rowsRepeatingButForCase = 0;
     ids.TakeRowSpellingsOf(CBioImportIdCells(CBioImportCols()));
     return ids;
 }
@@ -86,30 +100,42 @@ CBioImportIdCells CBioImportIdCells::WithRowIdsOf(const CBioImportIdCells& rows)
     ids.m_rowNonIntegers = rows.m_rowNonIntegers;
     ids.m_numbers.TakeRowsOf(rows.m_numbers);
     ids.m_rowKeys = rows.m_rowKeys;
+    ids.m_rowsRepeating = rows.m_rowsRepeating;
+    ids.m_rowsRepeatingButForCase = rows.m_rowsRepeatingButForCase;
     ids.TakeRowSpellingsOf(rows);
     return ids;
 }
 
-void CBioImportIdCells::AddRowId(const QString& id, std::optional<qint64> number)
+CBioImportIdCells::ERowId CBioImportIdCells::AddRowId(const QString& id, std::optional<qint64> number)
 {
     // A number has no case, and is not a parent cell that is no number.
     if (number) {
         m_numbers.AddRow(*number, id, m_rowCount);
-        return;
+        return ERowId::Number;
     }
     const QString key = id.toUpper();
     auto found = m_rowIds.find(key);
-    if (found == m_rowIds.end())
+    ERowId kind = ERowId::Repeat;
+    if (found == m_rowIds.end()) {
         found = m_rowIds.insert(key, {id, {}});
-    else if (found->written != id) {
+        kind = ERowId::First;
+    } else if (found->written != id && m_spellings.value(id).asRow.cells == 0) {
         if (m_caseTwins.isEmpty())
             m_caseTwins = {found->written, id};
-        AddSpelling(key, id, &SSpelling::asRow);
+        kind = ERowId::RepeatButForCase;
     }
+    if (found->written != id)
+        AddSpelling(key, id, &SSpelling::asRow, m_rowCount);
     found->cells.Add(m_rowCount);
+    if (kind == ERowId::Repeat)
+        ++m_rowsRepeating;
+    else if (kind == ERowId::RepeatButForCase)
+        ++m_rowsRepeatingButForCase;
+    return kind;
 }
 
-void CBioImportIdCells::AddParent(const QString& cell, std::optional<qint64> number, bool isSire, bool wholeRow)
+void CBioImportIdCells::AddParent(const QString& cell, std::optional<qint64> number, bool isSire, bool wholeRow,
+                                  bool ofNumberRow)
 {
     if (cell.isEmpty())
         return;
@@ -118,18 +144,41 @@ void CBioImportIdCells::AddParent(const QString& cell, std::optional<qint64> num
         m_numbers.AddParent(*number, cell,
                             quint8((isSire ? Sire : Dam) | (wholeRow ? (isSire ? SireInWholeRow : DamInWholeRow) : 0)),
                             m_rowCount);
-        return;
+    } else if (ofNumberRow) {
+        auto text = m_waitingTextIndex.constFind(cell);
+        if (text == m_waitingTextIndex.cend()) {
+            text = m_waitingTextIndex.insert(cell, qint32(m_waitingTexts.size()));
+            m_waitingTexts << cell;
+        }
+        m_waitingParents.append({*text, m_rowCount, isSire, wholeRow});
+    } else {
+        AddTextParent(cell, isSire, wholeRow, m_rowCount);
     }
+}
+
+void CBioImportIdCells::AddTextParent(const QString& cell, bool isSire, bool wholeRow, qint32 row) const
+{
     const QString key = cell.toUpper();
     auto found = m_parents.find(key);
     if (found == m_parents.end())
         found = m_parents.insert(key, {{}, cell});
     else if (found->written != cell)
-        AddSpelling(key, cell, isSire ? &SSpelling::asSire : &SSpelling::asDam);
+        AddSpelling(key, cell, isSire ? &SSpelling::asSire : &SSpelling::asDam, row);
     (isSire ? found->sire : found->dam) = true;
     if (wholeRow)
         (isSire ? found->sireInWholeRow : found->damInWholeRow) = true;
-    (isSire ? found->asSire : found->asDam).Add(m_rowCount);
+    (isSire ? found->asSire : found->asDam).Add(row);
+}
+
+void CBioImportIdCells::TakeWaitingParents() const
+{
+    for (const SWaitingParent& parent : std::as_const(m_waitingParents)) {
+        if (!m_numbers.RepeatsAnEarlierRow(parent.row))
+            AddTextParent(m_waitingTexts[parent.text], parent.isSire, parent.wholeRow, parent.row);
+    }
+    m_waitingParents.clear();
+    m_waitingTexts.clear();
+    m_waitingTextIndex.clear();
 }
 
 SBioImportParent CBioImportIdCells::TextParent(const QString& key, const SParent& parent) const
@@ -162,6 +211,7 @@ SBioImportParent CBioImportIdCells::NumberParent(const CBioImportNumberIds::SPar
 
 bool CBioImportIdCells::ForEachParent(const std::function<bool(const SBioImportParent&)>& visit) const
 {
+    TakeWaitingParents();
     for (auto parent = m_parents.cbegin(); parent != m_parents.cend(); ++parent) {
         if (!visit(TextParent(parent.key(), *parent)))
             return false;
@@ -174,6 +224,7 @@ void CBioImportIdCells::ForEachParentCells(
     const std::function<void(size_t hash, SBioImportIdCellsAt asSire, SBioImportIdCellsAt asDam,
                              SBioImportIdCellsAt asRow)>& visit) const
 {
+    TakeWaitingParents();
     for (auto parent = m_parents.cbegin(); parent != m_parents.cend(); ++parent) {
         const auto row = m_rowIds.constFind(parent.key());
         visit(qHash(parent.key()), parent->asSire, parent->asDam,
@@ -203,14 +254,15 @@ void CBioImportIdCells::TakeRowSpellingsOf(const CBioImportIdCells& rows)
     }
 }
 
-void CBioImportIdCells::AddSpelling(const QString& key, const QString& cell, SBioImportIdCellsAt SSpelling::*side)
+void CBioImportIdCells::AddSpelling(const QString& key, const QString& cell, SBioImportIdCellsAt SSpelling::*side,
+                                    qint32 row) const
 {
     auto found = m_spellings.find(cell);
     if (found == m_spellings.end()) {
         found = m_spellings.insert(cell, {});
         m_spellingsOfKey[key] << cell;
     }
-    ((*found).*side).Add(m_rowCount);
+    ((*found).*side).Add(row);
 }
 
 SBioImportIdCellsAt CBioImportIdCells::FirstSpelling(const QString& key, SBioImportIdCellsAt all,
@@ -251,6 +303,7 @@ void CBioImportIdCells::ForEachParentCellsInCase(
     const std::function<void(size_t hash, SBioImportIdCellsAt asSire, SBioImportIdCellsAt asDam,
                              SBioImportIdCellsAt asRow)>& visit) const
 {
+    TakeWaitingParents();
     for (auto parent = m_parents.cbegin(); parent != m_parents.cend(); ++parent) {
         const auto row = m_rowIds.constFind(parent.key());
         if (!m_spellingsOfKey.contains(parent.key()) && (row == m_rowIds.cend() || row->written == parent->written)) {
@@ -269,6 +322,7 @@ void CBioImportIdCells::ForEachParentCellsInCase(
 
 QString CBioImportIdCells::ParentSpeltInCase(size_t hash) const
 {
+    TakeWaitingParents();
     for (auto parent = m_parents.cbegin(); parent != m_parents.cend(); ++parent) {
         if (qHash(parent->written) == hash)
             return parent->written;
@@ -282,6 +336,7 @@ QString CBioImportIdCells::ParentSpeltInCase(size_t hash) const
 
 std::optional<SBioImportParent> CBioImportIdCells::ParentOf(const QString& cell) const
 {
+    TakeWaitingParents();
     if (const std::optional<qint64> number = BioImportWholeNumber(cell)) {
         const std::optional<CBioImportNumberIds::SParent> parent = m_numbers.Parent(*number);
         return parent ? std::optional(NumberParent(*parent)) : std::nullopt;
@@ -334,6 +389,7 @@ size_t CBioImportIdCells::KeyHash(const QString& cell, bool inCase)
 
 SBioImportStrangers CBioImportIdCells::Strangers() const
 {
+    TakeWaitingParents();
     SBioImportStrangers strangers;
     const auto add = [&strangers](const SParent& parent, const QString& key) {
         if (parent.sire)

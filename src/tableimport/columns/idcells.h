@@ -48,8 +48,9 @@ struct SBioImportParent
 class CBioImportIdCells
 {
 public:
-    /// A row that has another number of cells than `cellsOfRow`, where it is given, is not whole.
-    explicit CBioImportIdCells(const CBioImportCols& deduced, qsizetype cellsOfRow = 0);
+    /// A row that has another number of cells than `cellsOfRow`, where it is given, is not whole. A dump's rows are
+    /// those that CBioImportTableRecords spells, its null as \N.
+    explicit CBioImportIdCells(const CBioImportCols& deduced, qsizetype cellsOfRow = 0, bool dump = false);
 
     void Add(const QStringList& row);
 
@@ -93,8 +94,12 @@ public:
     qsizetype SirePosition() const { return m_sirePosition; }
     qsizetype DamPosition() const { return m_damPosition; }
     qsizetype CellsOfRow() const { return m_cellsOfRow; }
-    /// The rows whose ID cell is empty, which the import drops with the parents that they name.
-    qint64 RowsWithoutId() const { return m_rowsWithoutId; }
+    /// The rows that the import drops before it links, with the parents that they name: those whose ID cell is empty
+    /// (or a dump's null), and those whose ID repeats an earlier row's, as the import compares IDs of that type, in
+    /// their case or without it. The parents of a row that repeats an ID as written are left out of those of the
+    /// table; those of a row that repeats it otherwise, such as "ab7" after "AB7" or 007 after 7, which the import
+    /// keeps where it tells them apart, are not.
+    qint64 RowsDropped(EBioImportColDataType idType, bool caseSensitive) const;
     /// The rows are known by the keys of their IDs alone, without the rows that hold them.
     bool KnowsRowsByKeysAlone() const { return m_rowKeys.has_value(); }
     /// These parents with the IDs of the rows of `rows`, which were read from the same rows by another ID column: as
@@ -143,7 +148,7 @@ private:
         SBioImportIdCellsAt asDam;
         SBioImportIdCellsAt asRow;
     };
-    void AddSpelling(const QString& key, const QString& cell, SBioImportIdCellsAt SSpelling::*side);
+    void AddSpelling(const QString& key, const QString& cell, SBioImportIdCellsAt SSpelling::*side, qint32 row) const;
     /// The spellings of the rows' IDs of `rows` in place of these.
     void TakeRowSpellingsOf(const CBioImportIdCells& rows);
     /// Of a key's cells on one side, those of its first spelling.
@@ -152,8 +157,14 @@ private:
     /// The key's spellings in its parents and rows, with their cells.
     QList<std::pair<QString, SSpelling>> Spellings(const QString& key) const;
 
-    void AddRowId(const QString& id, std::optional<qint64> number);
-    void AddParent(const QString& cell, std::optional<qint64> number, bool isSire, bool wholeRow);
+    /// How a row's ID stands among those of the rows before it.
+    enum class ERowId { First, Repeat, RepeatButForCase, Number };
+    ERowId AddRowId(const QString& id, std::optional<qint64> number);
+    /// A parent of a row whose ID is a whole number, which only the sorted numbers tell from a repeat, waits for them.
+    void AddParent(const QString& cell, std::optional<qint64> number, bool isSire, bool wholeRow, bool ofNumberRow);
+    void AddTextParent(const QString& cell, bool isSire, bool wholeRow, qint32 row) const;
+    /// The parents that wait for the sorted numbers, but for those of rows that repeat an earlier row's ID.
+    void TakeWaitingParents() const;
     SBioImportParent TextParent(const QString& key, const SParent& parent) const;
     SBioImportParent NumberParent(const CBioImportNumberIds::SParent& parent) const;
 
@@ -161,8 +172,19 @@ private:
     qsizetype m_sirePosition = -1;
     qsizetype m_damPosition = -1;
     qsizetype m_cellsOfRow = 0;
-    QHash<QString, SRowId> m_rowIds;   ///< By their upper case; of those that are no number only.
-    QHash<QString, SParent> m_parents; ///< By their upper case; of those that are not whole numbers only.
+    QHash<QString, SRowId> m_rowIds;           ///< By their upper case; of those that are no number only.
+    mutable QHash<QString, SParent> m_parents; ///< By their upper case; of those that are not whole numbers only.
+    /// A parent cell of a row whose ID is a whole number, by the index of its text: such texts are few, as "AI".
+    struct SWaitingParent
+    {
+        qint32 text = 0;
+        qint32 row = 0;
+        bool isSire = false;
+        bool wholeRow = false;
+    };
+    mutable QList<SWaitingParent> m_waitingParents;
+    mutable QStringList m_waitingTexts;
+    mutable QHash<QString, qint32> m_waitingTextIndex;
     CBioImportNumberIds m_numbers;
     bool TextNamesRow(const QString& key) const;
     bool NumberNamesRow(const CBioImportNumberIds::SParent& parent) const;
@@ -171,12 +193,15 @@ private:
     SNonIntegers m_rowNonIntegers;
     SNonIntegers m_parentNonIntegers;
     QStringList m_caseTwins;
-    QHash<QString, SSpelling> m_spellings;        ///< By their text.
-    QHash<QString, QStringList> m_spellingsOfKey; ///< Of the keys that have other spellings.
+    mutable QHash<QString, SSpelling> m_spellings;        ///< By their text.
+    mutable QHash<QString, QStringList> m_spellingsOfKey; ///< Of the keys that have other spellings.
     /// Where the rows are known by the keys of their IDs alone.
     std::optional<QSet<size_t>> m_rowKeys;
     qint32 m_rowCount = 0;
     qint64 m_rowsWithoutId = 0;
+    qint64 m_rowsRepeating = 0;           ///< Their text IDs, as written.
+    qint64 m_rowsRepeatingButForCase = 0; ///< Likewise.
+    bool m_dump = false;
 };
 
 /// The number that an ID cell reads as, or nothing. A whole number may be written with a fraction of zeros, as

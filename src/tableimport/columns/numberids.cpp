@@ -72,18 +72,15 @@ void CBioImportNumberIds::Sort() const
         sorted = cells.size();
     };
     sortIn(m_rows, m_sortedRows);
-    sortIn(m_parents, m_sortedParents);
-    // The first row that repeats a number in another text, as the rows come.
-    for (qsizetype i = 0, first = 0; i < m_rows.size(); ++i) {
-        if (m_rows[i].number != m_rows[first].number) {
-            first = i;
-            continue;
-        }
-        const QString text = Written(m_rowTexts, m_rows[i]);
-        const QString firstText = Written(m_rowTexts, m_rows[first]);
-        if (text != firstText && (!m_twins || m_rows[i].Order() < m_twins->first))
-            m_twins = {m_rows[i].Order(), {firstText, text}};
+    FindRepeats();
+    // The cells of a row and of its parents are added together, and sorted together: a repeating row's parents are
+    // among those not yet sorted. The cells may be shared with a copy, which only a change parts from them.
+    const auto ofRepeat = [this](const SCell& cell) { return IsRepeat(cell.row); };
+    if (m_rowsRepeatingAsWritten > 0 && std::any_of(m_parents.cbegin() + m_sortedParents, m_parents.cend(), ofRepeat)) {
+        m_parents.erase(std::remove_if(m_parents.begin() + m_sortedParents, m_parents.end(), ofRepeat),
+                        m_parents.end());
     }
+    sortIn(m_parents, m_sortedParents);
     // Both are in the order of their numbers.
     auto row = m_rows.cbegin();
     for (qsizetype first = 0, i = 0; i < m_parents.size(); ++i) {
@@ -98,6 +95,50 @@ void CBioImportNumberIds::Sort() const
                                [](const SCell& cell, qint64 number) { return cell.number < number; });
         parent.namesRow = row != m_rows.cend() && row->number == parent.number;
     }
+}
+
+void CBioImportNumberIds::FindRepeats() const
+{
+    m_repeatsAsWritten.assign(m_repeatsAsWritten.size(), false);
+    m_rowsRepeatingAsWritten = 0;
+    m_rowsRepeatingAsNumbers = 0;
+    ForEachNumber(m_rows, [this](auto first, auto end) {
+        if (end - first == 1)
+            return;
+        QStringList texts = {Written(m_rowTexts, *first)};
+        for (auto cell = first + 1; cell != end; ++cell) {
+            ++m_rowsRepeatingAsNumbers;
+            const QString text = Written(m_rowTexts, *cell);
+            if (texts.contains(text)) {
+                ++m_rowsRepeatingAsWritten;
+                if (size_t(cell->row) >= m_repeatsAsWritten.size())
+                    m_repeatsAsWritten.resize(size_t(cell->row) + 1);
+                m_repeatsAsWritten[size_t(cell->row)] = true;
+                continue;
+            }
+            // The first row that repeats a number in another text, as the rows come.
+            if (!m_twins || cell->Order() < m_twins->first)
+                m_twins = {cell->Order(), {texts.first(), text}};
+            texts << text;
+        }
+    });
+}
+
+bool CBioImportNumberIds::IsRepeat(qint32 row) const
+{
+    return size_t(row) < m_repeatsAsWritten.size() && m_repeatsAsWritten[size_t(row)];
+}
+
+bool CBioImportNumberIds::RepeatsAnEarlierRow(qint32 row) const
+{
+    Sort();
+    return IsRepeat(row);
+}
+
+qint64 CBioImportNumberIds::RowsRepeating(bool asNumbers) const
+{
+    Sort();
+    return asNumbers ? m_rowsRepeatingAsNumbers : m_rowsRepeatingAsWritten;
 }
 
 bool CBioImportNumberIds::IsRow(qint64 number) const

@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <optional>
+#include <vector>
 
 /// Where the cells of one ID stand in a column: the first row that holds it, counted from 0 as the rows came, and the
 /// number of its cells there; a first row of -1 where none holds it.
@@ -14,8 +15,8 @@ struct SBioImportIdCellsAt
     qint32 first = -1;
     qint32 cells = 0;
 
-    /// One more cell, which comes after those before it.
-    void Add(qint32 row) { first = cells++ == 0 ? row : first; }
+    /// One more cell, in whatever order the cells come.
+    void Add(qint32 row) { first = cells++ == 0 || row < first ? row : first; }
 };
 
 /// The IDs of a table's rows and parents that are whole numbers, as most are. They are gathered by appending and
@@ -55,6 +56,11 @@ public:
     void ForEachRowCells(const std::function<void(qint64 number, SBioImportIdCellsAt asRow)>& visit) const;
     /// Two IDs of rows, as first written, that are the same number, such as 7 and 007, or else empty.
     QStringList Twins() const;
+    /// The row's ID is written as that of an earlier row, which the import keeps in its place, with or without
+    /// whole-number IDs. Its parents are left out of those of the table.
+    bool RepeatsAnEarlierRow(qint32 row) const;
+    /// The rows whose IDs repeat earlier rows': as written, or else as numbers, such as 007 after 7.
+    qint64 RowsRepeating(bool asNumbers) const;
 
 private:
     /// Every cell is kept, sorted by number and then as they came; the first of each number stands for them all.
@@ -72,6 +78,9 @@ private:
 
     /// Sorts the cells added since the last sorting into those before them, and marks the first of each number.
     void Sort() const;
+    /// Of the sorted rows: the twins, and the rows that repeat an earlier row.
+    void FindRepeats() const;
+    bool IsRepeat(qint32 row) const;
     SParent ParentOf(const SCell& cell) const;
     static QString Written(const QHash<qint64, QString>& texts, const SCell& cell);
     /// Hands the cells of each number to the visitor, as a range.
@@ -83,6 +92,9 @@ private:
     mutable qsizetype m_sortedRows = 0; ///< The cells at the start that are sorted.
     mutable qsizetype m_sortedParents = 0;
     mutable std::optional<std::pair<qint64, QStringList>> m_twins; ///< The first, by the order of its second cell.
+    mutable std::vector<bool> m_repeatsAsWritten;                  ///< By row.
+    mutable qint64 m_rowsRepeatingAsWritten = 0;
+    mutable qint64 m_rowsRepeatingAsNumbers = 0;
     QHash<qint64, QString> m_rowTexts;    ///< By order; only those written otherwise than as the number.
     QHash<qint64, QString> m_parentTexts; ///< Likewise.
 };

@@ -170,7 +170,7 @@ void SBioImportOtherIdColumn::Add(const QStringList& row, qint64 rows)
 SBioImportTableFacts::SBioImportTableFacts(const CBioImportCols& deduced, const QStringList& headers, bool dump)
     : deduced(deduced), headers(headers), dump(dump), idPosition(deduced.Position(AnimalId)),
       types(deduced.columns, deduced.dateformat),
-      idCells(deduced, headers.isEmpty() ? deduced.columns.size() : headers.size()),
+      idCells(deduced, headers.isEmpty() ? deduced.columns.size() : headers.size(), dump),
       parentsIdColumn(deduced, !headers.isEmpty() && BioImportHeadingsFindTheParents(headers)),
       sexCodes(deduced, headers), dates(deduced.columns), rowNumberColumns(deduced, headers),
       cellLinks(deduced, headers)
