@@ -1,5 +1,6 @@
 #include "support/tablecorpus.h"
 
+#include <QRegularExpression>
 #include <QStringEncoder>
 #include <QStringList>
 
@@ -104,6 +105,7 @@ struct SRow
     bool headerBefore = false; ///< The header line again.
     int emptyLinesBefore = 0;  ///< Lines of empty cells.
     bool comment = false;
+    int repeats = 0; ///< The earlier row whose ID it repeats, which the import keeps in its place; 0 for none.
     bool deleted = false;
     bool absent = false;    ///< Named as a parent, but without a row of the table.
     bool ownParent = false; ///< Its sire's or dam's cell holds its own ID, and is linked so.
@@ -652,6 +654,29 @@ void UnicodeSpaces(CRows& rows, int s, const SCorpusLayout&)
     }
 }
 
+void RepeatedIds(CRows& rows, int s, const SCorpusLayout&)
+{
+    const int outside = (s + 12) % 2 ? s + 12 : s + 13;
+    rows[outside].absent = true;
+    rows[outside].sex = 'M';
+    QMap<int, int> replaced = {{outside, 1}};
+    for (const int offset : {3, 8}) {
+        SRow& row = rows[s + offset];
+        // A founder of the same sex, so that the rows named as its parents link to one of the right sex.
+        row.repeats = 2 - (s + offset) % 2;
+        row.id = rows[row.repeats].id;
+        row.sire = outside;
+        row.hard = true;
+        replaced[s + offset] = row.repeats;
+    }
+    for (int row = 1; row <= rows.Count(); ++row) {
+        for (int* parent : {&rows[row].sire, &rows[row].dam}) {
+            if (!rows[row].repeats && replaced.contains(*parent))
+                *parent = replaced[*parent];
+        }
+    }
+}
+
 struct STwist
 {
     unsigned long long flag;
@@ -691,6 +716,7 @@ constexpr STwist kTwists[] = {
     {kOwnParents, OwnParents},
     {kUnicodeSpaces, UnicodeSpaces},
     {kParentsByNameAlone, ParentsByNameAlone},
+    {kRepeatedIds, RepeatedIds},
 };
 
 /// `plainRows` rows without hard cells, then a block of hard cells and a tail of plain rows; where the layout says so,
@@ -876,7 +902,7 @@ void DescribeAnimals(const SCorpusLayout& layout, const CRows& rows, SCorpusTabl
     std::map<int, int> positionOfRow;
     for (int row = 1; row <= rows.Count(); ++row) {
         const SRow& source = rows[row];
-        if (source.deleted || source.comment || source.absent)
+        if (source.deleted || source.comment || source.absent || source.repeats)
             continue;
         SCorpusAnimal animal{.id = source.id, .name = source.name, .sex = source.sex};
         if (std::ranges::any_of(columns, [](const SColumn& c) { return c.content == "born"; }))
@@ -961,7 +987,7 @@ void DescribeParentsByName(const CRows& rows, const std::map<int, int>& lineOfRo
 /// all the parents, naming the line of the first row that names one.
 void DescribeParentsWithoutRows(const CRows& rows, const std::map<int, int>& lineOfRow, SCorpusTable& table)
 {
-    const auto imported = [&](int row) { return lineOfRow.contains(row) && !rows[row].comment; };
+    const auto imported = [&](int row) { return lineOfRow.contains(row) && !rows[row].comment && !rows[row].repeats; };
     QSet<int> parents;
     QSet<int> withoutRows;
     int firstLine = 0;
@@ -981,6 +1007,8 @@ void DescribeParentsWithoutRows(const CRows& rows, const std::map<int, int>& lin
                               .arg(withoutRows.size())
                               .arg(parents.size())
                               .arg(firstLine);
+    else // nor does the Columns page count any
+        table.pageNotes << "^(?![\\s\\S]*\\bparents\\b.*\\bin no row\\b)";
 }
 
 /// Without a header line, IDs that are texts beside the names, such as a flock's tags: the notes say that the parents
@@ -1048,6 +1076,12 @@ void DescribeMessages(const SCorpusLayout& layout, const CRows& rows, const std:
                               .arg(ownParentLines.first());
     QSet<int> absentParents;
     for (int row = 1; row <= rows.Count(); ++row) {
+        if (rows[row].repeats) {
+            table.messages << QString("(?i)^Line %1, \\w+ with duplicate ID \\(%2\\), ignored$")
+                                  .arg(lineOfRow.at(row))
+                                  .arg(QRegularExpression::escape(rows[row].id));
+            continue;
+        }
         for (const int parent : IdParents(rows[row])) {
             if (parent && rows[parent].absent)
                 absentParents.insert(parent);
@@ -1339,6 +1373,15 @@ std::span<const SCorpusLayout> CorpusLayouts()
          .header = true,
          .columns = "ID:id|Name:name|Sire:sire|Dam:dam|Sex:sex",
          .twists = kCommentRow},
+        {.name = "repeated-ids",
+         .header = true,
+         .columns = "ID:id|Name:name|Sire:sire|Dam:dam|Sex:sex",
+         .twists = kRepeatedIds},
+        {.name = "repeated-flock-tags",
+         .header = true,
+         .columns = "Tag:id|Name:name|Sire:sire|Dam:dam|Sex:sex",
+         .ids = ECorpusIds::FlockNumbers,
+         .twists = kRepeatedIds},
         {.name = "carriage-return-in-cell",
          .lineEnd = "\r\n",
          .header = true,

@@ -175,6 +175,9 @@ enum ECorpusTwist : unsigned long long {
     /// An outside stud without a row, and two parents that have rows, written by their names alone beside an empty cell
     /// of their IDs.
     kParentsByNameAlone = 1ull << 32,
+    /// Rows that repeat the IDs of founders, as where two exports were pasted together, each by a sire that no other
+    /// row names and the table holds no row of: the import keeps the first rows of those IDs.
+    kRepeatedIds = 1ull << 33,
 };
 
 /// The layouts of real tools, one row each.
