@@ -607,6 +607,12 @@ TEST_F(TableFinish, APedigreeThatTheFileContradicts_AsksFirst_AndTheMessagesCoun
          "60 of the 400 rows name their own dog as its sire or dam (first on line 342), and they were linked so, as "
          "the "
          "file says."},
+        // Its last 60 rows again, as where two exports were pasted together: the import drops the repeated rows.
+        {"own-sires-pasted-twice", OwnSires() + OwnSires().mid(OwnSires().indexOf("\n341,") + 1), 400,
+         "60 of the 400 rows name their own dog as its sire or dam (first on line 342), and they would be linked so, "
+         "as the file says.",
+         "60 of the 400 rows name their own dog as its sire or dam (first on line 342), and they were linked so, as "
+         "the file says."},
         // A few are slips of the pen, and are counted where the question asks for another reason.
         {"dams-that-are-males-and-a-pup-its-own-sire",
          DamsThatAreMales().replace("\n345,Dog 345 of Glenmoor Kennel,91,", "\n345,Dog 345 of Glenmoor Kennel,345,"),

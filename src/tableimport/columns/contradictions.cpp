@@ -554,12 +554,13 @@ SBioImportContradictions BioImportContradictions(const SBioImportTableFacts& fac
     // The import drops the rows without an ID, and those that repeat an earlier row's ID, before it links, and counts
     // the rows that it keeps.
     const CBioImportCols::CElt* ids = cols.Find(AnimalId);
-    const qint64 dropped = ids && facts.idCells.IdPosition() == cols.Position(AnimalId)
-                               ? facts.idCells.RowsDropped(ids->dataType, cols.cs)
-                               : 0;
-    SBioImportContradictions contradictions = count.Result(facts.rows - dropped);
+    const bool idsAsRead = ids && facts.idCells.IdPosition() == cols.Position(AnimalId);
+    SBioImportContradictions contradictions =
+        count.Result(facts.rows - (idsAsRead ? facts.idCells.RowsDropped(ids->dataType, cols.cs) : 0));
+    const auto dropped = [&facts](qint32 row) { return facts.idCells.DropsRow(row); };
     if (const auto own = facts.ownParents.Of({cols.Position(AnimalId), cols.Position(SireId), cols.Position(DamId)},
-                                             BioImportComparesInCase(cols))) {
+                                             BioImportComparesInCase(cols),
+                                             idsAsRead ? std::function<bool(qint32)>(dropped) : nullptr)) {
         contradictions.ownParents.count = own->rows;
         contradictions.ownParents.firstLine = own->firstLine;
     }

@@ -46,9 +46,11 @@ void CBioImportIdCells::Add(const QStringList& row)
     if (m_idPosition >= 0 && (cells[0].isEmpty() || (m_dump && cells[0] == kBioImportNullMarker))) {
         ++m_rowCount;
         ++m_rowsWithoutId;
+        m_droppedRows.push_back(true);
         return;
     }
     const ERowId id = cells[0].isEmpty() ? ERowId::First : AddRowId(cells[0], numbers[0]);
+    m_droppedRows.push_back(id == ERowId::Repeat);
     if (id == ERowId::Repeat) {
         ++m_rowCount;
         return;
@@ -57,6 +59,11 @@ void CBioImportIdCells::Add(const QStringList& row)
     AddParent(cells[1], numbers[1], true, wholeRow, id == ERowId::Number);
     AddParent(cells[2], numbers[2], false, wholeRow, id == ERowId::Number);
     ++m_rowCount;
+}
+
+bool CBioImportIdCells::DropsRow(qint32 row) const
+{
+    return (size_t(row) < m_droppedRows.size() && m_droppedRows[size_t(row)]) || m_numbers.RepeatsAnEarlierRow(row);
 }
 
 qint64 CBioImportIdCells::RowsDropped(EBioImportColDataType idType, bool caseSensitive) const
@@ -79,6 +86,7 @@ CBioImportIdCells CBioImportIdCells::WithRowKeys(qsizetype idPosition, const QSe
     ids.m_rowKeys = keys;
     ids.m_rowsRepeating = 0;
     ids.m_rowsRepeatingButForCase = 0;
+    ids.m_droppedRows.clear();
     ids.TakeRowSpellingsOf(CBioImportIdCells(CBioImportCols()));
     return ids;
 }
@@ -100,8 +108,10 @@ CBioImportIdCells CBioImportIdCells::WithRowIdsOf(const CBioImportIdCells& rows)
     ids.m_rowNonIntegers = rows.m_rowNonIntegers;
     ids.m_numbers.TakeRowsOf(rows.m_numbers);
     ids.m_rowKeys = rows.m_rowKeys;
+    ids.m_rowsWithoutId = rows.m_rowsWithoutId;
     ids.m_rowsRepeating = rows.m_rowsRepeating;
     ids.m_rowsRepeatingButForCase = rows.m_rowsRepeatingButForCase;
+    ids.m_droppedRows = rows.m_droppedRows;
     ids.TakeRowSpellingsOf(rows);
     return ids;
 }

@@ -100,6 +100,8 @@ public:
     /// table; those of a row that repeats it otherwise, such as "ab7" after "AB7" or 007 after 7, which the import
     /// keeps where it tells them apart, are not.
     qint64 RowsDropped(EBioImportColDataType idType, bool caseSensitive) const;
+    /// The row, counted from 0 as they came, has no ID or repeats an earlier row's as it is written there.
+    bool DropsRow(qint32 row) const;
     /// The rows are known by the keys of their IDs alone, without the rows that hold them.
     bool KnowsRowsByKeysAlone() const { return m_rowKeys.has_value(); }
     /// These parents with the IDs of the rows of `rows`, which were read from the same rows by another ID column: as
@@ -201,6 +203,7 @@ private:
     qint64 m_rowsWithoutId = 0;
     qint64 m_rowsRepeating = 0;           ///< Their text IDs, as written.
     qint64 m_rowsRepeatingButForCase = 0; ///< Likewise.
+    std::vector<bool> m_droppedRows;      ///< Of those without an ID or with a repeated text ID, by row.
     bool m_dump = false;
 };
 

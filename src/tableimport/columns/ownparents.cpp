@@ -35,19 +35,13 @@ ESameness Sameness(QStringView id, QStringView parent)
     return number && number == BioImportWholeNumber(parent.toString()) ? ESameness::InCase : ESameness::Other;
 }
 
-void Count(CBioImportOwnParents::SCount& count, int line)
-{
-    if (count.rows++ == 0)
-        count.firstLine = line;
-}
-
 } // namespace
 
 void CBioImportOwnParents::Follow(const SLinks& links)
 {
     if (links.id >= 0 && (links.sire >= 0 || links.dam >= 0) &&
         std::ranges::find(m_followed, links, &SFollowed::links) == m_followed.cend())
-        m_followed.append({links, {}, {}});
+        m_followed.append({links, {}});
 }
 
 void CBioImportOwnParents::Add(const QStringList& row, int line)
@@ -62,16 +56,23 @@ void CBioImportOwnParents::Add(const QStringList& row, int line)
         const ESameness sire = Sameness(id, cell(followed.links.sire));
         const ESameness dam = Sameness(id, cell(followed.links.dam));
         if (sire != ESameness::Other || dam != ESameness::Other)
-            Count(followed.withoutCase, line);
-        if (sire == ESameness::InCase || dam == ESameness::InCase)
-            Count(followed.inCase, line);
+            followed.rows.append({m_rows, line, sire == ESameness::InCase || dam == ESameness::InCase});
     }
+    ++m_rows;
 }
 
-std::optional<CBioImportOwnParents::SCount> CBioImportOwnParents::Of(const SLinks& links, bool caseSensitive) const
+std::optional<CBioImportOwnParents::SCount>
+CBioImportOwnParents::Of(const SLinks& links, bool caseSensitive, const std::function<bool(qint32 row)>& dropped) const
 {
     const auto followed = std::ranges::find(m_followed, links, &SFollowed::links);
     if (followed == m_followed.cend())
         return {};
-    return caseSensitive ? followed->inCase : followed->withoutCase;
+    SCount count;
+    for (const SRow& row : followed->rows) {
+        if ((caseSensitive && !row.inCase) || (dropped && dropped(row.row)))
+            continue;
+        if (count.rows++ == 0)
+            count.firstLine = row.line;
+    }
+    return count;
 }

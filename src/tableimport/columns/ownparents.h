@@ -3,6 +3,7 @@
 #include <QList>
 #include <QStringList>
 
+#include <functional>
 #include <optional>
 
 /// Counts the rows that name their own animal as its sire or as its dam, for the few ID and parents' columns by which
@@ -30,17 +31,25 @@ public:
     /// Links with a position of -1 are left out, and so are links already followed.
     void Follow(const SLinks& links);
     void Add(const QStringList& row, int line);
-    /// Of the columns at these positions, with IDs compared in their case or without it; nothing where they are not
-    /// followed.
-    std::optional<SCount> Of(const SLinks& links, bool caseSensitive) const;
+    /// Of the columns at these positions, with IDs compared in their case or without it, but for the rows, counted
+    /// from 0 as they came, that `dropped` tells; nothing where they are not followed.
+    std::optional<SCount> Of(const SLinks& links, bool caseSensitive,
+                             const std::function<bool(qint32 row)>& dropped = {}) const;
 
 private:
+    /// A row that names its own animal, and whether it does so in the case of its ID too.
+    struct SRow
+    {
+        qint32 row = 0;
+        int line = 0;
+        bool inCase = false;
+    };
     struct SFollowed
     {
         SLinks links;
-        SCount withoutCase;
-        SCount inCase;
+        QList<SRow> rows;
     };
 
     QList<SFollowed> m_followed;
+    qint32 m_rows = 0;
 };
