@@ -9,10 +9,10 @@
 #include "tableimport/columns/contradictions.h"
 #include "tableimport/columns/footerrows.h"
 #include "tableimport/importfields.h"
+#include "tableimport/rowblocks.h"
 #include "tableimport/tablerecords.h"
 #include "widgets/messages/progressdialog.h"
 
-#include <deque>
 #include <limits>
 #include <new>
 #include <optional>
@@ -170,8 +170,7 @@ private:
     const qsizetype m_sexPosition = m_cols.Position(EBioImportColKind::Sex);
     const qsizetype m_idPosition = m_cols.Position(EBioImportColKind::AnimalId);
     const QString m_animalWord = BioTerm(EBioTerm::Animal, EBioTermFlag::LowerCase);
-    /// A vector would hold up to twice the rows at its growth, and both copies while it grows.
-    std::deque<SBioImportRow> m_rows;
+    TBioImportRowBlocks<SBioImportRow> m_rows;
     QList<int> m_undecodedLines;
     QList<int> m_commentLines;
     QList<int> m_repeatedHeaderLines;
@@ -279,7 +278,7 @@ void CTableImporter::DropRowsWithoutId()
         if (!row.animal.id)
             m_messages << CmnFill("Line %1, %2 with no ID, ignored", row.lineNumber, m_animalWord);
     }
-    std::erase_if(m_rows, [](const SBioImportRow& row) { return !row.animal.id; });
+    m_rows.EraseIf([](const SBioImportRow& row) { return !row.animal.id; });
 }
 
 bool CTableImporter::DropRowsWithDuplicateId()
@@ -292,7 +291,7 @@ bool CTableImporter::DropRowsWithDuplicateId()
                               row.animal.written.Text(*row.animal.id));
         row.record.reset();
     });
-    std::erase_if(m_rows, [](const SBioImportRow& row) { return !row.record; });
+    m_rows.EraseIf([](const SBioImportRow& row) { return !row.record; });
     return finished;
 }
 
