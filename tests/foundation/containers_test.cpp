@@ -1,12 +1,14 @@
 #include "foundation/containers/bitset.h"
 #include "foundation/containers/stringindex.h"
 #include "foundation/text/commalist.h"
+#include "foundation/textfiles/linequeue.h"
 #include "support/printers.h"
 
 #include <QComboBox>
 #include <QRandomGenerator>
 #include <gtest/gtest.h>
 
+#include <deque>
 #include <set>
 
 TEST(BitSet, Searches_AgreeWithAPlainSet)
@@ -107,4 +109,39 @@ TEST(CommaList, EmptyItems_CountExceptTheLast)
     EXPECT_EQ(CmnSplitCommaList(QString()), QStringList());
     EXPECT_EQ(CmnSplitCommaList(QString("abcdefghijk,,b,")), QStringList({"abcdefghijk", "", "b"}));
     EXPECT_EQ(CmnSplitCommaList("abcdefghijk,b"), QStringList({"abcdefghi", "b"}));
+}
+
+TEST(LineQueue, LinesTakenAndRead_AgreeWithAPlainList_HowEverTheyWereAdded)
+{
+    // Lines move into an empty queue and are copied into a filled one; either way each reads back as it was added.
+    // Adding and taking are as likely, so that the queue often holds a line or two, or none.
+    std::deque<QString> expected;
+    CCmnLineQueue queue;
+    QRandomGenerator random(2);
+    const auto expectHeld = [&] {
+        CCmnLineQueue::SCursor cursor = queue.Front();
+        for (const QString& line : expected)
+            EXPECT_EQ(queue.Next(cursor).toString(), line);
+    };
+    for (int step = 0; step < 4000 && !::testing::Test::HasFailure(); ++step) {
+        if (const quint32 action = random.bounded(9); action < 4) {
+            const QString line(random.bounded(4) == 0 ? 0 : random.bounded(300), QChar(u'a' + step % 26));
+            if (random.bounded(2))
+                queue.Append(QString(line));
+            else
+                queue.Append(QStringView(line));
+            expected.push_back(line);
+        } else if (action < 8 && !expected.empty()) {
+            EXPECT_EQ(queue.TakeFront(), expected.front()) << "step " << step;
+            expected.pop_front();
+        } else if (action == 8 && !expected.empty()) {
+            expectHeld();
+            CCmnLineQueue::SCursor second = queue.Front();
+            queue.Next(second);
+            queue.DropBefore(second);
+            expected.pop_front();
+        }
+        EXPECT_EQ(queue.Size(), qint64(expected.size())) << "step " << step;
+    }
+    expectHeld();
 }

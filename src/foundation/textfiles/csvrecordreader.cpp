@@ -264,7 +264,7 @@ bool CCmnCSVRecordReader::HasLineAhead(qint64 index)
 {
     for (QString line; index >= m_linesAhead.Size() && m_error.isEmpty() && m_nextLine(line);) {
         m_charactersRead += line.size() + 1;
-        m_linesAhead.Append(line);
+        m_linesAhead.Append(std::move(line));
     }
     return index < m_linesAhead.Size();
 }

@@ -3,7 +3,24 @@
 void CCmnLineQueue::Append(QStringView line)
 {
     m_text += line;
-    for (quint64 length = quint64(line.size());; length >>= 7) {
+    AppendLength(line.size());
+}
+
+void CCmnLineQueue::Append(QString&& line)
+{
+    if (!IsEmpty()) {
+        Append(QStringView(line));
+        return;
+    }
+    // An empty queue holds no text, and its text begins at the back.
+    const qint64 length = line.size();
+    m_text = std::move(line);
+    AppendLength(length);
+}
+
+void CCmnLineQueue::AppendLength(qint64 characters)
+{
+    for (quint64 length = quint64(characters);; length >>= 7) {
         const char low = char(length & 0x7f);
         if (length < 0x80) {
             m_lengths += low;
@@ -13,7 +30,7 @@ void CCmnLineQueue::Append(QStringView line)
         m_lengths += char(low | 0x80);
         m_back.lengthByte += 1;
     }
-    m_back.character += line.size();
+    m_back.character += characters;
     ++m_back.line;
 }
 
@@ -34,7 +51,10 @@ QStringView CCmnLineQueue::Next(SCursor& cursor) const
 
 QString CCmnLineQueue::TakeFront()
 {
-    const QString line = Next(m_front).toString();
+    // The only line held, at the start of the text, is all of the text, which goes with it uncopied.
+    const bool wholeText = Size() == 1 && m_front.character == m_start.character;
+    const QStringView front = Next(m_front);
+    QString line = wholeText ? std::move(m_text) : front.toString();
     Compact();
     return line;
 }

@@ -18,6 +18,8 @@ public:
     };
 
     void Append(QStringView line);
+    /// The same, taking the line's own text where the queue is empty, so that lines read one at a time are not copied.
+    void Append(QString&& line);
     bool IsEmpty() const { return m_front.line == m_back.line; }
     qint64 Size() const { return m_back.line - m_front.line; }
     /// The first line held; at the back where none is.
@@ -33,6 +35,7 @@ public:
     void DropBefore(const SCursor& cursor);
 
 private:
+    void AppendLength(qint64 length);
     void Compact();
 
     QString m_text;
