@@ -183,7 +183,8 @@ bool CBioImportRowReader::Store(CBioRegRecord& record, int fieldId, EBioImportCo
 
 bool CBioImportRowReader::StoreInputId(SBioImportRow& row) const
 {
-    return !row.animal.id || Store(*row.record, m_fieldIds.inputId, Text, row.animal.written.Text(*row.animal.id));
+    return !row.animal.id || m_fieldIds.inputId == 0 ||
+           Store(*row.record, m_fieldIds.inputId, Text, row.animal.written.Text(*row.animal.id));
 }
 
 std::optional<CBioImportId> CBioImportRowReader::IdFromText(const QString& text) const
