@@ -88,6 +88,9 @@ SQuoteStop FindUnescapedQuote(const CCmnCSVFormat& format, QStringView line, qsi
 /// escapes the quote; so is a run at the end, which stood before the closing quote.
 QString Unescape(QStringView inner, QChar quote, bool backslashEscapes)
 {
+    // As most quoted cells are: nothing escaped.
+    if (!inner.contains(quote) && !(backslashEscapes && inner.contains(u'\\')))
+        return inner.toString();
     QString text;
     text.reserve(inner.size());
     qsizetype backslashes = 0;
