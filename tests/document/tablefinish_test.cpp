@@ -81,6 +81,23 @@ protected:
         return stayed;
     }
 
+    /// Under Customize, the column at `dams` made the dams' and the one at `sires` the sires', then `more`, and
+    /// Finish.
+    void ImportWithTheParentsSwapped(const QByteArray& table, int dams, int sires,
+                                     const std::function<void(QWizard&)>& more = {})
+    {
+        Import(table, [&](QWizard& wizard) {
+            GoToLastPage(wizard);
+            ClickButton(wizard, "Customize");
+            QTableWidget& columns = ColumnsTable(wizard);
+            Choose(columns, 0, dams, "Dam ID");
+            Choose(columns, 0, sires, "Sire ID");
+            if (more)
+                more(wizard);
+            Finish(wizard);
+        });
+    }
+
     /// Imports the table on automatic, and gives the notes that the Columns page showed before Finish.
     QString ImportNotingThePage(const QByteArray& table)
     {
@@ -823,16 +840,44 @@ TEST_F(TableFinish, ParentsToldApartByTheirPlacesAlone_AskFirst_AndCustomizeSwap
     });
 
     // Swapped with Customize, Finish asks nothing, and each pup has its own sire and dam.
-    Import(table, [](QWizard& wizard) {
-        GoToLastPage(wizard);
-        ClickButton(wizard, "Customize");
-        QTableWidget& columns = ColumnsTable(wizard);
-        Choose(columns, 0, 3, "Dam ID");
-        Choose(columns, 0, 4, "Sire ID");
-        Finish(wizard);
-    });
+    ImportWithTheParentsSwapped(table, 3, 4);
     ASSERT_TRUE(opened.document) << qPrintable(opened.error);
     EXPECT_EQ(Animal(341), "Malac 341 < Malac 43 x Malac 44");
+}
+
+TEST_F(TableFinish, ParentsToldApartByTheSexWordOfOneAlone_AgainstTheirPlaces_AskFirst)
+{
+    // A German racing list: H for the horses (Hengst), no sex word, and M for the mares, which is one for males. 340
+    // founders, horses odd and mares even, then foals by them.
+    QByteArray table = "Nr;Name;Vater;Mutter;Geschlecht\n";
+    for (int i = 1; i <= 400; ++i) {
+        const int sire = 2 * (i % 40) + 1;
+        const QString parents = i <= 340 ? ";" : CmnFill("%1;%2", sire, sire + 1);
+        table += CmnFill("%1;Pferd %1;%2;%3\n", i, parents, i % 2 ? "H" : "M").toUtf8();
+    }
+    const QString file = folder.filePath("racing-list.csv");
+    WriteFile(file, table);
+    EXPECT_TRUE(ImportWhenAskedTwice(file, "sires-by-one-sex", [](const QMessageBox& box) {
+        EXPECT_TRUE(box.text().contains("'Mutter' is taken for the sires and 'Vater' for the dams against their "
+                                        "places, by the sex word that the rows of one of them write"))
+            << qPrintable(box.text());
+        EXPECT_TRUE(box.text().contains("If 'Vater' holds the sires, click <b>Customize</b>, swap the fields of the "
+                                        "two columns, and write the file's words for the sexes under Male sex and "
+                                        "Female sex."))
+            << qPrintable(box.text());
+    }));
+    ASSERT_TRUE(opened.document) << qPrintable(opened.error);
+    EXPECT_EQ(Animal(341), "Pferd 341 < Pferd 44 x Pferd 43") << "taken as asked about";
+
+    // As the question says: the columns swapped and the file's words for the sexes written, Finish asks nothing, and
+    // each foal has its own sire and dam, and the mares are females.
+    ImportWithTheParentsSwapped(table, 3, 2, [](QWizard& wizard) {
+        TypeInto(Labelled<QLineEdit>(wizard, "Male sex:"), "H");
+        TypeInto(Labelled<QLineEdit>(wizard, "Female sex:"), "M");
+    });
+    ASSERT_TRUE(opened.document) << qPrintable(opened.error);
+    EXPECT_EQ(Animal(341), "Pferd 341 < Pferd 43 x Pferd 44");
+    EXPECT_EQ(Reg().FindRecord(2)->sex, EBioSex::Female);
 }
 
 TEST_F(TableFinish, ParentsToldApartByHeadingsOrSexes_OrWithoutHeaderInTheirOwnOrder_AskNothing)

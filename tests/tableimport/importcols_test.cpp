@@ -808,6 +808,42 @@ TEST(ImportCols, WholeTableUnderForeignHeadings_FindsTheSexesThatTheParentsProve
         EXPECT_EQ(surveyed(header, lines), columns) << lines.toStdString();
 }
 
+TEST(ImportCols, WholeTableUnderForeignHeadings_SaysWhereTheSexWordOfOneParentAloneTakesThemAgainstTheirOrder)
+{
+    // The horses' sex H is no sex word, the mares' M is one for males: by it alone the second column would hold the
+    // sires, and M would be male, as the parents' places would have it the other way round.
+    const auto stud = [](const QString& horses, const QString& mares) {
+        QString lines;
+        for (int row = 1; row <= 30; ++row)
+            lines += QString("%1,Pferd %1,,,%2\n").arg(row).arg(row <= 10 ? horses : mares);
+        for (int foal = 31; foal <= 70; ++foal) {
+            lines += QString("%1,Fohlen %1,%2,%3,%4\n")
+                         .arg(foal)
+                         .arg(1 + foal % 10)
+                         .arg(11 + foal % 20)
+                         .arg(foal % 2 ? horses : mares);
+        }
+        return lines;
+    };
+    const QStringList headers = QString("Nr,Name,Vater,Mutter,Geschlecht").split(',');
+    const std::tuple<QString, QString, std::optional<std::pair<qsizetype, qsizetype>>> cases[] = {
+        {"H", "M", std::pair(3, 2)},
+        // The same sex word where the places agree, and words for both sexes, ask nothing.
+        {"M", "W", std::nullopt},
+        {"M", "F", std::nullopt},
+    };
+    for (const auto& [horses, mares, byOneSex] : cases) {
+        const QList<QStringList> rows = Rows(stud(horses, mares));
+        CBioImportCols cols;
+        cols.Deduce(headers, rows, kDayFirst);
+        CBioImportColsSurvey survey(cols, headers, false);
+        for (const QStringList& row : rows)
+            survey.Add(row);
+        EXPECT_EQ(survey.ParentsByOneSex(), byOneSex) << horses.toStdString();
+        EXPECT_EQ(survey.ParentsByPlace(), std::nullopt) << horses.toStdString();
+    }
+}
+
 TEST(ImportCols, Deduce_HidesTheWordsForUnknownThatTheWholeTableTakes)
 {
     // Where the table is only its sample, as the wizard may read it: the deduced columns, and the survey's words.

@@ -30,6 +30,9 @@ public:
     enum class EBasis {
         Sexes,
         Order,
+        /// The rows that one column names write a sex word, those of the other none, and the sex puts the sires in the
+        /// later column: the sex word and the columns' order disagree, as where a racing list writes M for its mares.
+        OneSexAgainstOrder,
     };
     /// The IDs, the parents and the sexes that the cells prove.
     struct SLinks

@@ -103,6 +103,11 @@ bool IsByPlace(const SBioImportCellDecision& decision)
     return decision.links && decision.links->basis == CBioImportCellLinks::EBasis::Order;
 }
 
+bool IsByOneSexAgainstOrder(const SBioImportCellDecision& decision)
+{
+    return decision.links && decision.links->basis == CBioImportCellLinks::EBasis::OneSexAgainstOrder;
+}
+
 /// Where the header words leave the parents open, the columns that the cells prove, unless the deduced ones are those,
 /// or the names prove them as they are.
 std::optional<SBioImportLinking> LinkingByCells(const SBioImportTableFacts& facts,
@@ -118,7 +123,10 @@ std::optional<SBioImportLinking> LinkingByCells(const SBioImportTableFacts& fact
     }
     if (AreTheDeducedColumns(facts, *decision->links))
         return {};
-    return SBioImportLinking{.how = ByCells, .cells = *decision->links, .parentsByPlace = IsByPlace(*decision)};
+    return SBioImportLinking{.how = ByCells,
+                             .cells = *decision->links,
+                             .parentsByPlace = IsByPlace(*decision),
+                             .parentsByOneSex = IsByOneSexAgainstOrder(*decision)};
 }
 
 /// As deduced, and where the deduction found no sexes, with the cells' links where they prove the deduced columns and
@@ -347,10 +355,13 @@ SBioImportCellDecision DecideForIds(const SCellsOfSexes& table, const SCellColum
         return {SLinks{ids.position, males.first(), females.first(), Sexes}, {}};
     // One column names males, and the other rows of no known sex, as where the dams are written in a word of another
     // language.
+    const auto bySexOf = [&](qsizetype sire, qsizetype dam) {
+        return SLinks{ids.position, sire, dam, sire < dam ? Sexes : OneSexAgainstOrder};
+    };
     if (males.size() == 1 && females.isEmpty() && neither.size() == 1)
-        return {SLinks{ids.position, males.first(), neither.first(), Sexes}, {}};
+        return {bySexOf(males.first(), neither.first()), {}};
     if (females.size() == 1 && males.isEmpty() && neither.size() == 1)
-        return {SLinks{ids.position, neither.first(), females.first(), Sexes}, {}};
+        return {bySexOf(neither.first(), females.first()), {}};
     // Where no row has a sex word, the first two columns are the parents', as a table without sexes writes them.
     if (neither.size() == parents.size())
         return {SLinks{ids.position, parents[0]->position, parents[1]->position, Order}, {}};

@@ -36,6 +36,8 @@ struct SBioImportLinking
     /// The sires' and the dams' columns, as the table is linked, are those that the cells took by their order alone,
     /// as nothing told them apart.
     bool parentsByPlace = false;
+    /// Or those that the cells took by the sex word of one of them alone, against their order.
+    bool parentsByOneSex = false;
 };
 
 SBioImportLinking BioImportLinking(const SBioImportTableFacts& facts);

@@ -44,13 +44,27 @@ CBioImportColsSurvey::SChoices CBioImportColsSurvey::ChoicesOfFacts() const
 
 std::optional<std::pair<qsizetype, qsizetype>> CBioImportColsSurvey::ParentsByPlace() const
 {
-    if (!Choices().linking.parentsByPlace)
+    const auto parents = GuessedParents(Choices().linking.parentsByPlace);
+    const qsizetype ids = Result().Position(AnimalId);
+    // A table without header is read in this order.
+    if (parents && m_facts.headers.isEmpty() && ids < parents->first && parents->first < parents->second)
+        return std::nullopt;
+    return parents;
+}
+
+std::optional<std::pair<qsizetype, qsizetype>> CBioImportColsSurvey::ParentsByOneSex() const
+{
+    return GuessedParents(Choices().linking.parentsByOneSex);
+}
+
+std::optional<std::pair<qsizetype, qsizetype>> CBioImportColsSurvey::GuessedParents(bool guessed) const
+{
+    if (!guessed)
         return std::nullopt;
     const CBioImportCols cols = Result();
-    const qsizetype ids = cols.Position(AnimalId);
     const qsizetype sires = cols.Position(SireId);
     const qsizetype dams = cols.Position(DamId);
-    if (sires < 0 || dams < 0 || (m_facts.headers.isEmpty() && ids < sires && sires < dams))
+    if (sires < 0 || dams < 0)
         return std::nullopt;
     return std::pair(sires, dams);
 }

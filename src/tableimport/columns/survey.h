@@ -53,6 +53,9 @@ public:
     /// the sexes of the rows that they name tell them apart: the two, sires first. Not for a table without header whose
     /// columns stand in the order of ID, sire and dam, the order that a table without header is read in.
     std::optional<std::pair<qsizetype, qsizetype>> ParentsByPlace() const;
+    /// Where the result takes the sires' and the dams' columns by the sex word that the rows of one of them write, the
+    /// other's rows writing none, against their order, as a racing list's M for its mares does: the two, sires first.
+    std::optional<std::pair<qsizetype, qsizetype>> ParentsByOneSex() const;
     /// The parents as the result links them; each of those that name no row gets an animal of its own.
     const SBioImportParentCount& ParentsOfRows() const;
 
@@ -72,6 +75,8 @@ private:
     const SChoices& Choices() const;
     SChoices ChoicesOfFacts() const;
 
+    /// The sires' and the dams' columns of the result, where `guessed` and it has both.
+    std::optional<std::pair<qsizetype, qsizetype>> GuessedParents(bool guessed) const;
     /// Where the parents' columns are told apart by their places alone, and the cells' note does not say so.
     QString ParentsByPlaceNote(const SBioImportLinking& linking) const;
     void LinkByNameColumn(CBioImportCols& cols) const;

@@ -308,11 +308,15 @@ QString CBioImportColsSurvey::CellLinksNote(const SBioImportLinking& linking) co
     const QString found =
         CmnFill("%1, but %2 holds a different value in each row, and %3 and %4 name rows of it", opening,
                 cells.ColumnName(links.id), cells.ColumnName(links.sire), cells.ColumnName(links.dam));
+    using enum CBioImportCellLinks::EBasis;
     const QString told =
-        links.basis == CBioImportCellLinks::EBasis::Sexes
-            ? CmnFill("by the sexes of those rows, the %1 are in %2 and the %3 in %4.", sires,
-                      cells.ColumnName(links.sire), dams, cells.ColumnName(links.dam))
-            : CmnFill("as no sex word tells them apart, the first, %1, is taken for the %2 and %3 for the %4.",
+        links.basis == Sexes ? CmnFill("by the sexes of those rows, the %1 are in %2 and the %3 in %4.", sires,
+                                       cells.ColumnName(links.sire), dams, cells.ColumnName(links.dam))
+        : links.basis == Order
+            ? CmnFill("as no sex word tells them apart, the first, %1, is taken for the %2 and %3 for the %4.",
+                      cells.ColumnName(links.sire), sires, cells.ColumnName(links.dam), dams)
+            : CmnFill("as the rows of only one of them write a sex word, the later, %1, is taken for the %2 and %3 "
+                      "for the %4, against their order, which Finish asks about.",
                       cells.ColumnName(links.sire), sires, cells.ColumnName(links.dam), dams);
     const bool idsBeside = m_facts.idPosition >= 0 && m_facts.idPosition != links.id &&
                            m_facts.deduced.columns[m_facts.idPosition].kind == AnimalId &&

@@ -169,9 +169,11 @@ bool CBioAutomaticOrCustomImportColsPanel::ConfirmThePedigree() const
         reasons.prepend(parents.first());
         remedies = parents.mid(1) + remedies;
     }
-    if (const QStringList byPlace = ParentsByPlaceQuestion(names); !byPlace.isEmpty()) {
-        reasons.prepend(byPlace.first());
-        remedies = byPlace.mid(1) + remedies;
+    for (const QStringList& guess : {ParentsByPlaceQuestion(names), ParentsByOneSexQuestion(names)}) {
+        if (!guess.isEmpty()) {
+            reasons.prepend(guess.first());
+            remedies = guess.mid(1) + remedies;
+        }
     }
     if (reasons.isEmpty())
         return true;
@@ -229,6 +231,23 @@ QStringList CBioAutomaticOrCustomImportColsPanel::ParentsByPlaceQuestion(const S
                                                         m_lastDeduction->cols.Position(EBioImportColKind::Sex)))
                           : QString()),
             CmnFill("If '%1' holds the %2, click <b>Customize</b> and swap the fields of the two columns.",
+                    names.dam.toHtmlEscaped(), sires)};
+}
+
+QStringList CBioAutomaticOrCustomImportColsPanel::ParentsByOneSexQuestion(const SBioImportLinkNames& names) const
+{
+    const qsizetype sex = m_lastDeduction->cols.Position(EBioImportColKind::Sex);
+    if (!m_lastDeduction->parentsByOneSex || sex < 0)
+        return {};
+    const EBioTermFlags plural = EBioTermFlag::Plural | EBioTermFlag::LowerCase;
+    const QString sires = BioTerm(EBioTerm::Sire, plural);
+    const QString sexes = BioImportColumnName(*m_headerLabels, sex);
+    return {CmnFill("'%1' is taken for the %2 and '%3' for the %4 against their places, by the sex word that the rows "
+                    "of one of them write: the rows that the other names write no sex word, and the sexes in '%5' are "
+                    "read by the same guess, so a word for males may stand for females there, as M for mares.",
+                    names.sire, sires, names.dam, BioTerm(EBioTerm::Dam, plural), sexes),
+            CmnFill("If '%1' holds the %2, click <b>Customize</b>, swap the fields of the two columns, and write the "
+                    "file's words for the sexes under Male sex and Female sex.",
                     names.dam.toHtmlEscaped(), sires)};
 }
 
@@ -315,6 +334,7 @@ CBioAutomaticOrCustomImportColsPanel::DeduceFromTable(const QString& key)
     deduction.contradictions = BioImportContradictions(linked.Facts(), deduction.cols);
     deduction.otherColumnOfParents = BioImportOtherColumnOfParents(linked.Facts(), deduction.cols);
     deduction.parentsByPlace = linked.ParentsByPlace();
+    deduction.parentsByOneSex = linked.ParentsByOneSex();
     const std::optional<SBioImportDateFormat> dateFormat = BioImportDateFormat(first.Facts(), preferredDateFormat);
     if (dateFormat)
         deduction.cols.dateformat = dateFormat->pattern;

@@ -71,6 +71,7 @@ private:
     QStringList ParentsWithoutRowsQuestion(const SBioImportLinkNames& names) const;
     /// Where only their places tell the sires' column from the dams': the reason and what the breeder can do.
     QStringList ParentsByPlaceQuestion(const SBioImportLinkNames& names) const;
+    QStringList ParentsByOneSexQuestion(const SBioImportLinkNames& names) const;
     /// Where the deduced columns lack the IDs' or a parent's column: a paragraph on the headings that could have named
     /// it and why each was not taken; else empty.
     QString HeadingsNotTaken(const CBioImportCols& cols) const;
@@ -88,6 +89,8 @@ private:
         std::optional<qsizetype> otherColumnOfParents;
         /// The sires' and the dams' columns, where they are taken by their places alone.
         std::optional<std::pair<qsizetype, qsizetype>> parentsByPlace;
+        /// Likewise, where the sex word of one of them alone takes them, against their places.
+        std::optional<std::pair<qsizetype, qsizetype>> parentsByOneSex;
         QStringList notes;
     };
 
