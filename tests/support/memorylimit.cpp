@@ -30,6 +30,14 @@ qint64 StatusKilobytes(const QByteArray& key)
     return 0;
 }
 
+} // namespace
+
+/// Where a test program bounds what its own operator new holds, as under AddressSanitizer, whose allocations a limit
+/// on the address space does not bound as the program's are (tests/tableimport/failingallocation.cpp).
+extern "C" void TarvixTestsBoundOperatorNew(long long bytes) __attribute__((weak));
+
+namespace {
+
 void LimitAddressSpaceGrowth(qint64 bytes)
 {
     QFile statm("/proc/self/statm");
@@ -38,6 +46,8 @@ void LimitAddressSpaceGrowth(qint64 bytes)
     const rlimit limit{most, most};
     if (pages == 0 || ::setrlimit(RLIMIT_AS, &limit) != 0)
         ::_exit(NoLimit);
+    if (TarvixTestsBoundOperatorNew)
+        TarvixTestsBoundOperatorNew(bytes);
 }
 
 bool WriteAll(int fd, const QByteArray& bytes)
