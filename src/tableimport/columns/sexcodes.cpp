@@ -47,6 +47,8 @@ CBioImportSexCodes::CBioImportSexCodes(const CBioImportCols& deduced, const QStr
         m_sexWords.unite(QSet<QString>(words.begin(), words.end()));
     m_sexWordList = QStringList(m_sexWords.cbegin(), m_sexWords.cend())
                         .first(std::min<qsizetype>(m_sexWords.size(), std::numeric_limits<quint8>::max()));
+    for (qsizetype i = 0; i < m_sexWordList.size(); ++i)
+        m_sexWordIndex.insert(m_sexWordList[i], quint8(i + 1));
     m_knownWords.insert(BioSexTerm(EBioSex::Unknown, EBioTermFlag::UpperCase).toUpper());
     m_knownWords.insert(kBioImportNullMarker.toString());
 }
@@ -57,9 +59,10 @@ void CBioImportSexCodes::Add(const QStringList& row)
         return;
     const bool wholeRow = row.size() == m_cellsOfRow;
     const QString code = wholeRow ? Key(row.value(m_sexPosition)) : QString();
-    const bool sexWord = m_sexWords.contains(code);
+    const quint8 word = m_sexWordIndex.value(code);
+    const bool sexWord = word > 0 || m_sexWords.contains(code);
     if (m_rowsOfCode.isEmpty())
-        m_wordOfRowBeforeCodes.push_back(quint8(sexWord ? m_sexWordList.indexOf(code) + 1 : 0));
+        m_wordOfRowBeforeCodes.push_back(word);
     if (code.isEmpty() || m_knownWords.contains(code) || (sexWord && m_rowsOfCode.isEmpty()))
         return;
     const QString id = Key(row.value(m_idPosition));

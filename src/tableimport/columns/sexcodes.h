@@ -66,6 +66,7 @@ private:
     /// word of each row, by its place.
     QSet<QString> m_sexWords;
     QStringList m_sexWordList;
+    QHash<QString, quint8> m_sexWordIndex; ///< 1 + the place in m_sexWordList
     /// Of each row before the first that writes a code, counted from 0 as the ID cells count them: 1 + the place of its
     /// word in m_sexWordList, or 0.
     std::vector<quint8> m_wordOfRowBeforeCodes;
