@@ -43,12 +43,17 @@ CBioImportSexCodes::CBioImportSexCodes(const CBioImportCols& deduced, const QStr
 {
     if (m_sexPosition >= 0)
         m_sexLabel = deduced.columns[m_sexPosition].label;
-    for (const QStringList& words : {deduced.MaleWords(), deduced.FemaleWords()})
-        m_sexWords.unite(QSet<QString>(words.begin(), words.end()));
-    m_sexWordList = QStringList(m_sexWords.cbegin(), m_sexWords.cend())
-                        .first(std::min<qsizetype>(m_sexWords.size(), std::numeric_limits<quint8>::max()));
-    for (qsizetype i = 0; i < m_sexWordList.size(); ++i)
-        m_sexWordIndex.insert(m_sexWordList[i], quint8(i + 1));
+    for (const QStringList& words : {deduced.MaleWords(), deduced.FemaleWords()}) {
+        for (const QString& word : words) {
+            if (m_sexWords.contains(word))
+                continue;
+            // Beyond the places that a byte numbers, a word is known but not kept by place.
+            const bool numbered = m_sexWordList.size() < std::numeric_limits<quint8>::max();
+            if (numbered)
+                m_sexWordList << word;
+            m_sexWords.insert(word, numbered ? quint8(m_sexWordList.size()) : 0);
+        }
+    }
     m_knownWords.insert(BioSexTerm(EBioSex::Unknown, EBioTermFlag::UpperCase).toUpper());
     m_knownWords.insert(kBioImportNullMarker.toString());
 }
@@ -59,8 +64,9 @@ void CBioImportSexCodes::Add(const QStringList& row)
         return;
     const bool wholeRow = row.size() == m_cellsOfRow;
     const QString code = wholeRow ? Key(row.value(m_sexPosition)) : QString();
-    const quint8 word = m_sexWordIndex.value(code);
-    const bool sexWord = word > 0 || m_sexWords.contains(code);
+    const auto found = m_sexWords.constFind(code);
+    const bool sexWord = found != m_sexWords.cend();
+    const quint8 word = sexWord ? *found : 0;
     if (m_rowsOfCode.isEmpty())
         m_wordOfRowBeforeCodes.push_back(word);
     if (code.isEmpty() || m_knownWords.contains(code) || (sexWord && m_rowsOfCode.isEmpty()))

@@ -64,9 +64,9 @@ private:
     /// The column set's words for males and females, which the parents may prove the other way round. Their rows are
     /// kept from the first row that writes a code on, so that a table that writes none keeps none; before it, only the
     /// word of each row, by its place.
-    QSet<QString> m_sexWords;
+    /// Each by 1 + its place in m_sexWordList, or 0 beyond the places that a byte numbers.
+    QHash<QString, quint8> m_sexWords;
     QStringList m_sexWordList;
-    QHash<QString, quint8> m_sexWordIndex; ///< 1 + the place in m_sexWordList
     /// Of each row before the first that writes a code, counted from 0 as the ID cells count them: 1 + the place of its
     /// word in m_sexWordList, or 0.
     std::vector<quint8> m_wordOfRowBeforeCodes;

@@ -45,9 +45,9 @@ CBioImportColsSurvey::SChoices CBioImportColsSurvey::ChoicesOfFacts() const
 std::optional<std::pair<qsizetype, qsizetype>> CBioImportColsSurvey::ParentsByPlace() const
 {
     const auto parents = GuessedParents(Choices().linking.parentsByPlace);
-    const qsizetype ids = Result().Position(AnimalId);
     // A table without header is read in this order.
-    if (parents && m_facts.headers.isEmpty() && ids < parents->first && parents->first < parents->second)
+    if (parents && m_facts.headers.isEmpty() && Result().Position(AnimalId) < parents->first &&
+        parents->first < parents->second)
         return std::nullopt;
     return parents;
 }
