@@ -3,6 +3,8 @@
 #include <QFile>
 #include <QString>
 
+#include <fcntl.h>
+#include <gtest/gtest.h>
 #include <new>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -28,6 +30,14 @@ qint64 StatusKilobytes(const QByteArray& key)
             return line.mid(key.size() + 1).trimmed().split(' ').value(0).toLongLong();
     }
     return 0;
+}
+
+/// Lowers VmHWM to what the process holds now, so that the peak is the work's and not that of the steps before it.
+void ResetPeakMemory()
+{
+    QFile clear("/proc/self/clear_refs");
+    if (clear.open(QIODevice::WriteOnly))
+        clear.write("5");
 }
 
 } // namespace
@@ -61,9 +71,13 @@ bool WriteAll(int fd, const QByteArray& bytes)
     return true;
 }
 
+/// Names the pipe's end to which a test program started by RunWithinAddressSpace writes what the work gave.
+constexpr char kOutputVariable[] = "TARVIX_TESTS_LIMITED_OUTPUT";
+
 [[noreturn]] void RunChild(int fd, qint64 bytes, const std::function<QByteArray()>& work)
 {
     LimitAddressSpaceGrowth(bytes);
+    ResetPeakMemory();
     const qint64 start = StatusKilobytes("VmRSS");
     QByteArray output;
     try {
@@ -75,19 +89,41 @@ bool WriteAll(int fd, const QByteArray& bytes)
     ::_exit(WriteAll(fd, peak + output) ? Done : PipeFailed);
 }
 
+/// Starts this test program anew, running the current test alone, with the pipe's end named in its environment. A
+/// fork that went on running the work would inherit the state of threads that it does not have, such as the idle
+/// workers of the pool that paints the widgets, and wait for them for ever.
+pid_t StartThisTestAlone()
+{
+    const testing::TestInfo* test = testing::UnitTest::GetInstance()->current_test_info();
+    if (test == nullptr)
+        return -1;
+    const std::string filter = std::string("--gtest_filter=") + test->test_suite_name() + "." + test->name();
+    const std::string self = "/proc/self/exe";
+    char* const arguments[] = {const_cast<char*>(self.c_str()), const_cast<char*>(filter.c_str()), nullptr};
+    const pid_t child = ::fork();
+    if (child == 0) {
+        const int quiet = ::open("/dev/null", O_WRONLY);
+        if (quiet >= 0)
+            ::dup2(quiet, STDOUT_FILENO);
+        ::execv(self.c_str(), arguments);
+        ::_exit(PipeFailed);
+    }
+    return child;
+}
+
 } // namespace
 
 SLimitedRun RunWithinAddressSpace(qint64 bytes, const std::function<QByteArray()>& work)
 {
     SLimitedRun run;
+    if (const QByteArray fd = qgetenv(kOutputVariable); !fd.isEmpty())
+        RunChild(fd.toInt(), bytes, work);
     int pipeEnds[2];
     if (::pipe(pipeEnds) != 0)
         return {false, true, "no pipe"};
-    const pid_t child = ::fork();
-    if (child == 0) {
-        ::close(pipeEnds[0]);
-        RunChild(pipeEnds[1], bytes, work);
-    }
+    qputenv(kOutputVariable, QByteArray::number(pipeEnds[1]));
+    const pid_t child = StartThisTestAlone();
+    qunsetenv(kOutputVariable);
     ::close(pipeEnds[1]);
     QByteArray received;
     char block[4096];
@@ -106,5 +142,9 @@ SLimitedRun RunWithinAddressSpace(qint64 bytes, const std::function<QByteArray()
     const qsizetype lineEnd = received.indexOf('\n');
     run.peakGrowthKilobytes = received.left(lineEnd).toLongLong();
     run.output = lineEnd < 0 ? QByteArray() : received.mid(lineEnd + 1);
+    if (lineEnd < 0 && !run.failed) {
+        run.failed = true;
+        run.failure = "the test, run alone, ended before it reached the work";
+    }
     return run;
 }

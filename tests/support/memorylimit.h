@@ -17,6 +17,8 @@ struct SLimitedRun
     qint64 peakGrowthKilobytes = 0; ///< how far the child's resident memory rose above what it held at the start
 };
 
-/// Runs the work in a forked child whose address space may grow by `bytes` from what it holds at the fork, so that a
-/// reading that holds more than it should fails there, not in the test's own process.
+/// Runs the work in a child process whose address space may grow by `bytes` from what it holds when it starts the work,
+/// so that a reading that holds more than it should fails there, not in the test's own process. The child is this test
+/// program running the current test alone, which does there what it does here up to this call and then the work: a
+/// test calls this once, after steps that do the same each time.
 SLimitedRun RunWithinAddressSpace(qint64 bytes, const std::function<QByteArray()>& work);
