@@ -490,6 +490,21 @@ QByteArray ADamSpelledInAnotherCase()
     return table;
 }
 
+/// 600 dogs by their numbers, the first 100 founders, but for 100 bought in under another kennel's tags ("DE101"),
+/// which make the IDs texts; from row 341 on, the sire is written "007", and the dog's row is "7": as texts, they are
+/// two.
+QByteArray ASireWrittenWithZerosAmongTags()
+{
+    QByteArray table = "ID,Name,Sire,Dam,Sex\n";
+    for (int i = 1; i <= 600; ++i) {
+        const QString id = i > 100 && i <= 200 ? CmnFill("DE%1", i) : QString::number(i);
+        const int sire = 2 * (i % 50) + 1;
+        const QString parents = i <= 100 ? "," : CmnFill("%1,%2", i > 340 ? "007" : QString::number(sire), sire + 1);
+        table += CmnFill("%1,Dog %1 of Glenmoor Kennel,%2,%3\n", id, parents, i % 2 ? "M" : "F").toUtf8();
+    }
+    return table;
+}
+
 /// 400 dogs, the first 100 founders; from row 341 on, each of the 60 is written as its own sire, as where a column was
 /// filled down by mistake.
 QByteArray OwnSires()
@@ -616,6 +631,11 @@ TEST_F(TableFinish, APedigreeThatTheFileContradicts_AsksFirst_AndTheMessagesCoun
          "'bella' is in no row of 'ID', yet it is a parent in 250 of the 952 rows (first on line 342), so one dog "
          "without a row of its own would be made the parent of them all.",
          "'bella' is in no row of 'ID', yet it is a parent in 250 of the 952 rows (first on line 342), so one dog "
+         "without a row of its own was made the parent of them all."},
+        {"a-sire-written-with-zeros-among-tags", ASireWrittenWithZerosAmongTags(), 601,
+         "'007' is in no row of 'ID', yet it is a parent in 260 of the 600 rows (first on line 342), so one dog "
+         "without a row of its own would be made the parent of them all.",
+         "'007' is in no row of 'ID', yet it is a parent in 260 of the 600 rows (first on line 342), so one dog "
          "without a row of its own was made the parent of them all."},
         {"own-sires", OwnSires(), 400,
          "60 of the 400 rows name their own dog as its sire or dam (first on line 342), and they would be linked so, "

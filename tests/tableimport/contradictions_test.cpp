@@ -56,3 +56,36 @@ TEST(Contradictions, ColumnsThatTakeTheParentsOtherwiseThanDeduced_AreHeldAgains
         EXPECT_EQ(contradictions.rows, 100);
     }
 }
+
+TEST(Contradictions, ARowThatNamesItsOwnId_IsCountedAsTheImportComparesTheIds)
+{
+    // Row 12 names 012 as its sire, the same number but not the same text; row 13 names itself as written; row "ab"
+    // names "AB", the same text but for its case.
+    const CBioImportCols deduced = Columns({AnimalId, SireId, DamId, Sex});
+    SBioImportTableFacts facts(deduced, {"ID", "Sire", "Dam", "Sex"}, false);
+    for (int i = 1; i <= 40; ++i) {
+        const QString id = i == 14 ? "ab" : QString::number(i);
+        const QString sire = i <= 10 ? QString() : i == 12 ? "012" : i == 13 ? "13" : i == 14 ? "AB" : "1";
+        facts.Add({id, sire, i <= 10 ? QString() : "2", i % 2 ? "M" : "F"}, i + 1);
+    }
+    facts.Settle(deduced);
+    const struct
+    {
+        const char* what;
+        EBioImportColDataType type;
+        bool cs;
+        QString own;
+    } cases[] = {
+        {"numbers", EBioImportColDataType::Integer, false, "2 of 40 from line 13"},
+        {"texts", EBioImportColDataType::Text, false, "2 of 40 from line 14"},
+        {"texts in their case", EBioImportColDataType::Text, true, "1 of 40 from line 14"},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.what);
+        CBioImportCols cols = deduced;
+        for (const qsizetype position : {0, 1, 2})
+            cols.columns[position].dataType = test.type;
+        cols.cs = test.cs;
+        EXPECT_EQ(Described(BioImportContradictions(facts, cols).ownParents), test.own);
+    }
+}

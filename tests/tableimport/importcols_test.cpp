@@ -647,6 +647,9 @@ TEST(ImportCols, WholeTable_CountsTheParentsWithoutRows_HoweverItIsLinked)
         {"ID,Name,Sire,Dam", "1,Rex,,\n2,Bella,,\n3,Pup,1,2\n2,Again,5,X9", AsDeduced, {2, 2}},
         {"ID,Name,Sire,Dam", "A1,Rex,,\nA2,Bella,,\nA3,Pup,A1,A2\nA2,Again,5,X9", AsDeduced, {2, 2}},
         {"ID,Name,Sire,Dam", "1,Rex,,\n2,Bella,,\n3,Pup,1,2\n02,Again,5,X9", AsDeduced, {4, 2}},
+        // Where the IDs are texts, so are the numbers among them: 007 names no row beside 7, nor 07 beside 7.
+        {"ID,Name,Sire,Dam", "7,Rex,,\n07,Max,,\n3,Pup,007,07\n4,Pip,7,", AsDeduced, {3, 2}},
+        {"ID,Name,Sire,Dam", "ab,Rex,,\nAB,Bella,,\n7,Max,,\nP1,Pup,ab,007\nP2,Pip,AB,7", AsDeduced, {4, 3}},
         // IDs told apart by their case ("ab" and "AB") are parents apart, and "bella" names no row beside "Bella".
         {"ID,Name,Sire,Dam", "ab,Rex,,\nAB,Bella,,\nBella,Tess,,\nP1,Pup,ab,bella\nP2,Pip,AB,Bella", AsDeduced, {4, 3}},
         {"", "Rex,M,,\nBella,F,,\nPup,F,Rex,Bella\nMax,M,Rex,Bella", ByProvenColumns, {2, 2}},

@@ -24,13 +24,6 @@ constexpr qint64 kHerdShare = 4;
 /// A small table's outside stud may well sire so many.
 constexpr qint64 kLeastHerdOffspring = 20;
 
-/// Text IDs under Case Sensitive IDs, which the import compares in their case.
-bool BioImportComparesInCase(const CBioImportCols& cols)
-{
-    const CBioImportCols::CElt* ids = cols.Find(AnimalId);
-    return cols.cs && ids && ids->dataType == EBioImportColDataType::Text;
-}
-
 bool TooMany(const SBioImportContradictions::SCount& count)
 {
     return count.count >= kLeastContrary && count.count * kContraryShare > count.of;
@@ -375,21 +368,22 @@ public:
         : m_facts(facts), m_parentIds(ParentIdCells(facts, cols)),
           m_idsOfParents(m_parentIds && !m_parentIds->KnowsRowsByKeysAlone() &&
                          cols.Position(AnimalId) == facts.idPosition),
-          // Only where the same cells give the rows' IDs, which the cells of the names compare without case.
-          m_inCase(BioImportComparesInCase(cols) && m_idsOfParents),
+          // Only where the same cells give the rows' IDs; the cells of the names, and the keys of other columns,
+          // compare numbers by their value and texts without case.
+          m_compare(m_idsOfParents ? cols.IdCompare() : EBioImportIdCompare::Numbers),
           m_ids(facts, m_idsOfParents ? -1 : cols.Position(AnimalId)),
           m_sires(facts, m_parentIds ? -1 : cols.Position(SireId)),
           m_dams(facts, m_parentIds ? -1 : cols.Position(DamId)), m_sexPosition(cols.Position(Sex)),
           m_male(cols.MaleWords()), m_female(cols.FemaleWords())
     {
         for (const QString& word : cols.NullIds())
-            m_words.insert(InParentIds() ? CBioImportIdCells::KeyHash(word, true) : BioImportLinkKey(word));
+            m_words.insert(AsTexts() ? CBioImportIdCells::KeyHash(word, m_compare) : BioImportLinkKey(word));
     }
 
-    /// The parents are compared in their case, as the table's ID cells read them.
-    bool InParentIds() const { return m_inCase; }
-    /// The parent of that key as its cells spell it, where they are compared in their case.
-    QString SpeltInCase(size_t key) const { return InParentIds() ? m_parentIds->ParentSpeltInCase(key) : QString(); }
+    /// The parents are compared as texts, "007" apart from 7, as the table's ID cells read them.
+    bool AsTexts() const { return m_compare != EBioImportIdCompare::Numbers; }
+    /// The parent of that key as its cells spell it, where they are compared as texts.
+    QString SpeltAsTexts(size_t key) const { return AsTexts() ? m_parentIds->ParentSpelt(key, m_compare) : QString(); }
 
     void AddTo(CBioImportContradictionCount& count) const
     {
@@ -404,10 +398,8 @@ public:
             else
                 count.Add(use);
         });
-        if (last) {
-            last->written = SpeltInCase(last->key);
+        if (last)
             count.Add(*last);
-        }
     }
 
 private:
@@ -426,10 +418,7 @@ private:
                     AddSide(use, {hash, asDam.first, asDam.cells}, false);
                 visit(use);
             };
-            if (m_inCase)
-                m_parentIds->ForEachParentCellsInCase(visitParent);
-            else
-                m_parentIds->ForEachParentCells(visitParent);
+            m_parentIds->ForEachParentCells(visitParent, m_compare);
             return;
         }
         m_sires.ForEach([this, &visit](const SCell& sire) {
@@ -506,7 +495,7 @@ private:
     /// Where they read the parents where the columns take them, and perhaps the IDs too.
     const CBioImportIdCells* m_parentIds;
     const bool m_idsOfParents;
-    const bool m_inCase;
+    const EBioImportIdCompare m_compare;
     const CColumnCells m_ids;
     const CColumnCells m_sires;
     const CColumnCells m_dams;
@@ -549,8 +538,11 @@ SBioImportContradictions CBioImportContradictionCount::Result(qint64 rows) const
 SBioImportContradictions BioImportContradictions(const SBioImportTableFacts& facts, const CBioImportCols& cols)
 {
     CBioImportContradictionCount count;
-    if (cols.Find(AnimalId) && cols.Find(SireId) && cols.Find(DamId))
-        CTableParents(facts, cols).AddTo(count);
+    std::optional<CTableParents> parents;
+    if (cols.Find(AnimalId) && cols.Find(SireId) && cols.Find(DamId)) {
+        parents.emplace(facts, cols);
+        parents->AddTo(count);
+    }
     // The import drops the rows without an ID, and those that repeat an earlier row's ID, before it links, and counts
     // the rows that it keeps.
     const CBioImportCols::CElt* ids = cols.Find(AnimalId);
@@ -558,14 +550,18 @@ SBioImportContradictions BioImportContradictions(const SBioImportTableFacts& fac
     SBioImportContradictions contradictions =
         count.Result(facts.rows - (idsAsRead ? facts.idCells.RowsDropped(ids->dataType, cols.cs) : 0));
     const auto dropped = [&facts](qint32 row) { return facts.idCells.DropsRow(row); };
-    if (const auto own = facts.ownParents.Of({cols.Position(AnimalId), cols.Position(SireId), cols.Position(DamId)},
-                                             BioImportComparesInCase(cols),
-                                             idsAsRead ? std::function<bool(qint32)>(dropped) : nullptr)) {
+    if (const auto own =
+            facts.ownParents.Of({cols.Position(AnimalId), cols.Position(SireId), cols.Position(DamId)},
+                                cols.IdCompare(), idsAsRead ? std::function<bool(qint32)>(dropped) : nullptr)) {
         contradictions.ownParents.count = own->rows;
         contradictions.ownParents.firstLine = own->firstLine;
     }
-    if (FathersAHerd(contradictions) && contradictions.herdParent.written.isEmpty())
-        SpellAsTheFile(facts, cols, contradictions.herdParent);
+    if (FathersAHerd(contradictions)) {
+        SBioImportParentUse& herd = contradictions.herdParent;
+        herd.written = parents ? parents->SpeltAsTexts(herd.key) : QString();
+        if (herd.written.isEmpty())
+            SpellAsTheFile(facts, cols, herd);
+    }
     return contradictions;
 }
 

@@ -557,10 +557,11 @@ SBioImportParentCount BioImportParentsOfRows(const SBioImportTableFacts& facts, 
     case ByParentsColumn:
     case AsDeduced: break;
     }
-    // As the import links them: under Case Sensitive IDs, "Bella" and "bella" are two.
-    if (BioImportIdsAreCaseSensitive(facts, linking, BioImportIdType(facts, linking, words)))
-        return facts.idCells.ParentsInCase(words);
-    return facts.idCells.Parents(words);
+    // As the import links them: where the IDs are texts, "007" and 7 are two, and under Case Sensitive IDs, "Bella"
+    // and "bella" are two.
+    const EBioImportColDataType type = BioImportIdType(facts, linking, words);
+    return facts.idCells.ParentsAsCompared(
+        words, BioImportIdCompare(type, BioImportIdsAreCaseSensitive(facts, linking, type)));
 }
 
 CBioImportSexCodes::SCodes BioImportSexCodes(const SBioImportTableFacts& facts, const SBioImportLinking& linking,

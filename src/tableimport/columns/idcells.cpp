@@ -230,18 +230,39 @@ bool CBioImportIdCells::ForEachParent(const std::function<bool(const SBioImportP
         [&](const CBioImportNumberIds::SParent& parent) { return visit(NumberParent(parent)); });
 }
 
-void CBioImportIdCells::ForEachParentCells(
-    const std::function<void(size_t hash, SBioImportIdCellsAt asSire, SBioImportIdCellsAt asDam,
-                             SBioImportIdCellsAt asRow)>& visit) const
+void CBioImportIdCells::ForEachParentCells(const FParentCells& visit, EBioImportIdCompare compare) const
 {
     TakeWaitingParents();
-    for (auto parent = m_parents.cbegin(); parent != m_parents.cend(); ++parent) {
-        const auto row = m_rowIds.constFind(parent.key());
-        visit(qHash(parent.key()), parent->asSire, parent->asDam,
-              row == m_rowIds.cend() ? SBioImportIdCellsAt() : row->cells);
+    if (compare == EBioImportIdCompare::TextsInCase) {
+        ForEachTextParentCellsInCase(visit);
+    } else {
+        for (auto parent = m_parents.cbegin(); parent != m_parents.cend(); ++parent) {
+            const auto row = m_rowIds.constFind(parent.key());
+            visit(qHash(parent.key()), parent->asSire, parent->asDam,
+                  row == m_rowIds.cend() ? SBioImportIdCellsAt() : row->cells);
+        }
     }
-    m_numbers.ForEachParentCells([&visit](qint64 number, SBioImportIdCellsAt asSire, SBioImportIdCellsAt asDam,
-                                          SBioImportIdCellsAt asRow) { visit(qHash(number), asSire, asDam, asRow); });
+    ForEachNumberParentCells(visit, compare);
+}
+
+void CBioImportIdCells::ForEachNumberParentCells(const FParentCells& visit, EBioImportIdCompare compare) const
+{
+    if (compare == EBioImportIdCompare::Numbers) {
+        m_numbers.ForEachParentCells(
+            [&visit](qint64 number, SBioImportIdCellsAt asSire, SBioImportIdCellsAt asDam, SBioImportIdCellsAt asRow) {
+                visit(qHash(number), asSire, asDam, asRow);
+            });
+        return;
+    }
+    m_numbers.ForEachParentCellsAsWritten(
+        [&visit](qint64 number, const QString& written, SBioImportIdCellsAt asSire, SBioImportIdCellsAt asDam,
+                 SBioImportIdCellsAt asRow) { visit(NumberHash(number, written), asSire, asDam, asRow); });
+}
+
+size_t CBioImportIdCells::NumberHash(qint64 number, const QString& written)
+{
+    // Digits and signs have no case.
+    return written.isEmpty() ? qHash(number) : qHash(written);
 }
 
 void CBioImportIdCells::ForEachRowCells(const std::function<void(size_t hash, SBioImportIdCellsAt asRow)>& visit) const
@@ -309,11 +330,8 @@ QList<std::pair<QString, CBioImportIdCells::SSpelling>> CBioImportIdCells::Spell
     return spellings;
 }
 
-void CBioImportIdCells::ForEachParentCellsInCase(
-    const std::function<void(size_t hash, SBioImportIdCellsAt asSire, SBioImportIdCellsAt asDam,
-                             SBioImportIdCellsAt asRow)>& visit) const
+void CBioImportIdCells::ForEachTextParentCellsInCase(const FParentCells& visit) const
 {
-    TakeWaitingParents();
     for (auto parent = m_parents.cbegin(); parent != m_parents.cend(); ++parent) {
         const auto row = m_rowIds.constFind(parent.key());
         if (!m_spellingsOfKey.contains(parent.key()) && (row == m_rowIds.cend() || row->written == parent->written)) {
@@ -326,22 +344,27 @@ void CBioImportIdCells::ForEachParentCellsInCase(
                 visit(qHash(text), cells.asSire, cells.asDam, cells.asRow);
         }
     }
-    m_numbers.ForEachParentCells([&visit](qint64 number, SBioImportIdCellsAt asSire, SBioImportIdCellsAt asDam,
-                                          SBioImportIdCellsAt asRow) { visit(qHash(number), asSire, asDam, asRow); });
 }
 
-QString CBioImportIdCells::ParentSpeltInCase(size_t hash) const
+QString CBioImportIdCells::ParentSpelt(size_t hash, EBioImportIdCompare compare) const
 {
     TakeWaitingParents();
+    const bool inCase = compare == EBioImportIdCompare::TextsInCase;
     for (auto parent = m_parents.cbegin(); parent != m_parents.cend(); ++parent) {
-        if (qHash(parent->written) == hash)
+        if (qHash(inCase ? parent->written : parent.key()) == hash)
             return parent->written;
     }
-    for (auto spelling = m_spellings.cbegin(); spelling != m_spellings.cend(); ++spelling) {
+    for (auto spelling = m_spellings.cbegin(); inCase && spelling != m_spellings.cend(); ++spelling) {
         if (qHash(spelling.key()) == hash && (spelling->asSire.cells > 0 || spelling->asDam.cells > 0))
             return spelling.key();
     }
-    return {};
+    QString spelt;
+    m_numbers.ForEachParentCellsAsWritten(
+        [&](qint64 number, const QString& written, SBioImportIdCellsAt, SBioImportIdCellsAt, SBioImportIdCellsAt) {
+            if (spelt.isEmpty() && NumberHash(number, written) == hash)
+                spelt = written.isEmpty() ? QString::number(number) : written;
+        });
+    return spelt;
 }
 
 std::optional<SBioImportParent> CBioImportIdCells::ParentOf(const QString& cell) const
@@ -373,28 +396,34 @@ SBioImportParentCount CBioImportIdCells::Parents(const QStringList& wordsForUnkn
     return count;
 }
 
-SBioImportParentCount CBioImportIdCells::ParentsInCase(const QStringList& wordsForUnknown) const
+SBioImportParentCount CBioImportIdCells::ParentsAsCompared(const QStringList& wordsForUnknown,
+                                                           EBioImportIdCompare compare) const
 {
-    // Where the rows are known by the keys of their IDs alone, their cases are not known.
-    if (m_rowKeys)
+    // Where the rows are known by the keys of their IDs alone, numbers by their value and texts without their case,
+    // the rows are not known otherwise.
+    if (compare == EBioImportIdCompare::Numbers || m_rowKeys)
         return Parents(wordsForUnknown);
     QSet<size_t> words;
     for (const QString& word : wordsForUnknown)
-        words.insert(KeyHash(word, true));
+        words.insert(KeyHash(word, compare));
     SBioImportParentCount count;
-    ForEachParentCellsInCase([&](size_t hash, SBioImportIdCellsAt, SBioImportIdCellsAt, SBioImportIdCellsAt asRow) {
-        if (!words.contains(hash)) {
-            ++count.all;
-            count.ofRows += asRow.cells > 0 ? 1 : 0;
-        }
-    });
+    ForEachParentCells(
+        [&](size_t hash, SBioImportIdCellsAt, SBioImportIdCellsAt, SBioImportIdCellsAt asRow) {
+            if (!words.contains(hash)) {
+                ++count.all;
+                count.ofRows += asRow.cells > 0 ? 1 : 0;
+            }
+        },
+        compare);
     return count;
 }
 
-size_t CBioImportIdCells::KeyHash(const QString& cell, bool inCase)
+size_t CBioImportIdCells::KeyHash(const QString& cell, EBioImportIdCompare compare)
 {
     const std::optional<qint64> number = BioImportWholeNumber(cell);
-    return number ? qHash(*number) : qHash(inCase ? cell : cell.toUpper());
+    if (number && (compare == EBioImportIdCompare::Numbers || BioImportIsWrittenAsItsNumber(cell)))
+        return qHash(*number);
+    return qHash(compare == EBioImportIdCompare::TextsInCase ? cell : cell.toUpper());
 }
 
 SBioImportStrangers CBioImportIdCells::Strangers() const

@@ -58,24 +58,22 @@ public:
     /// Hands each different parent to the visitor until it returns false; false when it did.
     bool ForEachParent(const std::function<bool(const SBioImportParent&)>& visit) const;
     /// Hands each different parent to the visitor, by the hash of its key, with its cells as a sire, as a dam and as
-    /// the ID of a row; the rows are counted from 0 as they came.
+    /// the ID of a row; the rows are counted from 0 as they came. The parents and their rows are those that the import
+    /// tells apart where it compares IDs so, each by the hash that KeyHash gives it so.
     void ForEachParentCells(const std::function<void(size_t hash, SBioImportIdCellsAt asSire, SBioImportIdCellsAt asDam,
-                                                     SBioImportIdCellsAt asRow)>& visit) const;
+                                                     SBioImportIdCellsAt asRow)>& visit,
+                            EBioImportIdCompare compare = EBioImportIdCompare::Numbers) const;
     /// Hands each different ID of a row to the visitor, by the hash of its key, with its cells.
     void ForEachRowCells(const std::function<void(size_t hash, SBioImportIdCellsAt asRow)>& visit) const;
-    /// The same as ForEachParentCells, as IDs are compared under Case Sensitive IDs: texts in their case, "Bella" and
-    /// "bella" apart, each by the hash that KeyHash gives it in its case.
-    void ForEachParentCellsInCase(
-        const std::function<void(size_t hash, SBioImportIdCellsAt asSire, SBioImportIdCellsAt asDam,
-                                 SBioImportIdCellsAt asRow)>& visit) const;
-    /// The parent cell whose hash KeyHash gives in its case, as written; empty where no parent cell has it.
-    QString ParentSpeltInCase(size_t hash) const;
+    /// The parent cell whose hash KeyHash gives where the IDs are texts, compared so, as written; empty where no
+    /// parent cell has it.
+    QString ParentSpelt(size_t hash, EBioImportIdCompare compare) const;
     /// Of the parents but for the words. A parent is of a row as `ofRow` tells, where it is given, or else where it
     /// names one.
     SBioImportParentCount Parents(const QStringList& wordsForUnknown,
                                   const std::function<bool(const SBioImportParent&)>& ofRow = {}) const;
-    /// The same, as IDs are compared under Case Sensitive IDs.
-    SBioImportParentCount ParentsInCase(const QStringList& wordsForUnknown) const;
+    /// The same, as the import tells the parents and their rows apart where it compares IDs so.
+    SBioImportParentCount ParentsAsCompared(const QStringList& wordsForUnknown, EBioImportIdCompare compare) const;
     /// How the cell stands among the parents; nothing where it names none.
     std::optional<SBioImportParent> ParentOf(const QString& cell) const;
     /// The cell names a row: it is the ID of one, without its case, or the same number.
@@ -87,8 +85,9 @@ public:
     /// Two IDs of rows, as written, that are the same number, such as 7 and 007, or else empty.
     QStringList NumberTwins() const { return m_numbers.Twins(); }
     /// The one key under which the import compares a cell as an ID, for the page's counts, the question at Finish and
-    /// the links alike: numbers by their value, other texts without their case, or `inCase` under Case Sensitive IDs.
-    static size_t KeyHash(const QString& cell, bool inCase = false);
+    /// the links alike: numbers by their value, other texts without their case; where the IDs are texts, a number
+    /// written otherwise than as the number (007) by its text, and under Case Sensitive IDs texts in their case.
+    static size_t KeyHash(const QString& cell, EBioImportIdCompare compare = EBioImportIdCompare::Numbers);
 
     qsizetype IdPosition() const { return m_idPosition; }
     qsizetype SirePosition() const { return m_sirePosition; }
@@ -168,6 +167,14 @@ private:
     /// The parents that wait for the sorted numbers, but for those of rows that repeat an earlier row's ID.
     void TakeWaitingParents() const;
     SBioImportParent TextParent(const QString& key, const SParent& parent) const;
+    using FParentCells = std::function<void(size_t hash, SBioImportIdCellsAt asSire, SBioImportIdCellsAt asDam,
+                                            SBioImportIdCellsAt asRow)>;
+    /// Of the parents that are no whole numbers, with their spellings apart in their case.
+    void ForEachTextParentCellsInCase(const FParentCells& visit) const;
+    void ForEachNumberParentCells(const FParentCells& visit, EBioImportIdCompare compare) const;
+    /// Of a number written so, as KeyHash gives it where the IDs are texts; the text is empty where it is written as
+    /// the number.
+    static size_t NumberHash(qint64 number, const QString& written);
     SBioImportParent NumberParent(const CBioImportNumberIds::SParent& parent) const;
 
     qsizetype m_idPosition = -1;

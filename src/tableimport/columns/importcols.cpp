@@ -299,6 +299,19 @@ QStringList CBioImportCols::FemaleWords() const
     return SplitWords(female);
 }
 
+EBioImportIdCompare BioImportIdCompare(EBioImportColDataType idType, bool caseSensitive)
+{
+    if (idType != EBioImportColDataType::Text)
+        return EBioImportIdCompare::Numbers;
+    return caseSensitive ? EBioImportIdCompare::TextsInCase : EBioImportIdCompare::Texts;
+}
+
+EBioImportIdCompare CBioImportCols::IdCompare() const
+{
+    const CElt* ids = Find(EBioImportColKind::AnimalId);
+    return ids ? BioImportIdCompare(ids->dataType, cs) : EBioImportIdCompare::Numbers;
+}
+
 bool CBioImportCols::ReadsNullMarkerAsEmpty() const
 {
     return NullIds().contains(kBioImportNullMarker);

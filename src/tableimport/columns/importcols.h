@@ -35,6 +35,12 @@ inline bool BioImportKindHoldsNoIds(EBioImportColKind kind)
 enum class EBioImportColDataType { None = 0, Text = 1, Date = 2, Integer = 3, Number = 4 };
 constexpr int kBioLastImportColDataType = int(EBioImportColDataType::Number);
 
+/// How the import compares IDs: where they are Integer, whole numbers by their value, and texts without their case;
+/// where they are Text, each as written, a whole number too ("007" is not 7), without its case or, under Case Sensitive
+/// IDs, in it.
+enum class EBioImportIdCompare { Numbers, Texts, TextsInCase };
+EBioImportIdCompare BioImportIdCompare(EBioImportColDataType idType, bool caseSensitive);
+
 /// What a database writes for every missing value.
 constexpr QStringView kBioImportNullMarker = kCmnCSVDatabaseNull;
 
@@ -89,6 +95,8 @@ public:
     QStringList FemaleWords() const;
     /// Trimmed, in their own case, without empty ones.
     QStringList NullIds() const;
+    /// As the import compares the IDs of these columns: by the ID column's type and the Case Sensitive IDs option.
+    EBioImportIdCompare IdCompare() const;
     /// The null IDs hold the null marker of databases, so that a cell which holds just that is empty in every column.
     bool ReadsNullMarkerAsEmpty() const;
 

@@ -2,22 +2,17 @@
 
 #include <algorithm>
 
-namespace {
-
-/// A whole number written as the number itself is, without a sign, a fraction or leading zeros.
-bool IsWrittenPlainly(const QString& cell)
+bool BioImportIsWrittenAsItsNumber(const QString& cell)
 {
     const QStringView digits = cell.startsWith('-') ? QStringView(cell).sliced(1) : QStringView(cell);
     const bool allDigits = std::ranges::all_of(digits, [](QChar c) { return c >= '0' && c <= '9'; });
     return !digits.isEmpty() && allDigits && (digits.size() == 1 || digits.front() != '0');
 }
 
-} // namespace
-
 void CBioImportNumberIds::AddRow(qint64 number, const QString& written, qint32 row)
 {
     const SCell cell = {number, row};
-    if (!IsWrittenPlainly(written))
+    if (!BioImportIsWrittenAsItsNumber(written))
         m_rowTexts.insert(cell.Order(), written);
     m_rows.append(cell);
 }
@@ -25,7 +20,7 @@ void CBioImportNumberIds::AddRow(qint64 number, const QString& written, qint32 r
 void CBioImportNumberIds::AddParent(qint64 number, const QString& written, quint8 sides, qint32 row)
 {
     const SCell cell = {number, row, sides};
-    if (!IsWrittenPlainly(written))
+    if (!BioImportIsWrittenAsItsNumber(written))
         m_parentTexts.insert(cell.Order(), written);
     m_parents.append(cell);
 }
@@ -43,6 +38,11 @@ QString CBioImportNumberIds::Written(const QHash<qint64, QString>& texts, const 
 {
     const auto found = texts.constFind(cell.Order());
     return found == texts.cend() ? QString::number(cell.number) : *found;
+}
+
+QString CBioImportNumberIds::TextOf(const QHash<qint64, QString>& texts, const SCell& cell)
+{
+    return texts.value(cell.Order());
 }
 
 template<typename Visit>
@@ -186,6 +186,48 @@ void CBioImportNumberIds::ForEachParentCells(
         for (auto row = rows; row != m_rows.cend() && row->number == first->number; ++row)
             asRow.Add(row->row);
         visit(first->number, asSire, asDam, asRow);
+    });
+}
+
+void CBioImportNumberIds::ForEachParentCellsAsWritten(
+    const std::function<void(qint64 number, const QString& written, SBioImportIdCellsAt asSire,
+                             SBioImportIdCellsAt asDam, SBioImportIdCellsAt asRow)>& visit) const
+{
+    // Most tables write every number as the number.
+    if (m_parentTexts.isEmpty() && m_rowTexts.isEmpty()) {
+        ForEachParentCells([&visit](qint64 number, SBioImportIdCellsAt asSire, SBioImportIdCellsAt asDam,
+                                    SBioImportIdCellsAt asRow) { visit(number, {}, asSire, asDam, asRow); });
+        return;
+    }
+    Sort();
+    // The cells of one number by their texts, of which a number has few.
+    struct SSpelling
+    {
+        QString text;
+        SBioImportIdCellsAt asSire;
+        SBioImportIdCellsAt asDam;
+        SBioImportIdCellsAt asRow;
+    };
+    QList<SSpelling> spellings;
+    auto rows = m_rows.cbegin();
+    ForEachNumber(m_parents, [&](auto first, auto end) {
+        spellings.clear();
+        for (auto cell = first; cell != end; ++cell) {
+            const QString text = TextOf(m_parentTexts, *cell);
+            auto spelling = std::ranges::find(spellings, text, &SSpelling::text);
+            if (spelling == spellings.end())
+                spelling = spellings.insert(spellings.end(), {text});
+            ((cell->sides & Sire) != 0 ? spelling->asSire : spelling->asDam).Add(cell->row);
+        }
+        rows = std::lower_bound(rows, m_rows.cend(), first->number,
+                                [](const SCell& cell, qint64 number) { return cell.number < number; });
+        for (auto row = rows; row != m_rows.cend() && row->number == first->number; ++row) {
+            const auto spelling = std::ranges::find(spellings, TextOf(m_rowTexts, *row), &SSpelling::text);
+            if (spelling != spellings.end())
+                spelling->asRow.Add(row->row);
+        }
+        for (const SSpelling& spelling : std::as_const(spellings))
+            visit(first->number, spelling.text, spelling.asSire, spelling.asDam, spelling.asRow);
     });
 }
 

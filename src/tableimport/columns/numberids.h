@@ -19,6 +19,10 @@ struct SBioImportIdCellsAt
     void Add(qint32 row) { first = cells++ == 0 || row < first ? row : first; }
 };
 
+/// A whole number written as the number itself is, without a plus sign, a fraction or leading zeros; only the cells
+/// written otherwise keep their texts.
+bool BioImportIsWrittenAsItsNumber(const QString& cell);
+
 /// The IDs of a table's rows and parents that are whole numbers, as most are. They are gathered by appending and
 /// sorted once they are asked about, which a table of a million rows reaches far sooner than a hash of them; a cell
 /// keeps its text only where it is written otherwise than as the number.
@@ -52,6 +56,11 @@ public:
     void
     ForEachParentCells(const std::function<void(qint64 number, SBioImportIdCellsAt asSire, SBioImportIdCellsAt asDam,
                                                 SBioImportIdCellsAt asRow)>& visit) const;
+    /// The same where the IDs are texts: the cells of a number written otherwise than as the number, such as 007 beside
+    /// 7, are IDs apart, each handed over with its text; those written as the number come with an empty text.
+    void ForEachParentCellsAsWritten(
+        const std::function<void(qint64 number, const QString& written, SBioImportIdCellsAt asSire,
+                                 SBioImportIdCellsAt asDam, SBioImportIdCellsAt asRow)>& visit) const;
     /// Hands each different ID of a row to the visitor with its cells.
     void ForEachRowCells(const std::function<void(qint64 number, SBioImportIdCellsAt asRow)>& visit) const;
     /// Two IDs of rows, as first written, that are the same number, such as 7 and 007, or else empty.
@@ -83,6 +92,8 @@ private:
     bool IsRepeat(qint32 row) const;
     SParent ParentOf(const SCell& cell) const;
     static QString Written(const QHash<qint64, QString>& texts, const SCell& cell);
+    /// Empty where the cell is written as the number.
+    static QString TextOf(const QHash<qint64, QString>& texts, const SCell& cell);
     /// Hands the cells of each number to the visitor, as a range.
     template<typename Visit>
     static void ForEachNumber(const QList<SCell>& cells, Visit visit);

@@ -7,17 +7,18 @@
 
 namespace {
 
-/// How a parent cell stands to the row's own ID.
-enum class ESameness { Other, WithoutCase, InCase };
+using ESame = CBioImportOwnParents::ESame;
 
-ESameness Sameness(QStringView id, QStringView parent)
+/// How a parent cell stands to the row's own ID.
+quint8 Sameness(QStringView id, QStringView parent)
 {
     if (id.isEmpty() || parent.isEmpty())
-        return ESameness::Other;
+        return 0;
     if (id == parent)
-        return ESameness::InCase;
+        return ESame::SameText | (BioImportWholeNumber(id.toString()) ? ESame::SameNumber : 0);
+    // Texts alike but for their case hold letters, which no number does.
     if (id.compare(parent, Qt::CaseInsensitive) == 0)
-        return ESameness::WithoutCase;
+        return ESame::SameTextButCase;
     // "7" and "007" are one number; most ID cells are digits alone, which are compared without their leading zeros.
     const auto isDigit = [](QChar c) { return c >= u'0' && c <= u'9'; };
     if (std::all_of(id.cbegin(), id.cend(), isDigit) && std::all_of(parent.cbegin(), parent.cend(), isDigit)) {
@@ -26,13 +27,24 @@ ESameness Sameness(QStringView id, QStringView parent)
                 digits = digits.mid(1);
             return digits;
         };
-        return significant(id) == significant(parent) ? ESameness::InCase : ESameness::Other;
+        return significant(id) == significant(parent) ? ESame::SameNumber : 0;
     }
     const bool mayBeNumbers = (isDigit(id.front()) || id.front() == u'+') && isDigit(parent.front());
     if (!mayBeNumbers)
-        return ESameness::Other;
+        return 0;
     const std::optional<qint64> number = BioImportWholeNumber(id.toString());
-    return number && number == BioImportWholeNumber(parent.toString()) ? ESameness::InCase : ESameness::Other;
+    return number && number == BioImportWholeNumber(parent.toString()) ? ESame::SameNumber : 0;
+}
+
+/// The ways in which a row names its own animal where the import compares IDs so.
+quint8 SameAs(EBioImportIdCompare compare)
+{
+    switch (compare) {
+    case EBioImportIdCompare::Numbers: return ESame::SameNumber;
+    case EBioImportIdCompare::Texts: return ESame::SameText | ESame::SameTextButCase;
+    case EBioImportIdCompare::TextsInCase: return ESame::SameText;
+    }
+    return 0;
 }
 
 } // namespace
@@ -53,23 +65,23 @@ void CBioImportOwnParents::Add(const QStringList& row, int line)
         const QStringView id = cell(followed.links.id);
         if (id.isEmpty())
             continue;
-        const ESameness sire = Sameness(id, cell(followed.links.sire));
-        const ESameness dam = Sameness(id, cell(followed.links.dam));
-        if (sire != ESameness::Other || dam != ESameness::Other)
-            followed.rows.append({m_rows, line, sire == ESameness::InCase || dam == ESameness::InCase});
+        if (const quint8 same = Sameness(id, cell(followed.links.sire)) | Sameness(id, cell(followed.links.dam)))
+            followed.rows.append({m_rows, line, same});
     }
     ++m_rows;
 }
 
 std::optional<CBioImportOwnParents::SCount>
-CBioImportOwnParents::Of(const SLinks& links, bool caseSensitive, const std::function<bool(qint32 row)>& dropped) const
+CBioImportOwnParents::Of(const SLinks& links, EBioImportIdCompare compare,
+                         const std::function<bool(qint32 row)>& dropped) const
 {
+    const quint8 same = SameAs(compare);
     const auto followed = std::ranges::find(m_followed, links, &SFollowed::links);
     if (followed == m_followed.cend())
         return {};
     SCount count;
     for (const SRow& row : followed->rows) {
-        if ((caseSensitive && !row.inCase) || (dropped && dropped(row.row)))
+        if ((row.same & same) == 0 || (dropped && dropped(row.row)))
             continue;
         if (count.rows++ == 0)
             count.firstLine = row.line;

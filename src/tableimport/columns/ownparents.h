@@ -1,5 +1,7 @@
 #pragma once
 
+#include "tableimport/columns/importcols.h"
+
 #include <QList>
 #include <QStringList>
 
@@ -7,8 +9,8 @@
 #include <optional>
 
 /// Counts the rows that name their own animal as its sire or as its dam, for the few ID and parents' columns by which
-/// the table may be linked, as the import compares IDs: numbers by their value, other texts with or without their
-/// case.
+/// the table may be linked, as the import compares IDs: numbers by their value, or texts as written, with or without
+/// their case.
 class CBioImportOwnParents
 {
 public:
@@ -31,18 +33,21 @@ public:
     /// Links with a position of -1 are left out, and so are links already followed.
     void Follow(const SLinks& links);
     void Add(const QStringList& row, int line);
-    /// Of the columns at these positions, with IDs compared in their case or without it, but for the rows, counted
-    /// from 0 as they came, that `dropped` tells; nothing where they are not followed.
-    std::optional<SCount> Of(const SLinks& links, bool caseSensitive,
+    /// Of the columns at these positions, with IDs compared so, but for the rows, counted from 0 as they came, that
+    /// `dropped` tells; nothing where they are not followed.
+    std::optional<SCount> Of(const SLinks& links, EBioImportIdCompare compare,
                              const std::function<bool(qint32 row)>& dropped = {}) const;
 
+    /// How a parent cell is the row's own ID: ESame bits.
+    enum ESame : quint8 { SameText = 1, SameTextButCase = 2, SameNumber = 4 };
+
 private:
-    /// A row that names its own animal, and whether it does so in the case of its ID too.
+    /// A row that names its own animal in one of those ways at least.
     struct SRow
     {
         qint32 row = 0;
         int line = 0;
-        bool inCase = false;
+        quint8 same = 0;
     };
     struct SFollowed
     {
