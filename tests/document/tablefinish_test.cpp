@@ -518,6 +518,21 @@ QByteArray OwnSires()
     return table;
 }
 
+/// The table of numbered dogs with each number one less, its IDs and its parents': numbered from 0.
+QByteArray NumberedFromZero(const QByteArray& table)
+{
+    QList<QByteArray> lines = table.split('\n');
+    for (qsizetype line = 1; line < lines.size(); ++line) {
+        QList<QByteArray> cells = lines[line].split(',');
+        for (const qsizetype id : {0, 2, 3}) {
+            if (id < cells.size() && !cells[id].isEmpty())
+                cells[id] = QByteArray::number(cells[id].toInt() - 1);
+        }
+        lines[line] = cells.join(',');
+    }
+    return lines.join('\n');
+}
+
 /// Two columns of parents that no sex tells apart, which the file swaps from row 341 on: each of the 80 parents stands
 /// in both.
 QByteArray SwappedParents()
@@ -644,6 +659,13 @@ TEST_F(TableFinish, APedigreeThatTheFileContradicts_AsksFirst_AndTheMessagesCoun
          "60 of the 400 rows name their own dog as its sire or dam (first on line 342), and they were linked so, as "
          "the "
          "file says."},
+        // Numbered from 0, which stands for no dog among whole numbers: the import drops the first row, and its
+        // pups have no sire.
+        {"own-sires-numbered-from-zero", NumberedFromZero(OwnSires()), 399,
+         "60 of the 399 rows name their own dog as its sire or dam (first on line 342), and they would be linked so, "
+         "as the file says.",
+         "60 of the 399 rows name their own dog as its sire or dam (first on line 342), and they were linked so, as "
+         "the file says."},
         // Its last 60 rows again, as where two exports were pasted together: the import drops the repeated rows.
         {"own-sires-pasted-twice", OwnSires() + OwnSires().mid(OwnSires().indexOf("\n341,") + 1), 400,
          "60 of the 400 rows name their own dog as its sire or dam (first on line 342), and they would be linked so, "

@@ -650,6 +650,9 @@ TEST(ImportCols, WholeTable_CountsTheParentsWithoutRows_HoweverItIsLinked)
         // Where the IDs are texts, so are the numbers among them: 007 names no row beside 7, nor 07 beside 7.
         {"ID,Name,Sire,Dam", "7,Rex,,\n07,Max,,\n3,Pup,007,07\n4,Pip,7,", AsDeduced, {3, 2}},
         {"ID,Name,Sire,Dam", "ab,Rex,,\nAB,Bella,,\n7,Max,,\nP1,Pup,ab,007\nP2,Pip,AB,7", AsDeduced, {4, 3}},
+        // Among whole numbers, 0 stands for no animal: the import drops the row that has it, and a parent cell 0 names
+        // none.
+        {"ID,Name,Sire,Dam", "0,Rex,,\n1,Bella,,\n2,Pup,0,1\n3,Max,0,9", AsDeduced, {2, 1}},
         // IDs told apart by their case ("ab" and "AB") are parents apart, and "bella" names no row beside "Bella".
         {"ID,Name,Sire,Dam", "ab,Rex,,\nAB,Bella,,\nBella,Tess,,\nP1,Pup,ab,bella\nP2,Pip,AB,Bella", AsDeduced, {4, 3}},
         {"", "Rex,M,,\nBella,F,,\nPup,F,Rex,Bella\nMax,M,Rex,Bella", ByProvenColumns, {2, 2}},

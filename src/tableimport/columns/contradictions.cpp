@@ -376,7 +376,10 @@ public:
           m_dams(facts, m_parentIds ? -1 : cols.Position(DamId)), m_sexPosition(cols.Position(Sex)),
           m_male(cols.MaleWords()), m_female(cols.FemaleWords())
     {
-        for (const QString& word : cols.NullIds())
+        QStringList words = cols.NullIds();
+        if (const CBioImportCols::CElt* ids = cols.Find(AnimalId); ids && BioImportZeroIsNull(words, ids->dataType))
+            words << QStringLiteral("0");
+        for (const QString& word : std::as_const(words))
             m_words.insert(AsTexts() ? CBioImportIdCells::KeyHash(word, m_compare) : BioImportLinkKey(word));
     }
 
@@ -543,12 +546,14 @@ SBioImportContradictions BioImportContradictions(const SBioImportTableFacts& fac
         parents.emplace(facts, cols);
         parents->AddTo(count);
     }
-    // The import drops the rows without an ID, and those that repeat an earlier row's ID, before it links, and counts
-    // the rows that it keeps.
+    // The import drops the rows without an ID (or with the one that stands for none), and those that repeat an
+    // earlier row's ID, before it links, and counts the rows that it keeps.
     const CBioImportCols::CElt* ids = cols.Find(AnimalId);
     const bool idsAsRead = ids && facts.idCells.IdPosition() == cols.Position(AnimalId);
-    SBioImportContradictions contradictions =
-        count.Result(facts.rows - (idsAsRead ? facts.idCells.RowsDropped(ids->dataType, cols.cs) : 0));
+    SBioImportContradictions contradictions = count.Result(
+        facts.rows - (idsAsRead ? facts.idCells.RowsDropped(ids->dataType, cols.cs,
+                                                            BioImportZeroIsNull(cols.NullIds(), ids->dataType))
+                                : 0));
     const auto dropped = [&facts](qint32 row) { return facts.idCells.DropsRow(row); };
     if (const auto own =
             facts.ownParents.Of({cols.Position(AnimalId), cols.Position(SireId), cols.Position(DamId)},

@@ -560,8 +560,11 @@ SBioImportParentCount BioImportParentsOfRows(const SBioImportTableFacts& facts, 
     // As the import links them: where the IDs are texts, "007" and 7 are two, and under Case Sensitive IDs, "Bella"
     // and "bella" are two.
     const EBioImportColDataType type = BioImportIdType(facts, linking, words);
+    QStringList noAnimal = words;
+    if (BioImportZeroIsNull(words, type))
+        noAnimal << QStringLiteral("0");
     return facts.idCells.ParentsAsCompared(
-        words, BioImportIdCompare(type, BioImportIdsAreCaseSensitive(facts, linking, type)));
+        noAnimal, BioImportIdCompare(type, BioImportIdsAreCaseSensitive(facts, linking, type)));
 }
 
 CBioImportSexCodes::SCodes BioImportSexCodes(const SBioImportTableFacts& facts, const SBioImportLinking& linking,

@@ -66,10 +66,11 @@ bool CBioImportIdCells::DropsRow(qint32 row) const
     return (size_t(row) < m_droppedRows.size() && m_droppedRows[size_t(row)]) || m_numbers.RepeatsAnEarlierRow(row);
 }
 
-qint64 CBioImportIdCells::RowsDropped(EBioImportColDataType idType, bool caseSensitive) const
+qint64 CBioImportIdCells::RowsDropped(EBioImportColDataType idType, bool caseSensitive, bool zeroIsNull) const
 {
+    // The rows of 0 after the first are among those that repeat a number.
     if (idType == EBioImportColDataType::Integer)
-        return m_rowsWithoutId + m_numbers.RowsRepeating(true);
+        return m_rowsWithoutId + m_numbers.RowsRepeating(true) + (zeroIsNull && NamesRow(QStringLiteral("0")) ? 1 : 0);
     return m_rowsWithoutId + m_rowsRepeating + (caseSensitive ? 0 : m_rowsRepeatingButForCase) +
            m_numbers.RowsRepeating(false);
 }

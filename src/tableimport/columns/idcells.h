@@ -97,8 +97,9 @@ public:
     /// (or a dump's null), and those whose ID repeats an earlier row's, as the import compares IDs of that type, in
     /// their case or without it. The parents of a row that repeats an ID as written are left out of those of the
     /// table; those of a row that repeats it otherwise, such as "ab7" after "AB7" or 007 after 7, which the import
-    /// keeps where it tells them apart, are not.
-    qint64 RowsDropped(EBioImportColDataType idType, bool caseSensitive) const;
+    /// keeps where it tells them apart, are not. Where `zeroIsNull`, a row whose whole-number ID is 0 is dropped too,
+    /// though its parents are not left out.
+    qint64 RowsDropped(EBioImportColDataType idType, bool caseSensitive, bool zeroIsNull = false) const;
     /// The row, counted from 0 as they came, has no ID or repeats an earlier row's as it is written there.
     bool DropsRow(qint32 row) const;
     /// The rows are known by the keys of their IDs alone, without the rows that hold them.

@@ -4,6 +4,7 @@
 #include "breeding/terminology.h"
 #include "foundation/application/appinfo.h"
 #include "foundation/text/fill.h"
+#include "tableimport/columns/idcells.h"
 
 namespace {
 
@@ -304,6 +305,20 @@ EBioImportIdCompare BioImportIdCompare(EBioImportColDataType idType, bool caseSe
     if (idType != EBioImportColDataType::Text)
         return EBioImportIdCompare::Numbers;
     return caseSensitive ? EBioImportIdCompare::TextsInCase : EBioImportIdCompare::Texts;
+}
+
+bool BioImportZeroIsNull(const QStringList& nullIds, EBioImportColDataType idType)
+{
+    if (idType == EBioImportColDataType::Text)
+        return false;
+    bool numbers = false;
+    for (const QString& id : nullIds) {
+        const std::optional<qint64> number = BioImportWholeNumber(id);
+        if (number == 0)
+            return true;
+        numbers = numbers || number;
+    }
+    return !numbers;
 }
 
 EBioImportIdCompare CBioImportCols::IdCompare() const

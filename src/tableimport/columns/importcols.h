@@ -40,6 +40,8 @@ constexpr int kBioLastImportColDataType = int(EBioImportColDataType::Number);
 /// IDs, in it.
 enum class EBioImportIdCompare { Numbers, Texts, TextsInCase };
 EBioImportIdCompare BioImportIdCompare(EBioImportColDataType idType, bool caseSensitive);
+/// Where the IDs are whole numbers, 0 stands for no animal, as an empty cell does, unless a Null ID is another number.
+bool BioImportZeroIsNull(const QStringList& nullIds, EBioImportColDataType idType);
 
 /// What a database writes for every missing value.
 constexpr QStringView kBioImportNullMarker = kCmnCSVDatabaseNull;
