@@ -129,23 +129,32 @@ QString Herd(const QString& heading, const QStringList& names)
     return text;
 }
 
-/// A Hungarian herd of 700 rows that repeats a few names, whose ő and ű first stand on line 401, past the first
-/// 10,000 bytes. By its letter pairs alone it could as well be Western.
-QString HungarianHerd()
+/// A herd of 700 rows that repeats a few names, whose later names, with letters the others lack, first stand on the row
+/// `from` and every fifth row after it, past the first screenful and past the first 10,000 bytes.
+QString HerdWithLateNames(const QString& heading, const QStringList& names, const QStringList& later,
+                          const QStringList& sexes, int from = 399)
 {
-    const QStringList names = {"Áfonya",  "Ödön",  "Tóbiás", "Bimbó", "Rózsa", "Csillag", "Virág",
-                               "Bársony", "Füles", "Bogár",  "Malac", "Kese",  "Mese",    "Daru"};
-    const QStringList later = {"Győző", "Fűzfa", "Szőke", "Szellő", "Hűséges", "Kőris", "Tündér", "Előd"};
-    QString text = "Szám;Név;Ivar;Apa;Anya\r\n";
+    QString text = heading + "\r\n";
     for (int row = 1; row <= 700; ++row) {
         const bool pup = row % 2 == 0;
-        const QString name = row >= 399 && row % 5 == 0 ? later[row * 7 % later.size()] : names[row * 7 % names.size()];
+        const QString name =
+            row >= from && row % 5 == 0 ? later[row * 7 % later.size()] : names[row * 7 % names.size()];
         text += QString("%1;%2 %1;%3;%4;%5\r\n")
                     .arg(row)
-                    .arg(name, pup ? "koca" : "kan", pup && row > 20 ? QString::number(row - 20) : QString(),
+                    .arg(name, sexes[pup], pup && row > 20 ? QString::number(row - 20) : QString(),
                          pup && row > 21 ? QString::number(row - 21) : QString());
     }
     return text;
+}
+
+/// A Hungarian herd whose ő and ű first stand on line 401. By its letter pairs alone it could as well be Western.
+QString HungarianHerd()
+{
+    return HerdWithLateNames("Szám;Név;Ivar;Apa;Anya",
+                             {"Áfonya", "Ödön", "Tóbiás", "Bimbó", "Rózsa", "Csillag", "Virág", "Bársony", "Füles",
+                              "Bogár", "Malac", "Kese", "Mese", "Daru"},
+                             {"Győző", "Fűzfa", "Szőke", "Szellő", "Hűséges", "Kőris", "Tündér", "Előd"},
+                             {"kan", "koca"});
 }
 
 } // namespace
@@ -162,6 +171,20 @@ TEST(TextEncoding, LettersOfTheWholeFile_ChooseACyrillicOrCentralEuropeanSet_And
     const QString polishFewNames =
         Herd("Numer;Imię;Ojciec;Matka;Płeć", {"Łatka", "Żabka", "Śnieżka", "Gąska", "Mruczek"});
     const QString hungarian = HungarianHerd();
+    // Its õ reads as ő, and its other letters are those of Hungarian too; but Portuguese puts õ before e alone.
+    const QString portugueseWithoutTilde =
+        HerdWithLateNames("Numero;Nome;Pai;Mae;Sexo", {"Pérola", "Dália", "Lúcia", "Bolota", "Ruiva"},
+                          {"Camões", "Falcões", "Gaviões"}, {"macho", "femea"});
+    // Windows-1252 reads ă, ş and ţ as ã, º and þ, the letters of Western languages that put them elsewhere or have
+    // none of the others; Ľ and Ť as ¼ and a control character that begin a word.
+    const QStringList romanianNames = {"Doina", "Lupu", "Codru", "Mura", "Bella", "Mândra"};
+    const QString romanian = HerdWithLateNames("Numar;Nume;Tata;Mama;Sex", romanianNames,
+                                               {"Bălan", "Puşa", "Cătălina", "Fănică"}, {"mascul", "femela"});
+    const QString romanianWithStefan = HerdWithLateNames("Numar;Nume;Tata;Mama;Sex", romanianNames,
+                                                         {"Lăbuş", "Ştefan", "Bălan"}, {"mascul", "femela"});
+    const QString slovak =
+        HerdWithLateNames("Cislo;Meno;Otec;Matka;Pohlavie", {"Bodka", "Rexo", "Blesk", "Bella", "Cézar"},
+                          {"Ľubka", "Ťapka", "Ľuboš", "Ťava"}, {"pes", "suka"}, 430);
     const QString western =
         Herd("Nummer;Name;Vater;Mutter;Geschlecht", {"Zoë", "Jürgen", "Françoise", "Søren", "Niño"});
     // A Western kennel whose imports from the East keep the letters that Windows-1252 has.
@@ -193,6 +216,10 @@ TEST(TextEncoding, LettersOfTheWholeFile_ChooseACyrillicOrCentralEuropeanSet_And
         // Both sets put the Hungarian letters at the same bytes.
         {hungarian, "windows-1250", {}, "windows-1250"},
         {hungarian, "ISO-8859-2", {}, "windows-1250"},
+        {romanian, "windows-1250", {}, "windows-1250"},
+        {romanianWithStefan, "windows-1250", {}, "windows-1250"},
+        {slovak, "windows-1250", {}, "windows-1250"},
+        {portugueseWithoutTilde, "windows-1252", {}, "windows-1252"},
         {western, "windows-1252", {}, "windows-1252"},
         {western, "windows-1252", ascii, "windows-1252"},
         {westernWithSlavic, "windows-1252", {}, "windows-1252"},
@@ -229,16 +256,23 @@ TEST(TextEncoding, LinesOfTwoCharacterSets_ReadTheOtherLinesInTheSetThatTheirLet
         return bytes;
     };
     QString russian = "Номер;Кличка;Отец;Мать;Пол\r\n";
+    QString koi8 = russian;
     QString czech = "Číslo;Jméno;Otec;Matka;Pohlaví\r\n";
     const QStringList russianNames = {"Зорька", "Буран", "Ласка", "Дружок", "Белка", "Гром", "Звёздочка", "Малыш"};
     const QStringList czechNames = {"Čert", "Řepka", "Šárka", "Žofie", "Dášeňka", "Kuře", "Ještěrka", "Bětka"};
     for (int row = 1; row <= 700; ++row) {
         russian += QString("%1;%2 %1;;;%3\r\n").arg(row).arg(russianNames[row % 8], row % 2 ? "бык" : "корова");
+        // In KOI8-R the тё of тёлка is a valid UTF-8 sequence by chance.
+        koi8 += QString("%1;%2 %1;;;%3\r\n")
+                    .arg(row)
+                    .arg(russianNames[row % 8], row % 2   ? "бык"
+                                                : row % 4 ? "тёлка"
+                                                          : "корова");
         czech += QString("%1;%2 %1;;;%3\r\n").arg(row).arg(czechNames[row % 8], row % 2 ? "pes" : "fena");
     }
     const std::tuple<QString, const char*, const char*> cases[] = {
         {russian, "windows-1251", "UTF-8/windows-1251"},
-        {russian, "KOI8-R", "UTF-8/KOI8-R"},
+        {koi8, "KOI8-R", "UTF-8/KOI8-R"},
         {czech, "windows-1250", "UTF-8/windows-1250"},
     };
     for (const auto& [text, charset, expected] : cases) {
@@ -265,6 +299,10 @@ TEST(TextFileReader, LinesOfTwoCharacterSets_AreNotCutByBlocks)
                   QStringList({start + QString("€"), "été", start + QString("éé")}));
         EXPECT_EQ(ReadLines(start + "\xE9\xE2\x82\xAC\xE2\x82", {"UTF-8/windows-1252", "LF"}),
                   QStringList({start + QString("é€â‚")}));
+        // A word of the other set that begins as a valid sequence, and a UTF-8 word, wherever a block cuts them.
+        const QByteArray koi8 = start + " \xD4\xA3\xCC\xCB\xC1\n" + start + " " + QString("тёлка").toUtf8() + "\n";
+        EXPECT_EQ(ReadLines(koi8, {"UTF-8/KOI8-R", "LF"}),
+                  QStringList({start + QString(" тёлка"), start + QString(" тёлка")}));
     }
 }
 

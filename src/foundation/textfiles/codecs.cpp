@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <string_view>
+#include <utility>
 
 namespace {
 
@@ -185,23 +186,45 @@ qsizetype Utf8SequenceAt(QByteArrayView bytes, qsizetype from)
     return -1;
 }
 
-/// Where a decoder keeps whether the last byte was one of the other set.
-constexpr int kAfterOtherSlot = 3;
+/// Where a decoder keeps whether the last byte was one of the other set, and whether its input ended within a run of
+/// bytes beyond ASCII that it has begun to read.
+constexpr int kFlagsSlot = 3;
+constexpr uint kAfterOther = 1;
+constexpr uint kWithinRun = 2;
+/// The bytes that a decoder holds until more arrive: those of a sequence that the end of one call's bytes cuts, or of
+/// a whole run of bytes beyond ASCII, where it is no longer than this. They stand in the slots before the flags.
+constexpr int kMostHeldBytes = kFlagsSlot * int(sizeof(uint));
 
-/// A sequence that the end of one call's bytes cuts waits for the next call; it has three bytes at most.
+uchar* HeldBytes(QTextCodec::ConverterState& state)
+{
+    return reinterpret_cast<uchar*>(state.state_data);
+}
+
 void HoldBytes(QByteArrayView bytes, QTextCodec::ConverterState& state)
 {
     for (const char byte : bytes)
-        state.state_data[state.remainingChars++] = uchar(byte);
+        HeldBytes(state)[state.remainingChars++] = uchar(byte);
 }
 
 QByteArray ReleaseHeldBytes(QTextCodec::ConverterState& state)
 {
-    QByteArray bytes;
-    for (int i = 0; i < state.remainingChars; ++i)
-        bytes += char(state.state_data[i]);
+    const QByteArray bytes(reinterpret_cast<const char*>(HeldBytes(state)), state.remainingChars);
     state.remainingChars = 0;
     return bytes;
+}
+
+/// Each of the bytes is part of a valid UTF-8 sequence; the last one may be cut where `cut`.
+bool IsUtf8Throughout(QByteArrayView bytes, bool cut)
+{
+    for (qsizetype i = 0; i < bytes.size();) {
+        const qsizetype sequence = Utf8SequenceAt(bytes, i);
+        if (sequence < 0)
+            return cut;
+        if (sequence == 0)
+            return false;
+        i += sequence;
+    }
+    return true;
 }
 
 } // namespace
@@ -311,36 +334,57 @@ CCmnMixedUtf8Codec* CCmnMixedUtf8Codec::With(const QTextCodec& other)
 
 QString CCmnMixedUtf8Codec::convertToUnicode(const char* bytes, int length, ConverterState* state) const
 {
-    bool afterOther = state && state->state_data[kAfterOtherSlot] != 0;
+    const uint flags = state ? state->state_data[kFlagsSlot] : 0;
+    bool afterOther = (flags & kAfterOther) != 0;
+    bool withinRun = (flags & kWithinRun) != 0;
     QByteArray input = state ? ReleaseHeldBytes(*state) : QByteArray();
     input.append(bytes, length);
     QString text;
     text.reserve(input.size());
     qsizetype utf8Start = 0; // the valid UTF-8 since the last byte of the other set
+    const auto readInOther = [&](qsizetype& i, qsizetype end) {
+        text += QString::fromUtf8(QByteArrayView(input).sliced(utf8Start, i - utf8Start));
+        for (; i < end; ++i)
+            text += QChar(m_upperHalf[uchar(input[i]) - 0x80]);
+        afterOther = true;
+        utf8Start = i;
+    };
+    const auto hold = [&](qsizetype from, bool within) {
+        text += QString::fromUtf8(QByteArrayView(input).sliced(utf8Start, from - utf8Start));
+        HoldBytes(QByteArrayView(input).sliced(from), *state);
+        state->state_data[kFlagsSlot] = (afterOther ? kAfterOther : 0) | (within ? kWithinRun : 0);
+        return text;
+    };
     for (qsizetype i = 0; i < input.size();) {
         if (uchar(input[i]) < 0x80) {
-            afterOther = false;
+            afterOther = withinRun = false;
             ++i;
             continue;
+        }
+        // A word of the other set may begin with bytes that make a valid sequence by chance, as вё does in KOI8-R:
+        // a run of bytes beyond ASCII that is not UTF-8 throughout is read in the other set.
+        if (m_wordsInOther && !std::exchange(withinRun, true)) {
+            const qsizetype run =
+                std::find_if(input.cbegin() + i, input.cend(), [](char b) { return uchar(b) < 0x80; }) - input.cbegin();
+            const bool cut = run == input.size() && state;
+            if (cut && run - i <= kMostHeldBytes)
+                return hold(i, false);
+            if (!IsUtf8Throughout(QByteArrayView(input).sliced(i, run - i), cut)) {
+                readInOther(i, run);
+                continue;
+            }
         }
         const qsizetype sequence = Utf8SequenceAt(input, i);
         if (sequence > 0 && !(afterOther && m_wordsInOther)) {
             i += sequence;
             continue;
         }
-        text += QString::fromUtf8(QByteArrayView(input).sliced(utf8Start, i - utf8Start));
-        if (sequence < 0 && state) {
-            HoldBytes(QByteArrayView(input).sliced(i), *state);
-            state->state_data[kAfterOtherSlot] = afterOther;
-            return text;
-        }
-        for (const qsizetype end = i + std::max<qsizetype>(sequence, 1); i < end; ++i)
-            text += QChar(m_upperHalf[uchar(input[i]) - 0x80]);
-        afterOther = true;
-        utf8Start = i;
+        if (sequence < 0 && state)
+            return hold(i, true);
+        readInOther(i, i + std::max<qsizetype>(sequence, 1));
     }
     if (state)
-        state->state_data[kAfterOtherSlot] = afterOther;
+        state->state_data[kFlagsSlot] = (afterOther ? kAfterOther : 0) | (withinRun ? kWithinRun : 0);
     return text + QString::fromUtf8(QByteArrayView(input).sliced(utf8Start));
 }
 

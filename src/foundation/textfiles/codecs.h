@@ -61,9 +61,9 @@ private:
 
 /// For a file in which text of two character sets stands, as where stray bytes or rows pasted from another program
 /// stand in a UTF-8 file: each valid UTF-8 sequence is read as UTF-8, and each other byte in Windows-1252, Mac Roman,
-/// or one of the Cyrillic and Central European sets; with the last, a sequence that follows such a byte with no ASCII
-/// between them is read in that set too, for their letters make such sequences by chance. A decoder with state holds
-/// back a sequence that ends its input until more arrives. It writes UTF-8.
+/// or one of the Cyrillic and Central European sets; with the last, a whole run of bytes beyond ASCII that is not UTF-8
+/// throughout is read in that set, for their letters make valid sequences by chance. A decoder with state holds back a
+/// sequence, or a short run, that ends its input until more arrives. It writes UTF-8.
 class CCmnMixedUtf8Codec : public QTextCodec
 {
 public:
@@ -89,8 +89,8 @@ private:
     QByteArray m_name;
     int m_mib;
     const QTextCodec* m_other;
-    /// Whether bytes that would be UTF-8 are read in the other set where they follow its bytes within a word, as where
-    /// KOI8-R writes вё as a valid sequence.
+    /// Whether bytes that would be UTF-8 are read in the other set where the run of bytes beyond ASCII that holds them
+    /// is not UTF-8 throughout, as where KOI8-R writes the вё of вёдра as a valid sequence.
     bool m_wordsInOther;
     std::array<char16_t, 128> m_upperHalf{}; ///< the other set's characters of the bytes from 80 on
 };

@@ -6,6 +6,22 @@
 
 #include <algorithm>
 
+/// The letters beyond ASCII that a language uses, in lower case, and where it puts those of them that it puts in few
+/// places. Where all the letters of a text stand in one of these, as the language puts them, the text could be of that
+/// language; a text of several languages may be of none, while each of its words is of one.
+struct SCmnLanguageLetters
+{
+    /// A letter stands before one of the followers, or where they hold a space, at the end of a word.
+    struct SPlacement
+    {
+        char16_t letter;
+        const char16_t* followers;
+    };
+
+    const char16_t* letters;
+    std::span<const SPlacement> placements = {};
+};
+
 namespace {
 
 /// The sets whose letters the detector tells apart from Western ones, by the script of their letters, the Windows set
@@ -24,36 +40,41 @@ const SScript kScripts[] = {
 const SScript& kCentralEuropean = kScripts[1];
 constexpr char kWindowsLatin[] = "windows-1252";
 
-/// The letters beyond ASCII that the languages written in a set's letters use, in lower case. Where all the letters of
-/// a text stand in one of these, the text could be of that language; a text of several languages may be of none.
-constexpr const char16_t* kCentralEuropeanAlphabets[] = {
-    u"áéíóöőúüű",         // Hungarian, first
-    u"áčďéěíňóřšťúůýž",   // Czech
-    u"áäčďéíĺľňóôŕšťúýž", // Slovak
-    u"ąćęłńóśźż",         // Polish
-    u"čćđšž",             // Croatian, Bosnian, Slovene
-    u"ăâîşţ",             // Romanian
+/// Its nasal vowels end a word or stand before a vowel or an ending, as in Simões, Leões, João, mãe, irmãzinha: never
+/// before another consonant, as the ő of Győző or the ă of Bălan do.
+constexpr SCmnLanguageLetters::SPlacement kPortuguesePlacements[] = {{u'ã', u"eiosz "}, {u'õ', u"e"}};
+
+constexpr SCmnLanguageLetters kCentralEuropeanAlphabets[] = {
+    {u"áéíóöőúüű"},         // Hungarian, first
+    {u"áčďéěíňóřšťúůýž"},   // Czech
+    {u"áäčďéíĺľňóôŕšťúýž"}, // Slovak
+    {u"ąćęłńóśźż"},         // Polish
+    {u"čćđšž"},             // Croatian, Bosnian, Slovene
+    {u"ăâîşţ"},             // Romanian
 };
-constexpr const char16_t* kWesternAlphabets[] = {
-    u"àâæçéèêëîïôœùûüÿ", // French
-    u"äöüß",             // German
-    u"áéíñóúü",          // Spanish
-    u"áàâãçéêíóôõúü",    // Portuguese
-    u"àèéìíîòóùú",       // Italian
-    u"àçèéíïòóúü",       // Catalan
-    u"áéèëïóöü",         // Dutch
-    u"åæøé",             // Danish, Norwegian
-    u"åäöé",             // Swedish
-    u"áæðéíóöúýþ",       // Icelandic
-    u"áæðíóøúý",         // Faroese
-    u"äåöšž",            // Finnish
-    u"äõöüšž",           // Estonian
+constexpr SCmnLanguageLetters kWesternAlphabets[] = {
+    {u"àâæçéèêëîïôœùûüÿ"},                     // French
+    {u"äöüß"},                                 // German
+    {u"áéíñóúü"},                              // Spanish
+    {u"áàâãçéêíóôõúü", kPortuguesePlacements}, // Portuguese
+    {u"àèéìíîòóùú"},                           // Italian
+    {u"àçèéíïòóúü"},                           // Catalan
+    {u"áéèëïóöü"},                             // Dutch
+    {u"åæøé"},                                 // Danish, Norwegian
+    {u"åäöé"},                                 // Swedish
+    {u"áæðéíóöúýþ"},                           // Icelandic
+    {u"áæðíóøúý"},                             // Faroese
+    {u"äåöšž"},                                // Finnish
+    {u"äõöüšž"},                               // Estonian
 };
 /// Characters that Unicode takes for letters, but that stand beside numbers and units rather than in words.
 constexpr char16_t kNotOfWords[] = u"ªºµ";
 
 /// Fewer bytes beyond ASCII than this tell the detector too little to name a set.
 constexpr int kMinUpperBytes = 24;
+/// The words that the letters of languages are checked in: more tell nothing new, and a longer one is no name.
+constexpr qsizetype kMostWords = 4096;
+constexpr qsizetype kMostWordBytes = 64;
 
 bool IsOfScript(const QTextCodec* codec, const SScript& script)
 {
@@ -68,9 +89,56 @@ bool IsOfWord(char byte)
     return uchar(byte) >= 0x80 || QChar::isLetter(uchar(byte));
 }
 
+bool IsLetter(QChar character)
+{
+    return character.isLetter() && !QStringView(kNotOfWords).contains(character);
+}
+
 bool IsLetter(const QString& character)
 {
-    return character.size() == 1 && character.front().isLetter() && !QStringView(kNotOfWords).contains(character);
+    return character.size() == 1 && IsLetter(character.front());
+}
+
+/// The letters beyond ASCII of a word as a set reads it, in lower case; nothing where it reads as a sign a character
+/// that stands before a letter of the word, other than a mark that opens it, as ¿ does, or one that stands beside
+/// numbers and units, as the º of ºC does, but not of ºtefan. After its letters a word may hold any sign, as m³ does.
+std::optional<QString> WordLetters(QStringView word)
+{
+    const auto first = std::ranges::find_if(word, [](QChar c) { return IsLetter(c); }) - word.begin();
+    const auto last =
+        word.size() -
+        (std::ranges::find_if(word.rbegin(), word.rend(), [](QChar c) { return IsLetter(c); }) - word.rbegin());
+    QString letters;
+    for (qsizetype i = 0; i < word.size(); ++i) {
+        const QChar character = word[i];
+        const bool beforeUnit =
+            QStringView(kNotOfWords).contains(character) && !(i + 1 < word.size() && word[i + 1].isLower());
+        const bool opening = i < first && (character.isPunct() || beforeUnit);
+        if (character.unicode() < 0x80 || i >= last || opening)
+            continue;
+        if (!IsLetter(character))
+            return {};
+        letters += character.toLower();
+    }
+    return letters;
+}
+
+bool AllIn(QStringView letters, const SCmnLanguageLetters& alphabet)
+{
+    return std::ranges::all_of(letters, [&](QChar letter) { return QStringView(alphabet.letters).contains(letter); });
+}
+
+/// The word, in lower case, puts each letter of the alphabet's placements where its language does.
+bool Placed(QStringView word, const SCmnLanguageLetters& alphabet)
+{
+    for (const SCmnLanguageLetters::SPlacement& placement : alphabet.placements) {
+        for (qsizetype i = 0; i < word.size(); ++i) {
+            const QChar next = i + 1 < word.size() && IsLetter(word[i + 1]) ? word[i + 1] : QChar(u' ');
+            if (word[i] == placement.letter && !QStringView(placement.followers).contains(next))
+                return false;
+        }
+    }
+    return true;
 }
 
 QString Character(const QTextCodec& codec, int byte)
@@ -93,17 +161,36 @@ CCmnLettersCharsetDetector::~CCmnLettersCharsetDetector() = default;
 void CCmnLettersCharsetDetector::Add(QByteArrayView bytes)
 {
     const qint64 before = m_upperByteCount;
+    qsizetype wordEnd = 0; // of the last word gathered
     for (qsizetype i = 0; i < bytes.size(); ++i) {
         if (const uchar byte = uchar(bytes[i]); byte >= 0x80) {
             m_upperBytes.set(byte - 0x80);
             ++m_upperByteCount;
             if (i > 0 && i + 1 < bytes.size() && IsOfWord(bytes[i - 1]) && IsOfWord(bytes[i + 1]))
                 m_withinWords.set(byte - 0x80);
+            if (i >= wordEnd)
+                wordEnd = AddWord(bytes, i);
         }
     }
     // Plain ASCII tells nothing of the letters.
     if (m_upperByteCount > before && m_detector && !m_named)
         uchardet_handle_data(m_detector.get(), bytes.data(), size_t(bytes.size()));
+}
+
+qsizetype CCmnLettersCharsetDetector::AddWord(QByteArrayView bytes, qsizetype at)
+{
+    qsizetype start = at;
+    while (start > 0 && IsOfWord(bytes[start - 1]))
+        --start;
+    qsizetype end = at + 1;
+    while (end < bytes.size() && IsOfWord(bytes[end]))
+        ++end;
+    if (m_words.size() < kMostWords && end - start <= kMostWordBytes) {
+        // Most words are there already, and are looked for without a copy.
+        if (const QByteArray word = QByteArray::fromRawData(bytes.data() + start, end - start); !m_words.contains(word))
+            m_words.insert(QByteArray(word.constData(), word.size()));
+    }
+    return end;
 }
 
 std::optional<SCmnLettersCharset> CCmnLettersCharsetDetector::Result() const
@@ -130,9 +217,12 @@ std::optional<SCmnLettersCharset> CCmnLettersCharsetDetector::Result() const
 /// misleads: it takes a Hungarian herd for a Western one, or an Icelandic one for Central European. Where the Central
 /// European and the Western sets read some of the text's bytes as different letters, a Western reading whose letters
 /// are all of one language is taken where no Central European reading is so, and a Hungarian reading where the Western
-/// one is not. Only Hungarian, unless Windows-1252 reads some of the letters as signs, as the ł of Polish as ³: the
-/// letters of a Western kennel's imports from several countries, such as è and ø, may read as those of a Central
-/// European language, č and ř, while Hungarian differs from Western only in ő and ű.
+/// one is not. Only Hungarian, unless Windows-1252 reads some of the letters as signs, as the ł of Polish as ³, or
+/// spells some word in the letters of no Western language, as the Ľ, ş and ă of Ľubka, Puşa and Bălan as ¼ubka, Puºa
+/// and Bãlan: the letters of a Western kennel's imports from several countries, such as è and ø, may read as those of
+/// a Central European language, č and ř, while Hungarian differs from Western only in ő and ű, and each of the
+/// kennel's names is of one Western language. Where both readings are of one language, Portuguese is taken where its
+/// words put its õ as it does, before e, which Hungarian puts anywhere but there.
 std::optional<bool> CCmnLettersCharsetDetector::CentralEuropeanByLanguage() const
 {
     const QTextCodec* western = QTextCodec::codecForName(kWindowsLatin);
@@ -143,23 +233,35 @@ std::optional<bool> CCmnLettersCharsetDetector::CentralEuropeanByLanguage() cons
     });
     if (!differ || !windows)
         return {};
-    const auto central = [&](std::span<const char16_t* const> alphabets) {
+    const auto central = [&](const auto& ofLanguages) {
         return std::ranges::any_of(kCentralEuropean.charsets, [&](const char* charset) {
             const QTextCodec* codec = QTextCodec::codecForName(charset);
-            return codec && OfOneLanguage(*codec, *western, alphabets);
+            return codec && ofLanguages(*codec);
         });
     };
+    const auto ofOneLanguage = [&](std::span<const SCmnLanguageLetters> alphabets) {
+        return [&, alphabets](const QTextCodec& codec) { return OfOneLanguage(codec, *western, alphabets); };
+    };
     const bool westernLanguage = OfOneLanguage(*western, *windows, kWesternAlphabets);
-    if (westernLanguage && !central(kCentralEuropeanAlphabets))
+    const bool centralLanguage = central(ofOneLanguage(kCentralEuropeanAlphabets));
+    if (westernLanguage && !centralLanguage)
         return false;
     const bool signs = ReadsLettersAsSigns(*western, *windows);
-    if (!westernLanguage && central(signs ? kCentralEuropeanAlphabets : std::span(kCentralEuropeanAlphabets).first(1)))
+    if (!westernLanguage &&
+        central(ofOneLanguage(signs ? kCentralEuropeanAlphabets : std::span(kCentralEuropeanAlphabets).first(1))))
         return true;
+    const auto eachWord = [this](const QTextCodec& codec) {
+        return EachWordOfALanguage(codec, kCentralEuropeanAlphabets);
+    };
+    if (!EachWordOfALanguage(*western, kWesternAlphabets) && central(eachWord))
+        return true;
+    if (westernLanguage && OfOneLanguage(*western, *windows, kWesternAlphabets, true))
+        return false;
     return {};
 }
 
 bool CCmnLettersCharsetDetector::OfOneLanguage(const QTextCodec& codec, const QTextCodec& other,
-                                               std::span<const char16_t* const> alphabets) const
+                                               std::span<const SCmnLanguageLetters> alphabets, bool placing) const
 {
     if (ReadsLettersAsSigns(codec, other))
         return false;
@@ -169,10 +271,30 @@ bool CCmnLettersCharsetDetector::OfOneLanguage(const QTextCodec& codec, const QT
         if (IsLetter(character))
             letters += character.toLower();
     }
-    return std::ranges::any_of(alphabets, [&letters](const char16_t* alphabet) {
-        return std::ranges::all_of(letters,
-                                   [alphabet](QChar letter) { return QStringView(alphabet).contains(letter); });
+    return std::ranges::any_of(alphabets, [&](const SCmnLanguageLetters& alphabet) {
+        const bool placed = std::ranges::any_of(
+            alphabet.placements, [&letters](const auto& placement) { return letters.contains(placement.letter); });
+        return AllIn(letters, alphabet) && (placed || !placing) && PlacedAsIn(codec, alphabet);
     });
+}
+
+bool CCmnLettersCharsetDetector::EachWordOfALanguage(const QTextCodec& codec,
+                                                     std::span<const SCmnLanguageLetters> alphabets) const
+{
+    return std::ranges::all_of(m_words, [&](const QByteArray& bytes) {
+        const QString word = codec.toUnicode(bytes);
+        const std::optional<QString> letters = WordLetters(word);
+        return letters && std::ranges::any_of(alphabets, [&](const SCmnLanguageLetters& alphabet) {
+                   return AllIn(*letters, alphabet) && Placed(word.toLower(), alphabet);
+               });
+    });
+}
+
+bool CCmnLettersCharsetDetector::PlacedAsIn(const QTextCodec& codec, const SCmnLanguageLetters& alphabet) const
+{
+    return alphabet.placements.empty() || std::ranges::all_of(m_words, [&](const QByteArray& word) {
+               return Placed(codec.toUnicode(word).toLower(), alphabet);
+           });
 }
 
 bool CCmnLettersCharsetDetector::ReadsLettersAsSigns(const QTextCodec& codec, const QTextCodec& other) const

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QByteArray>
 #include <QByteArrayView>
+#include <QSet>
 #include <QString>
 
 #include <bitset>
@@ -10,6 +12,7 @@
 #include <span>
 
 class QTextCodec;
+struct SCmnLanguageLetters;
 struct uchardet;
 
 /// A character set of eight-bit bytes that the letters of a text show, and the script of those letters.
@@ -22,7 +25,8 @@ struct SCmnLettersCharset
 /// Tells from the letters of a whole text of eight-bit bytes, given block by block, whether they are Cyrillic or
 /// Central European, and in which character set. Western text is not told apart: its sets read most of the same
 /// letters with the same bytes, and a detector names one of them as readily as another. Central European is told from
-/// Western also by the letters that each reading gives, where they are those of one language.
+/// Western also by the letters that each reading gives, where they are those of one language, in the whole text or in
+/// each of its words, and stand where that language puts them.
 class CCmnLettersCharsetDetector
 {
 public:
@@ -38,11 +42,18 @@ public:
 private:
     /// True or false where the letters of one language tell Central European from Western; nothing where they do not.
     std::optional<bool> CentralEuropeanByLanguage() const;
-    /// Also false where the set reads as a sign some byte within a word that the other reads as a letter.
-    bool OfOneLanguage(const QTextCodec& codec, const QTextCodec& other,
-                       std::span<const char16_t* const> alphabets) const;
+    /// Also false where the set reads as a sign some byte within a word that the other reads as a letter. With
+    /// `placing`, only a language that puts some of the text's letters in few places counts.
+    bool OfOneLanguage(const QTextCodec& codec, const QTextCodec& other, std::span<const SCmnLanguageLetters> alphabets,
+                       bool placing = false) const;
     /// Of the bytes that stand between letters, as a sign such as ³ or ¾ does not, but ł does.
     bool ReadsLettersAsSigns(const QTextCodec& codec, const QTextCodec& other) const;
+    /// Each word that holds bytes beyond ASCII is, as the set reads it, spelt in the letters of one of the languages.
+    bool EachWordOfALanguage(const QTextCodec& codec, std::span<const SCmnLanguageLetters> alphabets) const;
+    /// Every word puts the alphabet's letters where its language does.
+    bool PlacedAsIn(const QTextCodec& codec, const SCmnLanguageLetters& alphabet) const;
+    /// Gathers the word around the byte at `at`, and gives the end of it.
+    qsizetype AddWord(QByteArrayView bytes, qsizetype at);
     const QTextCodec* Choose(const QTextCodec& named, std::initializer_list<const char*> charsets) const;
     /// Of the bytes beyond ASCII that the text holds.
     int Letters(const QTextCodec& codec) const;
@@ -57,5 +68,7 @@ private:
     std::bitset<128> m_upperBytes;  ///< those from 80 on that the text holds
     std::bitset<128> m_withinWords; ///< those of them that stand between two letters somewhere
     qint64 m_upperByteCount = 0;
+    QSet<QByteArray>
+        m_words; ///< the different words that hold bytes beyond ASCII, the first of them where there are many
     mutable std::optional<QString> m_named; ///< what the detector named, once the text is at its end
 };
