@@ -182,6 +182,14 @@ TEST(TextEncoding, LettersOfTheWholeFile_ChooseACyrillicOrCentralEuropeanSet_And
                                                {"Bălan", "Puşa", "Cătălina", "Fănică"}, {"mascul", "femela"});
     const QString romanianWithStefan = HerdWithLateNames("Numar;Nume;Tata;Mama;Sex", romanianNames,
                                                          {"Lăbuş", "Ştefan", "Bălan"}, {"mascul", "femela"});
+    // The detector names no Cyrillic set for it.
+    const QString russianWithFewNames =
+        HerdWithLateNames("Номер;Кличка;Пол;Отец;Мать", {"Зорька", "Гром", "Дружок", "Ласка"},
+                          {"Черныш", "Рыжик", "Шарик"}, {"бык", "тёлка"});
+    // Its ą is š in ISO-8859-2, a letter of Czech and Slovak that Polish lacks.
+    const QString polishWithFewLetters =
+        HerdWithLateNames("Numer;Imie;Ojciec;Matka;Plec", {"Burek", "Mruczek", "Kropka", "Reks", "Azor"},
+                          {"Gąska", "Łatka", "Mięta", "Wiórek"}, {"pies", "suka"}, 440);
     const QString slovak =
         HerdWithLateNames("Cislo;Meno;Otec;Matka;Pohlavie", {"Bodka", "Rexo", "Blesk", "Bella", "Cézar"},
                           {"Ľubka", "Ťapka", "Ľuboš", "Ťava"}, {"pes", "suka"}, 430);
@@ -207,6 +215,7 @@ TEST(TextEncoding, LettersOfTheWholeFile_ChooseACyrillicOrCentralEuropeanSet_And
         {russian, "windows-1251", {}, "windows-1251"},
         {russian, "KOI8-R", {}, "KOI8-R"},
         {russian, "windows-1251", ascii, "windows-1251"},
+        {russianWithFewNames, "windows-1251", {}, "windows-1251"},
         {czech, "windows-1250", {}, "windows-1250"},
         // Its š and ž are bytes that Windows-1250 reads as other letters.
         {czech, "ISO-8859-2", {}, "ISO-8859-2"},
@@ -219,6 +228,7 @@ TEST(TextEncoding, LettersOfTheWholeFile_ChooseACyrillicOrCentralEuropeanSet_And
         {romanian, "windows-1250", {}, "windows-1250"},
         {romanianWithStefan, "windows-1250", {}, "windows-1250"},
         {slovak, "windows-1250", {}, "windows-1250"},
+        {polishWithFewLetters, "windows-1250", {}, "windows-1250"},
         {portugueseWithoutTilde, "windows-1252", {}, "windows-1252"},
         {western, "windows-1252", {}, "windows-1252"},
         {western, "windows-1252", ascii, "windows-1252"},
@@ -277,9 +287,13 @@ TEST(TextEncoding, LinesOfTwoCharacterSets_ReadTheOtherLinesInTheSetThatTheirLet
     };
     for (const auto& [text, charset, expected] : cases) {
         const QByteArray bytes = mixed(text, charset);
+        // The first block ends within a UTF-8 sequence, whose rest begins the next.
+        const qsizetype split =
+            std::find_if(bytes.begin() + 10000, bytes.end(), [](char b) { return uchar(b) >= 0xC0; }) - bytes.begin() +
+            1;
         CCmnTextEncodingScan scan;
-        scan.Add(bytes.left(10000));
-        scan.Add(bytes.mid(10000));
+        scan.Add(bytes.left(split));
+        scan.Add(bytes.mid(split));
         EXPECT_EQ(scan.Result().charset, expected);
         EXPECT_EQ(ReadLines(bytes, scan.Result()).join("\r\n") + "\r\n", text) << charset;
         EXPECT_EQ(CmnCharsetTitle(expected), QString("UTF-8 and ") + CmnCharsetTitle(charset));

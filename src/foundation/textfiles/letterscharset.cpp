@@ -5,6 +5,7 @@
 #include <uchardet/uchardet.h>
 
 #include <algorithm>
+#include <functional>
 
 /// The letters beyond ASCII that a language uses, in lower case, and where it puts those of them that it puts in few
 /// places. Where all the letters of a text stand in one of these, as the language puts them, the text could be of that
@@ -67,6 +68,14 @@ constexpr SCmnLanguageLetters kWesternAlphabets[] = {
     {u"äåöšž"},                                // Finnish
     {u"äõöüšž"},                               // Estonian
 };
+constexpr SCmnLanguageLetters kCyrillicAlphabets[] = {
+    {u"абвгдеёжзийклмнопрстуфхцчшщъыьэюя"}, // Russian
+    {u"абвгґдеєжзиіїйклмнопрстуфхцчшщьюя"}, // Ukrainian
+    {u"абвгдеёжзійклмнопрстуўфхцчшыьэюя"},  // Belarusian
+    {u"абвгдежзийклмнопрстуфхцчшщъьюя"},    // Bulgarian
+    {u"абвгдђежзијклљмнњопрстћуфхцчџш"},    // Serbian
+    {u"абвгдѓежзѕијклљмнњопрстќуфхцчџш"},   // Macedonian
+};
 /// Characters that Unicode takes for letters, but that stand beside numbers and units rather than in words.
 constexpr char16_t kNotOfWords[] = u"ªºµ";
 
@@ -121,6 +130,21 @@ std::optional<QString> WordLetters(QStringView word)
         letters += character.toLower();
     }
     return letters;
+}
+
+/// All its letters are beyond ASCII, and of one case, or only the first is a capital. A set that puts the capitals of
+/// another at the bytes of its small letters, as KOI8-R and Windows-1251 do, reads such a word in both cases at once.
+bool IsOfItsOwnScript(QStringView word)
+{
+    QString letters;
+    for (const QChar character : word) {
+        if (IsLetter(character))
+            letters += character;
+    }
+    const QStringView rest = QStringView(letters).sliced(std::min<qsizetype>(letters.size(), 1));
+    return std::ranges::none_of(letters, [](QChar c) { return c.unicode() < 0x80; }) &&
+           (std::ranges::none_of(rest, [](QChar c) { return c.isUpper(); }) ||
+            std::ranges::none_of(letters, [](QChar c) { return c.isLower(); }));
 }
 
 bool AllIn(QStringView letters, const SCmnLanguageLetters& alphabet)
@@ -203,14 +227,54 @@ std::optional<SCmnLettersCharset> CCmnLettersCharsetDetector::Result() const
     }
     const QTextCodec* named = QTextCodec::codecForName(m_named->toLatin1());
     const SScript& cyrillic = kScripts[0];
-    if (IsOfScript(named, cyrillic))
-        return SCmnLettersCharset{QString::fromLatin1(Choose(*named, cyrillic.charsets)->name()), cyrillic.name};
+    // The detector names Mac Cyrillic, or even UTF-8, for some Russian herds in Windows-1251 that repeat a few names;
+    // Western and Central European words, which hold Latin letters, are spelt in no Cyrillic set.
+    const QTextCodec* spelt = OnlySpelling(cyrillic.charsets, kCyrillicAlphabets, true);
+    if (IsOfScript(named, cyrillic) || spelt)
+        return SCmnLettersCharset{
+            QString::fromLatin1(spelt ? spelt->name() : Choose(*named, cyrillic.charsets)->name()), cyrillic.name};
     const bool namedCentral = IsOfScript(named, kCentralEuropean);
     if (!CentralEuropeanByLanguage().value_or(namedCentral))
         return {};
     const QTextCodec& central = namedCentral ? *named : *QTextCodec::codecForName(*kCentralEuropean.charsets.begin());
-    return SCmnLettersCharset{QString::fromLatin1(Choose(central, kCentralEuropean.charsets)->name()),
-                              kCentralEuropean.name};
+    return SCmnLettersCharset{QString::fromLatin1(ChooseCentralEuropean(central)->name()), kCentralEuropean.name};
+}
+
+/// Windows-1250 and ISO-8859-2 put some letters at different bytes, as ą and š: the one whose letters are of one
+/// language, or else that spells each word in one, where the other does not; else as Choose() does.
+const QTextCodec* CCmnLettersCharsetDetector::ChooseCentralEuropean(const QTextCodec& named) const
+{
+    const QTextCodec* western = QTextCodec::codecForName(kWindowsLatin);
+    const auto ofOneLanguage = [&](const QTextCodec& codec) {
+        return western && OfOneLanguage(codec, *western, kCentralEuropeanAlphabets);
+    };
+    if (const QTextCodec* codec = OnlyOne(kCentralEuropean.charsets, ofOneLanguage))
+        return codec;
+    if (const QTextCodec* codec = OnlySpelling(kCentralEuropean.charsets, kCentralEuropeanAlphabets))
+        return codec;
+    return Choose(named, kCentralEuropean.charsets);
+}
+
+const QTextCodec* CCmnLettersCharsetDetector::OnlySpelling(std::initializer_list<const char*> charsets,
+                                                           std::span<const SCmnLanguageLetters> alphabets,
+                                                           bool ownScript) const
+{
+    return OnlyOne(charsets, [&](const QTextCodec& codec) { return EachWordOfALanguage(codec, alphabets, ownScript); });
+}
+
+const QTextCodec* CCmnLettersCharsetDetector::OnlyOne(std::initializer_list<const char*> charsets,
+                                                      const std::function<bool(const QTextCodec&)>& fits)
+{
+    const QTextCodec* found = nullptr;
+    for (const char* charset : charsets) {
+        const QTextCodec* codec = QTextCodec::codecForName(charset);
+        if (codec && fits(*codec)) {
+            if (found)
+                return nullptr;
+            found = codec;
+        }
+    }
+    return found;
 }
 
 /// The detector weighs how often letters follow each other, which a table that repeats a few names in every row
@@ -279,12 +343,14 @@ bool CCmnLettersCharsetDetector::OfOneLanguage(const QTextCodec& codec, const QT
 }
 
 bool CCmnLettersCharsetDetector::EachWordOfALanguage(const QTextCodec& codec,
-                                                     std::span<const SCmnLanguageLetters> alphabets) const
+                                                     std::span<const SCmnLanguageLetters> alphabets,
+                                                     bool ownScript) const
 {
     return std::ranges::all_of(m_words, [&](const QByteArray& bytes) {
         const QString word = codec.toUnicode(bytes);
         const std::optional<QString> letters = WordLetters(word);
-        return letters && std::ranges::any_of(alphabets, [&](const SCmnLanguageLetters& alphabet) {
+        return letters && (!ownScript || IsOfItsOwnScript(word)) &&
+               std::ranges::any_of(alphabets, [&](const SCmnLanguageLetters& alphabet) {
                    return AllIn(*letters, alphabet) && Placed(word.toLower(), alphabet);
                });
     });

@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <bitset>
+#include <functional>
 #include <initializer_list>
 #include <memory>
 #include <optional>
@@ -48,13 +49,21 @@ private:
                        bool placing = false) const;
     /// Of the bytes that stand between letters, as a sign such as ³ or ¾ does not, but ł does.
     bool ReadsLettersAsSigns(const QTextCodec& codec, const QTextCodec& other) const;
-    /// Each word that holds bytes beyond ASCII is, as the set reads it, spelt in the letters of one of the languages.
-    bool EachWordOfALanguage(const QTextCodec& codec, std::span<const SCmnLanguageLetters> alphabets) const;
+    /// Each word that holds bytes beyond ASCII is, as the set reads it, spelt in the letters of one of the languages;
+    /// where `ownScript`, in those letters alone, of one case or with a capital first.
+    bool EachWordOfALanguage(const QTextCodec& codec, std::span<const SCmnLanguageLetters> alphabets,
+                             bool ownScript = false) const;
     /// Every word puts the alphabet's letters where its language does.
     bool PlacedAsIn(const QTextCodec& codec, const SCmnLanguageLetters& alphabet) const;
     /// Gathers the word around the byte at `at`, and gives the end of it.
     qsizetype AddWord(QByteArrayView bytes, qsizetype at);
     const QTextCodec* Choose(const QTextCodec& named, std::initializer_list<const char*> charsets) const;
+    const QTextCodec* ChooseCentralEuropean(const QTextCodec& named) const;
+    /// The one of the sets whose reading spells each word in one of the languages; null where none does, or several.
+    const QTextCodec* OnlySpelling(std::initializer_list<const char*> charsets,
+                                   std::span<const SCmnLanguageLetters> alphabets, bool ownScript = false) const;
+    static const QTextCodec* OnlyOne(std::initializer_list<const char*> charsets,
+                                     const std::function<bool(const QTextCodec&)>& fits);
     /// Of the bytes beyond ASCII that the text holds.
     int Letters(const QTextCodec& codec) const;
     bool ReadsAlike(const QTextCodec& one, const QTextCodec& other) const;

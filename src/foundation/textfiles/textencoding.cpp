@@ -38,6 +38,9 @@ constexpr qsizetype kMostHeldLineBytes = 1 << 16;
 /// The lines for the letters detector are gathered to blocks of this size, for each block costs it the same again.
 constexpr qsizetype kLettersBlockBytes = 1 << 16;
 
+/// Of a UTF-8 sequence after its first byte.
+constexpr qsizetype kMostContinuationBytes = 3;
+
 constexpr char32_t kCarriageReturn = 0x0D;
 constexpr char32_t kLineFeed = 0x0A;
 
@@ -110,6 +113,12 @@ void CCmnTextEncodingScan::Add(QByteArrayView bytes)
     if (!std::exchange(m_started, true))
         Decide(bytes);
     if (m_unitSize == 1) {
+        // Where the block before ends within a sequence, its bytes at the start of this one would make the line look
+        // as if it were not UTF-8.
+        const QByteArrayView start = bytes.first(std::min<qsizetype>(bytes.size(), kMostContinuationBytes));
+        const qsizetype cutSequence = m_notUtf8 || m_utf8.Complete() ? 0 : std::ranges::find_if(start, [](char b) {
+                                                                               return (uchar(b) & 0xC0) != 0x80;
+                                                                           }) - start.begin();
         for (const char* at = bytes.begin(); at != bytes.end(); ++at) {
             if (Settled()) {
                 at = std::find_if(at, bytes.end(), [](char byte) { return !IsPlainAscii(uchar(byte)); });
@@ -122,7 +131,7 @@ void CCmnTextEncodingScan::Add(QByteArrayView bytes)
         // The blocks before the first byte that is no UTF-8 hold no line of another set; a UTF-8 file costs the
         // detector nothing.
         if (m_notUtf8 && m_charset == CCmnTextEncoding::kLocale)
-            m_otherLines.Add(bytes);
+            m_otherLines.Add(bytes.sliced(cutSequence));
         return;
     }
     for (const char byte : bytes) {
