@@ -28,9 +28,9 @@ struct SEightBitLetter
     unsigned char macRoman;
 };
 constexpr SEightBitLetter kEightBitLetters[] = {
-    {u'ë', 0xEB, 0x91}, {u'ü', 0xFC, 0x9F}, {u'É', 0xC9, 0x83}, {u'é', 0xE9, 0x8E},
-    {u'ç', 0xE7, 0x8D}, {u'ø', 0xF8, 0xBF}, {u'Š', 0x8A, 0x00}, {u'á', 0xE1, 0x87},
-    {u'Œ', 0x8C, 0xCE}, {u'ñ', 0xF1, 0x96}, {u'è', 0xE8, 0x8F}, {u'Ã', 0xC3, 0xCC},
+    {u'ë', 0xEB, 0x91}, {u'ü', 0xFC, 0x9F}, {u'É', 0xC9, 0x83}, {u'é', 0xE9, 0x8E}, {u'ç', 0xE7, 0x8D},
+    {u'ø', 0xF8, 0xBF}, {u'Š', 0x8A, 0x00}, {u'á', 0xE1, 0x87}, {u'Œ', 0x8C, 0xCE}, {u'ñ', 0xF1, 0x96},
+    {u'è', 0xE8, 0x8F}, {u'Ã', 0xC3, 0xCC}, {u'ú', 0xFA, 0x9C}, {u'õ', 0xF5, 0x9B},
 };
 
 /// Where Windows-1250 puts the Czech, Polish and Hungarian letters that the names use; Windows-1251 puts А to я at C0
@@ -40,12 +40,22 @@ constexpr std::pair<char16_t, unsigned char> kCentralEuropeanLetters[] = {
     {u'ě', 0xEC}, {u'ů', 0xF9}, {u'á', 0xE1}, {u'é', 0xE9}, {u'í', 0xED}, {u'ý', 0xFD}, {u'ó', 0xF3}, {u'ň', 0xF2},
     {u'Ł', 0xA3}, {u'ł', 0xB3}, {u'ą', 0xB9}, {u'ę', 0xEA}, {u'Ś', 0x8C}, {u'ś', 0x9C}, {u'Ż', 0xAF}, {u'ż', 0xBF},
     {u'ź', 0x9F}, {u'ć', 0xE6}, {u'ń', 0xF1}, {u'Í', 0xCD}, {u'Ď', 0xCF}, {u'ť', 0x9D}, {u'ď', 0xEF}, {u'Á', 0xC1},
-    {u'Ö', 0xD6}, {u'ö', 0xF6}, {u'ü', 0xFC}, {u'ú', 0xFA}, {u'ő', 0xF5}, {u'ű', 0xFB},
+    {u'Ö', 0xD6}, {u'ö', 0xF6}, {u'ü', 0xFC}, {u'ú', 0xFA}, {u'ő', 0xF5}, {u'ű', 0xFB}, {u'ă', 0xE3}, {u'â', 0xE2},
+    {u'î', 0xEE}, {u'ş', 0xBA}, {u'ţ', 0xFE}, {u'Ľ', 0xBC}, {u'Ť', 0x8D},
 };
+/// Where KOI8-R puts the small letters from C0 on, and their capitals 20 bytes higher.
+constexpr char16_t kKoi8Letters[] = u"юабцдефгхийклмнопярстужвьызшэщчъ";
 
-/// The byte of a letter in Windows-1250 or Windows-1251; 0 where the set has none.
+/// The byte of a letter in Windows-1250, Windows-1251 or KOI8-R; 0 where the set has none.
 unsigned char SlavicByte(const QString& charset, QChar letter)
 {
+    if (charset == "KOI8-R") {
+        const qsizetype small = QStringView(kKoi8Letters).indexOf(letter.toLower());
+        return letter == u'ё'   ? 0xA3
+               : letter == u'Ё' ? 0xB3
+               : small < 0      ? 0
+                                : 0xC0 + (letter.isUpper() ? 0x20 : 0) + small;
+    }
     if (charset == "windows-1251") {
         const char16_t c = letter.unicode();
         return c >= u'А' && c <= u'я' ? 0xC0 + (c - u'А') : c == u'Ё' ? 0xA8 : c == u'ё' ? 0xB8 : 0;
@@ -57,7 +67,7 @@ unsigned char SlavicByte(const QString& charset, QChar letter)
 
 bool IsSlavic(const QString& charset)
 {
-    return charset == "windows-1250" || charset == "windows-1251";
+    return charset == "windows-1250" || charset == "windows-1251" || charset == "KOI8-R";
 }
 
 // Names of the animals of Russian, Czech and Polish breeders.
@@ -68,6 +78,16 @@ const char16_t* const kCzechNames[] = {u"Čert",    u"Řepka", u"Šárka",    u"
 // A Hungarian herd repeats a few names, and its ő and ű first stand among the hard cells after the sample.
 const char16_t* const kHungarianNames[] = {u"Daru", u"Villám", u"Virág", u"Bodri", u"Áfonya", u"Bársony"};
 const char16_t* const kHungarianHardNames[] = {u"Győző", u"Fűzfa", u"Szőke", u"Szellő", u"Hűséges", u"Kőris"};
+// A Portuguese herd whose only letters beyond ASCII are õ and those of Hungarian, a Romanian one in Windows-1250,
+// a Slovak one whose names begin with Ľ and Ť, and Russian names of which one begins, after a space, with a letter
+// pair that KOI8-R writes as a valid UTF-8 sequence.
+const char16_t* const kPortugueseNames[] = {u"Pérola", u"Dália", u"Lúcia", u"Bolota", u"Ruiva"};
+const char16_t* const kPortugueseHardNames[] = {u"Camões", u"Falcões", u"Gaviões"};
+const char16_t* const kRomanianNames[] = {u"Doina", u"Lupu", u"Codru", u"Mura", u"Bella", u"Mândra"};
+const char16_t* const kRomanianHardNames[] = {u"Bălan", u"Puşa", u"Cătălina", u"Fănică"};
+const char16_t* const kSlovakNames[] = {u"Bodka", u"Rexo", u"Blesk", u"Bella", u"Cézar"};
+const char16_t* const kSlovakHardNames[] = {u"Ľubka", u"Ťapka", u"Ľuboš", u"Ťava"};
+const char16_t* const kRussianHardNames[] = {u"Пчёлка мёд", u"Звёздочка", u"Буран"};
 const char16_t* const kPolishNames[] = {u"Łatka",   u"Żabka",     u"Śnieżka", u"Gąska",
                                         u"Mruczek", u"Kłębuszek", u"Pączek",  u"Wiórek"};
 
@@ -1170,7 +1190,9 @@ QList<int> WriteReportLines(const SCorpusLayout& layout, const char* lines, qsiz
 /// fewer.
 QString CharsetTitle(const QString& charset)
 {
-    return charset == "macintosh" ? "Mac Roman" : "Windows-" + charset.mid(8);
+    if (!charset.startsWith("windows-"))
+        return charset == "macintosh" ? "Mac Roman" : charset;
+    return "Windows-" + charset.mid(8);
 }
 
 QString TwoCharsetsPattern(const SCorpusLayout& layout, const QList<int>& unicodeLines, const QList<int>& eightBitLines)
@@ -1199,7 +1221,7 @@ void DescribeCharset(const SCorpusLayout& layout, const QList<int>& eightBitLine
     table.messages << QString("\\bnot UTF-8\\b.*\\bread as %1\\.").arg(title);
     if (IsSlavic(charset))
         table.encodingNotes << QString("\\b%1\\b.*\\bread as %2\\.")
-                                   .arg(charset == "windows-1251" ? "Cyrillic" : "Central European", title);
+                                   .arg(charset == "windows-1250" ? "Central European" : "Cyrillic", title);
 }
 
 QByteArray EncodeRow(const SCorpusLayout& layout, const SRow& row, const QString& line)
@@ -1990,6 +2012,54 @@ std::span<const SCorpusLayout> CorpusLayouts()
          .hardNames = kHungarianHardNames,
          .twists = kAccents,
          .question = "'Apa' is taken for the sires and 'Anya' for the dams by their places alone"},
+        {.name = "portuguese-herd-in-windows-1252",
+         .charset = "windows-1252",
+         .lineEnd = "\r\n",
+         .separator = ';',
+         .header = true,
+         .columns = "Numero:id|Nome:name|Pai:sire|Mae:dam|Sexo:sex",
+         .male = "macho",
+         .female = "femea",
+         .callNames = kPortugueseNames,
+         .hardNames = kPortugueseHardNames,
+         .twists = kAccents,
+         .question = "'Pai' is taken for the sires and 'Mae' for the dams by their places alone"},
+        {.name = "romanian-herd-in-windows-1250",
+         .charset = "windows-1250",
+         .lineEnd = "\r\n",
+         .separator = ';',
+         .header = true,
+         .columns = "Numar:id|Nume:name|Tata:sire|Mama:dam|Sex:sex",
+         .male = "mascul",
+         .female = "femela",
+         .callNames = kRomanianNames,
+         .hardNames = kRomanianHardNames,
+         .twists = kAccents,
+         .question = "'Tata' is taken for the sires and 'Mama' for the dams by their places alone"},
+        {.name = "slovak-kennel-in-windows-1250",
+         .charset = "windows-1250",
+         .lineEnd = "\r\n",
+         .separator = ';',
+         .header = true,
+         .columns = "Cislo:id|Meno:name|Otec:sire|Matka:dam|Pohlavie:sex",
+         .male = "pes",
+         .female = "suka",
+         .callNames = kSlovakNames,
+         .hardNames = kSlovakHardNames,
+         .twists = kAccents,
+         .question = "'Otec' is taken for the sires and 'Matka' for the dams by their places alone"},
+        {.name = "russian-herd-in-utf8-then-koi8-r-rows",
+         .lineEnd = "\r\n",
+         .separator = ';',
+         .header = true,
+         .columns = "Номер:id|Кличка:name|Отец:sire|Мать:dam|Пол:sex",
+         .male = "бык",
+         .female = "корова",
+         .callNames = kRussianNames,
+         .lateCharset = "KOI8-R",
+         .hardNames = kRussianHardNames,
+         .twists = kAccents | kLateEightBitRows,
+         .question = "'Отец' is taken for the sires and 'Мать' for the dams by their places alone"},
         {.name = "polish-kennel-in-windows-1250",
          .charset = "windows-1250",
          .lineEnd = "\r\n",
