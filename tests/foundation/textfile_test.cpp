@@ -210,6 +210,10 @@ TEST(TextEncoding, LettersOfTheWholeFile_ChooseACyrillicOrCentralEuropeanSet_And
         Herd("Nr;Nom;Père;Mère;Sexe", {"Hélène", "Søren", "Bjørn", "Mosè", "Renée", "Gjøa"});
     // Signs beside numbers, which Windows-1250 reads as the letters ľ and ł.
     const QString frenchWithSigns = Herd("Nr;Nom;Père;Mère;Sexe", {"Café", "René 1¾", "Désirée", "Zoé m³", "Chloé"});
+    // A thousand rows of one name with é, whose è stands in the headings alone: Pčre and Mčre in Windows-1250.
+    QString frenchHerd = "Identifiant;Nom;Père;Mère;Sexe\r\n";
+    for (int row = 1; row <= 1000; ++row)
+        frenchHerd += QString("%1;Chloé %1;%2;%3;F\r\n").arg(row).arg(row / 2).arg(row / 3);
     const QByteArray ascii = QByteArray("ID;Name\r\n") + QByteArray(10000, 'x') + "\r\n";
     const std::tuple<QString, const char*, QByteArray, const char*> cases[] = {
         {russian, "windows-1251", {}, "windows-1251"},
@@ -239,6 +243,7 @@ TEST(TextEncoding, LettersOfTheWholeFile_ChooseACyrillicOrCentralEuropeanSet_And
         {french, "windows-1252", {}, "windows-1252"},
         {frenchAndNorwegian, "windows-1252", {}, "windows-1252"},
         {frenchWithSigns, "windows-1252", {}, "windows-1252"},
+        {frenchHerd, "windows-1252", {}, "windows-1252"},
     };
     for (const auto& [text, charset, before, expected] : cases) {
         CCmnTextEncodingScan scan;

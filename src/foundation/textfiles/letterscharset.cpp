@@ -147,6 +147,25 @@ bool IsOfItsOwnScript(QStringView word)
             std::ranges::none_of(letters, [](QChar c) { return c.isLower(); }));
 }
 
+constexpr char16_t kVowels[] = u"aeiouyæøœ";
+
+/// Also an accented one, as é and ő.
+bool IsVowel(const QString& character)
+{
+    return IsLetter(character) &&
+           QStringView(kVowels).contains(character.normalized(QString::NormalizationForm_D).front().toLower());
+}
+
+bool IsConsonant(const QString& character)
+{
+    return IsLetter(character) && !IsVowel(character);
+}
+
+bool IsAsciiConsonant(char byte)
+{
+    return uchar(byte) < 0x80 && IsConsonant(QString(QChar(byte)));
+}
+
 bool AllIn(QStringView letters, const SCmnLanguageLetters& alphabet)
 {
     return std::ranges::all_of(letters, [&](QChar letter) { return QStringView(alphabet.letters).contains(letter); });
@@ -286,7 +305,8 @@ const QTextCodec* CCmnLettersCharsetDetector::OnlyOne(std::initializer_list<cons
 /// and Bãlan: the letters of a Western kennel's imports from several countries, such as è and ø, may read as those of
 /// a Central European language, č and ř, while Hungarian differs from Western only in ő and ű, and each of the
 /// kennel's names is of one Western language. Where both readings are of one language, Portuguese is taken where its
-/// words put its õ as it does, before e, which Hungarian puts anywhere but there.
+/// words put its õ as it does, before e, which Hungarian puts anywhere but there; and the reading that has a vowel
+/// between two consonants where the other has a third consonant, as Père is to Pčre.
 std::optional<bool> CCmnLettersCharsetDetector::CentralEuropeanByLanguage() const
 {
     const QTextCodec* western = QTextCodec::codecForName(kWindowsLatin);
@@ -319,9 +339,27 @@ std::optional<bool> CCmnLettersCharsetDetector::CentralEuropeanByLanguage() cons
     };
     if (!EachWordOfALanguage(*western, kWesternAlphabets) && central(eachWord))
         return true;
-    if (westernLanguage && OfOneLanguage(*western, *windows, kWesternAlphabets, true))
+    if (!westernLanguage || !centralLanguage)
+        return {};
+    if (OfOneLanguage(*western, *windows, kWesternAlphabets, true))
         return false;
+    const bool westernVowels = VowelsBetweenConsonants(*western, *windows);
+    if (westernVowels != VowelsBetweenConsonants(*windows, *western))
+        return !westernVowels;
     return {};
+}
+
+bool CCmnLettersCharsetDetector::VowelsBetweenConsonants(const QTextCodec& codec, const QTextCodec& other) const
+{
+    return std::ranges::any_of(m_words, [&](const QByteArray& word) {
+        for (qsizetype i = 1; i + 1 < word.size(); ++i) {
+            const uchar byte = uchar(word[i]);
+            if (byte >= 0x80 && IsAsciiConsonant(word[i - 1]) && IsAsciiConsonant(word[i + 1]) &&
+                IsVowel(Character(codec, byte)) && IsConsonant(Character(other, byte)))
+                return true;
+        }
+        return false;
+    });
 }
 
 bool CCmnLettersCharsetDetector::OfOneLanguage(const QTextCodec& codec, const QTextCodec& other,

@@ -55,6 +55,9 @@ private:
                              bool ownScript = false) const;
     /// Every word puts the alphabet's letters where its language does.
     bool PlacedAsIn(const QTextCodec& codec, const SCmnLanguageLetters& alphabet) const;
+    /// Some word holds a byte beyond ASCII between two consonants that the set reads as a vowel, and the other as a
+    /// consonant.
+    bool VowelsBetweenConsonants(const QTextCodec& codec, const QTextCodec& other) const;
     /// Gathers the word around the byte at `at`, and gives the end of it.
     qsizetype AddWord(QByteArrayView bytes, qsizetype at);
     const QTextCodec* Choose(const QTextCodec& named, std::initializer_list<const char*> charsets) const;
