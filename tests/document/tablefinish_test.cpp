@@ -533,6 +533,19 @@ QByteArray NumberedFromZero(const QByteArray& table)
     return lines.join('\n');
 }
 
+/// 400 dogs numbered from 0, the first 100 founders, of whom the first is the bitch 0; from row 340 on, the 60 pups are
+/// hers, or else the first row is `first` and 0 the table's word for an unknown dam.
+QByteArray ABitchNumberedZero(const QByteArray& first = "0,Dog 0 of Glenmoor Kennel,,,F")
+{
+    QByteArray table = "ID,Name,Sire,Dam,Sex\n" + first + '\n';
+    for (int i = 1; i < 400; ++i) {
+        const int sire = 2 * (i % 50) + 1;
+        const QString parents = i < 100 ? "," : CmnFill("%1,%2", sire, i >= 340 ? 0 : sire + 1);
+        table += CmnFill("%1,Dog %1 of Glenmoor Kennel,%2,%3\n", i, parents, i % 2 ? "M" : "F").toUtf8();
+    }
+    return table;
+}
+
 /// Two columns of parents that no sex tells apart, which the file swaps from row 341 on: each of the 80 parents stands
 /// in both.
 QByteArray SwappedParents()
@@ -666,6 +679,17 @@ TEST_F(TableFinish, APedigreeThatTheFileContradicts_AsksFirst_AndTheMessagesCoun
          "as the file says.",
          "60 of the 399 rows name their own dog as its sire or dam (first on line 342), and they were linked so, as "
          "the file says."},
+        // The import drops the row of 0, which stands for no dog among whole numbers, and its pups lose their dam.
+        {"a-bitch-numbered-zero", ABitchNumberedZero(), 399,
+         "Line 2 is a dog whose ID in 'ID' is 0, which stands for no dog where the IDs are whole numbers, so that row "
+         "would be left out, and the 60 rows that name 0 as their sire or dam (first on line 342) would have no such "
+         "parent.",
+         "Line 2, dog with no ID, ignored"},
+        {"a-bitch-numbered-zero-without-header", ABitchNumberedZero().mid(ABitchNumberedZero().indexOf('\n') + 1), 399,
+         "Line 1 is a dog whose ID in 'Col 1' is 0, which stands for no dog where the IDs are whole numbers, so that "
+         "row would be left out, and the 60 rows that name 0 as their sire or dam (first on line 341) would have no "
+         "such parent.",
+         "Line 1, dog with no ID, ignored"},
         // Its last 60 rows again, as where two exports were pasted together: the import drops the repeated rows.
         {"own-sires-pasted-twice", OwnSires() + OwnSires().mid(OwnSires().indexOf("\n341,") + 1), 400,
          "60 of the 400 rows name their own dog as its sire or dam (first on line 342), and they would be linked so, "
@@ -1048,4 +1072,32 @@ TEST_F(TableFinish, TheSiresMothersBesideTheSiresWithoutDams_AreNoDams_AndAutoma
     EXPECT_EQ(Reg().RecordCount(), 400);
     EXPECT_EQ(Animal(341), "Hund 341 vom Moor < Hund 323 vom Moor x ");
     EXPECT_EQ(Animal(400), "Hund 400 vom Moor < Hund 301 vom Moor x ");
+}
+
+TEST_F(TableFinish, ADogNumberedZero_IsAnAnimalUnderTextIds_WhileAPlaceholderRowOfZeroAsksNothing)
+{
+    // A database's row for the unknown parent, which the import leaves out as it should.
+    for (const QByteArray first : {"0,Unknown,,,", "0,,,,", "0,Unknown Dam,0,0,F", "0,,0,0,"}) {
+        SCOPED_TRACE(first.toStdString());
+        Import(ABitchNumberedZero(first));
+        ASSERT_TRUE(opened.document) << qPrintable(opened.error);
+        EXPECT_EQ(Reg().RecordCount(), 399);
+        EXPECT_EQ(opened.messages, QStringList("Line 2, dog with no ID, ignored"));
+    }
+
+    // Under Customize, with the IDs as Text, 0 is a dog like any other, and her pups keep her.
+    Import(ABitchNumberedZero(), [](QWizard& wizard) {
+        GoToLastPage(wizard);
+        ClickButton(wizard, "Customize");
+        QTableWidget& columns = ColumnsTable(wizard);
+        for (const int column : {0, 2, 3})
+            Choose(columns, 1, column, "Text");
+        Finish(wizard);
+    });
+    ASSERT_TRUE(opened.document) << qPrintable(opened.error);
+    EXPECT_EQ(Reg().RecordCount(), 400);
+    EXPECT_EQ(opened.messages, QStringList());
+    const QStringList pedigree = Pedigree();
+    EXPECT_TRUE(pedigree.contains("Dog 340 of Glenmoor Kennel < Dog 81 of Glenmoor Kennel x Dog 0 of Glenmoor Kennel"))
+        << qPrintable(pedigree.join('\n'));
 }

@@ -89,3 +89,47 @@ TEST(Contradictions, ARowThatNamesItsOwnId_IsCountedAsTheImportComparesTheIds)
         EXPECT_EQ(Described(BioImportContradictions(facts, cols).ownParents), test.own);
     }
 }
+
+TEST(Contradictions, ARowOfZeroThatIsAnAnimal_IsFoundWithTheRowsThatNameIt_EachOnce_ButForThoseDropped)
+{
+    // The row of 0 on line 2; rows 11 to 20 name 0 as their dam and row 21 as both parents; rows 22 and 23, which name
+    // it too, have no ID and repeat an earlier ID.
+    const CBioImportCols deduced = Columns({AnimalId, Name, SireId, DamId, Sex});
+    const auto animalZero = [&deduced](const QStringList& first, EBioImportColDataType type, const QString& nullId) {
+        SBioImportTableFacts facts(deduced, {"ID", "Name", "Sire", "Dam", "Sex"}, false);
+        facts.Add(first, 2);
+        for (int i = 1; i <= 40; ++i) {
+            const QString id = i == 22 ? QString() : i == 23 ? "5" : QString::number(i);
+            const QString sire = i <= 10 ? QString() : i == 21 || i == 22 ? "0" : "1";
+            const QString dam = i <= 10 ? QString() : i <= 23 ? "0" : "2";
+            facts.Add({id, QString("Dog %1").arg(i), sire, dam, i % 2 ? "M" : "F"}, i + 2);
+        }
+        facts.Settle(deduced);
+        CBioImportCols cols = deduced;
+        for (const qsizetype ids : {0, 2, 3})
+            cols.columns[ids].dataType = type;
+        cols.nullid = nullId;
+        return BioImportAnimalZero(facts, cols);
+    };
+    using enum EBioImportColDataType;
+    const struct
+    {
+        const char* what;
+        QStringList first;
+        EBioImportColDataType type;
+        QString nullId;
+        std::optional<SBioImportAnimalZero> found;
+    } cases[] = {
+        {"an animal", {"0", "Queen", "", "", "F"}, Integer, "", SBioImportAnimalZero{2, 11, 13}},
+        {"an animal without a name", {"0", "", "", "", "F"}, Integer, "", SBioImportAnimalZero{2, 11, 13}},
+        {"an animal under Text IDs", {"0", "Queen", "", "", "F"}, Text, "", std::nullopt},
+        {"an animal beside another null number", {"0", "Queen", "", "", "F"}, Integer, "-1", std::nullopt},
+        {"a placeholder named so", {"0", "Unknown", "", "", "F"}, Integer, "", std::nullopt},
+        {"an empty placeholder", {"0", "", "", "", ""}, Integer, "", std::nullopt},
+        {"a placeholder of unknown parents", {"0", "NULL", "0", "0", "?"}, Integer, "", std::nullopt},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.what);
+        EXPECT_EQ(animalZero(test.first, test.type, test.nullId), test.found);
+    }
+}

@@ -3,6 +3,8 @@
 #include "breeding/terminology.h"
 #include "foundation/text/fill.h"
 #include "foundation/text/numbertext.h"
+#include "foundation/textfiles/csvcell.h"
+#include "tableimport/columns/unknownparents.h"
 
 #include <numeric>
 #include <optional>
@@ -568,6 +570,36 @@ SBioImportContradictions BioImportContradictions(const SBioImportTableFacts& fac
             SpellAsTheFile(facts, cols, herd);
     }
     return contradictions;
+}
+
+bool BioImportZeroRowIsAnAnimal(const QStringList& row, const CBioImportCols& cols)
+{
+    const qsizetype names = cols.Position(Name);
+    if (names >= 0 && BioImportSaysParentIsUnknown(row.value(names)))
+        return false;
+    const qsizetype ids = cols.Position(AnimalId);
+    for (qsizetype i = 0; i < row.size(); ++i) {
+        const QString cell = CmnCSVCellText(row[i]);
+        if (i != ids && !cell.isEmpty() && !BioImportSaysParentIsUnknown(cell))
+            return true;
+    }
+    return false;
+}
+
+std::optional<SBioImportAnimalZero> BioImportAnimalZero(const SBioImportTableFacts& facts, const CBioImportCols& cols)
+{
+    const CBioImportIdCells& cells = facts.idCells;
+    const CBioImportCols::CElt* ids = cols.Find(AnimalId);
+    const bool read = cells.IdPosition() == cols.Position(AnimalId) && cells.SirePosition() == cols.Position(SireId) &&
+                      cells.DamPosition() == cols.Position(DamId);
+    const std::optional<SBioImportRowOfZero>& zero = cells.RowOfZero();
+    if (!ids || ids->dataType != EBioImportColDataType::Integer ||
+        !BioImportZeroIsNull(cols.NullIds(), ids->dataType) || !read || !zero ||
+        !BioImportZeroRowIsAnAnimal(zero->cells, cols))
+        return {};
+    const SBioImportIdCellsAt naming = cells.RowsNamingZero();
+    return SBioImportAnimalZero{facts.linkCells.LineOf(zero->row), naming.cells,
+                                naming.cells > 0 ? facts.linkCells.LineOf(naming.first) : 0};
 }
 
 std::optional<qsizetype> BioImportOtherColumnOfParents(const SBioImportTableFacts& facts, const CBioImportCols& cols)

@@ -68,6 +68,22 @@ SBioImportContradictions BioImportContradictions(const SBioImportTableFacts& fac
 /// nothing where there is none, or where the cells decide the columns.
 std::optional<qsizetype> BioImportOtherColumnOfParents(const SBioImportTableFacts& facts, const CBioImportCols& cols);
 
+/// Where the IDs are whole numbers, which take 0 for no animal: the row whose ID is 0, and the rows that name 0 as a
+/// parent, which would lose that parent. The lines are 0 where they are not known.
+struct SBioImportAnimalZero
+{
+    bool operator==(const SBioImportAnimalZero&) const = default;
+
+    int line = 0;
+    qint64 rowsNamingIt = 0;
+    int firstLineNamingIt = 0;
+};
+/// The row, whose ID is 0, holds an animal rather than a database's stand-in for an unknown parent: a cell besides
+/// its ID says something, and its name, where the columns have names, is no word for an unknown parent.
+bool BioImportZeroRowIsAnAnimal(const QStringList& row, const CBioImportCols& cols);
+/// Where the columns take 0 for no animal, and the table's row of 0 is an animal, which the import would drop.
+std::optional<SBioImportAnimalZero> BioImportAnimalZero(const SBioImportTableFacts& facts, const CBioImportCols& cols);
+
 /// The columns as the page and the messages name them: by their headings, or else as the page heads them.
 struct SBioImportLinkNames
 {

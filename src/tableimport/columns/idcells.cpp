@@ -55,6 +55,8 @@ void CBioImportIdCells::Add(const QStringList& row)
         ++m_rowCount;
         return;
     }
+    if (numbers[0] == 0 && !m_rowOfZero)
+        m_rowOfZero = {row, m_rowCount};
     const bool wholeRow = m_cellsOfRow == 0 || row.size() == m_cellsOfRow;
     AddParent(cells[1], numbers[1], true, wholeRow, id == ERowId::Number);
     AddParent(cells[2], numbers[2], false, wholeRow, id == ERowId::Number);
@@ -88,6 +90,7 @@ CBioImportIdCells CBioImportIdCells::WithRowKeys(qsizetype idPosition, const QSe
     ids.m_rowsRepeating = 0;
     ids.m_rowsRepeatingButForCase = 0;
     ids.m_droppedRows.clear();
+    ids.m_rowOfZero.reset();
     ids.TakeRowSpellingsOf(CBioImportIdCells(CBioImportCols()));
     return ids;
 }
@@ -113,6 +116,7 @@ CBioImportIdCells CBioImportIdCells::WithRowIdsOf(const CBioImportIdCells& rows)
     ids.m_rowsRepeating = rows.m_rowsRepeating;
     ids.m_rowsRepeatingButForCase = rows.m_rowsRepeatingButForCase;
     ids.m_droppedRows = rows.m_droppedRows;
+    ids.m_rowOfZero = rows.m_rowOfZero;
     ids.TakeRowSpellingsOf(rows);
     return ids;
 }

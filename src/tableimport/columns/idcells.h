@@ -41,6 +41,13 @@ struct SBioImportParent
     bool damInWholeRow = false;
 };
 
+/// The first row whose ID is the whole number 0, counted from 0 as the rows came, with its cells.
+struct SBioImportRowOfZero
+{
+    QStringList cells;
+    qint32 row = 0;
+};
+
 /// Reads the ID cells of a whole table, as its deduced columns place them, for what only the whole file shows: the
 /// parents and whether they name rows, and IDs of rows that are one ID but for their case or their zeros. Each cell is
 /// kept once, however many facts rest on it. Ask once the rows are in: the first question after more rows sorts the
@@ -100,6 +107,10 @@ public:
     /// keeps where it tells them apart, are not. Where `zeroIsNull`, a row whose whole-number ID is 0 is dropped too,
     /// though its parents are not left out.
     qint64 RowsDropped(EBioImportColDataType idType, bool caseSensitive, bool zeroIsNull = false) const;
+    /// The first row whose ID is the whole number 0, which whole-number IDs take for no animal; nothing where none is.
+    const std::optional<SBioImportRowOfZero>& RowOfZero() const { return m_rowOfZero; }
+    /// The rows that name the whole number 0 as their sire or dam, but for those that the import drops.
+    SBioImportIdCellsAt RowsNamingZero() const { return m_numbers.RowsNaming(0); }
     /// The row, counted from 0 as they came, has no ID or repeats an earlier row's as it is written there.
     bool DropsRow(qint32 row) const;
     /// The rows are known by the keys of their IDs alone, without the rows that hold them.
@@ -212,6 +223,7 @@ private:
     qint64 m_rowsRepeating = 0;           ///< Their text IDs, as written.
     qint64 m_rowsRepeatingButForCase = 0; ///< Likewise.
     std::vector<bool> m_droppedRows;      ///< Of those without an ID or with a repeated text ID, by row.
+    std::optional<SBioImportRowOfZero> m_rowOfZero;
     bool m_dump = false;
 };
 

@@ -247,3 +247,16 @@ QStringList CBioImportNumberIds::Twins() const
     Sort();
     return m_twins ? m_twins->second : QStringList();
 }
+
+SBioImportIdCellsAt CBioImportNumberIds::RowsNaming(qint64 number) const
+{
+    Sort();
+    // The cells of one row stand together, as they are sorted by number and then by row.
+    const auto cells = std::ranges::equal_range(m_parents, number, {}, &SCell::number);
+    SBioImportIdCellsAt rows;
+    for (auto cell = cells.begin(); cell != cells.end(); ++cell) {
+        if (cell == cells.begin() || cell->row != (cell - 1)->row)
+            rows.Add(cell->row);
+    }
+    return rows;
+}

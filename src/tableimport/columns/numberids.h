@@ -70,6 +70,8 @@ public:
     bool RepeatsAnEarlierRow(qint32 row) const;
     /// The rows whose IDs repeat earlier rows': as written, or else as numbers, such as 007 after 7.
     qint64 RowsRepeating(bool asNumbers) const;
+    /// The rows that name the number as their sire, their dam or both, but for those that repeat an earlier row.
+    SBioImportIdCellsAt RowsNaming(qint64 number) const;
 
 private:
     /// Every cell is kept, sorted by number and then as they came; the first of each number stands for them all.

@@ -169,7 +169,8 @@ bool CBioAutomaticOrCustomImportColsPanel::ConfirmThePedigree() const
         reasons.prepend(parents.first());
         remedies = parents.mid(1) + remedies;
     }
-    for (const QStringList& guess : {ParentsByPlaceQuestion(names), ParentsByOneSexQuestion(names)}) {
+    for (const QStringList& guess :
+         {AnimalZeroQuestion(names), ParentsByPlaceQuestion(names), ParentsByOneSexQuestion(names)}) {
         if (!guess.isEmpty()) {
             reasons.prepend(guess.first());
             remedies = guess.mid(1) + remedies;
@@ -249,6 +250,36 @@ QStringList CBioAutomaticOrCustomImportColsPanel::ParentsByOneSexQuestion(const 
             CmnFill("If '%1' holds the %2, click <b>Customize</b>, swap the fields of the two columns, and write the "
                     "file's words for the sexes under Male sex and Female sex.",
                     names.dam.toHtmlEscaped(), sires)};
+}
+
+QStringList CBioAutomaticOrCustomImportColsPanel::AnimalZeroQuestion(const SBioImportLinkNames& names) const
+{
+    const std::optional<SBioImportAnimalZero>& zero = m_lastDeduction->animalZero;
+    if (!zero)
+        return {};
+    const QString animal = BioTerm(EBioTerm::Animal, EBioTermFlag::LowerCase);
+    const QString row = zero->line > 0 ? CmnFill("Line %1 is", zero->line) : QString("A row is");
+    QString naming;
+    if (zero->rowsNamingIt > 0) {
+        const QString line =
+            zero->firstLineNamingIt > 0
+                ? CmnFill(zero->rowsNamingIt == 1 ? " (line %1)" : " (first on line %1)", zero->firstLineNamingIt)
+                : QString();
+        naming = CmnFill(zero->rowsNamingIt == 1 ? ", and the 1 row that names 0 as its %2 or %3%4 would have no such "
+                                                   "parent"
+                                                 : ", and the %1 rows that name 0 as their %2 or %3%4 would have no "
+                                                   "such parent",
+                         CmnThousandsText64(zero->rowsNamingIt), BioTerm(EBioTerm::Sire, EBioTermFlag::LowerCase),
+                         BioTerm(EBioTerm::Dam, EBioTermFlag::LowerCase), line);
+    }
+    const QString leftOut = zero->line > 0 ? CmnFill("line %1", zero->line) : QString("the row of 0");
+    return {
+        CmnFill("%1 a %2 whose ID in '%3' is 0, which stands for no %2 where the IDs are whole numbers, so that row "
+                "would be left out%4.",
+                row, animal, names.id, naming),
+        CmnFill("If 0 is a %1 of the table, click <b>Customize</b> and make the type of '%2', '%3' and '%4' Text: "
+                "then 0 is a %1 like any other. Import Anyway leaves %5 out, and takes 0 for no parent.",
+                animal, names.id.toHtmlEscaped(), names.sire.toHtmlEscaped(), names.dam.toHtmlEscaped(), leftOut)};
 }
 
 bool CBioAutomaticOrCustomImportColsPanel::Validate(CCmnDataExchange* dx, const CBioImportCols& cols, bool deduced)
@@ -335,6 +366,7 @@ CBioAutomaticOrCustomImportColsPanel::DeduceFromTable(const QString& key)
     deduction.otherColumnOfParents = BioImportOtherColumnOfParents(linked.Facts(), deduction.cols);
     deduction.parentsByPlace = linked.ParentsByPlace();
     deduction.parentsByOneSex = linked.ParentsByOneSex();
+    deduction.animalZero = BioImportAnimalZero(linked.Facts(), deduction.cols);
     const std::optional<SBioImportDateFormat> dateFormat = BioImportDateFormat(first.Facts(), preferredDateFormat);
     if (dateFormat)
         deduction.cols.dateformat = dateFormat->pattern;

@@ -72,6 +72,9 @@ private:
     /// Where only their places tell the sires' column from the dams': the reason and what the breeder can do.
     QStringList ParentsByPlaceQuestion(const SBioImportLinkNames& names) const;
     QStringList ParentsByOneSexQuestion(const SBioImportLinkNames& names) const;
+    /// Where the row of 0 is an animal, which whole-number IDs take for none: what the import would lose, and how to
+    /// keep it.
+    QStringList AnimalZeroQuestion(const SBioImportLinkNames& names) const;
     /// Where the deduced columns lack the IDs' or a parent's column: a paragraph on the headings that could have named
     /// it and why each was not taken; else empty.
     QString HeadingsNotTaken(const CBioImportCols& cols) const;
@@ -91,6 +94,7 @@ private:
         std::optional<std::pair<qsizetype, qsizetype>> parentsByPlace;
         /// Likewise, where the sex word of one of them alone takes them, against their places.
         std::optional<std::pair<qsizetype, qsizetype>> parentsByOneSex;
+        std::optional<SBioImportAnimalZero> animalZero;
         QStringList notes;
     };
 
