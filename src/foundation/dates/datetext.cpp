@@ -73,6 +73,8 @@ int YearOfTwoDigits(int digits)
     return digits + (digits <= CurrentYear() % 100 ? 2000 : 1900);
 }
 
+using EDateToken = CCmnDatePattern::EToken;
+
 /// Reads the components of a date from a text, one element of a pattern at a time.
 class CDateTextReader
 {
@@ -96,16 +98,17 @@ public:
         return true;
     }
 
-    bool ReadToken(QStringView token)
+    bool ReadToken(EDateToken token)
     {
-        if (token == u"d" || token == u"dd")
-            return (m_date.day = TakeDigits(2).value) > 0;
-        if (token == u"m" || token == u"mm")
-            return (m_date.month = TakeDigits(2).value) > 0;
-        if (token == u"mmm" || token == u"mmmm")
-            return (m_date.month = TakeMonthName(token == u"mmmm")) > 0;
-        if (token == u"yy" || token == u"yyyy")
-            return (m_date.year = TakeYear(int(token.size()))) > 0;
+        switch (token) {
+        case EDateToken::Day: return (m_date.day = TakeDigits(2).value) > 0;
+        case EDateToken::Month: return (m_date.month = TakeDigits(2).value) > 0;
+        case EDateToken::MonthName: return (m_date.month = TakeMonthName(false)) > 0;
+        case EDateToken::FullMonthName: return (m_date.month = TakeMonthName(true)) > 0;
+        case EDateToken::TwoDigitYear: return (m_date.year = TakeYear(2)) > 0;
+        case EDateToken::FourDigitYear: return (m_date.year = TakeYear(4)) > 0;
+        case EDateToken::Unknown: return false;
+        }
         return false;
     }
 
@@ -135,8 +138,11 @@ private:
 
     int TakeMonthName(bool full)
     {
-        return CmnCalendarMonthFromName(m_calendar, TakeWhile(m_rest, IsWordCharacter).toString().toUpper(), true,
-                                        full);
+        const QStringView word = TakeWhile(m_rest, IsWordCharacter);
+        // Every name begins with a letter, and a digit stays one in upper case.
+        if (word.isEmpty() || word.front().isDigit())
+            return 0;
+        return CmnCalendarMonthFromName(m_calendar, word.toString().toUpper(), true, full);
     }
 
     int TakeYear(int mostDigits)
@@ -193,6 +199,50 @@ QStringList LaterInputPatterns()
     return patterns + WithSeparator(bases.first(kMonthFirstPatterns), kDot) + QStringList(kEightDigitsPattern);
 }
 
+EDateToken TokenOf(QStringView token)
+{
+    if (token == u"d" || token == u"dd")
+        return EDateToken::Day;
+    if (token == u"m" || token == u"mm")
+        return EDateToken::Month;
+    if (token == u"mmm" || token == u"mmmm")
+        return token.size() == 4 ? EDateToken::FullMonthName : EDateToken::MonthName;
+    if (token == u"yy" || token == u"yyyy")
+        return token.size() == 4 ? EDateToken::FourDigitYear : EDateToken::TwoDigitYear;
+    return EDateToken::Unknown;
+}
+
+/// The steps that read a text under an expansion, taken apart once rather than for every text read.
+QList<CCmnDatePattern::SStep> StepsOf(QStringView expansion)
+{
+    QList<CCmnDatePattern::SStep> steps;
+    for (QStringView rest = expansion; !rest.isEmpty();) {
+        QStringView separator = TakeWhile(rest, std::not_fn(IsWordCharacter));
+        QStringView tokens = TakeWhile(rest, IsWordCharacter);
+        if (!tokens.isEmpty() && !separator.trimmed().isEmpty())
+            separator = separator.trimmed();
+        CCmnDatePattern::SStep& step = steps.emplace_back(CCmnDatePattern::SStep{separator.toString(), {}});
+        // Tokens may follow one another without a separator, as in yyyymmdd.
+        while (!tokens.isEmpty())
+            step.tokens << TokenOf(TakeToken(tokens));
+    }
+    return steps;
+}
+
+CCmnDate MatchSteps(QStringView text, const QList<CCmnDatePattern::SStep>& steps, ECmnCalendar calendar)
+{
+    CDateTextReader reader(text, calendar);
+    for (const CCmnDatePattern::SStep& step : steps) {
+        if (!reader.ReadSeparator(step.separator))
+            return {};
+        for (const EDateToken token : step.tokens) {
+            if (!reader.ReadToken(token))
+                return {};
+        }
+    }
+    return reader.Result();
+}
+
 } // namespace
 
 const QStringList& CmnDateInputPatterns()
@@ -244,27 +294,13 @@ QStringList CmnExpandDatePattern(const QString& pattern)
 
 CCmnDate CmnMatchDatePattern(const QString& text, const QString& expansion, ECmnCalendar calendar)
 {
-    CDateTextReader reader(text, calendar);
-    for (QStringView rest = expansion; !rest.isEmpty();) {
-        QStringView separator = TakeWhile(rest, std::not_fn(IsWordCharacter));
-        QStringView tokens = TakeWhile(rest, IsWordCharacter);
-        if (!tokens.isEmpty() && !separator.trimmed().isEmpty())
-            separator = separator.trimmed();
-        if (!reader.ReadSeparator(separator))
-            return {};
-        // Tokens may follow one another without a separator, as in yyyymmdd.
-        while (!tokens.isEmpty()) {
-            if (!reader.ReadToken(TakeToken(tokens)))
-                return {};
-        }
-    }
-    return reader.Result();
+    return MatchSteps(text, StepsOf(expansion), calendar);
 }
 
-CCmnDatePattern::CCmnDatePattern(const QString& pattern) : m_expansions(CmnExpandDatePattern(pattern.toLower()))
+CCmnDatePattern::CCmnDatePattern(const QString& pattern)
 {
-    for (QString& expansion : m_expansions)
-        expansion = expansion.trimmed();
+    for (const QString& expansion : CmnExpandDatePattern(pattern.toLower()))
+        m_expansions << StepsOf(expansion.trimmed());
 }
 
 QString CmnWithoutTimeOfDay(const QString& text)
@@ -280,19 +316,23 @@ QString CmnWithoutTimeOfDay(const QString& text)
 
 CCmnDate CCmnDatePattern::Read(const QString& text, ECmnCalendar calendar) const
 {
-    const QString trimmed = text.trimmed();
-    if (const CCmnDate date = ReadDateOnly(trimmed, calendar); !date.IsEmpty())
+    const QStringView trimmed = QStringView(text).trimmed();
+    if (const CCmnDate date = Match(trimmed, calendar); !date.IsEmpty() || !trimmed.contains(u':'))
         return date;
-    if (const QString date = CmnWithoutTimeOfDay(trimmed); date.size() < trimmed.size())
+    if (const QString date = CmnWithoutTimeOfDay(trimmed.toString()); date.size() < trimmed.size())
         return ReadDateOnly(date, calendar);
     return {};
 }
 
 CCmnDate CCmnDatePattern::ReadDateOnly(const QString& text, ECmnCalendar calendar) const
 {
-    const QString trimmed = text.trimmed();
-    for (const QString& expansion : m_expansions) {
-        if (const CCmnDate date = CmnMatchDatePattern(trimmed, expansion, calendar); !date.IsEmpty())
+    return Match(QStringView(text).trimmed(), calendar);
+}
+
+CCmnDate CCmnDatePattern::Match(QStringView trimmed, ECmnCalendar calendar) const
+{
+    for (const QList<SStep>& steps : m_expansions) {
+        if (const CCmnDate date = MatchSteps(trimmed, steps, calendar); !date.IsEmpty())
             return date;
     }
     return {};

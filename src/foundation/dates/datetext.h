@@ -29,8 +29,19 @@ public:
     /// The whole text is the date.
     CCmnDate ReadDateOnly(const QString& text, ECmnCalendar calendar = ECmnCalendar::Gregorian) const;
 
+    /// What a token of the pattern reads; unknown letters read nothing.
+    enum class EToken : quint8 { Unknown, Day, Month, MonthName, FullMonthName, TwoDigitYear, FourDigitYear };
+    /// Of an expansion: the separator before a run of tokens, which follow one another without one, as in yyyymmdd.
+    struct SStep
+    {
+        QString separator;
+        QList<EToken> tokens;
+    };
+
 private:
-    QStringList m_expansions;
+    CCmnDate Match(QStringView trimmed, ECmnCalendar calendar) const;
+
+    QList<QList<SStep>> m_expansions; ///< the fullest first
 };
 
 /// Components that are 0 are left out. An `optional` group then also drops the separators after its first token.

@@ -37,6 +37,36 @@ std::span<const SMonthName> NamesOf(ECmnCalendar calendar)
     }
 }
 
+/// The names as the names looked up are written: in upper case, without spaces.
+struct SUpperCaseNames
+{
+    QStringList full;
+    QStringList brief;
+};
+
+SUpperCaseNames UpperCaseNames(std::span<const SMonthName> names)
+{
+    SUpperCaseNames upper;
+    for (const SMonthName& name : names) {
+        upper.full << QString(name.full).toUpper().remove(' ');
+        upper.brief << QString(name.brief).toUpper().remove(' ');
+    }
+    return upper;
+}
+
+/// Made once: a table's date cells are many, and each may be looked up in every month.
+const SUpperCaseNames& UpperCaseNamesOf(ECmnCalendar calendar)
+{
+    static const SUpperCaseNames gregorian = UpperCaseNames(kGregorianNames);
+    static const SUpperCaseNames french = UpperCaseNames(kFrenchNames);
+    static const SUpperCaseNames hebrew = UpperCaseNames(kHebrewNames);
+    switch (calendar) {
+    case ECmnCalendar::French: return french;
+    case ECmnCalendar::Hebrew: return hebrew;
+    default: return gregorian;
+    }
+}
+
 } // namespace
 
 QString CmnCalendarMonthName(ECmnCalendar calendar, int month, bool full)
@@ -73,10 +103,12 @@ QString CmnHebrewMonthName(int month, bool full)
 int CmnCalendarMonthFromName(ECmnCalendar calendar, const QString& name, bool whole, bool full)
 {
     const bool byPrefix = !whole && calendar != ECmnCalendar::Hebrew;
-    for (int month = 1; month <= CmnCalendarMonthCount(calendar); ++month) {
-        const QString known = CmnCalendarMonthName(calendar, month, full && !byPrefix).toUpper().remove(' ');
+    const SUpperCaseNames& upper = UpperCaseNamesOf(calendar);
+    const QStringList& names = full && !byPrefix ? upper.full : upper.brief;
+    for (qsizetype month = 1; month <= names.size(); ++month) {
+        const QString& known = names[month - 1];
         if (byPrefix ? name.startsWith(known) : name == known)
-            return month;
+            return int(month);
     }
     return 0;
 }
