@@ -55,10 +55,11 @@ CCmnDate BioImportAnimalDate(const CCmnDatePattern& pattern, const QString& cell
     const CCmnDate date = pattern.Read(cell);
     if (date.IsEmpty())
         return {};
+    // The years by the days that begin them, which a date's first day is held against without working out its year.
     // Asked once: a session that runs into the next year still takes no later births than that year's.
-    static const int lastYearOfAnimals = CmnDateYear(CCmnDate::Today()) + 1;
-    const int year = CmnDateYear(date);
-    return year >= kFirstYearOfAnimals && year <= lastYearOfAnimals ? date : CCmnDate();
+    static const int firstDay = CmnGregorianToDayNumber(1, 1, kFirstYearOfAnimals);
+    static const int dayAfter = CmnGregorianToDayNumber(1, 1, CmnDateYear(CCmnDate::Today()) + 2);
+    return date.FirstDay() >= firstDay && date.FirstDay() < dayAfter ? date : CCmnDate();
 }
 
 QString SBioImportDateFormat::Note() const
