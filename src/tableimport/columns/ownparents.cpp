@@ -14,14 +14,15 @@ quint8 Sameness(QStringView id, QStringView parent)
 {
     if (id.isEmpty() || parent.isEmpty())
         return 0;
-    if (id == parent)
-        return ESame::SameText | (BioImportWholeNumber(id.toString()) ? ESame::SameNumber : 0);
-    // Texts alike but for their case hold letters, which no number does.
-    if (id.compare(parent, Qt::CaseInsensitive) == 0)
-        return ESame::SameTextButCase;
-    // "7" and "007" are one number; most ID cells are digits alone, which are compared without their leading zeros.
+    const auto sameText = [](QStringView text) {
+        return ESame::SameText | (BioImportWholeNumber(text.toString()) ? ESame::SameNumber : 0);
+    };
+    // "7" and "007" are one number; most ID cells are digits alone, which are compared first, without their leading
+    // zeros unless they are one text.
     const auto isDigit = [](QChar c) { return c >= u'0' && c <= u'9'; };
     if (std::all_of(id.cbegin(), id.cend(), isDigit) && std::all_of(parent.cbegin(), parent.cend(), isDigit)) {
+        if (id == parent)
+            return sameText(id);
         const auto significant = [](QStringView digits) {
             while (digits.size() > 1 && digits.front() == u'0')
                 digits = digits.mid(1);
@@ -29,6 +30,12 @@ quint8 Sameness(QStringView id, QStringView parent)
         };
         return significant(id) == significant(parent) ? ESame::SameNumber : 0;
     }
+    if (id == parent)
+        return sameText(id);
+    // Texts alike but for their case hold letters, which no number does; and they are as long, each character
+    // folding to one.
+    if (id.size() == parent.size() && id.compare(parent, Qt::CaseInsensitive) == 0)
+        return ESame::SameTextButCase;
     const bool mayBeNumbers = (isDigit(id.front()) || id.front() == u'+') && isDigit(parent.front());
     if (!mayBeNumbers)
         return 0;
