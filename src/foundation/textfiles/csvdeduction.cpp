@@ -263,13 +263,16 @@ public:
     bool Get(CCmnLineQueue::SCursor& cursor, QString& line)
     {
         while (cursor.line >= m_lines.Back().line && m_reader.HasMore()) {
-            const QString read = m_reader.ReadLine();
-            m_charactersRead += read.size() + 1;
-            m_lines.Append(read);
+            m_newest = m_reader.ReadLine();
+            m_charactersRead += m_newest.size() + 1;
+            m_lines.Append(m_newest);
         }
         if (cursor.line >= m_lines.Back().line)
             return false;
-        line = m_lines.Next(cursor).toString();
+        // The readers mostly ask for the newest line in turn, which each then shares rather than copies.
+        const bool newest = cursor.line == m_lines.Back().line - 1;
+        const QStringView held = m_lines.Next(cursor);
+        line = newest ? m_newest : held.toString();
         return true;
     }
 
@@ -284,6 +287,7 @@ public:
 private:
     CCmnTextFileReader& m_reader;
     CCmnLineQueue m_lines;
+    QString m_newest; ///< the last line held
     qint64 m_charactersRead = 0;
 };
 
