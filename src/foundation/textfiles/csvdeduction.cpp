@@ -6,6 +6,7 @@
 #include "foundation/textfiles/textfile.h"
 
 #include <QMap>
+#include <QVarLengthArray>
 
 #include <limits>
 
@@ -265,7 +266,7 @@ public:
         while (cursor.line >= m_lines.Back().line && m_reader.HasMore()) {
             m_newest = m_reader.ReadLine();
             m_charactersRead += m_newest.size() + 1;
-            m_lines.Append(m_newest);
+            m_lines.Append(QString(m_newest)); // shared where the window holds no other line
         }
         if (cursor.line >= m_lines.Back().line)
             return false;
@@ -391,18 +392,21 @@ CCandidates NewCandidates(const CCmnCSVFormat& deduced, const QStringList& sampl
 bool ReadOneRecord(CCandidates& candidates, CLineWindow& window)
 {
     CCandidate* lagging = nullptr;
-    qint64 least = std::numeric_limits<qint64>::max();
+    // A candidate that has no more records never has any again, and needs no more lines.
+    QVarLengthArray<const CCandidate*, 8> reading;
     for (const auto& candidate : candidates) {
-        if (candidate->HasMore() && candidate->LinesTaken() < least) {
+        if (!candidate->HasMore())
+            continue;
+        reading.push_back(candidate.get());
+        if (!lagging || candidate->LinesTaken() < lagging->LinesTaken())
             lagging = candidate.get();
-            least = candidate->LinesTaken();
-        }
     }
     if (!lagging)
         return false;
-    const CCmnLineQueue::SCursor needed = lagging->Cursor();
     lagging->ReadRecord();
-    window.ForgetBefore(needed);
+    // Once each has taken a line, it is let go of, so that the window is mostly empty when the next is read.
+    const auto needed = std::ranges::min(reading, {}, &CCandidate::LinesTaken);
+    window.ForgetBefore(needed->Cursor());
     return true;
 }
 
