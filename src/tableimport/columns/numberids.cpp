@@ -66,8 +66,10 @@ void CBioImportNumberIds::Sort() const
         return a.row != b.row ? a.row < b.row : (a.sides & Dam) < (b.sides & Dam);
     };
     // Once the table has been asked about, the cells added after are few: they alone are sorted, and merged in.
+    // The rows' own IDs mostly come in order already, which a sort would still take its time over.
     const auto sortIn = [&byNumberThenOrder](QList<SCell>& cells, qsizetype& sorted) {
-        std::sort(cells.begin() + sorted, cells.end(), byNumberThenOrder);
+        if (!std::is_sorted(cells.cbegin() + sorted, cells.cend(), byNumberThenOrder))
+            std::sort(cells.begin() + sorted, cells.end(), byNumberThenOrder);
         std::inplace_merge(cells.begin(), cells.begin() + sorted, cells.end(), byNumberThenOrder);
         sorted = cells.size();
     };
