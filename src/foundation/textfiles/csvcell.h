@@ -53,6 +53,16 @@ inline QString CmnCSVCellText(QString&& cell)
     return CmnCSVCellDetail::IsPlain(cell) ? std::move(cell) : CmnCSVCellDetail::CellText(std::move(cell));
 }
 
+/// The same without counting a copy where the cell is plain, as most are: the cell itself, or else its text held in
+/// `cleaned`.
+inline const QString& CmnCSVCellText(const QString& cell, QString& cleaned)
+{
+    if (CmnCSVCellDetail::IsPlain(cell))
+        return cell;
+    cleaned = CmnCSVCellDetail::CellText(cell);
+    return cleaned;
+}
+
 /// The same without a copy, for keys: a text formula's doubled quotes stay doubled.
 inline QStringView CmnCSVCellView(QStringView cell)
 {

@@ -29,8 +29,9 @@ CBioImportCellTypes::CBioImportCellTypes(const QList<CBioImportCols::CElt>& colu
 
 void CBioImportCellTypes::Add(const QStringList& row)
 {
+    QString cleaned;
     for (qsizetype i = 0; i < std::min(row.size(), m_cells.size()); ++i) {
-        const QString cell = CmnCSVCellText(row[i]);
+        const QString& cell = CmnCSVCellText(row[i], cleaned);
         if (cell.isEmpty())
             continue;
         SCells& cells = m_cells[i];

@@ -83,7 +83,8 @@ CBioImportDateCells::CBioImportDateCells(const QList<CBioImportCols::CElt>& colu
 void CBioImportDateCells::Add(const QStringList& row)
 {
     const auto add = [this](const QString& text) {
-        const QString cell = CmnCSVCellText(text);
+        QString cleaned;
+        const QString& cell = CmnCSVCellText(text, cleaned);
         if (const auto found = m_indexes.constFind(cell); found != m_indexes.cend()) {
             ++m_cells[*found].count;
         } else if (!cell.isEmpty() && LooksLikeDate(cell)) {
@@ -106,7 +107,8 @@ void CBioImportDateCells::Add(const QStringList& row)
 void CBioImportDateCells::AddToColumnOfDates(const QString& text)
 {
     static const CCmnDatePattern eightDigits(kEightDigitsPattern);
-    const QString cell = CmnCSVCellText(text);
+    QString cleaned;
+    const QString& cell = CmnCSVCellText(text, cleaned);
     if (cell.size() == kEightDigits && IsDigits(cell) && !BioImportAnimalDate(eightDigits, cell).IsEmpty())
         ++m_eightDigitDates;
     else if (!cell.isEmpty())

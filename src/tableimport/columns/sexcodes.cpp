@@ -31,6 +31,13 @@ QString Key(const QString& cell)
     return CmnCSVCellText(cell).toUpper();
 }
 
+/// Of the row's cell at that position, empty where it has none.
+QString Key(const QStringList& row, qsizetype position)
+{
+    QString cleaned;
+    return position >= 0 && position < row.size() ? CmnCSVCellText(row[position], cleaned).toUpper() : QString();
+}
+
 } // namespace
 
 CBioImportSexCodes::CBioImportSexCodes(const CBioImportCols& deduced, const QStringList& headers)
@@ -63,7 +70,7 @@ void CBioImportSexCodes::Add(const QStringList& row)
     if (m_idPosition < 0 || m_sexPosition < 0 || m_sirePosition < 0 || m_damPosition < 0)
         return;
     const bool wholeRow = row.size() == m_cellsOfRow;
-    const QString code = wholeRow ? Key(row.value(m_sexPosition)) : QString();
+    const QString code = wholeRow ? Key(row, m_sexPosition) : QString();
     const auto found = m_sexWords.constFind(code);
     const bool sexWord = found != m_sexWords.cend();
     const quint8 word = sexWord ? *found : 0;
@@ -71,13 +78,13 @@ void CBioImportSexCodes::Add(const QStringList& row)
         m_wordOfRowBeforeCodes.push_back(word);
     if (code.isEmpty() || m_knownWords.contains(code) || (sexWord && m_rowsOfCode.isEmpty()))
         return;
-    const QString id = Key(row.value(m_idPosition));
+    const QString id = Key(row, m_idPosition);
     if (id.isEmpty())
         return;
     if (!sexWord)
         ++m_rowsOfCode[code];
     m_codeOfId.insert(id, code);
-    if (const QString name = Key(row.value(m_namePosition)); m_namePosition >= 0 && !name.isEmpty())
+    if (const QString name = Key(row, m_namePosition); !name.isEmpty())
         m_codeOfName.insert(name, code);
 }
 

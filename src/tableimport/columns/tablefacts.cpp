@@ -4,9 +4,27 @@
 #include "foundation/textfiles/csvrecordreader.h"
 #include "tableimport/columns/headerwords.h"
 
+#include <array>
+#include <charconv>
+#include <limits>
+
 namespace {
 
 using enum EBioImportColKind;
+
+/// The text of the row's cell at that position, empty where it has none; see CmnCSVCellText().
+const QString& CellText(const QStringList& row, qsizetype position, QString& cleaned)
+{
+    return position >= 0 && position < row.size() ? CmnCSVCellText(row[position], cleaned) : cleaned;
+}
+
+/// The cell is the number as QString::number() writes it, which is not written out for every row.
+bool WritesNumber(QStringView cell, qint64 number)
+{
+    std::array<char, std::numeric_limits<qint64>::digits10 + 2> digits{};
+    const char* const end = std::to_chars(digits.data(), digits.data() + digits.size(), number).ptr;
+    return cell == QLatin1String(digits.data(), end - digits.data());
+}
 
 /// A row that holds an animal.
 void AddRow(SBioImportTableFacts& facts, const QStringList& row, int line)
@@ -26,11 +44,15 @@ void AddRow(SBioImportTableFacts& facts, const QStringList& row, int line)
     facts.sexCodes.Add(row);
     facts.rowNumberColumns.Add(row);
     ++facts.rows;
-    for (SBioImportOtherIdColumn& other : facts.otherIds)
-        other.Add(row, facts.rows);
-    if (facts.idPosition >= 0)
-        facts.idsAreRowNumbers =
-            facts.idsAreRowNumbers && CmnCSVCellText(row.value(facts.idPosition)) == QString::number(facts.rows);
+    // An empty list that is walked to be changed would be detached from its shared empty data for every row.
+    if (!facts.otherIds.isEmpty()) {
+        for (SBioImportOtherIdColumn& other : facts.otherIds)
+            other.Add(row, facts.rows);
+    }
+    if (facts.idPosition >= 0 && facts.idsAreRowNumbers) {
+        const QStringView id = facts.idPosition < row.size() ? CmnCSVCellView(row[facts.idPosition]) : QStringView();
+        facts.idsAreRowNumbers = WritesNumber(id, facts.rows);
+    }
     if (facts.namedParents) {
         facts.namedParents->Add(row);
         facts.lateParents->Add(row);
@@ -115,7 +137,8 @@ bool CBioImportHeaderNames::TakeFrom(const CBioImportHeaderNames& pass, const CB
 
 void CBioImportHeaderNames::Add(const QStringList& row)
 {
-    if (const QString name = CmnCSVCellText(row.value(namePosition)); !name.isEmpty())
+    QString cleaned;
+    if (const QString& name = CellText(row, namePosition, cleaned); !name.isEmpty())
         m_names.append({BioImportUpperCaseHash(name), qHash(name)});
     if (m_ownIdCells)
         m_ownIdCells->Add(row);
@@ -158,13 +181,14 @@ SBioImportOtherIdColumn::SBioImportOtherIdColumn(const CBioImportCols& deduced, 
 
 void SBioImportOtherIdColumn::Add(const QStringList& row, qint64 rows)
 {
-    const QString cell = CmnCSVCellText(row.value(position));
+    QString cleaned;
+    const QString& cell = CellText(row, position, cleaned);
     if (!cell.isEmpty() && !BioImportWholeNumber(cell))
         nonIntegers.Add(cell);
     if (!shapes.Mixed() && !cell.isEmpty())
         shapes.Add(cell);
     sexCodes.Add(row);
-    rowNumbers = rowNumbers && cell == QString::number(rows);
+    rowNumbers = rowNumbers && WritesNumber(cell, rows);
 }
 
 SBioImportTableFacts::SBioImportTableFacts(const CBioImportCols& deduced, const QStringList& headers, bool dump)
