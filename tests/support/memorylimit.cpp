@@ -1,14 +1,19 @@
 #include "support/memorylimit.h"
 
+#include <QByteArrayList>
 #include <QFile>
 #include <QString>
+#include <QTemporaryDir>
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <new>
+#include <string>
+#include <string_view>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -89,23 +94,43 @@ constexpr char kOutputVariable[] = "TARVIX_TESTS_LIMITED_OUTPUT";
     ::_exit(WriteAll(fd, peak + output) ? Done : PipeFailed);
 }
 
-/// Starts this test program anew, running the current test alone, with the pipe's end named in its environment. A
-/// fork that went on running the work would inherit the state of threads that it does not have, such as the idle
-/// workers of the pool that paints the widgets, and wait for them for ever.
-pid_t StartThisTestAlone()
+/// This process's environment, but with the pipe's end named and the folder for temporary files given.
+QByteArrayList ChildEnvironment(int fd, const QString& temporaryFolder)
+{
+    const QByteArray output = QByteArray(kOutputVariable) + '=';
+    QByteArrayList variables;
+    for (char** variable = environ; *variable != nullptr; ++variable) {
+        const QByteArray text(*variable);
+        if (!text.startsWith(output) && !text.startsWith("TMPDIR="))
+            variables << text;
+    }
+    variables << output + QByteArray::number(fd) << "TMPDIR=" + QFile::encodeName(temporaryFolder);
+    return variables;
+}
+
+/// Starts this test program anew, running the current test alone, with the pipe's end named in its environment and
+/// its temporary files in the folder, since it ends without removing them. A fork that went on running the work would
+/// inherit the state of threads that it does not have, such as the idle workers of the pool that paints the widgets,
+/// and wait for them for ever.
+pid_t StartThisTestAlone(int fd, const QString& temporaryFolder)
 {
     const testing::TestInfo* test = testing::UnitTest::GetInstance()->current_test_info();
     if (test == nullptr)
         return -1;
-    const std::string filter = std::string("--gtest_filter=") + test->test_suite_name() + "." + test->name();
-    const std::string self = "/proc/self/exe";
-    char* const arguments[] = {const_cast<char*>(self.c_str()), const_cast<char*>(filter.c_str()), nullptr};
+    QByteArray filter = QByteArray("--gtest_filter=") + test->test_suite_name() + '.' + test->name();
+    QByteArray self = "/proc/self/exe";
+    char* const arguments[] = {self.data(), filter.data(), nullptr};
+    QByteArrayList variables = ChildEnvironment(fd, temporaryFolder);
+    std::vector<char*> environment;
+    for (QByteArray& variable : variables)
+        environment.push_back(variable.data());
+    environment.push_back(nullptr);
     const pid_t child = ::fork();
     if (child == 0) {
         const int quiet = ::open("/dev/null", O_WRONLY);
         if (quiet >= 0)
             ::dup2(quiet, STDOUT_FILENO);
-        ::execv(self.c_str(), arguments);
+        ::execve(self.constData(), arguments, environment.data());
         ::_exit(PipeFailed);
     }
     return child;
@@ -121,9 +146,8 @@ SLimitedRun RunWithinAddressSpace(qint64 bytes, const std::function<QByteArray()
     int pipeEnds[2];
     if (::pipe(pipeEnds) != 0)
         return {false, true, "no pipe"};
-    qputenv(kOutputVariable, QByteArray::number(pipeEnds[1]));
-    const pid_t child = StartThisTestAlone();
-    qunsetenv(kOutputVariable);
+    const QTemporaryDir temporaryFolder;
+    const pid_t child = StartThisTestAlone(pipeEnds[1], temporaryFolder.path());
     ::close(pipeEnds[1]);
     QByteArray received;
     char block[4096];
