@@ -23,11 +23,11 @@ void CCmnLineQueue::AppendLength(qint64 characters)
     for (quint64 length = quint64(characters);; length >>= 7) {
         const char low = char(length & 0x7f);
         if (length < 0x80) {
-            m_lengths.push_back(low);
+            m_lengths += low;
             m_back.lengthByte += 1;
             break;
         }
-        m_lengths.push_back(char(low | 0x80));
+        m_lengths += char(low | 0x80);
         m_back.lengthByte += 1;
     }
     m_back.character += characters;
@@ -72,9 +72,9 @@ void CCmnLineQueue::DropBefore(const SCursor& cursor)
 void CCmnLineQueue::Compact()
 {
     if (IsEmpty()) {
-        // A line taken whole leaves no text to let go of.
+        // A line taken whole leaves no text to let go of; the text may be shared with the line last read.
         m_text.clear();
-        m_lengths.clear();
+        m_lengths.resize(0);
         m_start = m_back;
         return;
     }
@@ -82,8 +82,8 @@ void CCmnLineQueue::Compact()
         m_text.remove(0, characters);
         m_start.character = m_front.character;
     }
-    if (const qint64 bytes = m_front.lengthByte - m_start.lengthByte; 2 * bytes >= qint64(m_lengths.size())) {
-        m_lengths.erase(0, size_t(bytes));
+    if (const qint64 bytes = m_front.lengthByte - m_start.lengthByte; 2 * bytes >= m_lengths.size()) {
+        m_lengths.remove(0, bytes);
         m_start.lengthByte = m_front.lengthByte;
     }
 }

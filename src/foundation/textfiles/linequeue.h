@@ -1,8 +1,7 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
-
-#include <string>
 
 /// Lines held in order in one text, with a byte or so each for their lengths, so that millions of empty or short lines
 /// held ahead cost little more than their characters. Lines are added at the back and taken from the front; a cursor
@@ -40,10 +39,10 @@ private:
     void Compact();
 
     QString m_text;
-    /// Seven bits a byte, the first byte the lowest; the high bit says that more follow. A string of the standard
-    /// library, whose bytes are added and cleared inline: most lines are read one at a time, each adding and taking
-    /// one.
-    std::string m_lengths;
+    /// Seven bits a byte, the first byte the lowest; the high bit says that more follow. Millions of empty lines held
+    /// ahead are a byte each, which a QByteArray, as it grows and is taken from the front, holds in less memory than a
+    /// standard string does.
+    QByteArray m_lengths;
     SCursor m_start; ///< where the text and the lengths begin
     SCursor m_front;
     SCursor m_back;
