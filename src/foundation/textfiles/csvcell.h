@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <QStringView>
 
 // What a table's cell says, as spreadsheets and web pages write it. Every place that trims a cell trims it so.
@@ -60,6 +61,16 @@ inline const QString& CmnCSVCellText(const QString& cell, QString& cleaned)
     if (CmnCSVCellDetail::IsPlain(cell))
         return cell;
     cleaned = CmnCSVCellDetail::CellText(cell);
+    return cleaned;
+}
+
+/// The text of the row's cell at that position, as the function above gives it; `cleaned`, left empty, where the row
+/// has no cell there.
+inline const QString& CmnCSVCellText(const QStringList& row, qsizetype position, QString& cleaned)
+{
+    if (position >= 0 && position < row.size())
+        return CmnCSVCellText(row[position], cleaned);
+    cleaned.clear();
     return cleaned;
 }
 

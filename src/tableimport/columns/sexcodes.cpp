@@ -35,7 +35,7 @@ QString Key(const QString& cell)
 QString Key(const QStringList& row, qsizetype position)
 {
     QString cleaned;
-    return position >= 0 && position < row.size() ? CmnCSVCellText(row[position], cleaned).toUpper() : QString();
+    return CmnCSVCellText(row, position, cleaned).toUpper();
 }
 
 } // namespace

@@ -12,12 +12,6 @@ namespace {
 
 using enum EBioImportColKind;
 
-/// The text of the row's cell at that position, empty where it has none; see CmnCSVCellText().
-const QString& CellText(const QStringList& row, qsizetype position, QString& cleaned)
-{
-    return position >= 0 && position < row.size() ? CmnCSVCellText(row[position], cleaned) : cleaned;
-}
-
 /// The cell is the number as QString::number() writes it, which is not written out for every row.
 bool WritesNumber(QStringView cell, qint64 number)
 {
@@ -138,7 +132,7 @@ bool CBioImportHeaderNames::TakeFrom(const CBioImportHeaderNames& pass, const CB
 void CBioImportHeaderNames::Add(const QStringList& row)
 {
     QString cleaned;
-    if (const QString& name = CellText(row, namePosition, cleaned); !name.isEmpty())
+    if (const QString& name = CmnCSVCellText(row, namePosition, cleaned); !name.isEmpty())
         m_names.append({BioImportUpperCaseHash(name), qHash(name)});
     if (m_ownIdCells)
         m_ownIdCells->Add(row);
@@ -182,7 +176,7 @@ SBioImportOtherIdColumn::SBioImportOtherIdColumn(const CBioImportCols& deduced, 
 void SBioImportOtherIdColumn::Add(const QStringList& row, qint64 rows)
 {
     QString cleaned;
-    const QString& cell = CellText(row, position, cleaned);
+    const QString& cell = CmnCSVCellText(row, position, cleaned);
     if (!cell.isEmpty() && !BioImportWholeNumber(cell))
         nonIntegers.Add(cell);
     if (!shapes.Mixed() && !cell.isEmpty())
