@@ -387,10 +387,12 @@ bool CCmnLettersCharsetDetector::EachWordOfALanguage(const QTextCodec& codec,
     return std::ranges::all_of(m_words, [&](const QByteArray& bytes) {
         const QString word = codec.toUnicode(bytes);
         const std::optional<QString> letters = WordLetters(word);
-        return letters && (!ownScript || IsOfItsOwnScript(word)) &&
-               std::ranges::any_of(alphabets, [&](const SCmnLanguageLetters& alphabet) {
-                   return AllIn(*letters, alphabet) && Placed(word.toLower(), alphabet);
-               });
+        if (!letters || (ownScript && !IsOfItsOwnScript(word)))
+            return false;
+        const QString lower = word.toLower();
+        return std::ranges::any_of(alphabets, [&](const SCmnLanguageLetters& alphabet) {
+            return AllIn(*letters, alphabet) && Placed(lower, alphabet);
+        });
     });
 }
 
