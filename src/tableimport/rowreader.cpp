@@ -4,11 +4,9 @@
 #include "breeding/terminology.h"
 #include "tableimport/columns/headerwords.h"
 #include "tableimport/columns/idcells.h"
-#include "tableimport/columns/sexwords.h"
 #include "tableimport/columns/unknownparents.h"
+#include "tableimport/columns/vocabulary.h"
 #include "tableimport/tablerecords.h"
-
-#include <QRegularExpression>
 
 #include <algorithm>
 #include <charconv>
@@ -22,19 +20,6 @@ bool WritesTheNumber(const QString& text, qint64 number)
     char digits[24];
     const char* end = std::to_chars(std::begin(digits), std::end(digits), number).ptr;
     return QLatin1StringView(digits, end) == text;
-}
-
-/// The heading holds, besides NAME, only the parent's words and the small words of "Name of the Sire" or "Sire's Name";
-/// or the parent's word and NAME written as one, as "SireName".
-bool NamesOnlyTheParentsName(const QString& heading)
-{
-    static const QStringList kSmallWords = {"NAME", "OF", "THE", "S"};
-    static constexpr QStringView kName = u"NAME";
-    const QStringList words = heading.toUpper().split(QRegularExpression("[^\\p{L}]+"), Qt::SkipEmptyParts);
-    return std::ranges::all_of(words, [](const QString& word) {
-        return kSmallWords.contains(word) || BioImportIsParentWord(word) ||
-               (word.endsWith(kName) && BioImportIsParentWord(QStringView(word).chopped(kName.size())));
-    });
 }
 
 } // namespace
@@ -83,7 +68,7 @@ qsizetype BioImportParentNamesBesideIds(const CBioImportCols& cols, EBioImportCo
         // "Sire Owner Name" names somebody else: a user field gives the parent's name only where its heading says no
         // more than that.
         if (cols.columns[i].kind == UserField && headedAsName(cols.columns[i]) &&
-            NamesOnlyTheParentsName(cols.columns[i].label))
+            BioImportHeadingOf(cols.columns[i].label)->NamesOnlyAParentsName())
             return i;
     }
     return -1;
@@ -167,7 +152,7 @@ bool CBioImportRowReader::ReadSex(CBioRegRecord& record, const QString& text) co
     else if (m_femaleWords.contains(word))
         record.sex = EBioSex::Female;
     else
-        record.sex = BioImportSexOfBreedersWord(word);
+        record.sex = BioImportSexOfWord(word);
     return record.sex != EBioSex::Unknown || m_unknownSexWords.contains(word);
 }
 

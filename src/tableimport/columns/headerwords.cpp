@@ -3,206 +3,86 @@
 
 #include "breeding/terminology.h"
 #include "tableimport/columns/importcols.h"
+#include "tableimport/columns/vocabulary.h"
 
-#include <QRegularExpression>
 #include <QStringList>
-
-#include <span>
 
 namespace {
 
-const QStringList kIdWords = {"ID", "NO", "NUM", "KEY"};
+using enum EBioImportConcept;
 
-// The words that registries and herd programs write in their headings beside those of the header tests, each list
-// matched as whole words of a heading. A phrase of two words stands for the two words one after the other.
-
-/// Of the animals' own IDs, or beside a parent's word of the parents' IDs, as in "Tag No", "Visual ID" or "Dam Tag".
-const QStringList kRegistryIdWords = {"ID",       "NO",       "NUM",       "KEY",       "TAG",          "EID",
-                                      "VID",      "REG",      "REGN",      "REGNO",     "REGISTRATION", "NUMBER",
-                                      "RING",     "CHIP",     "MICROCHIP", "EAR NOTCH", "NOTCH",        "HERD BOOK",
-                                      "HERDBOOK", "STUDBOOK", "STUD BOOK", "ANIMAL",    "TATTOO"};
-/// Of the date of birth.
-const QStringList kBirthWords = {"BIRTH",  "BORN",   "BIRTHDATE", "BIRTHDAY", "FOALED",  "WHELPED",
-                                 "LAMBED", "KIDDED", "CALVED",    "FARROWED", "HATCHED", "BIRTH DATE"};
-/// Of the animals' names where another heading holds NAME too, as "Call Name" or "Kennel Name" do.
-const QStringList kRegisteredNameWords = {"REGISTERED NAME", "REG NAME", "REGISTRATION NAME"};
-
-QString Term(EBioTerm term)
+CBioImportHeading Of(const QString& header)
 {
-    return BioTerm(term, EBioTermFlag::UpperCase);
-}
-
-bool IsOneOf(const QString& header, const QStringList& words)
-{
-    return words.contains(header);
-}
-
-bool ContainsOneOf(const QString& header, const QStringList& words)
-{
-    return std::ranges::any_of(words, [&](const QString& word) { return header.contains(word); });
-}
-
-/// The words of a heading, of letters and digits, as "SIRE_REG.NO" holds SIRE, REG and NO.
-QStringList WordsOf(const QString& header)
-{
-    static const QRegularExpression kNotLettersOrDigits("[^\\p{L}\\p{N}]+");
-    return header.split(kNotLettersOrDigits, Qt::SkipEmptyParts);
-}
-
-/// The words hold one of the phrases, each of one or two words, as whole words one after the other.
-bool HoldsOneOf(const QStringList& words, const QStringList& phrases)
-{
-    return std::ranges::any_of(phrases, [&words](const QString& phrase) {
-        const QStringList wanted = phrase.split(u' ');
-        for (qsizetype i = 0; i + wanted.size() <= words.size(); ++i) {
-            if (words.mid(i, wanted.size()) == wanted)
-                return true;
-        }
-        return false;
-    });
-}
-
-std::span<const QStringView> OwnWords(EBioTerm parent)
-{
-    return parent == EBioTerm::Sire ? std::span(kBioImportSireWords) : std::span(kBioImportDamWords);
-}
-
-QStringList Listed(std::span<const QStringView> words)
-{
-    QStringList list;
-    for (const QStringView word : words)
-        list << word.toString();
-    return list;
-}
-
-/// The parent's words and the terminology's own, without a final S.
-QStringList ParentsWords(EBioTerm parent)
-{
-    return Listed(OwnWords(parent)) << Term(parent);
-}
-
-/// The word is the parent's word, or the same with a final S.
-bool IsFormOf(QStringView word, QStringView parentWord, Qt::CaseSensitivity cs = Qt::CaseSensitive)
-{
-    return !parentWord.isEmpty() &&
-           (word.compare(parentWord, cs) == 0 ||
-            (word.size() == parentWord.size() + 1 && word.startsWith(parentWord, cs) && word.endsWith(u'S')));
-}
-
-/// Both parents' words, each also with a final S, as the whole words of a heading hold them.
-QStringList BothParentsWords()
-{
-    return BioImportParentWords(EBioTerm::Sire) + BioImportParentWords(EBioTerm::Dam);
-}
-
-/// As the header test has it: one of the parent's words or letters alone, or one of the parent's own words (not the
-/// terminology's) anywhere beside a qualifier; or a parent's word beside an ID word of registries as whole words
-/// ("Sire Tag").
-bool IsParent(const QString& header, EBioTerm parent, const QStringList& letters, const QStringList& qualifiers,
-              bool registryIds)
-{
-    if (IsOneOf(header, letters) || IsOneOf(header, ParentsWords(parent)) ||
-        (ContainsOneOf(header, qualifiers) && ContainsOneOf(header, Listed(OwnWords(parent)))))
-        return true;
-    if (!registryIds)
-        return false;
-    const QStringList words = WordsOf(header);
-    return HoldsOneOf(words, BioImportParentWords(parent)) && HoldsOneOf(words, kRegistryIdWords);
-}
-
-bool IsSire(const QString& header, const QStringList& qualifiers, bool registryIds)
-{
-    return IsParent(header, EBioTerm::Sire, {"S", "F"}, qualifiers, registryIds);
-}
-
-bool IsDam(const QString& header, const QStringList& qualifiers, bool registryIds)
-{
-    return IsParent(header, EBioTerm::Dam, {"D", "M"}, qualifiers, registryIds);
+    return *BioImportHeadingOf(header);
 }
 
 } // namespace
 
-QStringList BioImportParentWords(EBioTerm parent)
-{
-    QStringList words;
-    for (const QString& word : ParentsWords(parent))
-        words << word << word + u'S';
-    return words;
-}
-
 bool BioImportIsParentWord(QStringView word)
 {
-    const auto isForm = [word](QStringView parentWord) { return IsFormOf(word, parentWord); };
-    // The terminology's word as the user wrote it, in any case, since cells are read by the thousand.
-    const auto isTerm = [word](EBioTerm parent) {
-        return IsFormOf(word, CBioTerminologySettings::Instance().Word(parent), Qt::CaseInsensitive);
-    };
-    return std::ranges::any_of(kBioImportSireWords, isForm) || std::ranges::any_of(kBioImportDamWords, isForm) ||
-           isTerm(EBioTerm::Sire) || isTerm(EBioTerm::Dam);
+    return BioImportIsWordOf(word, Sire) || BioImportIsWordOf(word, Dam);
 }
 
 bool BioImportHeaderIsAnimalId(const QString& header)
 {
-    const QString animal = Term(EBioTerm::Animal);
-    return IsOneOf(header, kIdWords) || IsOneOf(header, {"IDSELF", "SELFID", "ANIMAL ID", animal + " ID"});
+    return Of(header).IsAnimalId();
 }
 
 bool BioImportHeaderIsAnimalName(const QString& header)
 {
-    const QString animal = Term(EBioTerm::Animal);
-    return IsOneOf(header, {"NAME", "SELF", animal, "NAME OF " + animal, animal + " NAME", "ANIMAL NAME"});
+    return Of(header).IsAnimalName();
 }
 
 bool BioImportHeaderHoldsSireWord(const QString& header)
 {
-    return ContainsOneOf(header, ParentsWords(EBioTerm::Sire));
+    return Of(header).HoldsParentWord(Sire);
 }
 
 bool BioImportHeaderHoldsDamWord(const QString& header)
 {
-    return ContainsOneOf(header, ParentsWords(EBioTerm::Dam));
+    return Of(header).HoldsParentWord(Dam);
 }
 
 bool BioImportHeadingNamesAGrandparent(const QString& header)
 {
-    return BioImportHeaderHoldsSireWord(header) && BioImportHeaderHoldsDamWord(header);
+    return Of(header).NamesAGrandparent();
 }
 
 bool BioImportHeaderHoldsName(const QString& header)
 {
-    static const QRegularExpression kNotLetters("[^\\p{L}]+");
-    const QStringList words = header.split(kNotLetters, Qt::SkipEmptyParts);
-    return words.contains("NAME") && std::ranges::none_of(words, BioImportIsParentWord);
+    return Of(header).HoldsName();
 }
 
 bool BioImportHeaderIsSireId(const QString& header)
 {
-    return IsSire(header, kIdWords, false);
+    return Of(header).IsParent(Sire, Id);
 }
 
 bool BioImportHeaderIsSireName(const QString& header)
 {
-    return IsSire(header, {"NAME"}, false);
+    return Of(header).IsParent(Sire, Name);
 }
 
 bool BioImportHeaderIsDamId(const QString& header)
 {
-    return IsDam(header, kIdWords, false);
+    return Of(header).IsParent(Dam, Id);
 }
 
 bool BioImportHeaderIsDamName(const QString& header)
 {
-    return IsDam(header, {"NAME"}, false);
+    return Of(header).IsParent(Dam, Name);
 }
 
 bool BioImportHeaderIsSireByRegistryWords(const QString& header)
 {
-    return IsSire(header, kIdWords, true);
+    const CBioImportHeading heading = Of(header);
+    return heading.IsParent(Sire, Id) || heading.IsParentByRegistryWords(Sire);
 }
 
 bool BioImportHeaderIsDamByRegistryWords(const QString& header)
 {
-    return IsDam(header, kIdWords, true);
+    const CBioImportHeading heading = Of(header);
+    return heading.IsParent(Dam, Id) || heading.IsParentByRegistryWords(Dam);
 }
 
 bool BioImportHeaderNamesTheSire(const QString& header)
@@ -231,7 +111,8 @@ bool AnyHeadingHoldsAParentsName(const QStringList& headers)
 {
     return std::ranges::any_of(headers, [](const QString& header) {
         const QString upper = CmnCSVCellText(header).toUpper();
-        return upper.contains("NAME") && (BioImportHeaderIsSireName(upper) || BioImportHeaderIsDamName(upper));
+        return BioImportHeadingOf(upper)->HoldsInside(Name) &&
+               (BioImportHeaderIsSireName(upper) || BioImportHeaderIsDamName(upper));
     });
 }
 
@@ -286,14 +167,12 @@ QList<qsizetype> BioImportHeadingsThatNameAParent(const QStringList& headers)
 
 bool BioImportHeaderHoldsAnIdWord(const QString& header)
 {
-    const QStringList words = WordsOf(header);
-    return HoldsOneOf(words, kRegistryIdWords) && !words.contains("NAME") && !HoldsOneOf(words, BothParentsWords());
+    return Of(header).HoldsAnIdWord();
 }
 
 bool BioImportHeaderIsRegisteredName(const QString& header)
 {
-    const QStringList words = WordsOf(header);
-    return HoldsOneOf(words, kRegisteredNameWords) && !HoldsOneOf(words, BothParentsWords());
+    return Of(header).IsRegisteredName();
 }
 
 bool BioImportHeadingIsPartOfAPedigree(const QString& header)
@@ -308,43 +187,37 @@ bool BioImportHeadingIsPartOfAPedigree(const QString& header)
 
 bool BioImportHeaderIsSex(const QString& header)
 {
-    return IsOneOf(header, {"SEX", "GENDER", Term(EBioTerm::Sex)});
+    return Of(header).IsSex();
 }
 
 bool BioImportHeaderIsBirthDate(const QString& header)
 {
-    if (IsOneOf(header, {"DOB", "DATE OF BIRTH", "BORN", "BIRTH", "YEAR", Term(EBioTerm::DateOfBirth)}) ||
-        (header.contains("DATE") && ContainsOneOf(header, {"BIRTH", "BORN"})))
-        return true;
-    // "Foaled", "Whelp Date" is none, "Date Lambed".
-    const QStringList words = WordsOf(header);
-    return HoldsOneOf(words, kBirthWords) && (words.size() == 1 || words.contains("DATE"));
+    return Of(header).IsBirthDate();
 }
 
 bool BioImportHeaderIsDeathDate(const QString& header)
 {
-    return IsOneOf(header, {"DOD", "DATE OF DEATH", "DIED", "DEATH", Term(EBioTerm::DateOfDeath)}) ||
-           (header.contains("DATE") && ContainsOneOf(header, {"DEATH", "DIED"}));
+    return Of(header).IsDeathDate();
 }
 
 bool BioImportHeaderIsIgnore(const QString& header)
 {
-    return IsOneOf(header, {"UNUSED", "IGNORE", "VOID"});
+    return Of(header).IsIgnore();
 }
 
 bool BioImportHeaderIsTitle(const QString& header)
 {
-    return header == Term(EBioTerm::Title) || header.contains("TITLE");
+    return Of(header).IsTitle();
 }
 
 bool BioImportHeaderIsNameSuffix(const QString& header)
 {
-    return IsOneOf(header, {"SUFFIX", "NAME SUFFIX", Term(EBioTerm::NameSuffix)});
+    return Of(header).IsNameSuffix();
 }
 
 bool BioImportHeaderIsInbreeding(const QString& header)
 {
-    return header == Term(EBioTerm::Inbreeding);
+    return Of(header).IsInbreeding();
 }
 
 bool BioImportAnyHeaderIs(const QStringList& headers, bool (*test)(const QString&))
@@ -425,12 +298,12 @@ bool HeadsTheIdsOrNames(const QString& upper)
            BioImportHeaderIsAnimalName(upper) || BioImportHeaderIsRegisteredName(upper);
 }
 
-/// By its whole words, or as the single letter S or D; a heading of a grandparent is none.
+/// By its whole words, or as a parent's single letter that is no sex's, as S and D are; a heading of a grandparent is
+/// none.
 bool HeadsAParent(const QString& upper)
 {
-    if (BioImportHeadingNamesAGrandparent(upper))
-        return false;
-    return upper == "S" || upper == "D" || HoldsOneOf(WordsOf(upper), BothParentsWords());
+    const CBioImportHeading heading = Of(upper);
+    return !heading.NamesAGrandparent() && (heading.IsParentsOwnLetter() || heading.HoldsParentAsWord());
 }
 
 } // namespace

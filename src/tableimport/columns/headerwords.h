@@ -9,16 +9,8 @@ class CBioImportCols;
 enum class EBioImportColKind;
 enum class EBioTerm;
 
-// The words of a parent's heading, in upper case, besides the terminology's own word for that parent. The ID and name
-// tests find them anywhere in a heading ("SIRENAME"); elsewhere they count as whole words, also with a final S, as
-// "Sires Tag" writes "Sire's Tag": among a heading's words ("Sire Tag", "Name of the Dam"), and beside a word for
-// unknown in a parent's cell ("Unknown Sire").
+// The tests of a heading, each asked of its classification by the vocabulary (vocabulary.h).
 
-inline constexpr QStringView kBioImportSireWords[] = {u"SIRE", u"FATHER"};
-inline constexpr QStringView kBioImportDamWords[] = {u"DAM", u"MOTHER"};
-
-/// Of EBioTerm::Sire or EBioTerm::Dam: the words above and the terminology's own, each also with a final S.
-QStringList BioImportParentWords(EBioTerm parent);
 /// The word, in upper case, is one of either parent's words, or the same with a final S.
 bool BioImportIsParentWord(QStringView word);
 

@@ -5,23 +5,12 @@
 #include "foundation/application/appinfo.h"
 #include "foundation/text/fill.h"
 #include "tableimport/columns/idcells.h"
+#include "tableimport/columns/vocabulary.h"
 
 namespace {
 
 using enum EBioImportColKind;
 using enum EBioImportColDataType;
-
-struct SSpeciesWords
-{
-    QStringView animal;
-    QStringView male;
-    QStringView female;
-};
-
-constexpr SSpeciesWords kSpeciesWords[] = {
-    {u"DOG", u"DOG", u"BITCH"},       {u"COW", u"BULL", u"COW"},  {u"RABBIT", u"BUCK", u"DOE"},
-    {u"HORSE", u"STALLION", u"MARE"}, {u"SHEEP", u"RAM", u"EWE"}, {u"PIG", u"BOAR", u"SOW"},
-};
 
 constexpr char kDateFormatKey[] = "dateformat";
 
@@ -49,14 +38,13 @@ QStringList TermWords(EBioTerm term)
 /// Their initials join only as a pair, and only where neither means something already.
 void AppendSpeciesWords(QStringList& male, QStringList& female)
 {
-    const QString animal = BioTerm(EBioTerm::Animal, EBioTermFlag::UpperCase);
-    const auto words = std::ranges::find(kSpeciesWords, QStringView(animal), &SSpeciesWords::animal);
-    if (words == std::end(kSpeciesWords))
+    const auto [maleWord, femaleWord] = BioImportSpeciesSexWords(BioTerm(EBioTerm::Animal, EBioTermFlag::UpperCase));
+    if (maleWord.isEmpty())
         return;
-    male << words->male.toString();
-    female << words->female.toString();
-    const QString maleInitial = words->male.front();
-    const QString femaleInitial = words->female.front();
+    male << maleWord;
+    female << femaleWord;
+    const QString maleInitial = maleWord.front();
+    const QString femaleInitial = femaleWord.front();
     if (const QStringList taken = male + female; !taken.contains(maleInitial) && !taken.contains(femaleInitial)) {
         male << maleInitial;
         female << femaleInitial;

@@ -2,6 +2,7 @@
 #include "foundation/textfiles/csvcell.h"
 
 #include "tableimport/columns/headerwords.h"
+#include "tableimport/columns/vocabulary.h"
 
 namespace {
 
@@ -24,7 +25,7 @@ qsizetype ParentIdBesideName(const CBioImportCols& deduced, const QStringList& h
     for (qsizetype i = 0; i < std::min(headers.size(), deduced.columns.size()); ++i) {
         const QString heading = CmnCSVCellText(headers[i]).toUpper();
         if (deduced.columns[i].kind == UserField && holdsParent(heading) && !holdsOther(heading) &&
-            !heading.contains("NAME"))
+            !BioImportHeadingOf(heading)->HoldsInside(EBioImportConcept::Name))
             return i;
     }
     return -1;

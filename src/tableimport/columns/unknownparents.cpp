@@ -2,6 +2,7 @@
 #include "foundation/textfiles/csvcell.h"
 
 #include "tableimport/columns/headerwords.h"
+#include "tableimport/columns/vocabulary.h"
 
 #include <QStringList>
 
@@ -11,12 +12,12 @@ namespace {
 
 bool IsUnknownWord(QStringView word)
 {
-    return std::ranges::find(kBioImportUnknownParentWords, word) != std::end(kBioImportUnknownParentWords);
+    return BioImportCellIs(word, EBioImportConcept::Unknown);
 }
 
 bool IsParentWord(const QString& word)
 {
-    return word == kBioImportEitherParentWord || BioImportIsParentWord(word);
+    return BioImportIsWordOf(word, EBioImportConcept::Parent) || BioImportIsParentWord(word);
 }
 
 /// "Sire:" and "(unknown)" are written as "Sire" and "unknown".
