@@ -294,6 +294,29 @@ TEST_F(TableFormat, Utf16WithoutAMark_IsReadAlsoWithCharactersWhoseLowByteIsZero
     }
 }
 
+TEST_F(TableFormat, Utf32WithItsMark_AndUtf16WithoutOneOfChineseNames_AreReadInThem)
+{
+    QString text = "ID,Name,Sire,Dam\r\n1,花子太郎,,\r\n2,雪姫黒王さくら,,\r\n";
+    QStringList expected = {"花子太郎 <  x ", "雪姫黒王さくら <  x "};
+    for (int id = 3; id <= 40; ++id) {
+        text += CmnFill("%1,龍之介鶴姫 %1,1,2\r\n", id);
+        expected << CmnFill("龍之介鶴姫 %1 < 花子太郎 x 雪姫黒王さくら", id);
+    }
+    const std::tuple<QByteArray, QStringEncoder::Encoding, QString> cases[] = {
+        {QByteArray::fromHex("fffe0000"), QStringEncoder::Utf32LE, "UTF-32LE"},
+        {QByteArray::fromHex("0000feff"), QStringEncoder::Utf32BE, "UTF-32BE"},
+        {{}, QStringEncoder::Utf16LE, "UTF-16LE"},
+        {{}, QStringEncoder::Utf16BE, "UTF-16BE"},
+    };
+    for (const auto& [mark, encoding, charset] : cases) {
+        SCOPED_TRACE(charset.toStdString());
+        Import(mark + QStringEncoder(encoding)(text));
+        EXPECT_EQ(shown.charset, charset);
+        EXPECT_EQ(Pedigree(), expected);
+        EXPECT_EQ(opened.messages, QStringList());
+    }
+}
+
 TEST_F(TableFormat, OwnExportsWithoutHeader_ComeBackAsTheSameAnimals)
 {
     CCmnCSVFormat tabs;

@@ -45,6 +45,10 @@ TEST(TextEncoding, IsDeducedFromMarkAndLineEndings)
         {"", "LOCALE,LOCALE,0"},
         {"61000000 0a000000 2c4e0000 0a000000", "UTF-32LE,LF,0"},
         {"00000061 0000000d 0000000a", "UTF-32BE,CRLF,0"},
+        // UTF-32's marks begin with those of UTF-16.
+        {"fffe0000 61000000 0a000000 62000000 0a000000", "UTF-32LE,LF,1"},
+        {"0000feff 00000061 0000000a", "UTF-32BE,LF,1"},
+        {"fffe 6100 0000 6200 0a00", "UTF-16,LF,1"},
         // A character whose low byte is zero, such as U+0100 and U+4E00, among the Latin ones.
         {"0001 2c00 5200 6500 7800 0a00 4200 6500 6c00 6c00 6100 0a00", "UTF-16LE,LF,0"},
         {"4e00 002c 0052 0065 0078 000a 0042 0065 006c 006c 0061 000a", "UTF-16BE,LF,0"},
@@ -62,6 +66,27 @@ TEST(TextEncoding, IsDeducedFromMarkAndLineEndings)
         encoding.FromByteArray(QByteArray::fromHex(hex));
         EXPECT_EQ(encoding.ToString(), expected) << hex;
     }
+}
+
+TEST(TextEncoding, Utf16WithoutAMark_IsFoundByItsLineEndsAndSeparators_ThoughMostCharactersAreChinese)
+{
+    // A zero byte in a quarter of the units or fewer: those of the separators, the line ends and a few digits.
+    QString text = "番号,名前,父,母\r\n";
+    for (int row = 1; row <= 40; ++row)
+        text += QString("%1,花子太郎桜丸,龍之介鶴姫,雪姫黒王さくら\r\n").arg(row);
+    const std::pair<QStringEncoder::Encoding, const char*> cases[] = {{QStringEncoder::Utf16LE, "UTF-16LE,CRLF,0"},
+                                                                      {QStringEncoder::Utf16BE, "UTF-16BE,CRLF,0"}};
+    for (const auto& [encoding, expected] : cases) {
+        const QByteArray bytes = QStringEncoder(encoding)(text);
+        CCmnTextEncoding deduced;
+        deduced.FromByteArray(bytes);
+        EXPECT_EQ(deduced.ToString(), expected);
+        EXPECT_EQ(ReadLines(bytes, deduced).join("\r\n") + "\r\n", text) << expected;
+    }
+    // Eight-bit text holds no zero bytes, and a line end that is a unit of UTF-16 holds one.
+    CCmnTextEncoding latin;
+    latin.FromByteArray(QTextCodec::codecForName("Shift_JIS")->fromUnicode(text));
+    EXPECT_FALSE(latin.charset.startsWith("UTF")) << qPrintable(latin.charset);
 }
 
 TEST(TextEncoding, WholeFile_DecidesWhatItsFirstBytesDoNot)

@@ -6,6 +6,7 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <string_view>
 #include <utility>
 
 namespace {
@@ -13,7 +14,13 @@ namespace {
 struct SMark
 {
     const char* charset;
-    const char* bytes;
+    std::string_view bytes;
+};
+
+/// UTF-32's marks, which begin with UTF-16's or with zeros, are read before those; the files written take none.
+constexpr SMark kUnicode32Marks[] = {
+    {"UTF-32LE", std::string_view("\xFF\xFE\x00\x00", 4)},
+    {"UTF-32BE", std::string_view("\x00\x00\xFE\xFF", 4)},
 };
 
 /// Deduction takes the first name of a mark.
@@ -27,6 +34,9 @@ constexpr SMark kMarks[] = {
 /// Of the zeros on one side of the byte pairs of UTF-16, at most this share may stand on the other side, for the
 /// characters whose low byte is zero, such as U+0100 and U+4E00.
 constexpr qsizetype kZerosOnTheOtherSidePerMille = 100;
+
+/// Of the line ends that tell UTF-16 without a mark where most of its characters have no zero byte.
+constexpr qsizetype kLeastLinesOfUnits = 2;
 
 /// Names for Qt's codecs, as the character-set box lists them.
 constexpr char kWindowsLatin[] = "windows-1252";
@@ -43,6 +53,23 @@ constexpr qsizetype kMostContinuationBytes = 3;
 
 constexpr char32_t kCarriageReturn = 0x0D;
 constexpr char32_t kLineFeed = 0x0A;
+
+/// Text that is mostly Chinese or Japanese has a zero byte in few of its characters of UTF-16, but its line ends and
+/// separators are units of it all the same, each a zero byte and a byte of ASCII: the second where `low` is 0, the
+/// first where it is 1. Each of several lines holds one.
+bool UnitsOfLines(QByteArrayView bytes, int low)
+{
+    qsizetype lineEnds = 0;
+    qsizetype separators = 0;
+    for (qsizetype index = 0; index + 1 < bytes.size(); index += 2) {
+        if (bytes[index + 1 - low] != '\0')
+            continue;
+        const char unit = bytes[index + low];
+        lineEnds += unit == '\n' || unit == '\r' ? 1 : 0;
+        separators += unit == ',' || unit == ';' || unit == '\t' || unit == '|' ? 1 : 0;
+    }
+    return lineEnds >= kLeastLinesOfUnits && separators >= lineEnds / 2;
+}
 
 /// UTF-32 or UTF-16 of the byte order that the bytes show without a mark, or null. Text of other character sets holds
 /// no zero bytes, while these hold some in each character of the Latin letters, digits, separators and line endings,
@@ -65,9 +92,9 @@ const char* UnmarkedUnicode(QByteArrayView bytes)
     const auto fewBeside = [](qsizetype few, qsizetype many) {
         return few * 1000 <= many * kZerosOnTheOtherSidePerMille;
     };
-    if (odd > 0 && 2 * odd >= pairs && fewBeside(even, odd))
+    if (odd > 0 && (2 * odd >= pairs || UnitsOfLines(bytes, 0)) && fewBeside(even, odd))
         return "UTF-16LE";
-    if (even > 0 && 2 * even >= pairs && fewBeside(odd, even))
+    if (even > 0 && (2 * even >= pairs || UnitsOfLines(bytes, 1)) && fewBeside(odd, even))
         return "UTF-16BE";
     return nullptr;
 }
@@ -148,8 +175,15 @@ void CCmnTextEncodingScan::Add(QByteArrayView bytes)
 
 void CCmnTextEncodingScan::Decide(QByteArrayView first)
 {
-    const SMark* mark = std::ranges::find_if(kMarks, [&](const SMark& m) { return first.startsWith(m.bytes); });
-    m_byteOrderMark = mark != std::end(kMarks);
+    const auto marked = [&](const SMark& m) {
+        return first.startsWith(QByteArrayView(m.bytes.data(), m.bytes.size()));
+    };
+    const SMark* mark = std::ranges::find_if(kUnicode32Marks, marked);
+    if (mark == std::end(kUnicode32Marks))
+        mark = std::ranges::find_if(kMarks, marked);
+    if (mark == std::end(kMarks))
+        mark = nullptr;
+    m_byteOrderMark = mark != nullptr;
     const char* unmarked = m_byteOrderMark ? nullptr : UnmarkedUnicode(first);
     m_charset = m_byteOrderMark ? mark->charset : (unmarked ? unmarked : CCmnTextEncoding::kLocale);
     m_unitSize = UnitSizeOf(m_charset);
@@ -370,5 +404,5 @@ QString CmnTextCodecNameForEncodingName(const QString& charset)
 QByteArray CmnByteOrderMarkForCharset(const QString& charset)
 {
     const SMark* mark = std::ranges::find_if(kMarks, [&](const SMark& m) { return charset == m.charset; });
-    return mark == std::end(kMarks) ? QByteArray() : QByteArray(mark->bytes);
+    return mark == std::end(kMarks) ? QByteArray() : QByteArray(mark->bytes.data(), qsizetype(mark->bytes.size()));
 }
