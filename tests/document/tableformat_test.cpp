@@ -285,6 +285,52 @@ TEST_F(TableFormat, FilesInAnotherCharacterSet_AreReadInIt_AndThePageSaysSo)
     }
 }
 
+TEST_F(TableFormat, HerdsInEastAsianGreekTurkishAndBalticSets_AreReadInThem_AndThePagesAndMessagesNameThem)
+{
+    struct SCase
+    {
+        const char* charset;
+        const char* title;
+        const char* script;
+        QStringList names; // of the first rows, which the sample holds
+        QStringList later; // from line 347 on, past the first 10,000 bytes, with the letters that tell the set
+    };
+    const SCase cases[] = {
+        {"Shift_JIS", "Shift_JIS", "Japanese", {"花子", "太郎", "さくら", "モモ"}, {"龍之介", "鶴姫", "ソラ"}},
+        {"GB18030", "GB18030", "Chinese", {"大白", "长白", "杜洛克", "花花"}, {"猪八戒", "胖胖", "旺财"}},
+        {"windows-1253", "Windows-1253", "Greek", {"Αστέρι", "Μαύρη", "Λευκή", "Ζωή"}, {"Ψυχή", "Ξανθή"}},
+        {"windows-1254", "Windows-1254", "Turkish", {"Gül", "Çiçek", "Köpük", "Pamuk"}, {"Şimşek", "Yıldız", "Ağa"}},
+        {"windows-1257", "Windows-1257", "Baltic", {"Rudis", "Margis", "Bosas"}, {"Šarūnas", "Žaibas", "Bėris"}},
+    };
+    for (const SCase& herd : cases) {
+        SCOPED_TRACE(herd.charset);
+        QString table = "ID,Name,Sire,Dam,Breeder\r\n";
+        QStringList expected;
+        int firstLine = 0; // that holds a character beyond ASCII
+        for (int id = 1; id <= kPadding; ++id) {
+            const QStringList& names = id >= 347 && id % 5 == 0 ? herd.later : herd.names;
+            const QString name = QString("%1 %2").arg(names[id / 5 % names.size()]).arg(id);
+            if (firstLine == 0 && name.toLatin1() != name.toUtf8())
+                firstLine = id + 1;
+            const bool founder = id <= 2;
+            table += CmnFill("%1,%2,%3,%4,Moor Farm North\r\n", id, name, founder ? "" : "1", founder ? "" : "2");
+            expected << name + " < " + (founder ? "" : expected.value(0).section(' ', 0, 1)) + " x " +
+                            (founder ? "" : expected.value(1).section(' ', 0, 1));
+        }
+        const QByteArray bytes = QTextCodec::codecForName(herd.charset)->fromUnicode(table);
+        ASSERT_GT(bytes.indexOf("\r\n350,"), 10100);
+        Import(bytes, herd.charset == QString("Shift_JIS") ? "charset-japanese" : QString());
+        EXPECT_EQ(shown.charset, herd.charset);
+        EXPECT_TRUE(shown.encodingNote.contains(
+            CmnFill("Line %1 holds characters that are not UTF-8, and the letters of the whole file are %2, so it is "
+                    "read as %3.",
+                    firstLine, herd.script, herd.title)))
+            << qPrintable(shown.encodingNote);
+        EXPECT_EQ(Pedigree(), expected);
+        EXPECT_EQ(opened.messages, QStringList(CmnFill("The file is not UTF-8, so it was read as %1.", herd.title)));
+    }
+}
+
 TEST_F(TableFormat, Utf16WithoutAMark_IsReadAlsoWithCharactersWhoseLowByteIsZero)
 {
     const QString text = "ID,Name,Sire,Dam\r\n1,Ārons,,\r\n2,一郎,,\r\n3,Pup,1,2\r\n";

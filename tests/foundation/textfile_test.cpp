@@ -282,6 +282,81 @@ TEST(TextEncoding, LettersOfTheWholeFile_ChooseACyrillicOrCentralEuropeanSet_And
     }
 }
 
+TEST(TextEncoding, LettersOfTheWholeFile_ChooseAnEastAsianGreekTurkishOrBalticSet)
+{
+    // Names whose letters the sample shows, and later ones, from line 347 on and past the first 10,000 bytes, with the
+    // letters that tell the set: in Windows-1252 the Turkish ones read as the Icelandic þ, ð and ý.
+    const auto herd = [](const QString& heading, const QStringList& names, const QStringList& later,
+                         const QStringList& sexes) {
+        QString text = heading + ";Born\r\n";
+        for (int row = 1; row <= 700; ++row) {
+            const bool pup = row % 2 == 0;
+            const QString name = row >= 347 && row % 5 == 0 ? later[row / 5 % later.size()] : names[row % names.size()];
+            text += QString("%1;%2 %1;%3;%4;%5;2019-04-%6\r\n")
+                        .arg(row)
+                        .arg(name, sexes[pup], pup && row > 20 ? QString::number(row - 20) : QString(),
+                             pup && row > 21 ? QString::number(row - 21) : QString())
+                        .arg(1 + row % 28, 2, 10, QChar(u'0'));
+        }
+        return text;
+    };
+    const QString japanese = herd("番号;名前;性別;父;母", {"花子", "太郎", "さくら", "モモ", "ハナ", "桜丸"},
+                                  {"龍之介", "鶴姫", "ソラ"}, {"雄", "雌"});
+    const QString chinese = herd("耳号;名号;性别;父号;母号", {"大白", "长白", "杜洛克", "花花", "黑妞", "壮壮"},
+                                 {"猪八戒", "胖胖", "旺财"}, {"公", "母"});
+    const QString traditional =
+        herd("編號;名字;性別;父;母", {"大白", "長白", "杜洛克", "花花", "黑妞"}, {"豬八戒", "旺財"}, {"公", "母"});
+    const QString korean = herd("번호;이름;성별;부;모", {"바둑이", "누렁이", "복실이", "해피", "초코"},
+                                {"까망이", "흰둥이"}, {"수", "암"});
+    const QString greek = herd("Αριθμός;Όνομα;Φύλο;Πατέρας;Μητέρα", {"Αστέρι", "Μαύρη", "Λευκή", "Ζωή", "Ελπίδα"},
+                               {"Ψυχή", "Άσπρη", "Ξανθή", "Ωραία"}, {"αρσενικό", "θηλυκό"});
+    const QString turkish = herd("Numara;Adi;Cinsiyet;Baba;Anne", {"Pamuk", "Boncuk", "Gül", "Köpük", "Çiçek"},
+                                 {"Şimşek", "Yıldız", "Ağa", "Sarıkız", "İnci"}, {"koç", "koyun"});
+    // Only ş, ı and ğ, which Windows-1252 reads as the þ, ý and ð of Icelandic, and Windows-1250 as the ţ, ý and đ of
+    // Romanian, Czech and Croatian; but Icelandic begins words with þ.
+    const QString turkishPlain = herd("Numara;Adi;Cinsiyet;Baba;Anne", {"Pamuk", "Boncuk", "Duman"},
+                                      {"Şimşek", "Yıldız", "Ağa", "Sarıkız"}, {"erkek", "disi"});
+    // An Icelandic herd whose þ stands within a name, as in Eyþór: no Turkish word has ó.
+    const QString icelandic = herd("Numer;Nafn;Kyn;Fadir;Modir", {"Blesi", "Skjoni", "Brunn"},
+                                   {"Eyþór", "Blíða", "Sóley", "Dröfn"}, {"hestur", "meri"});
+    const QString lithuanian = herd("Numeris;Vardas;Lytis;Tevas;Motina", {"Rudis", "Margis", "Lape", "Bosas"},
+                                    {"Šarūnas", "Žaibas", "Bėris", "Ąžuolas", "Įžūli"}, {"suo", "kale"});
+    const QString latvian = herd("Numurs;Vards;Dzimums;Tevs;Mate", {"Runcis", "Bite", "Ruda"},
+                                 {"Ābele", "Ņuņa", "Ķēvīte", "Gaišā", "Zīle"}, {"virs", "sieva"});
+    // Its š and ž are bytes that Windows-1252 reads as ð and þ; Estonian in Windows-1252 stays so.
+    const QString estonian = herd("Number;Nimi;Sugu;Isa;Ema", {"Mõmmi", "Põder", "Jüri", "Tõnu"},
+                                  {"Šarik", "Žanna", "Muša"}, {"isa", "ema"});
+    const std::tuple<QString, const char*, const char*, const char*> cases[] = {
+        {japanese, "Shift_JIS", "Shift_JIS", "Japanese"},
+        {japanese, "EUC-JP", "EUC-JP", "Japanese"},
+        {chinese, "GB18030", "GB18030", "Chinese"},
+        {traditional, "Big5", "Big5", "Chinese"},
+        {korean, "EUC-KR", "windows-949", "Korean"},
+        {greek, "windows-1253", "windows-1253", "Greek"},
+        {greek, "ISO-8859-7", "ISO-8859-7", "Greek"},
+        {turkish, "windows-1254", "windows-1254", "Turkish"},
+        {turkishPlain, "windows-1254", "windows-1254", "Turkish"},
+        {icelandic, "windows-1252", "windows-1252", ""},
+        {lithuanian, "windows-1257", "windows-1257", "Baltic"},
+        {lithuanian, "ISO-8859-13", "windows-1257", "Baltic"},
+        {latvian, "windows-1257", "windows-1257", "Baltic"},
+        {estonian, "windows-1257", "windows-1257", "Baltic"},
+        {estonian, "windows-1252", "windows-1252", ""},
+    };
+    for (const auto& [text, charset, expected, script] : cases) {
+        const QByteArray bytes = QTextCodec::codecForName(charset)->fromUnicode(text);
+        ASSERT_GT(bytes.indexOf("\r\n350;"), 10100) << charset;
+        CCmnTextEncodingScan scan;
+        scan.Add(bytes.first(10000));
+        scan.Add(bytes.sliced(10000));
+        EXPECT_EQ(scan.Result().charset, expected) << charset;
+        const std::optional<SCmnLettersCharset> letters = scan.ReadByItsLetters();
+        EXPECT_EQ(letters ? letters->script : QString(), script) << charset;
+        // Read in blocks, whose ends cut characters of two and four bytes.
+        EXPECT_EQ(ReadLines(bytes, scan.Result()).join("\r\n") + "\r\n", text) << charset;
+    }
+}
+
 TEST(TextEncoding, LinesOfTwoCharacterSets_ReadTheOtherLinesInTheSetThatTheirLettersShow)
 {
     // Most lines UTF-8, and a tenth of them Cyrillic or Czech in an eight-bit set, from line 350 on.

@@ -316,7 +316,9 @@ const std::vector<CCmnMixedUtf8Codec*>& CCmnMixedUtf8Codec::All()
     static const std::vector<CCmnMixedUtf8Codec*> codecs = [] {
         constexpr std::pair<const char*, int> kOthers[] = {
             {"windows-1252", 2002}, {"macintosh", 2003},    {"windows-1251", 2004}, {"KOI8-R", 2005},
-            {"ISO-8859-5", 2006},   {"windows-1250", 2007}, {"ISO-8859-2", 2008},
+            {"ISO-8859-5", 2006},   {"windows-1250", 2007}, {"ISO-8859-2", 2008},   {"windows-1253", 2009},
+            {"ISO-8859-7", 2010},   {"windows-1254", 2011}, {"ISO-8859-9", 2012},   {"windows-1257", 2013},
+            {"ISO-8859-13", 2014},  {"ISO-8859-4", 2015},
         };
         std::vector<CCmnMixedUtf8Codec*> all;
         for (const auto& [other, mib] : kOthers)

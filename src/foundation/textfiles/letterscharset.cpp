@@ -6,44 +6,71 @@
 
 #include <algorithm>
 #include <functional>
+#include <vector>
 
 /// The letters beyond ASCII that a language uses, in lower case, and where it puts those of them that it puts in few
 /// places. Where all the letters of a text stand in one of these, as the language puts them, the text could be of that
 /// language; a text of several languages may be of none, while each of its words is of one.
 struct SCmnLanguageLetters
 {
-    /// A letter stands before one of the followers, or where they hold a space, at the end of a word.
+    /// A letter stands before one of the followers, or where they hold a space, at the end of a word; or, where they
+    /// are none, only at the start of a word.
     struct SPlacement
     {
         char16_t letter;
-        const char16_t* followers;
+        const char16_t* followers = nullptr;
     };
 
     const char16_t* letters;
     std::span<const SPlacement> placements = {};
 };
 
-namespace {
-
 /// The sets whose letters the detector tells apart from Western ones, by the script of their letters, the Windows set
 /// first. It names one set of a script as readily as another of the same, such as Windows-1250 for ISO-8859-2.
-struct SScript
+struct SCmnScript
 {
     const char* name;
     std::initializer_list<const char*> charsets;
 };
 
-const SScript kScripts[] = {
-    {"Cyrillic", {"windows-1251", "KOI8-R", "ISO-8859-5"}},
-    {"Central European", {"windows-1250", "ISO-8859-2"}},
+namespace {
+
+const SCmnScript kCyrillic = {"Cyrillic", {"windows-1251", "KOI8-R", "ISO-8859-5"}};
+const SCmnScript kCentralEuropean = {"Central European", {"windows-1250", "ISO-8859-2"}};
+const SCmnScript kGreek = {"Greek", {"windows-1253", "ISO-8859-7"}};
+const SCmnScript kTurkish = {"Turkish", {"windows-1254", "ISO-8859-9"}};
+const SCmnScript kBaltic = {"Baltic", {"windows-1257", "ISO-8859-13", "ISO-8859-4"}};
+constexpr char kWindowsLatin[] = "windows-1252";
+
+/// A character set of one or two bytes a character, or of four in GB18030, that the detector names by the frequencies
+/// of the characters of its language, and the codec that reads it: Windows-949 for EUC-KR, whose superset it is.
+struct SEastAsianSet
+{
+    const char* named;
+    const char* charset;
+    const char* script;
+    CCmnMultiByteCheck::ESet check;
 };
 
-const SScript& kCentralEuropean = kScripts[1];
-constexpr char kWindowsLatin[] = "windows-1252";
+constexpr SEastAsianSet kEastAsianSets[] = {
+    {"SHIFT_JIS", "Shift_JIS", "Japanese", CCmnMultiByteCheck::ShiftJis},
+    {"EUC-JP", "EUC-JP", "Japanese", CCmnMultiByteCheck::EucJp},
+    {"GB18030", "GB18030", "Chinese", CCmnMultiByteCheck::Gb18030},
+    {"GBK", "GBK", "Chinese", CCmnMultiByteCheck::Gb18030},
+    {"GB2312", "GBK", "Chinese", CCmnMultiByteCheck::Gb18030},
+    {"BIG5", "Big5", "Chinese", CCmnMultiByteCheck::Big5},
+    {"EUC-KR", "windows-949", "Korean", CCmnMultiByteCheck::Uhc},
+    {"UHC", "windows-949", "Korean", CCmnMultiByteCheck::Uhc},
+    {"CP949", "windows-949", "Korean", CCmnMultiByteCheck::Uhc},
+};
 
 /// Its nasal vowels end a word or stand before a vowel or an ending, as in Simões, Leões, João, mãe, irmãzinha: never
 /// before another consonant, as the ő of Győző or the ă of Bălan do.
 constexpr SCmnLanguageLetters::SPlacement kPortuguesePlacements[] = {{u'ã', u"eiosz "}, {u'õ', u"e"}};
+
+/// Its þ begins a word, as in Þór and Þoka, where the ş of Turkish, which Windows-1252 reads as þ, stands anywhere, as
+/// in Şimşek.
+constexpr SCmnLanguageLetters::SPlacement kIcelandicPlacements[] = {{u'þ'}};
 
 constexpr SCmnLanguageLetters kCentralEuropeanAlphabets[] = {
     {u"áéíóöőúüű"},         // Hungarian, first
@@ -63,11 +90,19 @@ constexpr SCmnLanguageLetters kWesternAlphabets[] = {
     {u"áéèëïóöü"},                             // Dutch
     {u"åæøé"},                                 // Danish, Norwegian
     {u"åäöé"},                                 // Swedish
-    {u"áæðéíóöúýþ"},                           // Icelandic
+    {u"áæðéíóöúýþ", kIcelandicPlacements},     // Icelandic
     {u"áæðíóøúý"},                             // Faroese
     {u"äåöšž"},                                // Finnish
     {u"äõöüšž"},                               // Estonian
 };
+/// The dotted İ is i and a combining dot in lower case.
+constexpr SCmnLanguageLetters kTurkishAlphabets[] = {{u"âçğıîi\u0307öşûü"}};
+constexpr SCmnLanguageLetters kBalticAlphabets[] = {
+    {u"ąčęėįšųūž"},   // Lithuanian
+    {u"āčēģīķļņšūž"}, // Latvian
+    {u"äõöüšž"},      // Estonian
+};
+constexpr SCmnLanguageLetters kGreekAlphabets[] = {{u"αβγδεζηθικλμνξοπρστυφχψωάέήίόύώϊϋΐΰς"}};
 constexpr SCmnLanguageLetters kCyrillicAlphabets[] = {
     {u"абвгдеёжзийклмнопрстуфхцчшщъыьэюя"}, // Russian
     {u"абвгґдеєжзиіїйклмнопрстуфхцчшщьюя"}, // Ukrainian
@@ -85,11 +120,27 @@ constexpr int kMinUpperBytes = 24;
 constexpr qsizetype kMostWords = 4096;
 constexpr qsizetype kMostWordBytes = 64;
 
-bool IsOfScript(const QTextCodec* codec, const SScript& script)
+bool IsOfScript(const QTextCodec* codec, const SCmnScript& script)
 {
     return codec && std::ranges::any_of(script.charsets, [codec](const char* charset) {
                return QTextCodec::codecForName(charset) == codec;
            });
+}
+
+/// The codecs of the sets that fit, in the order of the script.
+std::vector<const QTextCodec*> Fitting(const SCmnScript& script, const std::function<bool(const QTextCodec&)>& fits)
+{
+    std::vector<const QTextCodec*> codecs;
+    for (const char* charset : script.charsets) {
+        if (const QTextCodec* codec = QTextCodec::codecForName(charset); codec && fits(*codec))
+            codecs.push_back(codec);
+    }
+    return codecs;
+}
+
+SCmnLettersCharset Named(const QTextCodec& codec, const SCmnScript& script)
+{
+    return {QString::fromLatin1(codec.name()), script.name};
 }
 
 /// A Latin letter, or a byte beyond ASCII.
@@ -177,7 +228,9 @@ bool Placed(QStringView word, const SCmnLanguageLetters& alphabet)
     for (const SCmnLanguageLetters::SPlacement& placement : alphabet.placements) {
         for (qsizetype i = 0; i < word.size(); ++i) {
             const QChar next = i + 1 < word.size() && IsLetter(word[i + 1]) ? word[i + 1] : QChar(u' ');
-            if (word[i] == placement.letter && !QStringView(placement.followers).contains(next))
+            const bool placed = placement.followers ? QStringView(placement.followers).contains(next)
+                                                    : i == 0 || !IsLetter(word[i - 1]);
+            if (word[i] == placement.letter && !placed)
                 return false;
         }
     }
@@ -191,6 +244,54 @@ QString Character(const QTextCodec& codec, int byte)
 }
 
 } // namespace
+
+void CCmnMultiByteCheck::Add(QByteArrayView bytes)
+{
+    for (const char byte : bytes) {
+        if (!m_valid)
+            return;
+        if (m_due > 0)
+            m_valid = Trail(uchar(byte));
+        else if (uchar(byte) >= 0x80)
+            m_valid = Lead(uchar(byte));
+    }
+}
+
+bool CCmnMultiByteCheck::Lead(uchar byte)
+{
+    const auto in = [byte](int low, int high) { return byte >= low && byte <= high; };
+    m_lead = byte;
+    m_fourByte = false;
+    switch (m_set) {
+    case ShiftJis:
+        // A1 to DF are the half-width katakana, of one byte.
+        m_due = in(0xA1, 0xDF) ? 0 : 1;
+        return in(0x81, 0x9F) || in(0xA1, 0xFC);
+    case EucJp: m_due = byte == 0x8F ? 2 : 1; return byte == 0x8E || byte == 0x8F || in(0xA1, 0xFE);
+    default: m_due = 1; return in(0x81, 0xFE);
+    }
+}
+
+bool CCmnMultiByteCheck::Trail(uchar byte)
+{
+    const auto in = [byte](int low, int high) { return byte >= low && byte <= high; };
+    --m_due;
+    switch (m_set) {
+    case ShiftJis: return in(0x40, 0x7E) || in(0x80, 0xFC);
+    case EucJp: return m_lead == 0x8E ? in(0xA1, 0xDF) : in(0xA1, 0xFE);
+    case Gb18030:
+        if (m_fourByte)
+            return m_due % 2 == 0 ? in(0x30, 0x39) : in(0x81, 0xFE);
+        if (in(0x30, 0x39)) {
+            m_fourByte = true;
+            m_due = 2;
+            return true;
+        }
+        return in(0x40, 0x7E) || in(0x80, 0xFE);
+    case Big5: return in(0x40, 0x7E) || in(0xA1, 0xFE);
+    default: return in(0x41, 0x5A) || in(0x61, 0x7A) || in(0x81, 0xFE);
+    }
+}
 
 void CCmnLettersCharsetDetector::SDelete::operator()(uchardet* detector) const
 {
@@ -215,6 +316,8 @@ void CCmnLettersCharsetDetector::Add(QByteArrayView bytes)
                 wordEnd = AddWord(bytes, i);
         }
     }
+    for (CCmnMultiByteCheck& check : m_multiByte)
+        check.Add(bytes);
     // Plain ASCII tells nothing of the letters.
     if (m_upperByteCount > before && m_detector && !m_named)
         uchardet_handle_data(m_detector.get(), bytes.data(), size_t(bytes.size()));
@@ -245,18 +348,105 @@ std::optional<SCmnLettersCharset> CCmnLettersCharsetDetector::Result() const
         m_named = QString::fromLatin1(uchardet_get_charset(m_detector.get()));
     }
     const QTextCodec* named = QTextCodec::codecForName(m_named->toLatin1());
-    const SScript& cyrillic = kScripts[0];
     // The detector names Mac Cyrillic, or even UTF-8, for some Russian herds in Windows-1251 that repeat a few names;
     // Western and Central European words, which hold Latin letters, are spelt in no Cyrillic set.
-    const QTextCodec* spelt = OnlySpelling(cyrillic.charsets, kCyrillicAlphabets, true);
-    if (IsOfScript(named, cyrillic) || spelt)
-        return SCmnLettersCharset{
-            QString::fromLatin1(spelt ? spelt->name() : Choose(*named, cyrillic.charsets)->name()), cyrillic.name};
+    const QTextCodec* spelt = OnlySpelling(kCyrillic.charsets, kCyrillicAlphabets, true);
+    if (IsOfScript(named, kCyrillic))
+        return Named(spelt ? *spelt : *Choose(*named, kCyrillic.charsets), kCyrillic);
+    if (std::optional<SCmnLettersCharset> eastAsian = EastAsian())
+        return eastAsian;
+    // Greek words without an accented vowel read as Cyrillic ones too.
+    const QTextCodec* greek = SpeltInGreek(named);
+    if (greek && (IsOfScript(named, kGreek) || !spelt))
+        return Named(*greek, kGreek);
+    if (spelt)
+        return Named(*spelt, kCyrillic);
+    // Where the detector names a Turkish or Baltic set that the letters show, each word may read as one of a Central
+    // European language too, as the ş, ı and ğ of Şimşek, Yıldız and Ağa are the ţ, ý and đ of Romanian, Czech and
+    // Croatian.
+    if (IsOfScript(named, kTurkish) || IsOfScript(named, kBaltic)) {
+        if (std::optional<SCmnLettersCharset> latin = OtherLatin(named))
+            return latin;
+    }
+    const std::optional<bool> central = CentralEuropeanByLanguage();
     const bool namedCentral = IsOfScript(named, kCentralEuropean);
-    if (!CentralEuropeanByLanguage().value_or(namedCentral))
+    if (!central.value_or(false)) {
+        if (std::optional<SCmnLettersCharset> latin = OtherLatin(named))
+            return latin;
+        if (central || !namedCentral)
+            return {};
+    }
+    const QTextCodec& centralCodec =
+        namedCentral ? *named : *QTextCodec::codecForName(*kCentralEuropean.charsets.begin());
+    return Named(*ChooseCentralEuropean(centralCodec), kCentralEuropean);
+}
+
+/// Western text is built of valid characters of most of these sets too, as the é and e of Renée make one of two bytes;
+/// but each of its words is spelt in the letters of a Western language, and the characters of these sets are not.
+std::optional<SCmnLettersCharset> CCmnLettersCharsetDetector::EastAsian() const
+{
+    const SEastAsianSet* set = std::ranges::find_if(kEastAsianSets, [this](const SEastAsianSet& s) {
+        return m_named->compare(QLatin1String(s.named), Qt::CaseInsensitive) == 0;
+    });
+    if (set == std::end(kEastAsianSets) || !m_multiByte[set->check].Valid())
         return {};
-    const QTextCodec& central = namedCentral ? *named : *QTextCodec::codecForName(*kCentralEuropean.charsets.begin());
-    return SCmnLettersCharset{QString::fromLatin1(ChooseCentralEuropean(central)->name()), kCentralEuropean.name};
+    const QTextCodec* codec = QTextCodec::codecForName(set->charset);
+    const QTextCodec* western = QTextCodec::codecForName(kWindowsLatin);
+    if (!codec || !western || EachWordOfALanguage(*western, kWesternAlphabets))
+        return {};
+    return SCmnLettersCharset{QString::fromLatin1(codec->name()), set->script};
+}
+
+const QTextCodec* CCmnLettersCharsetDetector::SpeltInGreek(const QTextCodec* named) const
+{
+    const std::vector<const QTextCodec*> spelling =
+        Fitting(kGreek, [this](const QTextCodec& codec) { return EachWordOfALanguage(codec, kGreekAlphabets, true); });
+    if (spelling.empty())
+        return nullptr;
+    return Choose(std::ranges::count(spelling, named) ? *named : *spelling.front(), spelling);
+}
+
+/// Where the letters are those of both, as the Š and ū of Šarūnas are the Ğ and û of Turkish, the detector decides.
+std::optional<SCmnLettersCharset> CCmnLettersCharsetDetector::OtherLatin(const QTextCodec* named) const
+{
+    const std::pair<const SCmnScript*, std::span<const SCmnLanguageLetters>> scripts[] = {
+        {&kTurkish, kTurkishAlphabets}, {&kBaltic, kBalticAlphabets}};
+    std::vector<SCmnLettersCharset> fitting;
+    for (const auto& [script, alphabets] : scripts) {
+        const QTextCodec* codec = ByLanguage(*script, alphabets, named);
+        if (codec && IsOfScript(named, *script))
+            return Named(*codec, *script);
+        if (codec)
+            fitting.push_back(Named(*codec, *script));
+    }
+    if (fitting.size() != 1)
+        return {};
+    return fitting.front();
+}
+
+/// Turkish and the Baltic languages differ from Western ones in a few letters at the same bytes, as ş, ğ and ı are þ,
+/// ð and ý in Windows-1252 and ū is û. A Romanian herd whose only letters beyond ASCII are â, î and ţ reads as Turkish
+/// too, with ş for ţ: there the detector decides.
+const QTextCodec* CCmnLettersCharsetDetector::ByLanguage(const SCmnScript& script,
+                                                         std::span<const SCmnLanguageLetters> alphabets,
+                                                         const QTextCodec* named) const
+{
+    const QTextCodec* western = QTextCodec::codecForName(kWindowsLatin);
+    const QTextCodec* windows = QTextCodec::codecForName(*script.charsets.begin());
+    if (!western || !windows ||
+        Fitting(script, [&](const QTextCodec& codec) { return !ReadsAlike(codec, *western); }).empty())
+        return nullptr;
+    std::vector<const QTextCodec*> fitting;
+    if (!OfOneLanguage(*western, *windows, kWesternAlphabets))
+        fitting = Fitting(script, [&](const QTextCodec& codec) { return OfOneLanguage(codec, *western, alphabets); });
+    if (fitting.empty() && !EachWordOfALanguage(*western, kWesternAlphabets))
+        fitting = Fitting(script, [&](const QTextCodec& codec) { return EachWordOfALanguage(codec, alphabets); });
+    const bool centralToo = !Fitting(kCentralEuropean, [&](const QTextCodec& codec) {
+                                 return OfOneLanguage(codec, *western, kCentralEuropeanAlphabets);
+                             }).empty();
+    if (fitting.empty() || (centralToo && !IsOfScript(named, script)))
+        return nullptr;
+    return Choose(std::ranges::count(fitting, named) ? *named : *fitting.front(), fitting);
 }
 
 /// Windows-1250 and ISO-8859-2 put some letters at different bytes, as ą and š: the one whose letters are of one
@@ -414,21 +604,29 @@ bool CCmnLettersCharsetDetector::ReadsLettersAsSigns(const QTextCodec& codec, co
     return false;
 }
 
-/// Of the sets of the script, the one that reads the most of the bytes as letters; on a tie the named one, or the
-/// Windows set where it reads every byte as the named one does.
 const QTextCodec* CCmnLettersCharsetDetector::Choose(const QTextCodec& named,
                                                      std::initializer_list<const char*> charsets) const
 {
+    std::vector<const QTextCodec*> codecs;
+    for (const char* charset : charsets)
+        codecs.push_back(QTextCodec::codecForName(charset));
+    return Choose(named, codecs);
+}
+
+/// Of the sets, the one that reads the most of the bytes as letters; on a tie the named one, or the first set, the
+/// Windows one, where it reads every byte as the named one does.
+const QTextCodec* CCmnLettersCharsetDetector::Choose(const QTextCodec& named,
+                                                     std::span<const QTextCodec* const> codecs) const
+{
     const QTextCodec* best = &named;
     int bestLetters = Letters(named);
-    for (const char* charset : charsets) {
-        const QTextCodec* codec = QTextCodec::codecForName(charset);
+    for (const QTextCodec* codec : codecs) {
         if (const int letters = codec ? Letters(*codec) : 0; letters > bestLetters) {
             best = codec;
             bestLetters = letters;
         }
     }
-    const QTextCodec* windows = QTextCodec::codecForName(*charsets.begin());
+    const QTextCodec* windows = codecs.empty() ? nullptr : codecs.front();
     return best == &named && windows && ReadsAlike(named, *windows) ? windows : best;
 }
 

@@ -5,6 +5,7 @@
 #include <QSet>
 #include <QString>
 
+#include <array>
 #include <bitset>
 #include <functional>
 #include <initializer_list>
@@ -14,6 +15,7 @@
 
 class QTextCodec;
 struct SCmnLanguageLetters;
+struct SCmnScript;
 struct uchardet;
 
 /// A character set of eight-bit bytes that the letters of a text show, and the script of those letters.
@@ -23,11 +25,35 @@ struct SCmnLettersCharset
     QString script;  ///< Such as "Cyrillic".
 };
 
-/// Tells from the letters of a whole text of eight-bit bytes, given block by block, whether they are Cyrillic or
-/// Central European, and in which character set. Western text is not told apart: its sets read most of the same
-/// letters with the same bytes, and a detector names one of them as readily as another. Central European is told from
-/// Western also by the letters that each reading gives, where they are those of one language, in the whole text or in
-/// each of its words, and stand where that language puts them.
+/// Follows bytes as a character set of several bytes a character builds them: a lead byte beyond ASCII and one trail
+/// byte, or in GB18030 also three.
+class CCmnMultiByteCheck
+{
+public:
+    enum ESet { ShiftJis, EucJp, Gb18030, Big5, Uhc, kSets };
+
+    explicit CCmnMultiByteCheck(ESet set) : m_set(set) {}
+    void Add(QByteArrayView bytes);
+    /// Every byte stood where the set allows it, and no character is left unfinished.
+    bool Valid() const { return m_valid && m_due == 0; }
+
+private:
+    bool Lead(uchar byte);
+    bool Trail(uchar byte);
+
+    ESet m_set;
+    bool m_valid = true;
+    int m_due = 0;           ///< the bytes of the character still due
+    bool m_fourByte = false; ///< GB18030's, whose second and fourth bytes are digits
+    uchar m_lead = 0;
+};
+
+/// Tells from the letters of a whole text of eight-bit bytes, given block by block, whether they are Cyrillic, Greek,
+/// Central European, Turkish or Baltic, or Japanese, Chinese or Korean, and in which character set. Western text is not
+/// told apart: its sets read most of the same letters with the same bytes, and a detector names one of them as readily
+/// as another. The Latin scripts are told from Western also by the letters that each reading gives, where they are
+/// those of one language, in the whole text or in each of its words, and stand where that language puts them; an East
+/// Asian set is taken where the detector names it and each of its characters is built as the set builds them.
 class CCmnLettersCharsetDetector
 {
 public:
@@ -61,6 +87,18 @@ private:
     /// Gathers the word around the byte at `at`, and gives the end of it.
     qsizetype AddWord(QByteArrayView bytes, qsizetype at);
     const QTextCodec* Choose(const QTextCodec& named, std::initializer_list<const char*> charsets) const;
+    const QTextCodec* Choose(const QTextCodec& named, std::span<const QTextCodec* const> codecs) const;
+    /// The East Asian set that the detector names, where the text is built of its characters and is no Western one.
+    std::optional<SCmnLettersCharset> EastAsian() const;
+    /// The Greek set that spells each word in Greek letters alone; null where none does.
+    const QTextCodec* SpeltInGreek(const QTextCodec* named) const;
+    /// The Turkish or Baltic set that the letters show.
+    std::optional<SCmnLettersCharset> OtherLatin(const QTextCodec* named) const;
+    /// The set of a Latin script whose reading is of one of the languages where the Western one is not; null where
+    /// none is, or where a Central European reading is of one of its languages too and the detector names no set of
+    /// the script.
+    const QTextCodec* ByLanguage(const SCmnScript& script, std::span<const SCmnLanguageLetters> alphabets,
+                                 const QTextCodec* named) const;
     const QTextCodec* ChooseCentralEuropean(const QTextCodec& named) const;
     /// The one of the sets whose reading spells each word in one of the languages; null where none does, or several.
     const QTextCodec* OnlySpelling(std::initializer_list<const char*> charsets,
@@ -83,4 +121,8 @@ private:
     QSet<QByteArray>
         m_words; ///< the different words that hold bytes beyond ASCII, the first of them where there are many
     mutable std::optional<QString> m_named; ///< what the detector named, once the text is at its end
+    std::array<CCmnMultiByteCheck, CCmnMultiByteCheck::kSets> m_multiByte = {
+        CCmnMultiByteCheck(CCmnMultiByteCheck::ShiftJis), CCmnMultiByteCheck(CCmnMultiByteCheck::EucJp),
+        CCmnMultiByteCheck(CCmnMultiByteCheck::Gb18030), CCmnMultiByteCheck(CCmnMultiByteCheck::Big5),
+        CCmnMultiByteCheck(CCmnMultiByteCheck::Uhc)};
 };

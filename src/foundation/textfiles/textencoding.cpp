@@ -324,10 +324,15 @@ CCmnTextEncoding CCmnTextEncodingScan::Result() const
     QString charset = m_charset;
     if (m_notUtf8 && charset == CCmnTextEncoding::kLocale) {
         const bool macintosh = lineEnding == "CR";
-        const std::optional<SCmnLettersCharset> letters = ReadByItsLetters();
+        std::optional<SCmnLettersCharset> letters = ReadByItsLetters();
+        const SCmnLineCharsets lines = LineCharsets();
+        // A set of several bytes a character cannot stand between UTF-8 lines: where they are the most, the other
+        // lines are read as before.
+        if (letters && !CCmnMixedUtf8Codec::With(*QTextCodec::codecForName(letters->charset.toLatin1())) &&
+            lines.utf8Lines > lines.otherLines)
+            letters.reset();
         const QTextCodec* other = QTextCodec::codecForName(letters ? letters->charset.toLatin1()
                                                                    : QByteArray(macintosh ? kMacRoman : kWindowsLatin));
-        const SCmnLineCharsets lines = LineCharsets();
         const CCmnMixedUtf8Codec* mixed = CCmnMixedUtf8Codec::With(*other);
         charset = QString::fromLatin1(mixed && lines.utf8Lines > (letters ? lines.otherLines : 0) ? mixed->name()
                                                                                                   : other->name());
