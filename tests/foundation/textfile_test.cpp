@@ -491,6 +491,15 @@ TEST(TextFileReader, BlockBoundaries_CutNothing)
         const QByteArray start(padding, 'x');
         EXPECT_EQ(ReadLines(start + "€\r\nz", {"UTF-8", "CRLF"}), QStringList({start + QString("€"), "z"}));
         EXPECT_EQ(ReadLines(start + "\xE3\xE1\x41\xE2", {"ANSEL"}), QStringList({start + QString("Ầ´")}));
+        // Characters of two bytes, of three in EUC-JP (Ā) and of four in GB18030 (Ā, 𠀀); ｱ is of one in Shift_JIS.
+        const std::pair<const char*, QString> texts[] = {
+            {"Shift_JIS", "花ｱ子龍"}, {"GB18030", "花子Ā𠀀龍"}, {"Big5", "花子龍"}, {"EUC-JP", "花子Āｱ龍"}};
+        for (const auto& [charset, text] : texts) {
+            const QTextCodec* codec = QTextCodec::codecForName(charset);
+            EXPECT_EQ(ReadLines(start + codec->fromUnicode(text + "\r\nz"), {charset, "CRLF"}),
+                      QStringList({start + text, "z"}))
+                << charset;
+        }
     }
 }
 

@@ -3,6 +3,7 @@
 #include <QRegularExpression>
 #include <QStringEncoder>
 #include <QStringList>
+#include <QTextCodec>
 
 #include <array>
 #include <map>
@@ -70,6 +71,31 @@ bool IsSlavic(const QString& charset)
     return charset == "windows-1250" || charset == "windows-1251" || charset == "KOI8-R";
 }
 
+/// The character sets whose letters decide how a file that is not UTF-8 is read, and the script of those letters.
+constexpr std::pair<const char*, const char*> kScriptsOfCharsets[] = {
+    {"windows-1250", "Central European"},
+    {"windows-1251", "Cyrillic"},
+    {"KOI8-R", "Cyrillic"},
+    {"Shift_JIS", "Japanese"},
+    {"GB18030", "Chinese"},
+    {"windows-1253", "Greek"},
+    {"windows-1254", "Turkish"},
+    {"windows-1257", "Baltic"},
+};
+
+/// Empty for a Western one.
+QString ScriptOf(const QString& charset)
+{
+    const auto found = std::ranges::find(kScriptsOfCharsets, charset, [](const auto& pair) { return pair.first; });
+    return found == std::end(kScriptsOfCharsets) ? QString() : found->second;
+}
+
+/// Those of them that the corpus writes with Qt's codecs, which lists of their bytes would be too long for.
+const QTextCodec* CodecOfLetters(const QString& charset)
+{
+    return ScriptOf(charset).isEmpty() || IsSlavic(charset) ? nullptr : QTextCodec::codecForName(charset.toLatin1());
+}
+
 // Names of the animals of Russian, Czech and Polish breeders.
 const char16_t* const kRussianNames[] = {u"Зорька", u"Буран", u"Ласка",     u"Дружок",
                                          u"Белка",  u"Гром",  u"Звёздочка", u"Малыш"};
@@ -90,6 +116,15 @@ const char16_t* const kSlovakHardNames[] = {u"Ľubka", u"Ťapka", u"Ľuboš", u"
 const char16_t* const kRussianHardNames[] = {u"Пчёлка мёд", u"Звёздочка", u"Буран"};
 const char16_t* const kPolishNames[] = {u"Łatka",   u"Żabka",     u"Śnieżka", u"Gąska",
                                         u"Mruczek", u"Kłębuszek", u"Pączek",  u"Wiórek"};
+
+// Names of a Japanese herd, a Chinese pig herd and Greek goats, and of Turkish sheep whose ş, ğ and ı, and of
+// Lithuanian dogs whose letters, first stand among the hard cells after the sample.
+const char16_t* const kJapaneseNames[] = {u"花子", u"太郎", u"さくら", u"モモ", u"ハナ", u"桜丸", u"雪姫", u"龍之介"};
+const char16_t* const kChineseNames[] = {u"大白", u"长白", u"杜洛克", u"花花", u"黑妞", u"壮壮", u"旺财"};
+const char16_t* const kGreekNames[] = {u"Αστέρι", u"Μαύρη", u"Λευκή", u"Ζωή", u"Ελπίδα", u"Ψυχή", u"Άσπρη"};
+const char16_t* const kTurkishNames[] = {u"Pamuk", u"Boncuk", u"Gül", u"Köpük", u"Çiçek"};
+const char16_t* const kTurkishHardNames[] = {u"Şimşek", u"Yıldız", u"Ağa", u"Sarıkız", u"İnci"};
+const char16_t* const kLithuanianNames[] = {u"Rudis", u"Šarūnas", u"Margis", u"Žaibas", u"Bėris", u"Ąžuolas", u"Įžūli"};
 
 const char16_t* const kAccentedNames[] = {u"Zoë", u"Šárka", u"Jürgen", u"Œillet", u"Françoise", u"Søren", u"Niño"};
 const char* const kColours[] = {"black", "tan", "brindle", "white"};
@@ -155,6 +190,8 @@ bool HasLetter(const SCorpusLayout& layout, QChar letter)
         return true;
     if (IsSlavic(charset))
         return SlavicByte(charset, letter) != 0;
+    if (const QTextCodec* codec = CodecOfLetters(charset))
+        return codec->canEncode(letter);
     for (const SEightBitLetter& known : kEightBitLetters) {
         if (known.letter == letter.unicode())
             return (charset == "windows-1252" ? known.windows1252 : known.macRoman) != 0;
@@ -197,6 +234,8 @@ QByteArray EncodeIn(const QString& charset, const QString& text)
 {
     if (IsSlavic(charset))
         return EncodeSlavic(charset, text);
+    if (const QTextCodec* codec = CodecOfLetters(charset))
+        return codec->fromUnicode(text);
     if (charset == "windows-1252" || charset == "macintosh")
         return EncodeEightBit(text, charset == "windows-1252");
     QStringEncoder encoder(charset == "UTF-16LE" ? QStringEncoder::Utf16LE : QStringEncoder::Utf8);
@@ -1219,9 +1258,8 @@ void DescribeCharset(const SCorpusLayout& layout, const QList<int>& eightBitLine
         return;
     const QString title = CharsetTitle(charset);
     table.messages << QString("\\bnot UTF-8\\b.*\\bread as %1\\.").arg(title);
-    if (IsSlavic(charset))
-        table.encodingNotes << QString("\\b%1\\b.*\\bread as %2\\.")
-                                   .arg(charset == "windows-1250" ? "Central European" : "Cyrillic", title);
+    if (!ScriptOf(charset).isEmpty())
+        table.encodingNotes << QString("\\b%1\\b.*\\bread as %2\\.").arg(ScriptOf(charset), title);
 }
 
 QByteArray EncodeRow(const SCorpusLayout& layout, const SRow& row, const QString& line)
@@ -2071,6 +2109,60 @@ std::span<const SCorpusLayout> CorpusLayouts()
          .callNames = kPolishNames,
          .twists = kAccents,
          .question = "'Ojciec' is taken for the sires and 'Matka' for the dams by their places alone"},
+        {.name = "japanese-herd-in-shift-jis",
+         .charset = "Shift_JIS",
+         .lineEnd = "\r\n",
+         .header = true,
+         .columns = "番号:id|名前:name|父:sire|母:dam|性別:sex",
+         .male = "雄",
+         .female = "雌",
+         .callNames = kJapaneseNames,
+         .twists = kAccents,
+         .question = "'父' is taken for the sires and '母' for the dams by their places alone"},
+        {.name = "chinese-pig-herd-in-gb18030",
+         .charset = "GB18030",
+         .lineEnd = "\r\n",
+         .header = true,
+         .columns = "耳号:id|名号:name|父号:sire|母号:dam|性别:sex",
+         .male = "公",
+         .female = "母",
+         .callNames = kChineseNames,
+         .twists = kAccents,
+         .question = "'父号' is taken for the sires and '母号' for the dams by their places alone"},
+        {.name = "greek-goats-in-windows-1253",
+         .charset = "windows-1253",
+         .lineEnd = "\r\n",
+         .separator = ';',
+         .header = true,
+         .columns = "Αριθμός:id|Όνομα:name|Πατέρας:sire|Μητέρα:dam|Φύλο:sex",
+         .male = "αρσενικό",
+         .female = "θηλυκό",
+         .callNames = kGreekNames,
+         .twists = kAccents,
+         .question = "'Πατέρας' is taken for the sires and 'Μητέρα' for the dams by their places alone"},
+        {.name = "turkish-sheep-in-windows-1254",
+         .charset = "windows-1254",
+         .lineEnd = "\r\n",
+         .separator = ';',
+         .header = true,
+         .columns = "Numara:id|Adi:name|Baba:sire|Anne:dam|Cinsiyet:sex",
+         .male = "erkek",
+         .female = "disi",
+         .callNames = kTurkishNames,
+         .hardNames = kTurkishHardNames,
+         .twists = kAccents,
+         .question = "'Baba' is taken for the sires and 'Anne' for the dams by their places alone"},
+        {.name = "lithuanian-dogs-in-windows-1257",
+         .charset = "windows-1257",
+         .lineEnd = "\r\n",
+         .separator = ';',
+         .header = true,
+         .columns = "Numeris:id|Vardas:name|Tevas:sire|Motina:dam|Lytis:sex",
+         .male = "suo",
+         .female = "kale",
+         .callNames = kLithuanianNames,
+         .twists = kAccents,
+         .question = "'Tevas' is taken for the sires and 'Motina' for the dams by their places alone"},
     };
     return kLayouts;
 }
