@@ -2,6 +2,7 @@
 #include "foundation/textfiles/csvcell.h"
 
 #include "breeding/terminology.h"
+#include "tableimport/columns/dateformat.h"
 #include "tableimport/columns/headerwords.h"
 #include "tableimport/columns/idcells.h"
 #include "tableimport/columns/unknownparents.h"
@@ -211,7 +212,7 @@ CCmnValue CBioImportRowReader::Convert(EBioImportColDataType type, const QString
             return {ECmnDataType::Double, number};
         return {};
     case Date:
-        if (const CCmnDate date = m_datePattern.Read(text); !date.IsEmpty())
+        if (const CCmnDate date = BioImportDateOfCell(m_datePattern, text); !date.IsEmpty())
             return {ECmnDataType::Date, QVariant::fromValue(date)};
         return {};
     default: return {ECmnDataType::String, Written(text)};

@@ -324,7 +324,7 @@ SRow PlainRow(const SCorpusLayout& layout, int row, int firstLateRow)
     }
     // Days beyond the 12th only from the late rows on, so that the first rows fit day first and month first alike.
     const int day = row < firstLateRow ? 1 + row % 12 : 13 + row % 16;
-    plain.born = QDate(2000 + row % 20, 1 + (row * 5) % 12, day);
+    plain.born = QDate(layout.firstYear + row % 20, 1 + (row * 5) % 12, day);
     plain.colour = kColours[row % std::size(kColours)];
     plain.weight = {QString::number(10 + row % 30), double(10 + row % 30)};
     plain.score = {QString::number(1 + row % 5), 1 + row % 5};
@@ -1156,6 +1156,9 @@ void DescribeMessages(const SCorpusLayout& layout, const CRows& rows, const std:
         table.messages << QString("(?i)\\bline %1\\b").arg(commentLines.first());
     if (!repeatedHeaderLines.isEmpty())
         table.messages << QString("(?i)\\bheader\\b.*\\bline %1\\b").arg(repeatedHeaderLines.first());
+    // The Columns page leaves out no date that the import keeps.
+    if (unreadableDateLines.isEmpty())
+        table.pageNotes << "^(?![\\s\\S]*\\bdate format reads\\b)";
     // Counted, naming the first.
     if (!unreadableDateLines.isEmpty()) {
         table.messages << QString("(?i)\\b%1 values?\\b.*\\bline %2\\b")
@@ -1801,6 +1804,18 @@ std::span<const SCorpusLayout> CorpusLayouts()
          .datePattern = "yyyyMMdd",
          .twists = kAccents,
          .alsoInSample = true},
+        // Historical studbooks, whose foalings lie before 1800, or on both sides of it.
+        {.name = "historical-studbook-from-1740-without-header",
+         .columns = "ID:id|Name:name|Sire:sire|Dam:dam|Sex:sex|Foaled:born",
+         .datePattern = "dd/MM/yyyy",
+         .firstYear = 1740,
+         .twists = kAccents},
+        {.name = "historical-studbook-across-1800",
+         .header = true,
+         .columns = "ID:id|Name:name|Sire:sire|Dam:dam|Sex:sex|Foaled:born",
+         .datePattern = "dd/MM/yyyy",
+         .firstYear = 1790,
+         .twists = kAccents},
         // Text IDs beside the names, without header: the column that the parents name holds the IDs.
         {.name = "sheep-flock-by-visual-tags-and-names-without-header",
          .columns = "ID:id|Name:name|Sire:sire|Dam:dam|Sex:sex|DOB:born",

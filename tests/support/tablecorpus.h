@@ -94,6 +94,7 @@ struct SCorpusLayout
     /// from 0), and empty for a trailing separator.
     const char* columns = "";
     const char* datePattern = "MM/dd/yyyy"; ///< As QDate::toString takes it.
+    int firstYear = 2000;                   ///< The births run over the twenty years from this one.
     const char* unknownParent = "";
     /// As the Null ID box shows the words for unknown parents, where not unknownParent alone.
     const char* nullId = nullptr;

@@ -44,22 +44,26 @@ bool LooksLikeDate(const QString& cell)
     return words >= 2 && number;
 }
 
-constexpr int kFirstYearOfAnimals = 1800;
+constexpr int kFirstYearOfAnimals = 1500;
 constexpr char kEightDigitsPattern[] = "yyyy[mm[dd]]";
 constexpr qsizetype kEightDigits = 8;
 
 } // namespace
 
-CCmnDate BioImportAnimalDate(const CCmnDatePattern& pattern, const QString& cell)
+CCmnDate BioImportDateOfCell(const CCmnDatePattern& pattern, const QString& cell)
 {
     const CCmnDate date = pattern.Read(cell);
-    if (date.IsEmpty())
-        return {};
-    // The years by the days that begin them, which a date's first day is held against without working out its year.
-    // Asked once: a session that runs into the next year still takes no later births than that year's.
+    // The year by the day that begins it, which a date's first day is held against without working out its year.
     static const int firstDay = CmnGregorianToDayNumber(1, 1, kFirstYearOfAnimals);
+    return !date.IsEmpty() && date.FirstDay() >= firstDay ? date : CCmnDate();
+}
+
+CCmnDate BioImportAnimalDate(const CCmnDatePattern& pattern, const QString& cell)
+{
+    const CCmnDate date = BioImportDateOfCell(pattern, cell);
+    // Asked once: a session that runs into the next year still takes no later births than that year's.
     static const int dayAfter = CmnGregorianToDayNumber(1, 1, CmnDateYear(CCmnDate::Today()) + 2);
-    return date.FirstDay() >= firstDay && date.FirstDay() < dayAfter ? date : CCmnDate();
+    return !date.IsEmpty() && date.FirstDay() < dayAfter ? date : CCmnDate();
 }
 
 QString SBioImportDateFormat::Note() const
@@ -144,12 +148,16 @@ SBioImportDateFormat CBioImportDateCells::Format(const QString& preferred) const
             bestUnread = unread;
         }
     }
-    SBioImportDateFormat result{patterns[best], bestUnread};
+    // Counted as the import reads them, which keeps a date of a later year too.
+    SBioImportDateFormat result{patterns[best]};
     const CCmnDatePattern dates(result.pattern);
-    const auto unread = std::ranges::find_if(
-        m_cells, [&](const SCell& cell) { return BioImportAnimalDate(dates, cell.text).IsEmpty(); });
-    if (unread != m_cells.cend())
-        result.firstUnread = unread->text;
+    for (const SCell& cell : m_cells) {
+        if (!BioImportDateOfCell(dates, cell.text).IsEmpty())
+            continue;
+        if (result.unread == 0)
+            result.firstUnread = cell.text;
+        result.unread += cell.count;
+    }
     return result;
 }
 

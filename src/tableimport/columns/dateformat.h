@@ -9,8 +9,13 @@
 class CCmnDate;
 class CCmnDatePattern;
 
-/// The cell read as the date of an animal: empty unless the pattern reads it with a year that a breeder's animal can
-/// have, from 1800 to next year (two digits always give one), so that tags such as 08-0001 are no births in the year 1.
+/// The cell read as a date, as the import stores it: empty unless the pattern reads it with a year from 1500 on (two
+/// digits always give one). The floor tells a tag or an ear notch, such as 08-0001 or 12-3, from a birth in the year 1
+/// or 3; a historical studbook's foalings of the 1700s are dates.
+CCmnDate BioImportDateOfCell(const CCmnDatePattern& pattern, const QString& cell);
+
+/// The cell read as the date of an animal, by which the cells' deduction tells dates from other cells: as
+/// BioImportDateOfCell, and with a year no later than next year.
 CCmnDate BioImportAnimalDate(const CCmnDatePattern& pattern, const QString& cell);
 
 /// The date format in which a table is read, and the dates of the table that it does not read.
@@ -20,7 +25,7 @@ struct SBioImportDateFormat
     QString Note() const;
 
     QString pattern;
-    qint64 unread = 0;   ///< Cells that look like dates and that the pattern does not read.
+    qint64 unread = 0;   ///< Cells that look like dates and that the import does not read in the pattern.
     QString firstUnread; ///< The first of them in the table.
 };
 
