@@ -270,8 +270,8 @@ QList<SColumn> Columns(const SCorpusLayout& layout)
 
 bool IsUserField(const QString& content)
 {
-    return QStringList{"colour",  "weight",  "score",  "breeder", "notes",    "titledsire",   "titleddam",  "siresire",
-                       "siredam", "damsire", "damdam", "eid",     "callname", "keptsirename", "keptdamname"}
+    return QStringList{"colour",  "weight",  "score",  "breeder", "notes",    "titledsire",   "titleddam",   "siresire",
+                       "siredam", "damsire", "damdam", "eid",     "callname", "keptsirename", "keptdamname", "localid"}
         .contains(content);
 }
 
@@ -316,7 +316,7 @@ SRow PlainRow(const SCorpusLayout& layout, int row, int firstLateRow)
 {
     SRow plain;
     plain.id = RowId(layout, row);
-    plain.name = CallName(layout, row);
+    plain.name = row % layout.namedEvery == 0 ? CallName(layout, row) : QString();
     plain.sex = row % 2 ? 'M' : 'F';
     if (row > kFounders) {
         plain.sire = 1 + 2 * ((row * 7) % ((row - 1) / 2));
@@ -911,7 +911,8 @@ QString WrittenCell(const SCorpusLayout& layout, const CRows& rows, const SRow& 
         return row.sex == 'M' ? layout.male : row.sex == 'F' ? layout.female : layout.unknownSex;
     if (content == "born")
         return row.bornCell.isEmpty() ? row.born.toString(layout.datePattern) : row.bornCell;
-    if (content == "eid" || content == "callname" || content == "keptsirename" || content == "keptdamname")
+    if (content == "eid" || content == "callname" || content == "keptsirename" || content == "keptdamname" ||
+        content == "localid")
         return FieldValue(rows, row, content).written;
     const std::map<QString, QString> others = {{"colour", row.colour},       {"weight", row.weight.written},
                                                {"score", row.score.written}, {"breeder", row.breeder},
@@ -944,6 +945,10 @@ SCorpusValue FieldValue(const CRows& rows, const SRow& row, const QString& conte
     }
     if (content == "eid")
         return {ElectronicTag(row.number), ElectronicTag(row.number)};
+    if (content == "localid") {
+        const QString code = QString("M%1").arg(row.number, 5, 10, QChar('0'));
+        return {code, code};
+    }
     if (content == "callname")
         return {ShortCallName(row.number), ShortCallName(row.number)};
     if (content == "weight")
@@ -1804,6 +1809,24 @@ std::span<const SCorpusLayout> CorpusLayouts()
          .datePattern = "yyyyMMdd",
          .twists = kAccents,
          .alsoInSample = true},
+        // A zoo's studbook: its numbers link the parents, a local code of each animal stands beside them, and a few
+        // animals have a house name.
+        {.name = "zoo-studbook-with-local-ids-and-a-few-house-names",
+         .header = true,
+         .columns = "Stud #:id|Local ID:localid|House Name:name|Sex:sex|Sire:sire|Dam:dam|Birth Date:born|"
+                    "Location:breeder",
+         .datePattern = "yyyy-MM-dd",
+         .male = "1.0",
+         .female = "0.1",
+         .namedEvery = 9,
+         .twists = kAccents},
+        {.name = "zoo-studbook-with-local-ids-without-names",
+         .header = true,
+         .columns = "Stud #:id|Local ID:localid|Sex:sex|Sire:sire|Dam:dam|Birth Date:born",
+         .datePattern = "yyyy-MM-dd",
+         .male = "1.0",
+         .female = "0.1",
+         .twists = kUnknownSexes},
         // Historical studbooks, whose foalings lie before 1800, or on both sides of it.
         {.name = "historical-studbook-from-1740-without-header",
          .columns = "ID:id|Name:name|Sire:sire|Dam:dam|Sex:sex|Foaled:born",

@@ -91,7 +91,7 @@ struct SCorpusLayout
     /// keptdamname (the parents' names, kept as fields), titledsire and titleddam (the parents' names after their
     /// titles, kept as fields), siresire, siredam, damsire and damdam (the grandparents' IDs, kept as fields), titles,
     /// sex, born, colour, weight, score, breeder, notes, inbreeding, recno (the row's number), index (the row's number
-    /// from 0), and empty for a trailing separator.
+    /// from 0), localid (a code of each row, M00001, kept as a field), and empty for a trailing separator.
     const char* columns = "";
     const char* datePattern = "MM/dd/yyyy"; ///< As QDate::toString takes it.
     int firstYear = 2000;                   ///< The births run over the twenty years from this one.
@@ -123,6 +123,7 @@ struct SCorpusLayout
     const char* titleLines = "";
     const char* footerLines = "";
     int minRows = 0;               ///< The table has at least as many rows of animals.
+    int namedEvery = 1;            ///< Only every so many rows give a name, as a zoo names a few of its animals.
     unsigned long long twists = 0; ///< ECorpusTwist flags: the hard cells.
     bool alsoInSample = false;     ///< The hard cells stand also just after the first screenful, within the sample.
     /// A regular expression that the question at Finish on automatic matches, which is answered with Import Anyway;

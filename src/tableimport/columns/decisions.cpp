@@ -1,7 +1,9 @@
 #include "tableimport/columns/decisions.h"
+#include "foundation/textfiles/csvcell.h"
 
 #include "breeding/terminology.h"
 #include "foundation/text/fill.h"
+#include "tableimport/columns/headerwords.h"
 #include "tableimport/columns/unknownparents.h"
 
 namespace {
@@ -654,10 +656,17 @@ bool BioImportColumnHoldsNamesBesideTheParents(const SBioImportTableFacts& facts
     return mostDifferent && namesNone(sire) && namesNone(dam);
 }
 
+bool BioImportHeadingHoldsAnIdWord(const SBioImportTableFacts& facts, qsizetype position)
+{
+    return BioImportHeaderHoldsAnIdWord(CmnCSVCellText(facts.headers.value(position)).toUpper());
+}
+
 CBioImportCols::CElt BioImportFormerIdColumn(const SBioImportTableFacts& facts, qsizetype position, bool mayName)
 {
     const QString& label = facts.deduced.columns[position].label;
-    if (mayName && !facts.deduced.Find(Name) && BioImportColumnHoldsNames(facts, position))
+    // A code headed "Local ID" beside the IDs that link is kept, and never names the animals.
+    if (mayName && !facts.deduced.Find(Name) && BioImportColumnHoldsNames(facts, position) &&
+        !BioImportHeadingHoldsAnIdWord(facts, position))
         return {Name, Text, label};
     return facts.idsAreRowNumbers ? CBioImportCols::CElt{Ignore, Text, label}
                                   : CBioImportCols::CElt{UserField, facts.types.UserFieldType(position, Text), label};

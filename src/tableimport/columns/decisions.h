@@ -118,7 +118,10 @@ bool BioImportColumnHoldsNames(const SBioImportTableFacts& facts, qsizetype posi
 /// the dams' column names one of them (which would make it a column of IDs).
 bool BioImportColumnHoldsNamesBesideTheParents(const SBioImportTableFacts& facts, qsizetype position, qsizetype sire,
                                                qsizetype dam);
+/// The heading of the column holds an ID word, as "Local ID" or "Reg No" do.
+bool BioImportHeadingHoldsAnIdWord(const SBioImportTableFacts& facts, qsizetype position);
 /// What becomes of the deduced ID column at that position where another column links the animals: with `mayName`, in
-/// a table without a Name column, the Name column where it holds names; else left out where it holds the numbers
-/// 1, 2, 3, ... that the animals receive in any case, and otherwise kept as a user field.
+/// a table without a Name column, the Name column where it holds names and its heading holds no ID word; else left
+/// out where it holds the numbers 1, 2, 3, ... that the animals receive in any case, and otherwise kept as a user
+/// field.
 CBioImportCols::CElt BioImportFormerIdColumn(const SBioImportTableFacts& facts, qsizetype position, bool mayName);

@@ -106,6 +106,22 @@ bool DifferInEveryRow(const QList<QStringList>& rows, qsizetype position)
     return true;
 }
 
+/// The filled cells differ from one another, as names do where a few animals have one, such as a zoo's house names;
+/// unlike those of their owners or breeders, which repeat.
+bool DifferWhereFilled(const QList<QStringList>& rows, qsizetype position)
+{
+    QSet<QString> cells;
+    for (const QStringList& row : rows) {
+        const QString cell = CmnCSVCellText(row.value(position)).toUpper();
+        if (cell.isEmpty())
+            continue;
+        if (cells.contains(cell))
+            return false;
+        cells.insert(cell);
+    }
+    return !cells.isEmpty();
+}
+
 /// The columns whose headings name a parent, and their cells: the IDs are in the column that those cells name.
 struct SParentsCells
 {
@@ -603,7 +619,7 @@ void CBioImportCols::Deduce(const QStringList& headers, const QList<QStringList>
     CBioImportCols deduced;
     deduced.dateformat = dateFormat;
 
-    const CBioImportHoldsNames holdsNames = [&rows](qsizetype position) { return DifferInEveryRow(rows, position); };
+    const CBioImportHoldsNames holdsNames = [&rows](qsizetype position) { return DifferWhereFilled(rows, position); };
     if (BioImportHeadersNameTheColumns(headers, holdsNames)) {
         const qsizetype names = BioImportNameHeading(headers, holdsNames);
         const qsizetype ids = BioImportIdHeading(headers, rows, names >= 0);

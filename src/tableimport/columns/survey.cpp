@@ -150,9 +150,12 @@ CElt CBioImportColsSurvey::ColumnBesideCellLinks(const CBioImportCols& cols, qsi
 {
     const CElt& column = cols.columns[position];
     const QString header = CmnCSVCellText(m_facts.headers.value(position));
-    // With a header line, the first column of texts is the names, whatever its heading says.
-    const bool names = !named && IsIdKind(column.kind) && !header.isEmpty() &&
-                       (BioImportHeaderIsAnimalName(header.toUpper()) || BioImportColumnHoldsNames(m_facts, position));
+    // With a header line, the first column of texts is the names, whatever its heading says, but for one headed as
+    // IDs are, such as "Local ID", which is kept.
+    const bool names =
+        !named && IsIdKind(column.kind) && !header.isEmpty() &&
+        (BioImportHeaderIsAnimalName(header.toUpper()) ||
+         (BioImportColumnHoldsNames(m_facts, position) && !BioImportHeadingHoldsAnIdWord(m_facts, position)));
     if (names || (!named && IsNamesBesideTheParents(cols, position, links.sire, links.dam)))
         return NamesColumnOfCells(position);
     if (column.kind == AnimalId)
