@@ -270,8 +270,9 @@ QList<SColumn> Columns(const SCorpusLayout& layout)
 
 bool IsUserField(const QString& content)
 {
-    return QStringList{"colour",  "weight",  "score",  "breeder", "notes",    "titledsire",   "titleddam",   "siresire",
-                       "siredam", "damsire", "damdam", "eid",     "callname", "keptsirename", "keptdamname", "localid"}
+    return QStringList{"colour",    "weight",       "score",       "breeder", "notes",  "titledsire",
+                       "titleddam", "siresire",     "siredam",     "damsire", "damdam", "eid",
+                       "callname",  "keptsirename", "keptdamname", "localid", "recno"}
         .contains(content);
 }
 
@@ -945,6 +946,8 @@ SCorpusValue FieldValue(const CRows& rows, const SRow& row, const QString& conte
     }
     if (content == "eid")
         return {ElectronicTag(row.number), ElectronicTag(row.number)};
+    if (content == "recno")
+        return {QString::number(row.number), row.number};
     if (content == "localid") {
         const QString code = QString("M%1").arg(row.number, 5, 10, QChar('0'));
         return {code, code};
@@ -957,6 +960,16 @@ SCorpusValue FieldValue(const CRows& rows, const SRow& row, const QString& conte
         return row.score;
     const QString text = content == "colour" ? row.colour : content == "breeder" ? row.breeder : row.notes;
     return {text, text};
+}
+
+/// The parents' columns write their names, and no column their IDs.
+bool ParentsByNamesAlone(const SCorpusLayout& layout)
+{
+    const QList<SColumn> columns = Columns(layout);
+    const auto holds = [&columns](const char* content) {
+        return std::ranges::any_of(columns, [&](const SColumn& column) { return column.content == content; });
+    };
+    return holds("sirename") && !holds("sire");
 }
 
 /// The table's animals in the order of their numbers, with the parents that only their offspring name.
@@ -978,6 +991,7 @@ void DescribeAnimals(const SCorpusLayout& layout, const CRows& rows, SCorpusTabl
         table.animals << animal;
         positionOfRow[row] = int(table.animals.size());
     }
+    const bool linkedByNames = ParentsByNamesAlone(layout);
     for (int row = 1; row <= rows.Count(); ++row) {
         if (!positionOfRow.contains(row))
             continue;
@@ -989,8 +1003,11 @@ void DescribeAnimals(const SCorpusLayout& layout, const CRows& rows, SCorpusTabl
                 continue;
             if (!positionOfRow.contains(parent)) {
                 // Only a comment row holds this parent, or none: it is known by its mention alone, its ID or its name.
-                SCorpusAnimal placeholder{
-                    .id = rows[parent].id, .name = byName ? rows[parent].name : QString(), .sex = sex};
+                // Where the parents' columns write their names alone, that name is all it has.
+                const bool named = byName || linkedByNames;
+                SCorpusAnimal placeholder{.id = linkedByNames ? QString() : rows[parent].id,
+                                          .name = named ? rows[parent].name : QString(),
+                                          .sex = sex};
                 placeholder.fields.resize(animal.fields.size());
                 table.animals << placeholder;
                 positionOfRow[parent] = int(table.animals.size());
@@ -1155,7 +1172,8 @@ void DescribeMessages(const SCorpusLayout& layout, const CRows& rows, const std:
         table.formatNotes << "\\\\N for missing values.*backslash escapes";
     if (QString(layout.columns).contains(":index"))
         table.pageNotes << "\\bno heading, numbers the rows 0, 1, 2, .*\\bnot imported\\b";
-    if (!absentParents.isEmpty())
+    // Where the parents are linked by their names, only the messages count them.
+    if (!absentParents.isEmpty() && !ParentsByNamesAlone(layout))
         table.pageNotes << QString("\\b%1 of the \\d+ parents\\b.*\\bin no row\\b").arg(absentParents.size());
     if (!commentLines.isEmpty())
         table.messages << QString("(?i)\\bline %1\\b").arg(commentLines.first());
@@ -1291,7 +1309,9 @@ SCorpusTable Write(const SCorpusLayout& layout, const CRows& rows, int lateBlock
     for (const SColumn& column : columns) {
         headers << column.header;
         if (IsUserField(column.content))
-            table.userFields << (layout.header ? column.header : QString("User%1").arg(table.userFields.size() + 1));
+            table.userFields << (!layout.header          ? QString("User%1").arg(table.userFields.size() + 1)
+                                 : column.header == "ID" ? QString("ID B") // beside the register's own field ID
+                                                         : column.header);
     }
     int line = 0;
     if (*layout.firstLine) {
@@ -1580,6 +1600,28 @@ std::span<const SCorpusLayout> CorpusLayouts()
          .columns = "No:recno|REG_NO:id|NAME:name|SIRE_REG_NO:sire|DAM_REG_NO:dam|SEX:sex",
          .ids = ECorpusIds::Registration,
          .twists = kParentsWithoutRows},
+        // A catalogue's running numbers beside the registrations that the parents name, first or second.
+        {.name = "catalogue-numbers-beside-registrations",
+         .header = true,
+         .columns = "No:recno|Registration:id|Name:name|Sex:sex|Born:born|Sire:sire|Dam:dam",
+         .datePattern = "yyyy-MM-dd",
+         .ids = ECorpusIds::Registration,
+         .twists = kAccents},
+        {.name = "registrations-beside-running-ids",
+         .header = true,
+         .columns = "Reg No:id|ID:recno|Name:name|Sex:sex|Born:born|Sire:sire|Dam:dam",
+         .datePattern = "yyyy-MM-dd",
+         .ids = ECorpusIds::Registration,
+         .twists = kAccents},
+        // A show catalogue: its running numbers, the exhibits' names, which the parents' cells name, and their
+        // registrations; most sires are from outside and have no row.
+        {.name = "show-catalogue-with-parents-by-name",
+         .header = true,
+         .columns = "Cat No:recno|Class:colour|Exhibit:name|Reg No:id|Sex:sex|DOB:born|Sire:sirename|Dam:damname|"
+                    "Breeder:breeder|Owner:notes",
+         .datePattern = "yyyy-MM-dd",
+         .ids = ECorpusIds::Registration,
+         .twists = kOutsideSires},
         {.name = "sexes-as-digits",
          .header = true,
          .columns = "ID:id|Name:name|Sire:sire|Dam:dam|Sex:sex",

@@ -90,8 +90,9 @@ struct SCorpusLayout
     /// "Header:content|...", the contents being id, name, sire, dam (their IDs), sirename, damname, keptsirename and
     /// keptdamname (the parents' names, kept as fields), titledsire and titleddam (the parents' names after their
     /// titles, kept as fields), siresire, siredam, damsire and damdam (the grandparents' IDs, kept as fields), titles,
-    /// sex, born, colour, weight, score, breeder, notes, inbreeding, recno (the row's number), index (the row's number
-    /// from 0), localid (a code of each row, M00001, kept as a field), and empty for a trailing separator.
+    /// sex, born, colour, weight, score, breeder, notes, inbreeding, recno (the row's number, kept as a field), index
+    /// (the row's number from 0, which has no heading and is not imported), localid (a code of each row, M00001, kept
+    /// as a field), and empty for a trailing separator.
     const char* columns = "";
     const char* datePattern = "MM/dd/yyyy"; ///< As QDate::toString takes it.
     int firstYear = 2000;                   ///< The births run over the twenty years from this one.

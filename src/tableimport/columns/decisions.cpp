@@ -661,13 +661,20 @@ bool BioImportHeadingHoldsAnIdWord(const SBioImportTableFacts& facts, qsizetype 
     return BioImportHeaderHoldsAnIdWord(CmnCSVCellText(facts.headers.value(position)).toUpper());
 }
 
-CBioImportCols::CElt BioImportFormerIdColumn(const SBioImportTableFacts& facts, qsizetype position, bool mayName)
+bool BioImportFormerIdColumnIsLeftOut(const SBioImportTableFacts& facts, qsizetype position, bool byParentsColumn)
+{
+    return facts.idsAreRowNumbers && (!byParentsColumn || CmnCSVCellText(facts.headers.value(position)).isEmpty());
+}
+
+CBioImportCols::CElt BioImportFormerIdColumn(const SBioImportTableFacts& facts, qsizetype position,
+                                             bool byParentsColumn)
 {
     const QString& label = facts.deduced.columns[position].label;
     // A code headed "Local ID" beside the IDs that link is kept, and never names the animals.
-    if (mayName && !facts.deduced.Find(Name) && BioImportColumnHoldsNames(facts, position) &&
+    if (byParentsColumn && !facts.deduced.Find(Name) && BioImportColumnHoldsNames(facts, position) &&
         !BioImportHeadingHoldsAnIdWord(facts, position))
         return {Name, Text, label};
-    return facts.idsAreRowNumbers ? CBioImportCols::CElt{Ignore, Text, label}
-                                  : CBioImportCols::CElt{UserField, facts.types.UserFieldType(position, Text), label};
+    return BioImportFormerIdColumnIsLeftOut(facts, position, byParentsColumn)
+               ? CBioImportCols::CElt{Ignore, Text, label}
+               : CBioImportCols::CElt{UserField, facts.types.UserFieldType(position, Text), label};
 }

@@ -120,8 +120,14 @@ bool BioImportColumnHoldsNamesBesideTheParents(const SBioImportTableFacts& facts
                                                qsizetype dam);
 /// The heading of the column holds an ID word, as "Local ID" or "Reg No" do.
 bool BioImportHeadingHoldsAnIdWord(const SBioImportTableFacts& facts, qsizetype position);
-/// What becomes of the deduced ID column at that position where another column links the animals: with `mayName`, in
-/// a table without a Name column, the Name column where it holds names and its heading holds no ID word; else left
-/// out where it holds the numbers 1, 2, 3, ... that the animals receive in any case, and otherwise kept as a user
-/// field.
-CBioImportCols::CElt BioImportFormerIdColumn(const SBioImportTableFacts& facts, qsizetype position, bool mayName);
+/// The deduced ID column at that position, where another column links the animals, holds the numbers 1, 2, 3, ... that
+/// the animals receive in any case and is not imported: where it has no heading, or where the animals are linked by
+/// their names, as the program's own export writes its record numbers beside them. `byParentsColumn`: the parents'
+/// cells name another column of IDs, such as a catalogue's registrations beside its running numbers "No", which are
+/// then kept as a user field.
+bool BioImportFormerIdColumnIsLeftOut(const SBioImportTableFacts& facts, qsizetype position, bool byParentsColumn);
+/// What becomes of the deduced ID column at that position where another column links the animals: with
+/// `byParentsColumn`, in a table without a Name column, the Name column where it holds names and its heading holds no
+/// ID word; else left out as BioImportFormerIdColumnIsLeftOut says, and otherwise kept as a user field.
+CBioImportCols::CElt BioImportFormerIdColumn(const SBioImportTableFacts& facts, qsizetype position,
+                                             bool byParentsColumn);

@@ -10,6 +10,7 @@
 #include "tableimport/columns/decisions.h"
 #include "tableimport/columns/headerwords.h"
 #include "tableimport/columns/idcells.h"
+#include "tableimport/columns/unknownparents.h"
 
 namespace {
 
@@ -147,6 +148,14 @@ bool NamedByParents(const QList<QStringList>& rows, qsizetype position, const QS
         rows, [&](const QStringList& row) { return parents.contains(CmnCSVCellText(row.value(position)).toUpper()); });
 }
 
+/// The cells are 1, 2, 3, ... in the order of the rows, as a catalogue numbers its entries.
+bool NumbersTheRows(const QList<QStringList>& rows, qsizetype position)
+{
+    qint64 number = 0;
+    return std::ranges::all_of(
+        rows, [&](const QStringList& row) { return CmnCSVCellText(row.value(position)) == QString::number(++number); });
+}
+
 /// The IDs' column as the deduction from headings takes it, and what it read of the parents to choose it, on which
 /// the reasons why it took none rest too.
 struct SIdChoice
@@ -164,16 +173,19 @@ qsizetype IdHeading(const QStringList& headers, const QList<QStringList>& rows, 
             return i;
     }
     // A heading that holds an ID word, whose cells differ in every row: of several, the first that the parents' cells
-    // name.
+    // name, else the first that does not merely number the rows, as a catalogue's "Cat No" does beside "Reg No".
     qsizetype unique = -1;
+    qsizetype numbering = -1;
     for (qsizetype i = 0; i < headers.size(); ++i) {
         if (!BioImportHeaderHoldsAnIdWord(upper(i)) || !DifferInEveryRow(rows, i))
             continue;
         if (NamedByParents(rows, i, parents))
             return i;
-        if (unique < 0)
-            unique = i;
+        qsizetype& first = NumbersTheRows(rows, i) ? numbering : unique;
+        if (first < 0)
+            first = i;
     }
+    unique = unique >= 0 ? unique : numbering;
     if (unique >= 0 || namesStandIn)
         return unique;
     // Where no heading names the animals: the first other column whose cells differ in every row and are named so,
@@ -199,6 +211,37 @@ qsizetype BioImportIdHeading(const QStringList& headers, const QList<QStringList
 {
     return ChooseIdHeading(headers, rows, namesStandIn).heading;
 }
+
+namespace {
+
+bool HoldsText(const QList<QStringList>& rows, qsizetype position)
+{
+    return std::ranges::any_of(rows, [&](const QStringList& row) {
+        const QString cell = CmnCSVCellText(row.value(position));
+        return !cell.isEmpty() && !CmnIsDecimalText(cell);
+    });
+}
+
+/// Where no heading names the animals, and the parents' cells name none of the IDs but the texts of another column
+/// that differ in every row, as a show catalogue's parents name its "Exhibit" column: that column; else -1.
+qsizetype NamesOfTheParents(const QStringList& headers, const QList<QStringList>& rows, qsizetype ids)
+{
+    SParentsCells parents = ReadParentsCells(headers, rows);
+    if (ids < 0 || NamedByParents(rows, ids, parents.cells))
+        return -1;
+    // Of names, not the words or the marker that stand for an unknown parent, nor numbers.
+    parents.cells.removeIf([](const QString& cell) {
+        return cell == kBioImportNullMarker || CmnIsDecimalText(cell) || BioImportSaysParentIsUnknown(cell);
+    });
+    for (qsizetype i = 0; !parents.cells.isEmpty() && i < headers.size(); ++i) {
+        if (i != ids && !BioImportHeadingIsPartOfAPedigree(headers[i]) && DifferInEveryRow(rows, i) &&
+            HoldsText(rows, i) && NamedByParents(rows, i, parents.cells))
+            return i;
+    }
+    return -1;
+}
+
+} // namespace
 
 namespace {
 
@@ -621,8 +664,9 @@ void CBioImportCols::Deduce(const QStringList& headers, const QList<QStringList>
 
     const CBioImportHoldsNames holdsNames = [&rows](qsizetype position) { return DifferWhereFilled(rows, position); };
     if (BioImportHeadersNameTheColumns(headers, holdsNames)) {
-        const qsizetype names = BioImportNameHeading(headers, holdsNames);
-        const qsizetype ids = BioImportIdHeading(headers, rows, names >= 0);
+        const qsizetype namesByHeading = BioImportNameHeading(headers, holdsNames);
+        const qsizetype ids = BioImportIdHeading(headers, rows, namesByHeading >= 0);
+        const qsizetype names = namesByHeading >= 0 ? namesByHeading : NamesOfTheParents(headers, rows, ids);
         const bool separateNames = ids >= 0 && names >= 0;
         AddColumnsFromHeaders(deduced, headers, ids, names, separateNames);
         if (ids >= 0 && names < 0)

@@ -106,7 +106,8 @@ private:
     QString NameHeadingNote(const CBioImportCols& cols) const;
     /// Without a header line, where the cells took a column for the names that the deduction took for IDs.
     QString NamesBesideTheParentsNote(const CBioImportCols& cols) const;
-    QString IdColumnNote(const QString& column) const;
+    /// What becomes of the deduced ID column, as BioImportFormerIdColumnIsLeftOut says.
+    QString IdColumnNote(const QString& column, bool byParentsColumn) const;
     QString ParentsIdColumnNote(const SBioImportLinking& linking) const;
     /// What became of the former ID column, where another links the animals.
     QString FormerIdColumnNote(const QString& former) const;

@@ -121,12 +121,13 @@ QString CBioImportColsSurvey::ParentsByPlaceNote(const SBioImportLinking& linkin
         BioTerm(EBioTerm::Dam, EBioTermFlag::Plural | EBioTermFlag::LowerCase));
 }
 
-QString CBioImportColsSurvey::IdColumnNote(const QString& column) const
+QString CBioImportColsSurvey::IdColumnNote(const QString& column, bool byParentsColumn) const
 {
-    return m_facts.idsAreRowNumbers ? CmnFill("%1 holds the numbers that the animals receive in any case, and is not "
-                                              "imported.",
-                                              column)
-                                    : CmnFill("%1 is kept as a user field.", column);
+    return BioImportFormerIdColumnIsLeftOut(m_facts, m_facts.idPosition, byParentsColumn)
+               ? CmnFill("%1 holds the numbers that the animals receive in any case, and is not "
+                         "imported.",
+                         column)
+               : CmnFill("%1 is kept as a user field.", column);
 }
 
 QString CBioImportColsSurvey::ParentsIdColumnNote(const SBioImportLinking& linking) const
@@ -156,7 +157,7 @@ QString CBioImportColsSurvey::FormerIdColumnNote(const QString& former) const
     const QString formerColumn = CmnFill("The column '%1'", former);
     return BioImportFormerIdColumn(m_facts, m_facts.idPosition, true).kind == Name
                ? formerColumn + " holds their names."
-               : IdColumnNote(formerColumn);
+               : IdColumnNote(formerColumn, true);
 }
 
 /// Where parents name no row, as when a registry names parents that the table holds no row of, or when the parent
@@ -239,7 +240,7 @@ QString CBioImportColsSurvey::LinksNote(const CBioImportCols& cols, const SBioIm
         const CBioImportHeaderNames& header = *m_facts.headerNames;
         return CmnFill("The parents are given by the names in the column '%1', so the animals are linked by name. ",
                        m_facts.deduced.columns[header.namePosition].label) +
-               IdColumnNote(CmnFill("The column '%1'", m_facts.deduced.columns[header.idPosition].label)) +
+               IdColumnNote(CmnFill("The column '%1'", m_facts.deduced.columns[header.idPosition].label), false) +
                (BioImportIdsAreCaseSensitive(m_facts, linking, EBioImportColDataType::Text)
                     ? " Some names differ only in case, so 'Case Sensitive IDs' is ticked to tell those animals apart."
                     : QString());
@@ -267,8 +268,9 @@ QString CBioImportColsSurvey::ProvenLinksNote(const CBioImportCols& cols, const 
                 BioImportQuotedColumnName(m_facts.headers, links.dam), BioSexTerm(EBioSex::Female, plural),
                 BioTerm(EBioTerm::Sire, EBioTermFlag::LowerCase), BioTerm(EBioTerm::Dam, EBioTermFlag::LowerCase));
     const bool idsBesideNames = m_facts.idPosition >= 0 && m_facts.idPosition != links.name;
-    return idsBesideNames ? linked + ' ' + IdColumnNote(BioImportQuotedColumnName(m_facts.headers, m_facts.idPosition))
-                          : linked;
+    return idsBesideNames
+               ? linked + ' ' + IdColumnNote(BioImportQuotedColumnName(m_facts.headers, m_facts.idPosition), false)
+               : linked;
 }
 
 /// Where columns hold nothing but the names, and the sexes do not show which of them are the parents.
@@ -321,5 +323,6 @@ QString CBioImportColsSurvey::CellLinksNote(const SBioImportLinking& linking) co
     const bool idsBeside = m_facts.idPosition >= 0 && m_facts.idPosition != links.id &&
                            m_facts.deduced.columns[m_facts.idPosition].kind == AnimalId &&
                            Result().columns[m_facts.idPosition].kind != Name;
-    return found + ": " + told + (idsBeside ? ' ' + IdColumnNote(cells.ColumnName(m_facts.idPosition)) : QString());
+    return found + ": " + told +
+           (idsBeside ? ' ' + IdColumnNote(cells.ColumnName(m_facts.idPosition), false) : QString());
 }
