@@ -1,5 +1,6 @@
 #include "breeding/animalreg.h"
 #include "breeding/terminology.h"
+#include "foundation/dates/dateunits.h"
 #include "foundation/text/fill.h"
 #include "foundation/text/numbertext.h"
 #include "foundation/textfiles/csvcell.h"
@@ -14,6 +15,7 @@
 #include "widgets/messages/progressdialog.h"
 
 #include <limits>
+#include <map>
 #include <new>
 #include <optional>
 #include <unordered_map>
@@ -134,6 +136,7 @@ private:
     void AddIdShape(CBioImportIdShapes& shapes, const QStringList& cells) const;
     void DropRowsWithoutId();
     bool DropRowsWithDuplicateId();
+    void ReportDatesInOtherForms();
     void ReportLinesWithCellsBeyondTheColumns();
     void ReportUnconvertedCells();
     /// "'Wallach' in 10 rows and 'Stute' in 2 rows", of the Sex column's cells on those lines.
@@ -181,6 +184,14 @@ private:
     QList<int> m_ownParentLines; ///< Of rows that name their own animal as its sire or dam.
     /// The cells of the Sex column that name no sex, by the line of their row.
     std::unordered_map<int, QString> m_unconvertedSexWords;
+    /// The dates written otherwise than their columns' format, by column and form: how many, and the first.
+    struct SDatesInOtherForm
+    {
+        qsizetype count = 0;
+        int firstLine = 0;
+        QString first;
+    };
+    std::map<std::pair<int, EBioImportDateForm>, SDatesInOtherForm> m_datesInOtherForms;
     QList<int> m_parentsByNameLines;
     QStringList m_header; ///< Empty where the table has no header line.
     CAnimals m_animals;
@@ -206,6 +217,7 @@ QString CTableImporter::Run(CCmnTextFileReader& reader, const CCmnCSVFormat& for
         return kCancelled;
     ReportLinesWithCellsBeyondTheColumns();
     ReportUnconvertedCells();
+    ReportDatesInOtherForms();
     ReportUndecodedLines();
     ReportCommentLines(format.comment);
     ReportRepeatedHeaderLines();
@@ -265,7 +277,13 @@ void CTableImporter::AddIdShape(CBioImportIdShapes& shapes, const QStringList& c
 
 void CTableImporter::ReadRow(const CBioImportRowReader& rowReader, int lineNumber, const QStringList& cells)
 {
-    m_rows.push_back(rowReader.Read(lineNumber, cells));
+    QList<SBioImportDateInOtherForm> otherForms;
+    m_rows.push_back(rowReader.Read(lineNumber, cells, otherForms));
+    for (const auto& [position, form] : std::as_const(otherForms)) {
+        SDatesInOtherForm& dates = m_datesInOtherForms[{position, form}];
+        if (dates.count++ == 0)
+            dates = {1, lineNumber, CmnCSVCellText(cells[position])};
+    }
     if (m_sexPosition >= 0 && m_rows.back().unconvertedColumns.contains(m_sexPosition))
         m_unconvertedSexWords[lineNumber] = CmnCSVCellText(cells[m_sexPosition]);
     if (cells.size() > m_cols.columns.size())
@@ -310,6 +328,27 @@ void CTableImporter::ReportUnconvertedCells()
         if (m_cols.columns[position].kind == EBioImportColKind::Sex)
             message += ": " + UnconvertedSexWords(lines);
         m_messages << message;
+    }
+}
+
+void CTableImporter::ReportDatesInOtherForms()
+{
+    const QString format = CmnRemoveBrackets(m_cols.dateformat);
+    for (const auto& [where, dates] : m_datesInOtherForms) {
+        const auto& [position, form] = where;
+        const bool one = dates.count == 1;
+        const char* text =
+            form == EBioImportDateForm::OwnForm
+                ? (one ? "Column %1 (%2), 1 date is written otherwise than %4, and was read as it is written: '%5' "
+                         "(line %6)"
+                       : "Column %1 (%2), %3 dates are written otherwise than %4, and were read as they are written, "
+                         "such as '%5' (first on line %6)")
+                : (one ? "Column %1 (%2), 1 date written with other separators or two digits of the year was read in "
+                         "the order of %4: '%5' (line %6)"
+                       : "Column %1 (%2), %3 dates written with other separators or two digits of the year were read "
+                         "in the order of %4, such as '%5' (first on line %6)");
+        m_messages << CmnFill(text, position + 1, ColumnName(position), CmnThousandsText64(dates.count), format,
+                              dates.first, dates.firstLine);
     }
 }
 

@@ -2,7 +2,6 @@
 #include "foundation/textfiles/csvcell.h"
 
 #include "breeding/terminology.h"
-#include "tableimport/columns/dateformat.h"
 #include "tableimport/columns/headerwords.h"
 #include "tableimport/columns/idcells.h"
 #include "tableimport/columns/unknownparents.h"
@@ -42,7 +41,7 @@ using enum EBioImportColDataType;
 
 CBioImportRowReader::CBioImportRowReader(const CBioImportCols& cols, const SBioImportFieldIds& fieldIds, bool dump)
     : m_cols(cols), m_fieldIds(fieldIds), m_idType(cols.Find(AnimalId)->dataType), m_nullIds(NullIds()),
-      m_datePattern(cols.dateformat), m_maleWords(cols.MaleWords()),
+      m_dates(cols.dateformat), m_maleWords(cols.MaleWords()),
       m_femaleWords(cols.FemaleWords()), m_unknownSexWords{BioSexTerm(EBioSex::Unknown, EBioTermFlag::UpperCase),
                                                            BioSexTerm(EBioSex::Unknown, EBioTermFlag::UpperCase |
                                                                                             EBioTermFlag::FirstLetter)},
@@ -75,7 +74,8 @@ qsizetype BioImportParentNamesBesideIds(const CBioImportCols& cols, EBioImportCo
     return -1;
 }
 
-SBioImportRow CBioImportRowReader::Read(int lineNumber, const QStringList& cells) const
+SBioImportRow CBioImportRowReader::Read(int lineNumber, const QStringList& cells,
+                                        QList<SBioImportDateInOtherForm>& otherForms) const
 {
     SBioImportRow row;
     row.lineNumber = lineNumber;
@@ -83,8 +83,14 @@ SBioImportRow CBioImportRowReader::Read(int lineNumber, const QStringList& cells
     if (m_fieldIds.lineNumber != 0)
         row.record->SetValue(m_fieldIds.lineNumber, ECmnDataType::Int32, lineNumber);
     for (int position = 0; position < std::min(cells.size(), m_cols.columns.size()); ++position) {
-        if (const QString text = CellText(cells[position]); !text.isEmpty() && !ReadCell(row, position, text))
+        const QString text = CellText(cells[position]);
+        if (text.isEmpty())
+            continue;
+        EBioImportDateForm form = EBioImportDateForm::Column;
+        if (!ReadCell(row, position, text, form))
             row.unconvertedColumns << position;
+        else if (form != EBioImportDateForm::Column)
+            otherForms.append({position, form});
     }
     row.sireByName = ReadNameBesideEmptyId(row.sire, m_sireIdPosition, m_sireNamePosition, cells);
     row.damByName = ReadNameBesideEmptyId(row.dam, m_damIdPosition, m_damNamePosition, cells);
@@ -110,7 +116,8 @@ QString CBioImportRowReader::CellText(const QString& cell) const
     return m_nullMarkerIsEmpty && text == kBioImportNullMarker ? QString() : text;
 }
 
-bool CBioImportRowReader::ReadCell(SBioImportRow& row, int position, const QString& text) const
+bool CBioImportRowReader::ReadCell(SBioImportRow& row, int position, const QString& text,
+                                   EBioImportDateForm& form) const
 {
     CBioRegRecord& record = *row.record;
     const CBioImportCols::CElt& column = m_cols.columns[position];
@@ -119,11 +126,11 @@ bool CBioImportRowReader::ReadCell(SBioImportRow& row, int position, const QStri
     case SireId: return ReadId(row.sire, text);
     case DamId: return ReadId(row.dam, text);
     case Sex: return ReadSex(record, text);
-    case DateOfBirth: return Store(record, kBioBirthField, Date, text);
-    case DateOfDeath: return Store(record, kBioDeathField, Date, text);
+    case DateOfBirth: return Store(record, kBioBirthField, Date, text, &form);
+    case DateOfDeath: return Store(record, kBioDeathField, Date, text, &form);
     case Title: return Store(record, kBioTitleField, Text, text);
     case NameSuffix: return Store(record, kBioNameSuffixField, Text, text);
-    case UserField: return Store(record, m_fieldIds.byColumn[position], column.dataType, text);
+    case UserField: return Store(record, m_fieldIds.byColumn[position], column.dataType, text, &form);
     case Name: row.animal.name = Written(text); break;
     case SireName: row.sire.name = Written(text); break;
     case DamName: row.dam.name = Written(text); break;
@@ -157,12 +164,12 @@ bool CBioImportRowReader::ReadSex(CBioRegRecord& record, const QString& text) co
     return record.sex != EBioSex::Unknown || m_unknownSexWords.contains(word);
 }
 
-bool CBioImportRowReader::Store(CBioRegRecord& record, int fieldId, EBioImportColDataType type,
-                                const QString& text) const
+bool CBioImportRowReader::Store(CBioRegRecord& record, int fieldId, EBioImportColDataType type, const QString& text,
+                                EBioImportDateForm* form) const
 {
     if (fieldId == 0)
         return true;
-    const CCmnValue converted = Convert(type, text);
+    const CCmnValue converted = Convert(type, text, form);
     record.SetValue(fieldId, converted.kind, converted.value);
     return converted.value.isValid();
 }
@@ -199,7 +206,7 @@ QList<CBioImportId> CBioImportRowReader::NullIds() const
     return ids;
 }
 
-CCmnValue CBioImportRowReader::Convert(EBioImportColDataType type, const QString& text) const
+CCmnValue CBioImportRowReader::Convert(EBioImportColDataType type, const QString& text, EBioImportDateForm* form) const
 {
     bool converts = false;
     switch (type) {
@@ -212,8 +219,11 @@ CCmnValue CBioImportRowReader::Convert(EBioImportColDataType type, const QString
             return {ECmnDataType::Double, number};
         return {};
     case Date:
-        if (const CCmnDate date = BioImportDateOfCell(m_datePattern, text); !date.IsEmpty())
-            return {ECmnDataType::Date, QVariant::fromValue(date)};
+        if (const SBioImportDate date = m_dates.Read(text); !date.date.IsEmpty()) {
+            if (form)
+                *form = date.form;
+            return {ECmnDataType::Date, QVariant::fromValue(date.date)};
+        }
         return {};
     default: return {ECmnDataType::String, Written(text)};
     }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "breeding/animalrecord.h"
-#include "foundation/dates/datetext.h"
+#include "tableimport/columns/dateforms.h"
 #include "tableimport/columns/importcols.h"
 
 #include <memory>
@@ -49,6 +49,13 @@ struct SBioImportRow
     QList<int> unconvertedColumns; ///< The positions of the cells whose text was lost.
 };
 
+/// A date that a row writes otherwise than its column's format, and which was read so.
+struct SBioImportDateInOtherForm
+{
+    int position = 0;
+    EBioImportDateForm form = EBioImportDateForm::OwnForm;
+};
+
 /// The ids of the user fields that an import has created; 0 for none.
 struct SBioImportFieldIds
 {
@@ -65,7 +72,8 @@ public:
     /// for.
     CBioImportRowReader(const CBioImportCols& cols, const SBioImportFieldIds& fieldIds, bool dump);
 
-    SBioImportRow Read(int lineNumber, const QStringList& cells) const;
+    /// Adds to `otherForms` the dates that the row writes otherwise than their columns' format.
+    SBioImportRow Read(int lineNumber, const QStringList& cells, QList<SBioImportDateInOtherForm>& otherForms) const;
 
 private:
     /// Where the ID cell is empty, the cell of the parent's name, or of a user field headed so, names the parent.
@@ -75,22 +83,23 @@ private:
     /// Trimmed; empty for the null marker of databases where the table writes it for unknown parents.
     QString CellText(const QString& cell) const;
     // These take a trimmed text that is not empty, and are false when it does not convert.
-    bool ReadCell(SBioImportRow& row, int position, const QString& text) const;
+    bool ReadCell(SBioImportRow& row, int position, const QString& text, EBioImportDateForm& form) const;
     bool ReadId(SBioImportMention& mention, const QString& text) const;
     bool ReadSex(CBioRegRecord& record, const QString& text) const;
-    bool Store(CBioRegRecord& record, int fieldId, EBioImportColDataType type, const QString& text) const;
+    bool Store(CBioRegRecord& record, int fieldId, EBioImportColDataType type, const QString& text,
+               EBioImportDateForm* form = nullptr) const;
     bool StoreInputId(SBioImportRow& row) const;
     QString Written(const QString& text) const;
 
     std::optional<CBioImportId> IdFromText(const QString& text) const;
     QList<CBioImportId> NullIds() const;
-    CCmnValue Convert(EBioImportColDataType type, const QString& text) const;
+    CCmnValue Convert(EBioImportColDataType type, const QString& text, EBioImportDateForm* form) const;
 
     const CBioImportCols m_cols;
     const SBioImportFieldIds m_fieldIds;
     const EBioImportColDataType m_idType;
     const QList<CBioImportId> m_nullIds;
-    const CCmnDatePattern m_datePattern;
+    const CBioImportDateReader m_dates;
     const QStringList m_maleWords;
     const QStringList m_femaleWords;
     const QStringList m_unknownSexWords;

@@ -152,7 +152,11 @@ struct SRow
     QString damCell;
     QString sexCell;  ///< Where the sex is not written as the layout writes males, females or unknown sexes.
     QString bornCell; ///< Where the date of birth cannot be read, and is not known.
-    QString spaces;   ///< Written around its ID, its name and its parents' IDs.
+    /// Where the date of birth is written otherwise than the layout writes dates: in a form of its own, or in the
+    /// layout's order with other separators.
+    QString bornWritten;
+    bool bornInLayoutOrder = false;
+    QString spaces;                ///< Written around its ID, its name and its parents' IDs.
     const char* lineEnd = nullptr; ///< Where it is not the layout's.
     const char* charset = nullptr; ///< Likewise.
     /// The breeder's cell is written in Windows-1252 within a line of UTF-8, as a stray byte stands in it.
@@ -504,6 +508,35 @@ void UnreadableDates(CRows& rows, int s, const SCorpusLayout&)
     }
 }
 
+void DatesInOtherForms(CRows& rows, int s, const SCorpusLayout& layout)
+{
+    const char* const months[] = {"January", "February", "March",     "April",   "May",      "June",
+                                  "July",    "August",   "September", "October", "November", "December"};
+    for (int row = s; row <= rows.Count(); ++row) {
+        SRow& written = rows[row];
+        const QDate born = written.born;
+        const int offset = row - s;
+        if (offset >= kBlockRows || offset % 5 == 0) {
+            written.bornWritten = born.toString("yyyy-MM-dd");
+        } else if (offset % 5 == 1) {
+            written.bornWritten = QString("%1 %2 %3").arg(born.day()).arg(months[born.month() - 1]).arg(born.year());
+        } else if (offset % 5 == 2) {
+            written.bornWritten =
+                QString::fromUtf16(u"%1年%2月%3日").arg(born.year()).arg(born.month()).arg(born.day());
+        } else if (offset % 5 == 3) {
+            written.bornWritten = born.toString(QString(layout.datePattern).replace(".", "-").replace("yyyy", "yy"));
+            written.bornInLayoutOrder = true;
+        } else {
+            written.bornWritten = born.toString("yyyy/M/d");
+        }
+        written.hard = written.hard || offset < kBlockRows;
+    }
+    rows[s + 7].born = QDate(2005, 1, 6);
+    rows[s + 7].bornWritten = QString::fromUtf16(u"平成17年1月6日");
+    rows[s + 9].born = {};
+    rows[s + 9].bornCell = QString::fromUtf16(u"明治30年1月6日");
+}
+
 void LateLineFeeds(CRows& rows, int s, const SCorpusLayout&)
 {
     for (int row = s; row <= rows.Count(); ++row)
@@ -777,6 +810,7 @@ constexpr STwist kTwists[] = {
     {kUnicodeSpaces, UnicodeSpaces},
     {kParentsByNameAlone, ParentsByNameAlone},
     {kRepeatedIds, RepeatedIds},
+    {kDatesInOtherForms, DatesInOtherForms},
 };
 
 /// `plainRows` rows without hard cells, then a block of hard cells and a tail of plain rows; where the layout says so,
@@ -911,7 +945,9 @@ QString WrittenCell(const SCorpusLayout& layout, const CRows& rows, const SRow& 
     if (content == "sex")
         return row.sex == 'M' ? layout.male : row.sex == 'F' ? layout.female : layout.unknownSex;
     if (content == "born")
-        return row.bornCell.isEmpty() ? row.born.toString(layout.datePattern) : row.bornCell;
+        return !row.bornCell.isEmpty()      ? row.bornCell
+               : !row.bornWritten.isEmpty() ? row.bornWritten
+                                            : row.born.toString(layout.datePattern);
     if (content == "eid" || content == "callname" || content == "keptsirename" || content == "keptdamname" ||
         content == "localid")
         return FieldValue(rows, row, content).written;
@@ -1132,6 +1168,8 @@ void DescribeMessages(const SCorpusLayout& layout, const CRows& rows, const std:
 {
     QList<int> commentLines;
     QList<int> unreadableDateLines;
+    QList<int> otherFormLines;
+    QList<int> layoutOrderLines;
     QList<int> repeatedHeaderLines;
     QList<int> ownParentLines;
     // A code for an unknown sex, such as 0, is no word that tells the import so.
@@ -1141,6 +1179,8 @@ void DescribeMessages(const SCorpusLayout& layout, const CRows& rows, const std:
             commentLines << line;
         if (!rows[row].bornCell.isEmpty())
             unreadableDateLines << line;
+        else if (!rows[row].bornWritten.isEmpty())
+            (rows[row].bornInLayoutOrder ? layoutOrderLines : otherFormLines) << line;
         if (rows[row].sex == '?' && (*layout.unknownSex || !rows[row].sexCell.isEmpty()))
             unknownSexLines << line;
         if (rows[row].headerBefore)
@@ -1182,6 +1222,17 @@ void DescribeMessages(const SCorpusLayout& layout, const CRows& rows, const std:
     // The Columns page leaves out no date that the import keeps.
     if (unreadableDateLines.isEmpty())
         table.pageNotes << "^(?![\\s\\S]*\\bdate format reads\\b)";
+    // The dates read in a form of their own, and those read in the layout's order, each counted, naming the first.
+    const QString format = QRegularExpression::escape(QString(layout.datePattern).toLower());
+    for (const auto& [lines, words] :
+         {std::pair(&otherFormLines, QString("dates are written otherwise than %1\\b.*\\bfirst on ").arg(format)),
+          {&layoutOrderLines, QString("dates? .*\\bin the order of %1\\b.*\\b").arg(format)}}) {
+        if (!lines->isEmpty())
+            table.messages << QString("^Column \\d+ \\(Date of Birth\\), %1 %2line %3\\b")
+                                  .arg(lines->size())
+                                  .arg(words)
+                                  .arg(lines->first());
+    }
     // Counted, naming the first.
     if (!unreadableDateLines.isEmpty()) {
         table.messages << QString("(?i)\\b%1 values?\\b.*\\bline %2\\b")
@@ -1869,6 +1920,13 @@ std::span<const SCorpusLayout> CorpusLayouts()
          .male = "1.0",
          .female = "0.1",
          .twists = kUnknownSexes},
+        // A goat herd whose dates switch to the year first, and a hand-typed list's dates of many forms.
+        {.name = "goat-herd-with-dates-in-other-forms-from-the-late-rows-on",
+         .separator = ';',
+         .header = true,
+         .columns = "ID:id|Name:name|Sire:sire|Dam:dam|Sex:sex|Born:born",
+         .datePattern = "dd.MM.yyyy",
+         .twists = kDatesInOtherForms},
         // Historical studbooks, whose foalings lie before 1800, or on both sides of it.
         {.name = "historical-studbook-from-1740-without-header",
          .columns = "ID:id|Name:name|Sire:sire|Dam:dam|Sex:sex|Foaled:born",

@@ -181,6 +181,10 @@ enum ECorpusTwist : unsigned long long {
     /// Rows that repeat the IDs of founders, as where two exports were pasted together, each by a sire that no other
     /// row names and the table holds no row of: the import keeps the first rows of those IDs.
     kRepeatedIds = 1ull << 33,
+    /// From the late block on, the dates of birth in other forms than the layout's: the year first, a month's name,
+    /// the East Asian year, month and day marks and a Japanese era, and the layout's own order with other separators
+    /// and two digits of the year; one of an era long past is not read.
+    kDatesInOtherForms = 1ull << 34,
 };
 
 /// The layouts of real tools, one row each.

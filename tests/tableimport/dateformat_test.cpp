@@ -1,4 +1,5 @@
 #include "tableimport/columns/dateformat.h"
+#include "tableimport/columns/dateforms.h"
 
 #include "foundation/dates/date.h"
 #include "support/printers.h"
@@ -89,4 +90,56 @@ TEST(ImportDateFormatSpeed, ManyDifferentDates_AreWeighedQuickly)
     const CProcessorTimer timer;
     EXPECT_EQ(cells.Format(kMonthFirst).pattern, "yyyy[-mm[-dd]]");
     EXPECT_LT(timer.elapsed(), kMostMilliseconds);
+}
+
+TEST(ImportDateReader, ACellInAFormOfItsOwn_IsReadSo_AndOneThatCouldBeReadTwoWays_FollowsTheColumn)
+{
+    using enum EBioImportDateForm;
+    struct SCase
+    {
+        const char* pattern;
+        QString cell;
+        const char* date; ///< Day, month and year, 0 for one left open; empty for no date.
+        EBioImportDateForm form;
+    };
+    const SCase cases[] = {
+        {"[[dd.]mm.]yyyy", "03.04.2019", "3.4.2019", Column},
+        {"[[dd.]mm.]yyyy", "2019-04-03", "3.4.2019", OwnForm},
+        {"[[dd.]mm.]yyyy", "2005/1/6", "6.1.2005", OwnForm},
+        {"[[dd.]mm.]yyyy", "2019-04", "0.4.2019", OwnForm},
+        {"[mm/[dd/]]yyyy", "3 May 1990", "3.5.1990", OwnForm},
+        {"[mm/[dd/]]yyyy", "May 3, 1990", "3.5.1990", OwnForm},
+        {"[mm/[dd/]]yyyy", "3-Sep-1990", "3.9.1990", OwnForm},
+        {"[mm/[dd/]]yyyy", "September 1990", "0.9.1990", OwnForm},
+        {"[[dd/]mm/]yyyy", QString::fromUtf16(u"2005年1月6日"), "6.1.2005", OwnForm},
+        {"[[dd/]mm/]yyyy", QString::fromUtf16(u"2005年1月"), "0.1.2005", OwnForm},
+        {"[[dd/]mm/]yyyy", QString::fromUtf16(u"2005년 1월 6일"), "6.1.2005", OwnForm},
+        // The eras from 1912 on, each year 1 its first; an earlier era is not read.
+        {"[[dd/]mm/]yyyy", QString::fromUtf16(u"大正2年3月4日"), "4.3.1913", OwnForm},
+        {"[[dd/]mm/]yyyy", QString::fromUtf16(u"昭和64年1月7日"), "7.1.1989", OwnForm},
+        {"[[dd/]mm/]yyyy", QString::fromUtf16(u"平成17年1月6日"), "6.1.2005", OwnForm},
+        {"[[dd/]mm/]yyyy", QString::fromUtf16(u"平成元年5月1日"), "1.5.1989", OwnForm},
+        {"[[dd/]mm/]yyyy", QString::fromUtf16(u"令和3年12月24日"), "24.12.2021", OwnForm},
+        {"[[dd/]mm/]yyyy", QString::fromUtf16(u"平成40年1月6日"), "", Column},
+        {"[[dd/]mm/]yyyy", QString::fromUtf16(u"明治30年1月6日"), "", Column},
+        // Day and month could be swapped: the column's order decides.
+        {"[[dd/]mm/]yyyy", "03-01-90", "3.1.1990", ColumnOrder},
+        {"[mm/[dd/]]yyyy", "03-01-90", "1.3.1990", ColumnOrder},
+        {"yyyy[-mm[-dd]]", "03.01.1990", "", Column},
+        // Tags and notches stay no dates, nor does a day past the month's end.
+        {"[[dd/]mm/]yyyy", "08-0001", "", Column},
+        {"[[dd/]mm/]yyyy", "12-3", "", Column},
+        {"[[dd/]mm/]yyyy", "2019-02-30", "", Column},
+        {"[[dd/]mm/]yyyy", "Rex 2019", "", Column},
+    };
+    for (const SCase& test : cases) {
+        const SBioImportDate read = CBioImportDateReader(test.pattern).Read(test.cell);
+        const QString date = read.date.IsEmpty() ? QString()
+                                                 : QString("%1.%2.%3")
+                                                       .arg(CmnDateDay(read.date))
+                                                       .arg(CmnDateMonth(read.date))
+                                                       .arg(CmnDateYear(read.date));
+        EXPECT_EQ(date, test.date) << test.cell.toStdString();
+        EXPECT_EQ(read.form, test.form) << test.cell.toStdString();
+    }
 }

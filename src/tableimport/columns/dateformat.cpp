@@ -1,5 +1,6 @@
 #include "tableimport/columns/dateformat.h"
 #include "foundation/textfiles/csvcell.h"
+#include "tableimport/columns/dateforms.h"
 
 #include "foundation/dates/datetext.h"
 #include "foundation/dates/dateunits.h"
@@ -50,12 +51,16 @@ constexpr qsizetype kEightDigits = 8;
 
 } // namespace
 
-CCmnDate BioImportDateOfCell(const CCmnDatePattern& pattern, const QString& cell)
+CCmnDate BioImportDateFromTheFirstYear(const CCmnDate& date)
 {
-    const CCmnDate date = pattern.Read(cell);
     // The year by the day that begins it, which a date's first day is held against without working out its year.
     static const int firstDay = CmnGregorianToDayNumber(1, 1, kFirstYearOfAnimals);
     return !date.IsEmpty() && date.FirstDay() >= firstDay ? date : CCmnDate();
+}
+
+CCmnDate BioImportDateOfCell(const CCmnDatePattern& pattern, const QString& cell)
+{
+    return BioImportDateFromTheFirstYear(pattern.Read(cell));
 }
 
 CCmnDate BioImportAnimalDate(const CCmnDatePattern& pattern, const QString& cell)
@@ -148,11 +153,11 @@ SBioImportDateFormat CBioImportDateCells::Format(const QString& preferred) const
             bestUnread = unread;
         }
     }
-    // Counted as the import reads them, which keeps a date of a later year too.
+    // Counted as the import reads them, which keeps a date of a later year too, and one in a form of its own.
     SBioImportDateFormat result{patterns[best]};
-    const CCmnDatePattern dates(result.pattern);
+    const CBioImportDateReader dates(result.pattern);
     for (const SCell& cell : m_cells) {
-        if (!BioImportDateOfCell(dates, cell.text).IsEmpty())
+        if (!dates.Read(cell.text).date.IsEmpty())
             continue;
         if (result.unread == 0)
             result.firstUnread = cell.text;

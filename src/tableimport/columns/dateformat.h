@@ -9,9 +9,11 @@
 class CCmnDate;
 class CCmnDatePattern;
 
-/// The cell read as a date, as the import stores it: empty unless the pattern reads it with a year from 1500 on (two
-/// digits always give one). The floor tells a tag or an ear notch, such as 08-0001 or 12-3, from a birth in the year 1
-/// or 3; a historical studbook's foalings of the 1700s are dates.
+/// The date, or empty where it begins before 1500. The floor tells a tag or an ear notch, such as 08-0001 or 12-3,
+/// from a birth in the year 1 or 3; a historical studbook's foalings of the 1700s are dates.
+CCmnDate BioImportDateFromTheFirstYear(const CCmnDate& date);
+
+/// The cell read under the pattern alone, with a year from 1500 on (two digits always give one).
 CCmnDate BioImportDateOfCell(const CCmnDatePattern& pattern, const QString& cell);
 
 /// The cell read as the date of an animal, by which the cells' deduction tells dates from other cells: as
