@@ -168,26 +168,36 @@ qsizetype IdHeading(const QStringList& headers, const QList<QStringList>& rows, 
                     bool namesStandIn)
 {
     const auto upper = [&headers](qsizetype i) { return CmnCSVCellText(headers[i]).toUpper(); };
-    for (qsizetype i = 0; i < headers.size(); ++i) {
+    qsizetype heading = -1;
+    for (qsizetype i = 0; i < headers.size() && heading < 0; ++i) {
         if (BioImportHeaderIsAnimalId(upper(i)))
-            return i;
+            heading = i;
     }
-    // A heading that holds an ID word, whose cells differ in every row: of several, the first that the parents' cells
-    // name, else the first that does not merely number the rows, as a catalogue's "Cat No" does beside "Reg No".
+    // Another heading that holds an ID word, whose cells differ in every row: of several, the first that the parents'
+    // cells name, else the first that does not merely number the rows, as a catalogue's "Cat No" does beside "Reg No".
+    qsizetype named = -1;
     qsizetype unique = -1;
     qsizetype numbering = -1;
     for (qsizetype i = 0; i < headers.size(); ++i) {
-        if (!BioImportHeaderHoldsAnIdWord(upper(i)) || !DifferInEveryRow(rows, i))
+        // A second heading of the IDs themselves is a user field.
+        if (BioImportHeaderIsAnimalId(upper(i)) || !BioImportHeaderHoldsAnIdWord(upper(i)) ||
+            !DifferInEveryRow(rows, i))
             continue;
-        if (NamedByParents(rows, i, parents))
-            return i;
-        qsizetype& first = NumbersTheRows(rows, i) ? numbering : unique;
+        qsizetype& first = NamedByParents(rows, i, parents) ? named : NumbersTheRows(rows, i) ? numbering : unique;
         if (first < 0)
             first = i;
     }
-    unique = unique >= 0 ? unique : numbering;
-    if (unique >= 0 || namesStandIn)
-        return unique;
+    // The heading of the IDs themselves, unless its cells merely number the rows, which no parent names, beside such
+    // another heading, as a catalogue's "No" stands beside its registrations.
+    if (heading >= 0 &&
+        (!NumbersTheRows(rows, heading) || NamedByParents(rows, heading, parents) || (named < 0 && unique < 0)))
+        return heading;
+    for (const qsizetype ids : {named, unique, numbering}) {
+        if (ids >= 0)
+            return ids;
+    }
+    if (namesStandIn)
+        return -1;
     // Where no heading names the animals: the first other column whose cells differ in every row and are named so,
     // or where the rows at the start name no parent yet, the first whose cells differ, which the whole table checks.
     for (qsizetype i = 0; i < headers.size(); ++i) {
