@@ -546,6 +546,20 @@ QByteArray ABitchNumberedZero(const QByteArray& first = "0,Dog 0 of Glenmoor Ken
     return table;
 }
 
+/// 400 dogs numbered from 0, as a database counts them, whose parents are written `unknown` where not known: the first
+/// 100 are founders, and so are 20 bought in from row 341 on; no row names 0 as its sire or dam.
+QByteArray NumberedFromZeroWithAWordForUnknown(const QByteArray& unknown)
+{
+    QByteArray table = "id,name,sire,dam,sex\n";
+    for (int i = 0; i < 400; ++i) {
+        const bool founder = i < 100 || (i >= 340 && i < 360);
+        const QString parents =
+            founder ? unknown + ',' + unknown : CmnFill("%1,%2", 2 * (i % 50) + 1, 2 * (i % 50) + 2);
+        table += CmnFill("%1,Dog %1 of Glenmoor Kennel,%2,%3\n", i, parents, i % 2 ? "M" : "F").toUtf8();
+    }
+    return table;
+}
+
 /// Two columns of parents that no sex tells apart, which the file swaps from row 341 on: each of the 80 parents stands
 /// in both.
 QByteArray SwappedParents()
@@ -1100,4 +1114,29 @@ TEST_F(TableFinish, ADogNumberedZero_IsAnAnimalUnderTextIds_WhileAPlaceholderRow
     const QStringList pedigree = Pedigree();
     EXPECT_TRUE(pedigree.contains("Dog 340 of Glenmoor Kennel < Dog 81 of Glenmoor Kennel x Dog 0 of Glenmoor Kennel"))
         << qPrintable(pedigree.join('\n'));
+}
+
+TEST_F(TableFinish, IdsFromZeroWhoseParentsWriteOneValueForUnknown_TakeThatValueForNoDog_AndZeroForADog)
+{
+    for (const QByteArray unknown : {"-1", "NA", "unknown"}) {
+        SCOPED_TRACE(unknown.toStdString());
+        const QByteArray table = NumberedFromZeroWithAWordForUnknown(unknown);
+        ASSERT_GT(table.indexOf("\n340,"), 10000);
+        // No question: the dog of line 2 is dog 0, and the founders have no parents.
+        Import(table);
+        ASSERT_TRUE(opened.document) << qPrintable(opened.error);
+        EXPECT_EQ(Reg().RecordCount(), 400);
+        EXPECT_EQ(opened.messages, QStringList());
+        EXPECT_EQ(Animal(1), "Dog 0 of Glenmoor Kennel");
+        EXPECT_EQ(Animal(342), "Dog 341 of Glenmoor Kennel");
+        EXPECT_EQ(Animal(362), "Dog 361 of Glenmoor Kennel < Dog 23 of Glenmoor Kennel x Dog 24 of Glenmoor Kennel");
+    }
+    // Where 0 stands in a parent cell too, whether it is a dog or no parent is asked.
+    QByteArray table = NumberedFromZeroWithAWordForUnknown("-1");
+    table.replace("\n365,Dog 365 of Glenmoor Kennel,31,", "\n365,Dog 365 of Glenmoor Kennel,0,");
+    const QString file = folder.filePath("zero-as-a-sire.csv");
+    WriteFile(file, table);
+    EXPECT_TRUE(ImportWhenAskedTwice(file, "zero-as-a-sire", [](const QMessageBox& box) {
+        EXPECT_TRUE(box.text().contains("Line 2 is a dog whose ID in 'id' is 0")) << qPrintable(box.text());
+    }));
 }

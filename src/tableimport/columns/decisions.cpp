@@ -3,6 +3,7 @@
 
 #include "breeding/terminology.h"
 #include "foundation/text/fill.h"
+#include "tableimport/columns/contradictions.h"
 #include "tableimport/columns/headerwords.h"
 #include "tableimport/columns/unknownparents.h"
 
@@ -185,6 +186,26 @@ bool IdsAreWholeNumbersBesides(const SBioImportTableFacts& facts, const SBioImpo
     case AsDeduced: break;
     }
     return facts.idCells.AreIntegersBesides(words);
+}
+
+/// IDs counted from 0, as a database counts its rows: the row of 0 is an animal, and no parent cell names 0. Where the
+/// parents then write one value for an unknown parent, a word for it or -1, that value stands for no animal, and 0 is
+/// the animal of its row. Nothing where the table is otherwise.
+std::optional<QString> NullOfIdsFromZero(const SBioImportTableFacts& facts, const SBioImportLinking& linking)
+{
+    const CBioImportIdCells& ids = facts.idCells;
+    if (linking.how != AsDeduced || !HasDeducedParents(facts) || !ids.RowOfZero() || ids.RowsNamingZero().cells > 0 ||
+        !BioImportZeroRowIsAnAnimal(ids.RowOfZero()->cells, facts.deduced))
+        return {};
+    const SBioImportStrangers strangers = ids.Strangers();
+    QHash<QString, QString> values;
+    for (const QHash<QString, QString>* side : {&strangers.sires, &strangers.dams}) {
+        for (auto cell = side->cbegin(); cell != side->cend(); ++cell) {
+            if (BioImportWholeNumber(*cell) == -1 || BioImportSaysParentIsUnknown(*cell))
+                values.insert(cell.key(), *cell);
+        }
+    }
+    return values.size() == 1 ? std::optional(values.begin().value()) : std::nullopt;
 }
 
 /// A code of the Sex column that is an ID of the table comes from a cell moved out of its place, unless many rows
@@ -460,6 +481,10 @@ QStringList BioImportWordsForUnknown(const SBioImportStrangers& strangers)
 QStringList BioImportWordsForUnknown(const SBioImportTableFacts& facts, const SBioImportLinking& linking)
 {
     QStringList words = BioImportWordsForUnknown(StrangersOfParents(facts, linking));
+    if (const std::optional<QString> null = NullOfIdsFromZero(facts, linking); null && !words.contains(*null)) {
+        words << *null;
+        words.sort();
+    }
     if (linking.how == ByNameColumn)
         words.removeIf([&facts](const QString& word) { return facts.headerNames->IsName(word); });
     // Also where some rows have the null for their name.
@@ -501,6 +526,9 @@ EBioImportColDataType BioImportIdType(const SBioImportTableFacts& facts, const S
                                       const QStringList& wordsForUnknown)
 {
     if (linking.how == ByNameColumn || linking.how == ByProvenColumns)
+        return Text;
+    // Among whole numbers a word stands for 0, which is an animal here: as texts, the word alone is none.
+    if (const std::optional<QString> null = NullOfIdsFromZero(facts, linking); null && !BioImportWholeNumber(*null))
         return Text;
     return BioImportIdType(IdsAreWholeNumbersBesides(facts, linking, wordsForUnknown),
                            BioImportNumberTwins(facts, linking));
