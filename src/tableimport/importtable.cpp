@@ -574,15 +574,20 @@ void CTableImporter::ReportContradictions(int animalsOfRows)
     {
         qint32 rows[2] = {0, 0};
         qint32 firstRow[2] = {-1, -1};
+        qint32 rowsAsBoth = 0;
     };
     std::vector<SNamed> named(m_reg.RecordCount() + 1);
     for (qint32 i = 0; i < qint32(m_rows.size()); ++i) {
+        const SBioImportRow& row = m_rows[i];
+        int recNos[2] = {0, 0};
         for (int side = 0; side < 2; ++side) {
-            const SBioImportRow& row = m_rows[i];
-            const int recNo = row.record->Parent(kSides[side]);
-            if (recNo != 0 && row.Parent(kSides[side]).id && named[recNo].rows[side]++ == 0)
+            const int recNo = row.Parent(kSides[side]).id ? row.record->Parent(kSides[side]) : 0;
+            recNos[side] = recNo;
+            if (recNo != 0 && named[recNo].rows[side]++ == 0)
                 named[recNo].firstRow[side] = i;
         }
+        if (recNos[0] != 0 && recNos[0] == recNos[1])
+            ++named[recNos[0]].rowsAsBoth;
     }
     CBioImportContradictionCount count;
     for (const int line : m_ownParentLines)
@@ -597,6 +602,7 @@ void CTableImporter::ReportContradictions(int animalsOfRows)
             use.sexOfRow = sex;
         use.cellsAsSire = parent.rows[0];
         use.cellsAsDam = parent.rows[1];
+        use.rowsAsBoth = parent.rowsAsBoth;
         const auto lineOf = [this](qint32 row) { return row < 0 ? 0 : m_rows[row].lineNumber; };
         use.firstLineAsSire = lineOf(parent.firstRow[0]);
         use.firstLineAsDam = lineOf(parent.firstRow[1]);

@@ -560,6 +560,24 @@ QByteArray NumberedFromZeroWithAWordForUnknown(const QByteArray& unknown)
     return table;
 }
 
+/// 600 dogs `id`, 20 founders, whose parents are written `unknown` where not known: both of 24 rows (the last 4 from
+/// row 341 on), the sire alone of 13 more, the dam alone of 16 more, as a statistics package writes its missing values.
+QByteArray ParentsUnknownAs(const QByteArray& unknown, const std::function<QString(int)>& id = {})
+{
+    const auto idOf = [&id](int i) { return id ? id(i) : QString::number(10000 + i); };
+    QByteArray table = "ID,NAME,SIRE,DAM,SEX\n";
+    for (int i = 1; i <= 600; ++i) {
+        QString sire = i <= 20 ? QString() : idOf(2 * (i % 10) + 1), dam = i <= 20 ? QString() : idOf(2 * (i % 10) + 2);
+        const bool both = (i > 10 && i <= 30) || (i > 340 && i <= 344);
+        if (both || (i > 30 && i <= 43))
+            sire = unknown;
+        if (both || (i > 43 && i <= 59))
+            dam = unknown;
+        table += CmnFill("%1,Dog %2 of Glenmoor Kennel,%3,%4,%5\n", idOf(i), i, sire, dam, i % 2 ? "M" : "F").toUtf8();
+    }
+    return table;
+}
+
 /// Two columns of parents that no sex tells apart, which the file swaps from row 341 on: each of the 80 parents stands
 /// in both.
 QByteArray SwappedParents()
@@ -1139,4 +1157,28 @@ TEST_F(TableFinish, IdsFromZeroWhoseParentsWriteOneValueForUnknown_TakeThatValue
     EXPECT_TRUE(ImportWhenAskedTwice(file, "zero-as-a-sire", [](const QMessageBox& box) {
         EXPECT_TRUE(box.text().contains("Line 2 is a dog whose ID in 'id' is 0")) << qPrintable(box.text());
     }));
+}
+
+TEST_F(TableFinish, AStatisticsPackagesDotOrAHerdBooksZeros_AreNoParent_WhileAnotherValueOnBothSidesIsAskedAbout)
+{
+    const auto herdBook = [](int i) { return QString("HB-%1").arg(i, 5, 10, QChar(u'0')); };
+    for (const QByteArray& table : {ParentsUnknownAs("."), ParentsUnknownAs("0000", herdBook)}) {
+        SCOPED_TRACE(table.mid(table.indexOf("\n342,") + 1, 60).toStdString());
+        Import(table);
+        ASSERT_TRUE(opened.document) << qPrintable(opened.error);
+        EXPECT_EQ(Reg().RecordCount(), 600);
+        EXPECT_EQ(opened.messages, QStringList());
+        EXPECT_EQ(Animal(342), "Dog 342 of Glenmoor Kennel");
+    }
+    // A value of no such kind, the parent of so many founders on both sides, is asked about, the rows counted once.
+    const QString file = folder.filePath("both-sides.csv");
+    WriteFile(file, ParentsUnknownAs("XX"));
+    const QString count = "'XX' is in no row of 'ID', yet it is a parent in 53 of the 600 rows (first on line 12), so "
+                          "one dog without a row of its own %1 the parent of them all.";
+    EXPECT_TRUE(ImportWhenAskedTwice(file, "one-value-on-both-sides", [&count](const QMessageBox& box) {
+        EXPECT_TRUE(box.text().contains(CmnFill(count, "would be made").toHtmlEscaped())) << qPrintable(box.text());
+    }));
+    ASSERT_TRUE(opened.document) << qPrintable(opened.error);
+    EXPECT_EQ(Reg().RecordCount(), 601);
+    EXPECT_TRUE(opened.messages.contains(CmnFill(count, "was made"))) << qPrintable(opened.messages.join('\n'));
 }

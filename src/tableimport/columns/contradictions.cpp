@@ -31,11 +31,25 @@ bool TooMany(const SBioImportContradictions::SCount& count)
     return count.count >= kLeastContrary && count.count * kContraryShare > count.of;
 }
 
+/// The rows that name the parent, each once.
+qint64 Offspring(const SBioImportParentUse& parent)
+{
+    return parent.cellsAsSire + parent.cellsAsDam - parent.rowsAsBoth;
+}
+
+/// A parent without a row that stands on both sides of so many rows is no animal, but a mark for an unknown parent of
+/// a kind that the words for unknown do not know.
+bool StandsOnBothSides(const SBioImportParentUse& parent)
+{
+    return parent.cellsAsSire >= kLeastContrary && parent.cellsAsDam >= kLeastContrary;
+}
+
 bool FathersAHerd(const SBioImportContradictions& contradictions)
 {
     const SBioImportParentUse& parent = contradictions.herdParent;
-    const qint64 offspring = parent.cellsAsSire + parent.cellsAsDam;
-    return !parent.hasRow && offspring >= kLeastHerdOffspring && offspring * kHerdShare > contradictions.rows;
+    const qint64 offspring = Offspring(parent);
+    return !parent.hasRow && offspring >= kLeastHerdOffspring &&
+           (offspring * kHerdShare > contradictions.rows || StandsOnBothSides(parent));
 }
 
 /// The earlier of two lines, where either is known.
@@ -44,12 +58,14 @@ int Earlier(int a, int b)
     return a == 0 || (b != 0 && b < a) ? b : a;
 }
 
-/// The parent names as many rows as the other, or more, first: the count takes it for the parent of the herd in place
-/// of the other.
+/// The parent stands on both sides where the other does not, or else names as many rows as the other, or more, first:
+/// the count takes it for the parent of the herd in place of the other.
 bool NamesTheHerdBefore(const SBioImportParentUse& parent, const SBioImportParentUse& other)
 {
-    const qint64 offspring = parent.cellsAsSire + parent.cellsAsDam;
-    const qint64 otherOffspring = other.cellsAsSire + other.cellsAsDam;
+    if (StandsOnBothSides(parent) != StandsOnBothSides(other))
+        return StandsOnBothSides(parent);
+    const qint64 offspring = Offspring(parent);
+    const qint64 otherOffspring = Offspring(other);
     const int firstLine = Earlier(parent.firstLineAsSire, parent.firstLineAsDam);
     const int otherFirstLine = Earlier(other.firstLineAsSire, other.firstLineAsDam);
     return offspring > otherOffspring ||
@@ -375,8 +391,9 @@ public:
           m_compare(m_idsOfParents ? cols.IdCompare() : EBioImportIdCompare::Numbers),
           m_ids(facts, m_idsOfParents ? -1 : cols.Position(AnimalId)),
           m_sires(facts, m_parentIds ? -1 : cols.Position(SireId)),
-          m_dams(facts, m_parentIds ? -1 : cols.Position(DamId)), m_sexPosition(cols.Position(Sex)),
-          m_male(cols.MaleWords()), m_female(cols.FemaleWords())
+          m_dams(facts, m_parentIds ? -1 : cols.Position(DamId)),
+          m_rowsAsBoth(m_parentIds ? m_parentIds->RowsNamingAsBoth(m_compare) : QHash<size_t, qint64>()),
+          m_sexPosition(cols.Position(Sex)), m_male(cols.MaleWords()), m_female(cols.FemaleWords())
     {
         QStringList words = cols.NullIds();
         if (const CBioImportCols::CElt* ids = cols.Find(AnimalId); ids && BioImportZeroIsNull(words, ids->dataType))
@@ -421,6 +438,7 @@ private:
                     AddSide(use, {hash, asSire.first, asSire.cells}, true);
                 if (asDam.cells > 0)
                     AddSide(use, {hash, asDam.first, asDam.cells}, false);
+                use.rowsAsBoth = m_rowsAsBoth.value(hash);
                 visit(use);
             };
             m_parentIds->ForEachParentCells(visitParent, m_compare);
@@ -504,6 +522,7 @@ private:
     const CColumnCells m_ids;
     const CColumnCells m_sires;
     const CColumnCells m_dams;
+    const QHash<size_t, qint64> m_rowsAsBoth;
     qsizetype m_sexPosition;
     QStringList m_male;
     QStringList m_female;
@@ -634,7 +653,7 @@ QStringList BioImportContradictionTexts(const SBioImportContradictions& contradi
                                     "without a row of its own was made the parent of them all."
                                   : "'%1' is in no row of '%2', yet it is a parent in %3 of the %4 rows%5, so one %6 "
                                     "without a row of its own would be made the parent of them all.",
-                         parent.written, names.id, CmnThousandsText64(parent.cellsAsSire + parent.cellsAsDam),
+                         parent.written, names.id, CmnThousandsText64(Offspring(parent)),
                          CmnThousandsText64(contradictions.rows),
                          FirstLine(Earlier(parent.firstLineAsSire, parent.firstLineAsDam)), animal);
     }

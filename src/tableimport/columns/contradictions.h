@@ -17,6 +17,7 @@ struct SBioImportParentUse
     std::optional<EBioSex> sexOfRow; ///< Where its own row has a sex word.
     qint64 cellsAsSire = 0;          ///< The rows that name it so.
     qint64 cellsAsDam = 0;
+    qint64 rowsAsBoth = 0;   ///< Of those, the rows that name it as both their sire and their dam.
     int firstLineAsSire = 0; ///< 0 where the lines are not known.
     int firstLineAsDam = 0;
     QString written; ///< As the file writes it, or in upper case.

@@ -58,6 +58,10 @@ void CBioImportIdCells::Add(const QStringList& row)
     if (numbers[0] == 0 && !m_rowOfZero)
         m_rowOfZero = {row, m_rowCount};
     const bool wholeRow = m_cellsOfRow == 0 || row.size() == m_cellsOfRow;
+    const bool sameParent =
+        numbers[1] ? numbers[1] == numbers[2] : !numbers[2] && cells[1].compare(cells[2], Qt::CaseInsensitive) == 0;
+    if (!cells[1].isEmpty() && sameParent)
+        ++m_rowsAsBoth[cells[1]];
     AddParent(cells[1], numbers[1], true, wholeRow, id == ERowId::Number);
     AddParent(cells[2], numbers[2], false, wholeRow, id == ERowId::Number);
     ++m_rowCount;
@@ -268,6 +272,14 @@ size_t CBioImportIdCells::NumberHash(qint64 number, const QString& written)
 {
     // Digits and signs have no case.
     return written.isEmpty() ? qHash(number) : qHash(written);
+}
+
+QHash<size_t, qint64> CBioImportIdCells::RowsNamingAsBoth(EBioImportIdCompare compare) const
+{
+    QHash<size_t, qint64> rows;
+    for (auto cell = m_rowsAsBoth.cbegin(); cell != m_rowsAsBoth.cend(); ++cell)
+        rows[KeyHash(cell.key(), compare)] += cell.value();
+    return rows;
 }
 
 void CBioImportIdCells::ForEachRowCells(const std::function<void(size_t hash, SBioImportIdCellsAt asRow)>& visit) const

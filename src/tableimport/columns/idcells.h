@@ -70,6 +70,9 @@ public:
     void ForEachParentCells(const std::function<void(size_t hash, SBioImportIdCellsAt asSire, SBioImportIdCellsAt asDam,
                                                      SBioImportIdCellsAt asRow)>& visit,
                             EBioImportIdCompare compare = EBioImportIdCompare::Numbers) const;
+    /// Of the parents that some rows name as both their sire and their dam, those rows, by the hash of the parent's key
+    /// as KeyHash gives it so.
+    QHash<size_t, qint64> RowsNamingAsBoth(EBioImportIdCompare compare) const;
     /// Hands each different ID of a row to the visitor, by the hash of its key, with its cells.
     void ForEachRowCells(const std::function<void(size_t hash, SBioImportIdCellsAt asRow)>& visit) const;
     /// The parent cell whose hash KeyHash gives where the IDs are texts, compared so, as written; empty where no
@@ -224,6 +227,8 @@ private:
     qint64 m_rowsRepeatingButForCase = 0; ///< Likewise.
     std::vector<bool> m_droppedRows;      ///< Of those without an ID or with a repeated text ID, by row.
     std::optional<SBioImportRowOfZero> m_rowOfZero;
+    /// Of the parent cells, as the sires' cells write them, the rows whose dam's cell is the same parent.
+    QHash<QString, qint32> m_rowsAsBoth;
     bool m_dump = false;
 };
 

@@ -12,7 +12,9 @@ namespace {
 
 bool IsUnknownWord(QStringView word)
 {
-    return BioImportCellIs(word, EBioImportConcept::Unknown);
+    // A herd book writes 0 with as many zeros as its numbers have digits.
+    return BioImportCellIs(word, EBioImportConcept::Unknown) ||
+           (!word.isEmpty() && std::ranges::all_of(word, [](QChar c) { return c == u'0'; }));
 }
 
 bool IsParentWord(const QString& word)

@@ -191,6 +191,7 @@ constexpr SBioImportWord kWords[] = {
     {u"", Unknown, u"---", Heading},
     // As databases and statistics programs write a missing value, and 0 where no row has it.
     {u"", Unknown, u"0", Heading},
+    {u"", Unknown, u".", Heading},
     {u"", Unknown, u"NA", Heading},
     {u"", Unknown, u"NULL", Heading},
     {u"", Unknown, u"\\N", Heading},
