@@ -425,6 +425,20 @@ QByteArray OneSireForAHerd(bool andADam = false)
     return table;
 }
 
+/// The herd of 600 whose sire and dam, from row 341 on, are both written 8.26E+14, as a spreadsheet shows a long
+/// number that it rounds.
+QByteArray BothParentsRoundedFromRow341()
+{
+    QByteArray table = "ID,Name,Sire,Dam,Sex\n";
+    for (int i = 1; i <= 600; ++i) {
+        const QString parents = i <= 100   ? ","
+                                : i <= 340 ? CmnFill("UK%1,UK%2", 2 * (i % 50) + 1, 2 * (i % 50) + 2)
+                                           : "8.26E+14,8.26E+14";
+        table += CmnFill("UK%1,Cow %1 of Glenmoor Farm,%2,%3\n", i, parents, i % 2 ? "M" : "F").toUtf8();
+    }
+    return table;
+}
+
 /// The table with the ID of each row from the line on, its first cell, written otherwise.
 QByteArray WithIdsFromLine(const QByteArray& table, qsizetype first,
                            const std::function<QByteArray(const QByteArray& id)>& write)
@@ -691,6 +705,12 @@ TEST_F(TableFinish, APedigreeThatTheFileContradicts_AsksFirst_AndTheMessagesCoun
          "'bella' is in no row of 'ID', yet it is a parent in 250 of the 952 rows (first on line 342), so one dog "
          "without a row of its own would be made the parent of them all.",
          "'bella' is in no row of 'ID', yet it is a parent in 250 of the 952 rows (first on line 342), so one dog "
+         "without a row of its own was made the parent of them all."},
+        // Both parents of each row from 341 on written as a spreadsheet rounds a long number: the rows count once.
+        {"both-parents-rounded-by-a-spreadsheet", BothParentsRoundedFromRow341(), 601,
+         "'8.26E+14' is in no row of 'ID', yet it is a parent in 260 of the 600 rows (first on line 342), so one dog "
+         "without a row of its own would be made the parent of them all.",
+         "'8.26E+14' is in no row of 'ID', yet it is a parent in 260 of the 600 rows (first on line 342), so one dog "
          "without a row of its own was made the parent of them all."},
         {"a-sire-written-with-zeros-among-tags", ASireWrittenWithZerosAmongTags(), 601,
          "'007' is in no row of 'ID', yet it is a parent in 260 of the 600 rows (first on line 342), so one dog "
