@@ -14,6 +14,7 @@
 #include "tableimport/tablerecords.h"
 #include "widgets/messages/progressdialog.h"
 
+#include <array>
 #include <limits>
 #include <map>
 #include <new>
@@ -154,6 +155,9 @@ private:
     void AddAnimals();
     void LinkParents();
     void ReportParentsWithoutRows(int placeholders, qsizetype parents, int firstLine);
+    /// Where the table writes no sexes, an animal of a row that stands only as a sire is male, only as a dam female, as
+    /// a parent without a row is of the sex of its first mention.
+    void TakeSexesFromParents();
     /// As the Columns page holds the pedigree against the file before the import.
     void ReportContradictions(int animalsOfRows);
     void GatherNames();
@@ -224,6 +228,7 @@ QString CTableImporter::Run(CCmnTextFileReader& reader, const CCmnCSVFormat& for
     SortIds();
     AddAnimals();
     LinkParents();
+    TakeSexesFromParents();
     GatherNames();
     NameAnimals();
     return {};
@@ -549,6 +554,41 @@ void CTableImporter::LinkParents()
     const auto byName = std::ranges::count_if(m_animals, [](const auto& entry) { return IsNameKey(entry.first); });
     ReportParentsWithoutRows(m_reg.RecordCount() - animalsOfRows - int(byName), m_parents, firstLineOfPlaceholder);
     ReportContradictions(animalsOfRows);
+}
+
+void CTableImporter::TakeSexesFromParents()
+{
+    if (m_sexPosition >= 0)
+        return;
+    // Of the animals of the rows, by their numbers: whether they stand as a sire, as a dam.
+    const int animalsOfRows = int(m_rows.size());
+    std::vector<std::array<bool, 2>> sides(animalsOfRows + 1);
+    for (const SBioImportRow& row : m_rows) {
+        for (int side = 0; side < 2; ++side) {
+            if (const int recNo = row.record->Parent(kSides[side]); recNo != 0 && recNo <= animalsOfRows)
+                sides[recNo][side] = true;
+        }
+    }
+    int both = 0;
+    int firstLineOfBoth = 0;
+    for (const SBioImportRow& row : m_rows) {
+        const int recNo = m_animals[*row.animal.id].recNo;
+        const auto [sire, dam] = sides[recNo];
+        if (sire != dam)
+            row.record->sex = sire ? EBioSex::Male : EBioSex::Female;
+        else if (sire && both++ == 0)
+            firstLineOfBoth = row.lineNumber;
+    }
+    if (both == 0)
+        return;
+    const EBioTermFlags number = both == 1 ? EBioTermFlags() : EBioTermFlag::Plural;
+    m_messages << CmnFill(both == 1 ? "1 %2 stands as a %3 in some rows and as a %4 in others, so its sex is left "
+                                      "unknown (line %5)."
+                                    : "%1 %2 stand as %3 in some rows and as %4 in others, so their sex is left "
+                                      "unknown (first on line %5).",
+                          both, BioTerm(EBioTerm::Animal, number | EBioTermFlag::LowerCase),
+                          BioTerm(EBioTerm::Sire, number | EBioTermFlag::LowerCase),
+                          BioTerm(EBioTerm::Dam, number | EBioTermFlag::LowerCase), firstLineOfBoth);
 }
 
 /// As the Columns page counts them before the import.

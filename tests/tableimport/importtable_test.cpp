@@ -78,7 +78,7 @@ TEST_F(TableImport, LinksParents_AndMakesPlaceholdersForThoseWithoutARow)
     AddAnimal(*reg, "Earlier");
     ASSERT_EQ(Import(kTextIds, "r,p,x\np\nq,x,q\n"), "");
     // q is its own dam, as the file says, and the messages say so.
-    EXPECT_EQ(Animals(), QStringList({"r ? 2 4", "p ? 0 0", "q ? 4 3", "x F 0 0"}));
+    EXPECT_EQ(Animals(), QStringList({"r ? 2 4", "p M 0 0", "q F 4 3", "x F 0 0"}));
     EXPECT_EQ(reg->Children(4), QList({1, 3}));
     EXPECT_TRUE(messages.contains("1 of the 3 rows names its own dog as its sire or dam (line 3), and it was linked "
                                   "so, as the file says."))
@@ -90,7 +90,7 @@ TEST_F(TableImport, Names_ComeFromOwnRow_ThenSireCell_ThenDamCell_ThenACounterIn
 {
     ASSERT_EQ(Import(kIntegerIds + "4:6,1,;5:7,1,;6:8,1,", "1,10,2,Own,,AsDam\n2,1,9,,Other,\n3,2,0,Pup,AsSire,\n"),
               "");
-    EXPECT_EQ(Animals(), QStringList({"Own ? 4 2", "AsSire ? 1 5", "Pup ? 2 0", "Unknown-2 M 0 0", "Unknown-1 F 0 0"}));
+    EXPECT_EQ(Animals(), QStringList({"Own M 4 2", "AsSire ? 1 5", "Pup ? 2 0", "Unknown-2 M 0 0", "Unknown-1 F 0 0"}));
 }
 
 TEST_F(TableImport, AParentNamedBesideAnEmptyIdCell_IsLinkedByTheName_ToTheOneRowOfItOrToAParentOfItsOwn)
@@ -104,7 +104,7 @@ TEST_F(TableImport, AParentNamedBesideAnEmptyIdCell_IsLinkedByTheName_ToTheOneRo
                              "8,Pup D,,Outside Stud,,\n9,Pup E,,OUTSIDE STUD,,\n"
                              "10,Pup F,UNK,Rex,,\n"; // the ID cell says the sire is unknown
     ASSERT_EQ(Import(columns, table), "");
-    EXPECT_EQ(Animals(), QStringList({"Rex ? 0 0", "Bella ? 0 0", "Twin ? 0 0", "Twin ? 0 0", "Pup A ? 1 0",
+    EXPECT_EQ(Animals(), QStringList({"Rex M 0 0", "Bella F 0 0", "Twin ? 0 0", "Twin ? 0 0", "Pup A ? 1 0",
                                       "Pup B ? 11 2", "Pup C ? 1 0", "Pup D ? 12 0", "Pup E ? 12 0", "Pup F ? 0 0",
                                       "Twin M 0 0", "Outside Stud M 0 0"}));
     EXPECT_EQ(messages,
@@ -163,7 +163,7 @@ TEST_F(TableImport, BlankNullAndUnreadableIds_NeverBecomeACommonParent)
 
     // Several words, separated by commas, each in any case.
     ASSERT_EQ(Import(kIntegerIds + "nullid:WILD, UNK", "1,WILD,unk\n2,Unk,0\n3,1,x\n"), "");
-    EXPECT_EQ(Animals(), QStringList({"1 ? 0 0", "2 ? 0 0", "3 ? 1 0"}));
+    EXPECT_EQ(Animals(), QStringList({"1 M 0 0", "2 ? 0 0", "3 ? 1 0"}));
     EXPECT_EQ(messages, QStringList("Column 3 (Dam ID), 1 value could not be converted, ignored (line 3)"));
     ASSERT_EQ(Import(kTextIds + "nullid:\\N,?", "a,\\N,?\nb,?,\\n\n"), "");
     EXPECT_EQ(Animals(), QStringList({"a ? 0 0", "b ? 0 0"}));
@@ -172,7 +172,7 @@ TEST_F(TableImport, BlankNullAndUnreadableIds_NeverBecomeACommonParent)
 TEST_F(TableImport, HugeIds_LinkExactly_AndReachTheIdFieldAsWritten)
 {
     ASSERT_EQ(Import(kIntegerIds + "addidfield:1", "9000000000000000000,-9000000000000000000,0042\n42,,\n"), "");
-    EXPECT_EQ(Animals(), QStringList({"9000000000000000000 ? 3 2", "42 ? 0 0", "-9000000000000000000 M 0 0"}));
+    EXPECT_EQ(Animals(), QStringList({"9000000000000000000 ? 3 2", "42 F 0 0", "-9000000000000000000 M 0 0"}));
     EXPECT_EQ(Value(1, "Input ID"), "9000000000000000000");
     EXPECT_EQ(Value(2, "Input ID"), "42");
     EXPECT_EQ(Value(3, "Input ID"), "-9000000000000000000");
@@ -186,7 +186,7 @@ TEST_F(TableImport, WholeNumbersWithAFractionOfZeros_AreThoseNumbers_AndNoOthers
                                                    "1005,1001.5,1.\n1006,.0,1e3\n"),
               "");
     // Animals named from their IDs, and the Input IDs, take the numbers.
-    EXPECT_EQ(Animals(), QStringList({"1001 ? 0 0", "1002 ? 0 0", "1003 ? 1 2", "1004 ? 7 8", "1005 ? 0 0",
+    EXPECT_EQ(Animals(), QStringList({"1001 M 0 0", "1002 F 0 0", "1003 ? 1 2", "1004 ? 7 8", "1005 ? 0 0",
                                       "1006 ? 0 0", "7 M 0 0", "-3 F 0 0"}));
     EXPECT_EQ(Value(2, "Input ID"), "1002");
     EXPECT_EQ(Value(7, "Input ID"), "7");
@@ -199,14 +199,14 @@ TEST_F(TableImport, WholeNumbersWithAFractionOfZeros_AreThoseNumbers_AndNoOthers
 TEST_F(TableImport, TotalsAfterTheAnimals_AreSkipped_ButTextIdsThatCouldBeAnimalsAreKept)
 {
     ASSERT_EQ(Import(kTextIds, "1,,\n2,,\n3,1,2\n\nTotal,,\n,,\nCount:,,\n"), "");
-    EXPECT_EQ(Animals(), QStringList({"1 ? 0 0", "2 ? 0 0", "3 ? 1 2"}));
+    EXPECT_EQ(Animals(), QStringList({"1 M 0 0", "2 F 0 0", "3 ? 1 2"}));
     EXPECT_EQ(messages, QStringList({"2 lines after the animals have no IDs like theirs and name no parents, so they "
                                      "were taken for totals and skipped (first on line 5).",
                                      "Line 6 holds only empty cells and was skipped."}));
 
     // Where the names are the IDs, the count is the number among them.
     ASSERT_EQ(Import(kTextIds, "Rex,,\nBella,,\nPup,Rex,Bella\n3,,\n"), "");
-    EXPECT_EQ(Animals(), QStringList({"Rex ? 0 0", "Bella ? 0 0", "Pup ? 1 2"}));
+    EXPECT_EQ(Animals(), QStringList({"Rex M 0 0", "Bella F 0 0", "Pup ? 1 2"}));
     EXPECT_EQ(messages.size(), 1);
 
     // An ID of the other kind that names a parent, stands before another animal, or runs longer than totals do, and IDs
@@ -255,13 +255,13 @@ TEST_F(TableImport, AnimalsNamedFromTheirIds_GetTheIdAsTheirOwnRowWritesIt)
     // Matching ignores case; an animal's own row spells its name, and only a parent without a row takes the spelling
     // of its first mention.
     ASSERT_EQ(Import(kTextIds + "addidfield:1", "Pup,rex,Bella\nRex,Max,\nbella,,\n"), "");
-    EXPECT_EQ(Animals(), QStringList({"Pup ? 2 3", "Rex ? 4 0", "bella ? 0 0", "Max M 0 0"}));
+    EXPECT_EQ(Animals(), QStringList({"Pup ? 2 3", "Rex M 4 0", "bella F 0 0", "Max M 0 0"}));
     EXPECT_EQ(Value(2, "Input ID"), "Rex");
     EXPECT_EQ(Value(3, "Input ID"), "bella");
     EXPECT_EQ(Value(4, "Input ID"), "Max");
 
     ASSERT_EQ(Import(kIntegerIds + "addidfield:1", "956000012345678,+0042,\n0042,,\n"), "");
-    EXPECT_EQ(Animals(), QStringList({"956000012345678 ? 2 0", "0042 ? 0 0"}));
+    EXPECT_EQ(Animals(), QStringList({"956000012345678 ? 2 0", "0042 M 0 0"}));
     EXPECT_EQ(Value(1, "Input ID"), "956000012345678");
     EXPECT_EQ(Value(2, "Input ID"), "0042");
 }
@@ -270,7 +270,7 @@ TEST_F(TableImport, IdsLostToUnknownNames_AreCounted_UnlessTheIdFieldKeepsThem)
 {
     const QString named = kIntegerIds + "4:6,1,";
     ASSERT_EQ(Import(named, "5,,,\n6,5,7,Rex\n8,,,\n"), "");
-    EXPECT_EQ(Animals(), QStringList({"Unknown-1 ? 0 0", "Rex ? 1 4", "Unknown-3 ? 0 0", "Unknown-2 F 0 0"}));
+    EXPECT_EQ(Animals(), QStringList({"Unknown-1 M 0 0", "Rex ? 1 4", "Unknown-3 ? 0 0", "Unknown-2 F 0 0"}));
     // Rex's ID is lost too, for it is not its number 2.
     const QString placeholder = "1 of the 2 parents in 'Col 2' and 'Col 3' is in no row of 'Col 1', so a dog "
                                 "without a row of its own was made for it (line 2).";
