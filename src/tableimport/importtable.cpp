@@ -148,8 +148,24 @@ private:
     void ReportTitleLines();
     void ReportEmptyLines();
     void ReportTotalsLines();
+    /// The rows that have a name, and the first two lines of them.
+    struct SRowsOfName
+    {
+        const SBioImportRow* row = nullptr; ///< The first.
+        qsizetype rows = 0;
+        QList<int> lines;
+    };
+    /// A parent given by name alone, on a line.
+    struct SNameMention
+    {
+        int line = 0;
+        EBioSex side = EBioSex::Male;
+        QString name;
+    };
     void FindParentsByName();
     void ReportParentsByName(int namesWithoutRows);
+    void ReportOwnNames(const std::vector<SNameMention>& mentions);
+    void ReportNameOfSeveralRows(const SRowsOfName& named, const std::vector<SNameMention>& mentions);
     bool CollectIds();
     void SortIds();
     void AddAnimals();
@@ -441,22 +457,27 @@ void CTableImporter::ReportEmptyLines()
                        "%1 lines hold only empty cells and were skipped (first on line %2).");
 }
 
-/// A parent whose ID cell is empty and whose name is given is the row of that name where one row alone has it, and
-/// else a parent without a row of its own, known by that name.
+/// A parent whose ID cell is empty and whose name is given is the row of that name where one row alone has it, other
+/// than its own row, and else a parent without a row of its own, known by that name.
 void CTableImporter::FindParentsByName()
 {
     const auto byName = [](const SBioImportRow& row) { return row.sireByName || row.damByName; };
     if (std::ranges::none_of(m_rows, byName))
         return;
-    std::unordered_map<QString, const SBioImportRow*> rowsByName;
+    std::unordered_map<QString, SRowsOfName> rowsByName;
     for (const SBioImportRow& row : m_rows) {
         if (!row.animal.name.isEmpty()) {
-            const auto [named, first] = rowsByName.try_emplace(row.animal.name.toUpper(), &row);
-            if (!first)
-                named->second = nullptr;
+            SRowsOfName& named = rowsByName[row.animal.name.toUpper()];
+            if (named.lines.size() < 2)
+                named.lines << row.lineNumber;
+            if (named.rows++ == 0)
+                named.row = &row;
         }
     }
     std::unordered_set<QString> withoutRows;
+    // Those that only their own row has, and those that several rows have, which link to none of them.
+    std::vector<SNameMention> ownNames;
+    std::map<QString, std::vector<SNameMention>> namesOfSeveralRows;
     for (SBioImportRow& row : m_rows) {
         if (!byName(row))
             continue;
@@ -467,16 +488,60 @@ void CTableImporter::FindParentsByName()
             SBioImportMention& parent = side == EBioSex::Male ? row.sire : row.dam;
             const QString key = parent.name.toUpper();
             const auto named = rowsByName.find(key);
-            if (named != rowsByName.end() && named->second) {
-                parent.id = named->second->animal.id;
-                parent.written = named->second->animal.written;
-            } else {
-                parent.id = NameKey(parent.name);
-                withoutRows.insert(key);
+            if (named != rowsByName.end() && named->second.rows == 1 && named->second.row != &row) {
+                parent.id = named->second.row->animal.id;
+                parent.written = named->second.row->animal.written;
+                continue;
             }
+            parent.id = NameKey(parent.name);
+            if (named == rowsByName.end())
+                withoutRows.insert(key);
+            else if (named->second.rows == 1)
+                ownNames.push_back({row.lineNumber, side, parent.name});
+            else
+                namesOfSeveralRows[key].push_back({row.lineNumber, side, parent.name});
         }
     }
     ReportParentsByName(int(withoutRows.size()));
+    ReportOwnNames(ownNames);
+    for (const auto& [key, mentions] : namesOfSeveralRows)
+        ReportNameOfSeveralRows(rowsByName[key], mentions);
+}
+
+void CTableImporter::ReportOwnNames(const std::vector<SNameMention>& mentions)
+{
+    if (mentions.empty())
+        return;
+    const SNameMention& first = mentions.front();
+    const QString animal = BioTerm(EBioTerm::Animal, EBioTermFlag::LowerCase);
+    const QString parent =
+        BioTerm(first.side == EBioSex::Male ? EBioTerm::Sire : EBioTerm::Dam, EBioTermFlag::LowerCase);
+    m_messages << (mentions.size() == 1
+                       ? CmnFill("Line %1 names its %2 by the name of its own %3, '%4', with no ID beside it, so a %3 "
+                                 "without a row of its own was made for the %2 by that name.",
+                                 first.line, parent, animal, first.name)
+                       : CmnFill("%1 rows name their sire or dam by the name of their own %2, with no ID beside it "
+                                 "(first on line %3, '%4'), so a %2 without a row of its own was made for each by that "
+                                 "name.",
+                                 qsizetype(mentions.size()), animal, first.line, first.name));
+}
+
+void CTableImporter::ReportNameOfSeveralRows(const SRowsOfName& named, const std::vector<SNameMention>& mentions)
+{
+    const SNameMention& first = mentions.front();
+    const bool sire = first.side == EBioSex::Male;
+    const QString animal = BioTerm(EBioTerm::Animal, EBioTermFlag::LowerCase);
+    const QString animals = BioTerm(EBioTerm::Animal, EBioTermFlag::LowerCase | EBioTermFlag::Plural);
+    const QString rows = named.rows == 2 ? CmnFill("two %1 (lines %2 and %3)", animals, named.lines[0], named.lines[1])
+                                         : CmnFill("%1 %2 (first on lines %3 and %4)", named.rows, animals,
+                                                   named.lines[0], named.lines[1]);
+    const QString parent = BioTerm(sire ? EBioTerm::Sire : EBioTerm::Dam, EBioTermFlag::LowerCase);
+    const QString more = mentions.size() == 1 ? QString()
+                                              : CmnFill(mentions.size() == 2 ? ", and that of 1 more row,"
+                                                                             : ", and those of %1 more rows,",
+                                                        qsizetype(mentions.size() - 1));
+    m_messages << CmnFill("'%1' names %2; line %3's %4%5 was made a %6 of %7 own.", first.name, rows, first.line,
+                          parent, more, animal, sire ? "his" : "her");
 }
 
 void CTableImporter::ReportParentsByName(int namesWithoutRows)

@@ -108,9 +108,10 @@ TEST_F(TableImport, AParentNamedBesideAnEmptyIdCell_IsLinkedByTheName_ToTheOneRo
                                       "Pup B ? 11 2", "Pup C ? 1 0", "Pup D ? 12 0", "Pup E ? 12 0", "Pup F ? 0 0",
                                       "Twin M 0 0", "Outside Stud M 0 0"}));
     EXPECT_EQ(messages,
-              QStringList("4 rows name their sire or dam by name alone, with no ID beside it, and were linked "
-                          "by that name (first on line 5). 2 of those names are in no row, so a dog without "
-                          "a row of its own was made by each."));
+              QStringList({"4 rows name their sire or dam by name alone, with no ID beside it, and were linked by "
+                           "that name (first on line 5). 1 of those names is in no row, so a dog without a row of its "
+                           "own was made by that name.",
+                           "'Twin' names two dogs (lines 3 and 4); line 6's sire was made a dog of his own."}));
 }
 
 TEST_F(TableImport, AUserFieldOfAnotherNameBesideTheParent_IsNoParentsName)
