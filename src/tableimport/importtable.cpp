@@ -9,6 +9,8 @@
 #include "foundation/textfiles/textfile.h"
 #include "tableimport/columns/contradictions.h"
 #include "tableimport/columns/footerrows.h"
+#include "tableimport/columns/parentslips.h"
+#include "tableimport/columns/unknownparents.h"
 #include "tableimport/importfields.h"
 #include "tableimport/rowblocks.h"
 #include "tableimport/tablerecords.h"
@@ -19,6 +21,7 @@
 #include <map>
 #include <new>
 #include <optional>
+#include <ranges>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -75,6 +78,48 @@ bool IsNameKey(const CBioImportId& id)
     const auto* text = std::get_if<QString>(&id);
     return text && text->startsWith(u'\n');
 }
+
+/// Rows by a text of theirs with the slips of BioImportWithoutSlips set aside, for the few texts that are wanted.
+class CRowsWithoutSlips
+{
+public:
+    /// Where the IDs are told apart by their case, it is no slip.
+    explicit CRowsWithoutSlips(bool inCase = false) : m_inCase(inCase) {}
+
+    void Want(const QString& text)
+    {
+        if (QString key = BioImportWithoutSlips(text, m_inCase); !key.isEmpty())
+            m_wanted.insert(std::move(key));
+    }
+
+    void Index(const TBioImportRowBlocks<SBioImportRow>& rows, const std::function<QString(const SBioImportRow&)>& text)
+    {
+        if (m_wanted.empty())
+            return;
+        for (const SBioImportRow& row : rows) {
+            const QString written = text(row);
+            if (written.isEmpty())
+                continue;
+            if (const auto wanted = m_wanted.find(BioImportWithoutSlips(written, m_inCase)); wanted != m_wanted.end()) {
+                auto [found, first] = m_rows.try_emplace(*wanted, &row);
+                if (!first)
+                    found->second = nullptr;
+            }
+        }
+    }
+
+    /// The one row that the text names so; null where it names none or several.
+    const SBioImportRow* Find(const QString& text) const
+    {
+        const auto found = m_rows.find(BioImportWithoutSlips(text, m_inCase));
+        return found == m_rows.end() ? nullptr : found->second;
+    }
+
+private:
+    bool m_inCase;
+    std::unordered_set<QString> m_wanted;
+    std::unordered_map<QString, const SBioImportRow*> m_rows; ///< Null where several rows are written so.
+};
 
 /// Keeps a progress window, which may be null, up to date.
 class CProgress
@@ -162,7 +207,22 @@ private:
         EBioSex side = EBioSex::Male;
         QString name;
     };
+    /// A parent cell taken for a row that it names otherwise than the row writes it.
+    struct STakenFor
+    {
+        int line = 0;
+        QString written;
+        QString row;
+    };
     void FindParentsByName();
+    /// Of the parents given by name alone that name no row, those that name one with their slips set aside are linked
+    /// to it; the names that still name no row remain.
+    void FindNamesWrittenWithSlips(std::unordered_set<QString>& withoutRows);
+    /// A parent ID that names no row as written, but one row where it begins with the row's ID followed by more text,
+    /// or else where its slips are set aside, is linked to that row.
+    void FindParentsWrittenOtherwise();
+    void FindIdsWrittenOtherwise(std::vector<STakenFor>& byLeadingId);
+    void ReportTakenFor(const std::vector<STakenFor>& taken, const QString& one, const QString& many);
     void ReportParentsByName(int namesWithoutRows);
     void ReportOwnNames(const std::vector<SNameMention>& mentions);
     void ReportNameOfSeveralRows(const SRowsOfName& named, const std::vector<SNameMention>& mentions);
@@ -213,6 +273,7 @@ private:
     };
     std::map<std::pair<int, EBioImportDateForm>, SDatesInOtherForm> m_datesInOtherForms;
     QList<int> m_parentsByNameLines;
+    std::vector<STakenFor> m_takenWithoutSlips;
     QStringList m_header; ///< Empty where the table has no header line.
     CAnimals m_animals;
     std::vector<CAnimals::value_type*> m_animalsInIdOrder;
@@ -233,6 +294,7 @@ QString CTableImporter::Run(CCmnTextFileReader& reader, const CCmnCSVFormat& for
     if (!DropRowsWithDuplicateId())
         return kCancelled;
     FindParentsByName();
+    FindParentsWrittenOtherwise();
     if (!CollectIds())
         return kCancelled;
     ReportLinesWithCellsBeyondTheColumns();
@@ -502,10 +564,124 @@ void CTableImporter::FindParentsByName()
                 namesOfSeveralRows[key].push_back({row.lineNumber, side, parent.name});
         }
     }
+    FindNamesWrittenWithSlips(withoutRows);
     ReportParentsByName(int(withoutRows.size()));
     ReportOwnNames(ownNames);
     for (const auto& [key, mentions] : namesOfSeveralRows)
         ReportNameOfSeveralRows(rowsByName[key], mentions);
+}
+
+void CTableImporter::FindNamesWrittenWithSlips(std::unordered_set<QString>& withoutRows)
+{
+    if (withoutRows.empty())
+        return;
+    CRowsWithoutSlips named;
+    for (const QString& key : withoutRows)
+        named.Want(key);
+    named.Index(m_rows, [](const SBioImportRow& row) { return row.animal.name; });
+    for (SBioImportRow& row : m_rows) {
+        for (const EBioSex side : kSides) {
+            SBioImportMention& parent = side == EBioSex::Male ? row.sire : row.dam;
+            if (!row.ParentByName(side) || !withoutRows.contains(parent.name.toUpper()))
+                continue;
+            if (const SBioImportRow* found = named.Find(parent.name); found && found != &row) {
+                m_takenWithoutSlips.push_back({row.lineNumber, parent.name, found->animal.name});
+                parent.id = found->animal.id;
+                parent.written = found->animal.written;
+            }
+        }
+    }
+    // A name remains without a row where a mention of it is still known by it.
+    std::unordered_set<QString> remaining;
+    for (const SBioImportRow& row : m_rows) {
+        for (const EBioSex side : kSides) {
+            const SBioImportMention& parent = row.Parent(side);
+            if (row.ParentByName(side) && parent.id && IsNameKey(*parent.id) &&
+                withoutRows.contains(parent.name.toUpper()))
+                remaining.insert(parent.name.toUpper());
+        }
+    }
+    withoutRows = std::move(remaining);
+}
+
+void CTableImporter::FindParentsWrittenOtherwise()
+{
+    std::vector<STakenFor> byLeadingId;
+    if (const CBioImportCols::CElt* ids = m_cols.Find(EBioImportColKind::AnimalId);
+        ids && ids->dataType == EBioImportColDataType::Text)
+        FindIdsWrittenOtherwise(byLeadingId);
+    std::ranges::stable_sort(m_takenWithoutSlips, {}, &STakenFor::line);
+    ReportTakenFor(m_takenWithoutSlips,
+                   "1 parent cell names no row as it is written, but one row once a note in brackets, a ? or *, the "
+                   "case, spaces, invisible characters and typographic apostrophes are set aside, and was taken for "
+                   "that row: %2.",
+                   "%1 parent cells name no row as they are written, but one row each once a note in brackets, a ? or "
+                   "*, the case, spaces, invisible characters and typographic apostrophes are set aside, and were "
+                   "taken for that row: %2.");
+    ReportTakenFor(byLeadingId,
+                   "1 parent cell begins with the ID of a row followed by more text, which was left aside: %2.",
+                   "%1 parent cells begin with the ID of a row followed by more text, which was left aside: %2.");
+}
+
+void CTableImporter::FindIdsWrittenOtherwise(std::vector<STakenFor>& byLeadingId)
+{
+    std::unordered_map<CBioImportId, const SBioImportRow*> rowsById(m_rows.size());
+    for (const SBioImportRow& row : m_rows)
+        rowsById.try_emplace(*row.animal.id, &row);
+    const auto namesNoRow = [&rowsById](const SBioImportRow& row, EBioSex side) {
+        const std::optional<CBioImportId>& id = row.Parent(side).id;
+        return id && !row.ParentByName(side) && !rowsById.contains(*id);
+    };
+    const auto written = [](const SBioImportMention& mention) { return mention.written.Text(*mention.id); };
+    const auto idOf = [this](QStringView text) {
+        return CBioImportId(m_cols.cs ? text.toString() : text.toString().toUpper());
+    };
+    // Hands over each parent cell that names no row, and is no word for unknown, with its row and its text.
+    const auto forEachWithoutRow =
+        [&](const std::function<void(SBioImportRow&, SBioImportMention&, const QString&)>& visit) {
+            for (SBioImportRow& row : m_rows) {
+                for (const EBioSex side : kSides) {
+                    SBioImportMention& parent = side == EBioSex::Male ? row.sire : row.dam;
+                    if (!namesNoRow(row, side))
+                        continue;
+                    if (const QString text = written(parent); !BioImportSaysParentIsUnknown(text))
+                        visit(row, parent, text);
+                }
+            }
+        };
+    const auto link = [&written](std::vector<STakenFor>& taken, const SBioImportRow& row, SBioImportMention& parent,
+                                 const QString& text, const SBioImportRow& to) {
+        taken.push_back({row.lineNumber, text, written(to.animal)});
+        parent.id = to.animal.id;
+        parent.written = to.animal.written;
+    };
+    CRowsWithoutSlips slipped(m_cols.cs);
+    forEachWithoutRow([&](SBioImportRow& row, SBioImportMention& parent, const QString& text) {
+        const QStringView leading = BioImportLeadingId(text);
+        if (const auto found = leading.isEmpty() ? rowsById.end() : rowsById.find(idOf(leading));
+            found != rowsById.end())
+            link(byLeadingId, row, parent, text, *found->second);
+        else
+            slipped.Want(text);
+    });
+    slipped.Index(m_rows, [&written](const SBioImportRow& row) { return written(row.animal); });
+    forEachWithoutRow([&](SBioImportRow& row, SBioImportMention& parent, const QString& text) {
+        if (const SBioImportRow* found = slipped.Find(text))
+            link(m_takenWithoutSlips, row, parent, text, *found);
+    });
+}
+
+void CTableImporter::ReportTakenFor(const std::vector<STakenFor>& taken, const QString& one, const QString& many)
+{
+    constexpr qsizetype kNamed = 5;
+    if (taken.empty())
+        return;
+    QStringList named;
+    for (const STakenFor& cell : taken | std::views::take(kNamed))
+        named << CmnFill("line %1: '%2' taken for '%3'", cell.line, cell.written, cell.row);
+    if (const qsizetype more = qsizetype(taken.size()) - named.size(); more > 0)
+        named << CmnFill("and %1 more", more);
+    m_messages << CmnFill(taken.size() == 1 ? one : many, qsizetype(taken.size()), named.join("; "));
 }
 
 void CTableImporter::ReportOwnNames(const std::vector<SNameMention>& mentions)

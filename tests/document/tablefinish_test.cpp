@@ -312,10 +312,10 @@ TEST_F(TableFinish, MostParentsWithoutRowsOnAutomatic_AskFirst_BackStaysOnTheCol
          "100 of the 100 parents in 'Sire' and 'Dam' are in no row of 'Reg No'", 702, "corrected in the table"},
         {"litters", Litters(400), 400, "90 of the 90 parents in 'Sire' and 'Dam' are in no row of 'ID'", 2,
          "can be imported as it is"},
-        // The parents of odd pups are written by their registration numbers alone, under a heading the import does not
-        // know.
+        // The parents of even pups are written by their registration numbers alone, under a heading the import does
+        // not know; those of odd pups by their names with the numbers in brackets, a note that the import sets aside.
         {"partly-by-number", ParentsAsNameAndNumber(700, 100, 2, "Zuchtbuch"), 800,
-         "100 of the 100 parents in 'Sire' and 'Dam' are in no row of 'Name'", 702,
+         "50 of the 100 parents in 'Sire' and 'Dam' are in no row of 'Name'", 703,
          "Some of the parents are in 'Zuchtbuch': to link the dogs by that column, click <b>Customize</b>"},
     };
     for (const auto& test : cases) {
@@ -333,9 +333,12 @@ TEST_F(TableFinish, MostParentsWithoutRowsOnAutomatic_AskFirst_BackStaysOnTheCol
         }));
         ASSERT_TRUE(opened.document) << qPrintable(opened.error);
         EXPECT_EQ(Reg().RecordCount(), test.animals + test.parents.section(' ', 0, 0).toInt());
-        EXPECT_EQ(opened.messages, QStringList(CmnFill("%1, so a dog without a row of its own was made for each (first "
-                                                       "on line %2).",
-                                                       test.parents, test.firstLine)));
+        QStringList messages = opened.messages;
+        messages.removeIf([](const QString& message) { return message.contains(" taken for "); });
+        EXPECT_EQ(messages,
+                  QStringList(CmnFill("%1, so a dog without a row of its own was made for each (first on line "
+                                      "%2).",
+                                      test.parents, test.firstLine)));
     }
 }
 

@@ -46,7 +46,7 @@ QByteArray GenotypesWithoutSexes()
 
 /// 400 dogs under `ID,Name,Sire ID,Sire,Dam ID,Dam,Sex`, the first 100 founders, of whom dogs 4 and 8 (lines 5 and 9)
 /// are both named Bella. Line 342 is Rex, named after his sire from abroad, who has no row; line 345 gives its dam by
-/// the name Bella alone; line 351 its sire by the name of dog 7 alone.
+/// the name Bella alone; line 351 its sire by the name of dog 7 alone, line 353 by that of dog 9 with a note.
 QByteArray ParentsByNameBesideEmptyIds()
 {
     QByteArray table = "ID,Name,Sire ID,Sire,Dam ID,Dam,Sex\n";
@@ -60,7 +60,41 @@ QByteArray ParentsByNameBesideEmptyIds()
             parents = CmnFill("%1,,,Bella", sire);
         else if (i == 350)
             parents = CmnFill(",Dog 7 of Glenmoor Kennel,%1,", dam);
+        else if (i == 352)
+            parents = CmnFill(",Dog 9 of Glenmoor Kennel (AI),%1,", dam);
         table += CmnFill("%1,%2,%3,%4\n", i, name, parents, i % 2 ? "M" : "F").toUtf8();
+    }
+    return table;
+}
+
+/// 400 dogs of a kennel list by name, `Name,Sex,Sire,Dam`, the first 100 founders; the pups name them as written, but
+/// from line 342 on with a breeder's notes and slips, `slips` in turn, one each row, and the row of their own name.
+QByteArray ParentsWrittenWithSlips(const QStringList& slips)
+{
+    QByteArray table = "Name,Sex,Sire,Dam\n";
+    for (int i = 1; i <= 400; ++i) {
+        const int sire = 2 * (i % 50) + 1, dam = 2 * (i % 50) + 2;
+        QString sireName = CmnFill("Dog %1 of Glenmoor", sire);
+        if (i > 340 && i - 341 < slips.size())
+            sireName = slips[i - 341];
+        const QString parents = i <= 100 ? "," : CmnFill("%1,Dog %2 of Glenmoor", sireName, dam);
+        table += CmnFill("Dog %1 of Glenmoor,%2,%3\n", i, i % 2 ? "M" : "F", parents).toUtf8();
+    }
+    return table;
+}
+
+/// 400 dogs of a breed society, `Reg No,Name,Sex,Sire,Dam`, the first 100 founders, whose parents are written as the
+/// society prints them, "SR10007 - Ch. Dog 7 of Glenmoor"; or with the registration last.
+QByteArray ParentsWrittenWithTheirNames(bool registrationLast)
+{
+    QByteArray table = registrationLast ? "Name,Sex,Sire,Dam,Reg No\n" : "Reg No,Name,Sex,Sire,Dam\n";
+    const auto parent = [](int id) { return CmnFill("SR%1 - Ch. Dog %2 of Glenmoor", 10000 + id, id); };
+    for (int i = 1; i <= 400; ++i) {
+        const int sire = 2 * (i % 50) + 1, dam = 2 * (i % 50) + 2;
+        const QString parents = i <= 100 ? "," : parent(sire) + ',' + parent(dam);
+        const QString animal = CmnFill("Dog %1 of Glenmoor,%2,%3", i, i % 2 ? "M" : "F", parents);
+        const QString id = CmnFill("SR%1", 10000 + i);
+        table += (registrationLast ? animal + ',' + id : id + ',' + animal).toUtf8() + '\n';
     }
     return table;
 }
@@ -103,9 +137,13 @@ TEST_F(TableParents, AParentByNameAlone_IsNeverTheRowItself_NorOneOfTwoRowsOfTha
     EXPECT_GT(pup.dam, 400);
     EXPECT_EQ(Reg().RecordName(pup.dam), "Bella");
     EXPECT_EQ(Reg().FindRecord(350)->sire, 7);
+    EXPECT_EQ(Reg().FindRecord(352)->sire, 9);
     const QStringList told = {
-        "3 rows name their sire or dam by name alone, with no ID beside it, and were linked by that name (first on "
+        "4 rows name their sire or dam by name alone, with no ID beside it, and were linked by that name (first on "
         "line 342).",
+        "1 parent cell names no row as it is written, but one row once a note in brackets, a ? or *, the case, "
+        "spaces, invisible characters and typographic apostrophes are set aside, and was taken for that row: line "
+        "353: 'Dog 9 of Glenmoor Kennel (AI)' taken for 'Dog 9 of Glenmoor Kennel'.",
         "Line 342 names its sire by the name of its own dog, 'Rex', with no ID beside it, so a dog without a row of "
         "its own was made for the sire by that name.",
         "'Bella' names two dogs (lines 5 and 9); line 345's dam was made a dog of her own."};
@@ -113,4 +151,55 @@ TEST_F(TableParents, AParentByNameAlone_IsNeverTheRowItself_NorOneOfTwoRowsOfTha
         EXPECT_TRUE(opened.messages.contains(message)) << qPrintable(opened.messages.join('\n'));
     EXPECT_EQ(opened.messages.filter("own row").size() + opened.messages.filter("in no row").size(), 0)
         << qPrintable(opened.messages.join('\n'));
+}
+
+TEST_F(TableParents, ANoteOrSlipInAParentsCell_LinksToTheOneRowThatItNamesWithoutThem_AndTheMessagesSaySo)
+{
+    const QStringList slips = {"Dog 7 of Glenmoor (AI)",  "Dog 9 of Glenmoor?",      "Dog 11 of Glenmoor*",
+                               "DOG 13  OF  GLENMOOR",    "Dog 15 of\u200BGlenmoor", "'Dog 17 of Glenmoor",
+                               "Dog 19 of Glen\u00ADmoor"};
+    const QByteArray table =
+        ParentsWrittenWithSlips(slips).replace("\nDog 151 of Glenmoor,", "\nDog 151 of Glenmoor's,") +
+        "Dog 401 of Glenmoor,M,Dog 151 of Glenmoor\u2019s,Dog 2 of Glenmoor\n";
+    ExpectHardRowsBeyondTheSample(table);
+    Import(table);
+    ASSERT_TRUE(opened.document) << qPrintable(opened.error);
+    EXPECT_EQ(Reg().RecordCount(), 401) << qPrintable(opened.messages.join('\n'));
+    for (int i = 0; i < slips.size(); ++i)
+        EXPECT_EQ(Reg().RecordName(Reg().FindRecord(341 + i)->sire), CmnFill("Dog %1 of Glenmoor", 7 + 2 * i)) << i;
+    EXPECT_EQ(Reg().RecordName(Reg().FindRecord(401)->sire), "Dog 151 of Glenmoor's");
+    const QString told = opened.messages.filter("taken for").value(0);
+    EXPECT_TRUE(told.startsWith(
+        "8 parent cells name no row as they are written, but one row each once a note in "
+        "brackets, a ? or *, the case, spaces, invisible characters and typographic apostrophes are set aside, "
+        "and were taken for that row: line 342: 'Dog 7 of Glenmoor (AI)' taken for 'Dog 7 of Glenmoor'; "
+        "line 343: 'Dog 9 of Glenmoor?' taken for 'Dog 9 of Glenmoor';"))
+        << qPrintable(opened.messages.join('\n'));
+
+    // Where the cell names no row, or two rows, once they are set aside, it is a parent without a row, as written.
+    Import(ParentsWrittenWithSlips({"Outside Stud (AI)", "Dog 23 of Glenmoor?"})
+               .replace("\nDog 152 of Glenmoor,F,", "\nDog 23 of Glenmoor (2),F,"));
+    ASSERT_TRUE(opened.document) << qPrintable(opened.error);
+    EXPECT_EQ(Reg().RecordCount(), 402);
+    EXPECT_EQ(Reg().RecordName(Reg().FindRecord(341)->sire), "Outside Stud (AI)");
+    EXPECT_EQ(Reg().RecordName(Reg().FindRecord(342)->sire), "Dog 23 of Glenmoor?");
+    EXPECT_EQ(opened.messages.filter("taken for"), QStringList());
+}
+
+TEST_F(TableParents, ParentsWrittenAsTheirIdAndName_LinkByTheId_AndTheRestIsLeftAsideAndTold)
+{
+    for (const bool last : {false, true}) {
+        SCOPED_TRACE(last);
+        const QByteArray table = ParentsWrittenWithTheirNames(last);
+        ExpectHardRowsBeyondTheSample(table);
+        Import(table);
+        ASSERT_TRUE(opened.document) << qPrintable(opened.error);
+        EXPECT_EQ(Reg().RecordCount(), 400) << qPrintable(opened.messages.join('\n'));
+        EXPECT_EQ(Animal(342), "Dog 342 of Glenmoor < Dog 85 of Glenmoor x Dog 86 of Glenmoor");
+        const QString told = opened.messages.filter("left aside").value(0);
+        EXPECT_TRUE(told.startsWith("600 parent cells begin with the ID of a row followed by more text, which was left "
+                                    "aside: line 102: 'SR10003 - Ch. Dog 3 of Glenmoor' taken for 'SR10003'; line 102: "
+                                    "'SR10004 - Ch. Dog 4 of Glenmoor' taken for 'SR10004';"))
+            << qPrintable(opened.messages.join('\n'));
+    }
 }

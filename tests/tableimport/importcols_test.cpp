@@ -361,7 +361,7 @@ QString Outcome(const CBioImportColsSurvey& survey)
     const CBioImportCols cols = survey.Result();
     const SBioImportParentCount& parents = survey.ParentsOfRows();
     const SBioImportContradictions contradictions = BioImportContradictions(survey.Facts(), cols);
-    const std::optional<qsizetype> other = BioImportOtherColumnOfParents(survey.Facts(), cols);
+    const std::optional<SBioImportOtherParentsColumn> other = BioImportOtherColumnOfParents(survey.Facts(), cols);
     return CmnFill("%1\ncs %2 nullid '%3' idfield %4 male '%5' female '%6'\n%7\nparents %8 of rows %9\n",
                    Described(cols), cols.cs, cols.nullid, cols.addidfield, cols.male, cols.female, survey.Note(),
                    parents.all, parents.ofRows) +
@@ -371,7 +371,7 @@ QString Outcome(const CBioImportColsSurvey& survey)
                    contradictions.maleDams.firstLine, contradictions.siresAlsoDams.count,
                    contradictions.siresAlsoDams.of, contradictions.herdParent.written) +
            CmnFill("%1 rows %2, other column %3", contradictions.herdParent.cellsAsSire, contradictions.rows,
-                   other.value_or(-1));
+                   other ? other->position : -1);
 }
 
 } // namespace

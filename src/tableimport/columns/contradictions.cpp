@@ -621,7 +621,8 @@ std::optional<SBioImportAnimalZero> BioImportAnimalZero(const SBioImportTableFac
                                 naming.cells > 0 ? facts.linkCells.LineOf(naming.first) : 0};
 }
 
-std::optional<qsizetype> BioImportOtherColumnOfParents(const SBioImportTableFacts& facts, const CBioImportCols& cols)
+std::optional<SBioImportOtherParentsColumn> BioImportOtherColumnOfParents(const SBioImportTableFacts& facts,
+                                                                          const CBioImportCols& cols)
 {
     const bool asDeduced = cols.Position(AnimalId) == facts.idPosition && ParentsAsDeduced(facts, cols);
     return asDeduced ? facts.parentsIdColumn.Naming(cols.NullIds(), facts.idCells) : std::nullopt;

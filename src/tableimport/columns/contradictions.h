@@ -67,7 +67,8 @@ SBioImportContradictions BioImportContradictions(const SBioImportTableFacts& fac
 
 /// Another column than the IDs by which the columns link the parents, which some of the parents that name no row name;
 /// nothing where there is none, or where the cells decide the columns.
-std::optional<qsizetype> BioImportOtherColumnOfParents(const SBioImportTableFacts& facts, const CBioImportCols& cols);
+std::optional<SBioImportOtherParentsColumn> BioImportOtherColumnOfParents(const SBioImportTableFacts& facts,
+                                                                          const CBioImportCols& cols);
 
 /// Where the IDs are whole numbers, which take 0 for no animal: the row whose ID is 0, and the rows that name 0 as a
 /// parent, which would lose that parent. The lines are 0 where they are not known.

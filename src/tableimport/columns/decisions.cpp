@@ -578,7 +578,9 @@ SBioImportParentCount BioImportParentsOfRows(const SBioImportTableFacts& facts, 
     switch (linking.how) {
     case ByNameColumn:
         return facts.headerNames->IdCells(facts.idCells).Parents(words, [&facts](const SBioImportParent& parent) {
-            return facts.headerNames->IsName(parent.written);
+            // As the import links a name written with a slip to the one row that it names without it.
+            return facts.headerNames->IsName(parent.written) ||
+                   facts.headerNames->IsOneNameWithoutSlips(parent.written);
         });
     case ByProvenColumns: return facts.namedParents->Parents(linking.proven, words);
     case ByLateColumns: return facts.lateParents->Parents(words);

@@ -1,6 +1,9 @@
 #include "tableimport/columns/idcells.h"
 #include "foundation/textfiles/csvcell.h"
 
+#include "tableimport/columns/parentslips.h"
+#include "tableimport/columns/unknownparents.h"
+
 namespace {
 
 using enum EBioImportColKind;
@@ -29,6 +32,7 @@ CBioImportIdCells::CBioImportIdCells(const CBioImportCols& deduced, qsizetype ce
 
 void CBioImportIdCells::Add(const QStringList& row)
 {
+    m_rowsWrittenOtherwise.reset();
     const auto cell = [&row](qsizetype position) {
         return position < 0 ? QString() : CmnCSVCellText(row.value(position));
     };
@@ -208,7 +212,50 @@ SBioImportParent CBioImportIdCells::TextParent(const QString& key, const SParent
 
 bool CBioImportIdCells::TextNamesRow(const QString& key) const
 {
-    return m_rowKeys ? m_rowKeys->contains(qHash(key)) : m_rowIds.contains(key);
+    return m_rowKeys ? m_rowKeys->contains(qHash(key)) : m_rowIds.contains(key) || RowsWrittenOtherwise().contains(key);
+}
+
+const QHash<QString, QString>& CBioImportIdCells::RowsWrittenOtherwise() const
+{
+    if (!m_rowsWrittenOtherwise)
+        m_rowsWrittenOtherwise = FindRowsWrittenOtherwise();
+    return *m_rowsWrittenOtherwise;
+}
+
+QHash<QString, QString> CBioImportIdCells::FindRowsWrittenOtherwise() const
+{
+    TakeWaitingParents();
+    QHash<QString, QString> rows;
+    QHash<QString, QStringList> bySlips; // the parents' keys without their slips
+    for (auto parent = m_parents.cbegin(); parent != m_parents.cend(); ++parent) {
+        if (m_rowIds.contains(parent.key()) || BioImportSaysParentIsUnknown(parent.key()))
+            continue;
+        if (const QString leading = BioImportLeadingId(parent->written).toString().toUpper();
+            !leading.isEmpty() && m_rowIds.contains(leading)) {
+            rows.insert(parent.key(), leading);
+        } else if (QString slips = BioImportWithoutSlips(parent.key()); !slips.isEmpty()) {
+            bySlips[slips] << parent.key();
+        }
+    }
+    if (bySlips.isEmpty())
+        return rows;
+    QHash<QString, QString> rowOfSlips; // empty where several rows are written so
+    for (auto row = m_rowIds.cbegin(); row != m_rowIds.cend(); ++row) {
+        const QString slips = BioImportWithoutSlips(row.key());
+        if (!bySlips.contains(slips))
+            continue;
+        if (const auto found = rowOfSlips.find(slips); found != rowOfSlips.end())
+            found->clear();
+        else
+            rowOfSlips.insert(slips, row.key());
+    }
+    for (auto slips = rowOfSlips.cbegin(); slips != rowOfSlips.cend(); ++slips) {
+        for (const QString& parent : bySlips[slips.key()]) {
+            if (!slips->isEmpty())
+                rows.insert(parent, *slips);
+        }
+    }
+    return rows;
 }
 
 bool CBioImportIdCells::NumberNamesRow(const CBioImportNumberIds::SParent& parent) const
@@ -246,7 +293,10 @@ void CBioImportIdCells::ForEachParentCells(const FParentCells& visit, EBioImport
         ForEachTextParentCellsInCase(visit);
     } else {
         for (auto parent = m_parents.cbegin(); parent != m_parents.cend(); ++parent) {
-            const auto row = m_rowIds.constFind(parent.key());
+            auto row = m_rowIds.constFind(parent.key());
+            if (const auto other = RowsWrittenOtherwise().constFind(parent.key());
+                row == m_rowIds.cend() && other != RowsWrittenOtherwise().cend())
+                row = m_rowIds.constFind(*other);
             visit(qHash(parent.key()), parent->asSire, parent->asDam,
                   row == m_rowIds.cend() ? SBioImportIdCellsAt() : row->cells);
         }

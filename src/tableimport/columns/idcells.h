@@ -211,6 +211,10 @@ private:
     mutable QHash<QString, qint32> m_waitingTextIndex;
     CBioImportNumberIds m_numbers;
     bool TextNamesRow(const QString& key) const;
+    /// Of the text parents that name no row as written, those that name one otherwise (BioImportLeadingId, else
+    /// BioImportWithoutSlips, where it names exactly one), by their keys: the key of that row.
+    const QHash<QString, QString>& RowsWrittenOtherwise() const;
+    QHash<QString, QString> FindRowsWrittenOtherwise() const;
     bool NumberNamesRow(const CBioImportNumberIds::SParent& parent) const;
 
     /// Of the IDs of rows and of the parents apart.
@@ -227,6 +231,7 @@ private:
     qint64 m_rowsRepeatingButForCase = 0; ///< Likewise.
     std::vector<bool> m_droppedRows;      ///< Of those without an ID or with a repeated text ID, by row.
     std::optional<SBioImportRowOfZero> m_rowOfZero;
+    mutable std::optional<QHash<QString, QString>> m_rowsWrittenOtherwise; ///< Found once the rows are in.
     /// Of the parent cells, as the sires' cells write them, the rows whose dam's cell is the same parent.
     QHash<QString, qint32> m_rowsAsBoth;
     bool m_dump = false;

@@ -194,11 +194,11 @@ std::optional<qsizetype> CBioImportParentsIdColumn::Position(const QStringList& 
     return found;
 }
 
-std::optional<qsizetype> CBioImportParentsIdColumn::Naming(const QStringList& wordsForUnknown,
-                                                           const CBioImportIdCells& ids) const
+std::optional<SBioImportOtherParentsColumn> CBioImportParentsIdColumn::Naming(const QStringList& wordsForUnknown,
+                                                                              const CBioImportIdCells& ids) const
 {
     const QSet<size_t> words = WordKeys(wordsForUnknown);
-    std::optional<qsizetype> found;
+    std::optional<SBioImportOtherParentsColumn> found;
     qsizetype most = 0;
     for (const SCandidate& candidate : m_candidates) {
         qsizetype named = 0;
@@ -208,7 +208,7 @@ std::optional<qsizetype> CBioImportParentsIdColumn::Naming(const QStringList& wo
         });
         if (named > most) {
             most = named;
-            found = candidate.position;
+            found = SBioImportOtherParentsColumn{candidate.position, named};
         }
     }
     return found;

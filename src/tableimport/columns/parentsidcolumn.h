@@ -34,6 +34,15 @@ private:
     CBioImportIdCells m_idCells;
 };
 
+/// Another column than the IDs, which parents that name no row of the IDs name.
+struct SBioImportOtherParentsColumn
+{
+    bool operator==(const SBioImportOtherParentsColumn&) const = default;
+
+    qsizetype position = -1;
+    qsizetype parents = 0; ///< The different parents that name no row of the IDs but one of it.
+};
+
 /// Reads the whole of a table for the column by which its parent cells name the animals, where that is not the
 /// deduced ID column: another column with a different value in every row, whose values the parents name, each one.
 /// The parents themselves are those of the table's ID cells.
@@ -60,7 +69,8 @@ public:
     std::optional<qsizetype> Position(const QStringList& wordsForUnknown, const CBioImportIdCells& ids) const;
     /// The column that names the most of the parents that name no row of the ID column, where one names any; else
     /// nothing.
-    std::optional<qsizetype> Naming(const QStringList& wordsForUnknown, const CBioImportIdCells& ids) const;
+    std::optional<SBioImportOtherParentsColumn> Naming(const QStringList& wordsForUnknown,
+                                                       const CBioImportIdCells& ids) const;
 
 private:
     struct SCandidate

@@ -1,6 +1,8 @@
 #include "tableimport/columns/tablefacts.h"
 #include "foundation/textfiles/csvcell.h"
 
+#include "tableimport/columns/parentslips.h"
+
 #include "foundation/textfiles/csvrecordreader.h"
 #include "tableimport/columns/headerwords.h"
 
@@ -124,6 +126,8 @@ bool CBioImportHeaderNames::TakeFrom(const CBioImportHeaderNames& pass, const CB
         return false;
     m_names = pass.m_names;
     m_sortedNames = pass.m_sortedNames;
+    m_namesWithoutSlips = pass.m_namesWithoutSlips;
+    m_sortedNamesWithoutSlips = pass.m_sortedNamesWithoutSlips;
     if (m_ownIdCells)
         m_ownIdCells = *ownIds;
     return true;
@@ -132,8 +136,10 @@ bool CBioImportHeaderNames::TakeFrom(const CBioImportHeaderNames& pass, const CB
 void CBioImportHeaderNames::Add(const QStringList& row)
 {
     QString cleaned;
-    if (const QString& name = CmnCSVCellText(row, namePosition, cleaned); !name.isEmpty())
+    if (const QString& name = CmnCSVCellText(row, namePosition, cleaned); !name.isEmpty()) {
         m_names.append({BioImportUpperCaseHash(name), qHash(name)});
+        m_namesWithoutSlips.append(BioImportWithoutSlipsHash(name));
+    }
     if (m_ownIdCells)
         m_ownIdCells->Add(row);
 }
@@ -154,6 +160,18 @@ bool CBioImportHeaderNames::IsName(const QString& cell) const
     const size_t upper = qHash(cell.toUpper());
     const auto found = std::ranges::lower_bound(Sorted(), upper, {}, &SName::upper);
     return found != m_names.cend() && found->upper == upper;
+}
+
+bool CBioImportHeaderNames::IsOneNameWithoutSlips(const QString& cell) const
+{
+    QList<size_t>& hashes = m_namesWithoutSlips;
+    if (m_sortedNamesWithoutSlips < hashes.size()) {
+        std::sort(hashes.begin() + m_sortedNamesWithoutSlips, hashes.end());
+        std::inplace_merge(hashes.begin(), hashes.begin() + m_sortedNamesWithoutSlips, hashes.end());
+        m_sortedNamesWithoutSlips = hashes.size();
+    }
+    const auto [first, end] = std::ranges::equal_range(hashes, BioImportWithoutSlipsHash(cell));
+    return end - first == 1;
 }
 
 bool CBioImportHeaderNames::AreWhole(qint64 rows) const

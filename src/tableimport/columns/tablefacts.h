@@ -36,6 +36,8 @@ public:
     }
     /// Some row has that name, without its case.
     bool IsName(const QString& cell) const;
+    /// One row alone has that name once the slips of BioImportWithoutSlips are set aside.
+    bool IsOneNameWithoutSlips(const QString& cell) const;
     /// Each of the rows has a name, and no name is written twice.
     bool AreWhole(qint64 rows) const;
     /// Some names are one another's but for their case, such as "Bella" and "BELLA".
@@ -65,7 +67,9 @@ private:
 
     std::optional<CBioImportIdCells> m_ownIdCells;
     mutable QList<SName> m_names;
-    mutable qsizetype m_sortedNames = 0; ///< Those at the start that are sorted.
+    mutable qsizetype m_sortedNames = 0;       ///< Those at the start that are sorted.
+    mutable QList<size_t> m_namesWithoutSlips; ///< Their BioImportWithoutSlipsHash, sorted as the names are.
+    mutable qsizetype m_sortedNamesWithoutSlips = 0;
 };
 
 /// Of a column that the parents may name in place of the deduced IDs, while it holds a different value in every row:

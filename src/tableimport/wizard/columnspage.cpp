@@ -186,12 +186,16 @@ bool CBioAutomaticOrCustomImportColsPanel::ConfirmThePedigree() const
                             "&Back to Columns") == QMessageBox::Yes;
 }
 
-/// Most parents without a row of their own suggest that the parent cells name the animals otherwise than the IDs.
+/// Most parents without a row of their own suggest that the parent cells name the animals otherwise than the IDs; so
+/// do several of them, most of those without a row, that name rows of another column.
 QStringList CBioAutomaticOrCustomImportColsPanel::ParentsWithoutRowsQuestion(const SBioImportLinkNames& names) const
 {
+    constexpr qsizetype kLeastInAnotherColumn = 5;
     const SBioImportParentCount& parents = m_lastDeduction->parents;
     const qsizetype ofNoRow = parents.all - parents.ofRows;
-    if (2 * ofNoRow <= parents.all)
+    const std::optional<SBioImportOtherParentsColumn>& other = m_lastDeduction->otherColumnOfParents;
+    const bool inAnotherColumn = other && other->parents >= kLeastInAnotherColumn && 2 * other->parents > ofNoRow;
+    if (2 * ofNoRow <= parents.all && !inAnotherColumn)
         return {};
     const QString animal = BioTerm(EBioTerm::Animal, EBioTermFlag::LowerCase);
     QStringList lines = {
@@ -204,10 +208,10 @@ QStringList CBioAutomaticOrCustomImportColsPanel::ParentsWithoutRowsQuestion(con
                 "writes the names so. A parent written in another form, such as a name with the ID in brackets, is to "
                 "be corrected in the table.",
                 names.id.toHtmlEscaped())};
-    if (const std::optional<qsizetype> other = m_lastDeduction->otherColumnOfParents) {
+    if (other) {
         lines << CmnFill("Some of the parents are in '%1': to link the %2 by that column, click <b>Customize</b> and "
                          "make it the ID column.",
-                         BioImportColumnName(*m_headerLabels, *other).toHtmlEscaped(),
+                         BioImportColumnName(*m_headerLabels, other->position).toHtmlEscaped(),
                          BioTerm(EBioTerm::Animal, EBioTermFlag::LowerCase | EBioTermFlag::Plural));
     } else {
         lines

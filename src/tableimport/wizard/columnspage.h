@@ -89,7 +89,7 @@ private:
         SBioImportParentCount parents; ///< As the columns link them; those of no row get an animal of their own.
         SBioImportContradictions contradictions;
         /// Another column than the IDs, which some of the parent cells name.
-        std::optional<qsizetype> otherColumnOfParents;
+        std::optional<SBioImportOtherParentsColumn> otherColumnOfParents;
         /// The sires' and the dams' columns, where they are taken by their places alone.
         std::optional<std::pair<qsizetype, qsizetype>> parentsByPlace;
         /// Likewise, where the sex word of one of them alone takes them, against their places.

@@ -1,0 +1,113 @@
+#include "tableimport/columns/parentslips.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace {
+
+/// Characters that show no mark, or only where a line breaks.
+bool IsInvisible(QChar c)
+{
+    const char16_t u = c.unicode();
+    return u == 0x00AD || (u >= 0x200B && u <= 0x200F) || (u >= 0x202A && u <= 0x202E) || u == 0x2060 ||
+           (u >= 0x2066 && u <= 0x2069) || u == 0xFEFF;
+}
+
+/// Typographic apostrophes and primes, written for the apostrophe.
+bool IsApostrophe(QChar c)
+{
+    const char16_t u = c.unicode();
+    return u == u'\'' || u == 0x2018 || u == 0x2019 || u == 0x201B || u == 0x2032 || u == 0x02BC;
+}
+
+/// The separators between an ID and the rest, with white space on both sides.
+bool IsSeparator(QChar c)
+{
+    const char16_t u = c.unicode();
+    return u == u'-' || u == 0x2013 || u == 0x2014 || u == u':' || u == u'|' || u == u'/';
+}
+
+/// Without the notes in brackets, however many.
+QString WithoutNotes(QStringView cell)
+{
+    QString text;
+    text.reserve(cell.size());
+    int depth = 0;
+    for (const QChar c : cell) {
+        if (c == u'(' || c == u'[')
+            ++depth;
+        else if ((c == u')' || c == u']') && depth > 0)
+            --depth;
+        else if (depth == 0)
+            text += c;
+    }
+    return text;
+}
+
+} // namespace
+
+QString BioImportWithoutSlips(QStringView cell, bool inCase)
+{
+    QString text = WithoutNotes(cell);
+    text.removeIf([](QChar c) { return c.isSpace() || IsInvisible(c); });
+    while (!text.isEmpty() && (text.endsWith(u'?') || text.endsWith(u'*')))
+        text.chop(1);
+    if (!text.isEmpty() && IsApostrophe(text.front()))
+        text.remove(0, 1);
+    for (QChar& c : text) {
+        if (IsApostrophe(c))
+            c = u'\'';
+    }
+    return inCase ? text : text.toUpper();
+}
+
+size_t BioImportWithoutSlipsHash(QStringView cell)
+{
+    // FNV-1a over the characters that BioImportWithoutSlips keeps, a ? or * held back until a character follows it.
+    constexpr size_t kOffset = 14695981039346656037ULL;
+    constexpr size_t kPrime = 1099511628211ULL;
+    size_t hash = kOffset;
+    const auto add = [&hash](char16_t c) {
+        hash = (hash ^ (c & 0xFF)) * kPrime;
+        hash = (hash ^ (c >> 8)) * kPrime;
+    };
+    int depth = 0;
+    bool first = true;
+    QString heldBack;
+    for (const QChar c : cell) {
+        if (c == u'(' || c == u'[') {
+            ++depth;
+            continue;
+        }
+        if ((c == u')' || c == u']') && depth > 0) {
+            --depth;
+            continue;
+        }
+        if (depth > 0 || c.isSpace() || IsInvisible(c))
+            continue;
+        if (std::exchange(first, false) && IsApostrophe(c))
+            continue;
+        if (c == u'?' || c == u'*') {
+            heldBack += c;
+            continue;
+        }
+        for (const QChar held : std::exchange(heldBack, {}))
+            add(held.unicode());
+        add(IsApostrophe(c) ? u'\'' : c.toUpper().unicode());
+    }
+    return hash;
+}
+
+QStringView BioImportLeadingId(QStringView cell)
+{
+    for (qsizetype i = 1; i + 2 < cell.size(); ++i) {
+        if (!IsSeparator(cell[i]) || !cell[i - 1].isSpace() || !cell[i + 1].isSpace())
+            continue;
+        const QStringView id = cell.first(i).trimmed();
+        const QStringView rest = cell.sliced(i + 1).trimmed();
+        if (!id.isEmpty() && std::ranges::any_of(rest, [](QChar c) { return c.isLetter(); }))
+            return id;
+        return {};
+    }
+    return {};
+}
