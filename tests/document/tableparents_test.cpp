@@ -177,12 +177,15 @@ TEST_F(TableParents, ANoteOrSlipInAParentsCell_LinksToTheOneRowThatItNamesWithou
         << qPrintable(opened.messages.join('\n'));
 
     // Where the cell names no row, or two rows, once they are set aside, it is a parent without a row, as written.
-    Import(ParentsWrittenWithSlips({"Outside Stud (AI)", "Dog 23 of Glenmoor?"})
-               .replace("\nDog 152 of Glenmoor,F,", "\nDog 23 of Glenmoor (2),F,"));
+    // A name before a dash is no registration either.
+    Import(ParentsWrittenWithSlips({"Outside Stud (AI)", "Dog 23 of Glenmoor?", "Rex - Glenmoor"})
+               .replace("\nDog 152 of Glenmoor,F,", "\nDog 23 of Glenmoor (2),F,")
+               .replace("\nDog 153 of Glenmoor,M,", "\nRex,M,"));
     ASSERT_TRUE(opened.document) << qPrintable(opened.error);
-    EXPECT_EQ(Reg().RecordCount(), 402);
+    EXPECT_EQ(Reg().RecordCount(), 403);
     EXPECT_EQ(Reg().RecordName(Reg().FindRecord(341)->sire), "Outside Stud (AI)");
     EXPECT_EQ(Reg().RecordName(Reg().FindRecord(342)->sire), "Dog 23 of Glenmoor?");
+    EXPECT_EQ(Reg().RecordName(Reg().FindRecord(343)->sire), "Rex - Glenmoor");
     EXPECT_EQ(opened.messages.filter("taken for"), QStringList());
 }
 

@@ -103,11 +103,11 @@ QStringView BioImportLeadingId(QStringView cell)
     for (qsizetype i = 1; i + 2 < cell.size(); ++i) {
         if (!IsSeparator(cell[i]) || !cell[i - 1].isSpace() || !cell[i + 1].isSpace())
             continue;
+        // A registration holds digits, while a name before a dash, as "Rex - Glenmoor", seldom does.
         const QStringView id = cell.first(i).trimmed();
         const QStringView rest = cell.sliced(i + 1).trimmed();
-        if (!id.isEmpty() && std::ranges::any_of(rest, [](QChar c) { return c.isLetter(); }))
-            return id;
-        return {};
+        const bool registration = std::ranges::any_of(id, [](QChar c) { return c.isDigit(); });
+        return registration && std::ranges::any_of(rest, [](QChar c) { return c.isLetter(); }) ? id : QStringView();
     }
     return {};
 }

@@ -15,6 +15,6 @@ QString BioImportWithoutSlips(QStringView cell, bool inCase = false);
 /// A hash of the same, made without a copy of the cell, as a column of a million names is weighed.
 size_t BioImportWithoutSlipsHash(QStringView cell);
 
-/// Where the cell begins with an ID followed by a separator and more text, as a breed society writes a parent
-/// "SR12345 - Ch. Glenmoor Rex": the ID. Empty where it does not.
+/// Where the cell begins with an ID that holds a digit, followed by a separator and more text, as a breed society
+/// writes a parent "SR12345 - Ch. Glenmoor Rex": the ID. Empty where it does not.
 QStringView BioImportLeadingId(QStringView cell);
