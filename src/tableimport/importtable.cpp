@@ -88,8 +88,10 @@ public:
 
     void Want(const QString& text)
     {
-        if (QString key = BioImportWithoutSlips(text, m_inCase); !key.isEmpty())
+        if (QString key = BioImportWithoutSlips(text, m_inCase); !key.isEmpty()) {
             m_wanted.insert(std::move(key));
+            m_wantedHashes.insert(BioImportWithoutSlipsHash(text));
+        }
     }
 
     void Index(const TBioImportRowBlocks<SBioImportRow>& rows, const std::function<QString(const SBioImportRow&)>& text)
@@ -97,8 +99,9 @@ public:
         if (m_wanted.empty())
             return;
         for (const SBioImportRow& row : rows) {
+            // Most rows are told apart by the hash alone, without a copy of their text.
             const QString written = text(row);
-            if (written.isEmpty())
+            if (written.isEmpty() || !m_wantedHashes.contains(BioImportWithoutSlipsHash(written)))
                 continue;
             if (const auto wanted = m_wanted.find(BioImportWithoutSlips(written, m_inCase)); wanted != m_wanted.end()) {
                 auto [found, first] = m_rows.try_emplace(*wanted, &row);
@@ -118,6 +121,7 @@ public:
 private:
     bool m_inCase;
     std::unordered_set<QString> m_wanted;
+    std::unordered_set<size_t> m_wantedHashes;
     std::unordered_map<QString, const SBioImportRow*> m_rows; ///< Null where several rows are written so.
 };
 
@@ -173,6 +177,7 @@ private:
         CBioImportWrittenId written; ///< As the file first writes it.
         int lineNumber = 0;          ///< Of its own row, or else of its first mention.
         bool isParent = false;
+        bool hasRow = false;
     };
     using CAnimals = std::unordered_map<CBioImportId, SAnimal>;
 
@@ -294,9 +299,9 @@ QString CTableImporter::Run(CCmnTextFileReader& reader, const CCmnCSVFormat& for
     if (!DropRowsWithDuplicateId())
         return kCancelled;
     FindParentsByName();
-    FindParentsWrittenOtherwise();
     if (!CollectIds())
         return kCancelled;
+    FindParentsWrittenOtherwise();
     ReportLinesWithCellsBeyondTheColumns();
     ReportUnconvertedCells();
     ReportDatesInOtherForms();
@@ -625,50 +630,53 @@ void CTableImporter::FindParentsWrittenOtherwise()
 
 void CTableImporter::FindIdsWrittenOtherwise(std::vector<STakenFor>& byLeadingId)
 {
-    std::unordered_map<CBioImportId, const SBioImportRow*> rowsById(m_rows.size());
-    for (const SBioImportRow& row : m_rows)
-        rowsById.try_emplace(*row.animal.id, &row);
-    const auto namesNoRow = [&rowsById](const SBioImportRow& row, EBioSex side) {
-        const std::optional<CBioImportId>& id = row.Parent(side).id;
-        return id && !row.ParentByName(side) && !rowsById.contains(*id);
-    };
-    const auto written = [](const SBioImportMention& mention) { return mention.written.Text(*mention.id); };
-    const auto idOf = [this](QStringView text) {
-        return CBioImportId(m_cols.cs ? text.toString() : text.toString().toUpper());
-    };
-    // Hands over each parent cell that names no row, and is no word for unknown, with its row and its text.
-    const auto forEachWithoutRow =
-        [&](const std::function<void(SBioImportRow&, SBioImportMention&, const QString&)>& visit) {
-            for (SBioImportRow& row : m_rows) {
-                for (const EBioSex side : kSides) {
-                    SBioImportMention& parent = side == EBioSex::Male ? row.sire : row.dam;
-                    if (!namesNoRow(row, side))
-                        continue;
-                    if (const QString text = written(parent); !BioImportSaysParentIsUnknown(text))
-                        visit(row, parent, text);
-                }
-            }
-        };
-    const auto link = [&written](std::vector<STakenFor>& taken, const SBioImportRow& row, SBioImportMention& parent,
-                                 const QString& text, const SBioImportRow& to) {
-        taken.push_back({row.lineNumber, text, written(to.animal)});
-        parent.id = to.animal.id;
-        parent.written = to.animal.written;
-    };
+    // Of the IDs that name no row, and are no word for unknown, the row that each names otherwise.
+    std::unordered_map<CBioImportId, std::pair<const CBioImportId*, bool>> rowOf; // and whether by its leading ID
     CRowsWithoutSlips slipped(m_cols.cs);
-    forEachWithoutRow([&](SBioImportRow& row, SBioImportMention& parent, const QString& text) {
+    std::vector<std::pair<const CBioImportId*, QString>> bySlips;
+    for (const auto& [id, animal] : m_animals) {
+        if (animal.hasRow || IsNameKey(id))
+            continue;
+        const QString text = animal.written.Text(id);
+        if (BioImportSaysParentIsUnknown(text))
+            continue;
         const QStringView leading = BioImportLeadingId(text);
-        if (const auto found = leading.isEmpty() ? rowsById.end() : rowsById.find(idOf(leading));
-            found != rowsById.end())
-            link(byLeadingId, row, parent, text, *found->second);
-        else
+        const auto row =
+            leading.isEmpty()
+                ? m_animals.end()
+                : m_animals.find(CBioImportId(m_cols.cs ? leading.toString() : leading.toString().toUpper()));
+        if (row != m_animals.end() && row->second.hasRow) {
+            rowOf.try_emplace(id, &row->first, true);
+        } else {
             slipped.Want(text);
-    });
-    slipped.Index(m_rows, [&written](const SBioImportRow& row) { return written(row.animal); });
-    forEachWithoutRow([&](SBioImportRow& row, SBioImportMention& parent, const QString& text) {
-        if (const SBioImportRow* found = slipped.Find(text))
-            link(m_takenWithoutSlips, row, parent, text, *found);
-    });
+            bySlips.emplace_back(&id, text);
+        }
+    }
+    if (rowOf.empty() && bySlips.empty())
+        return;
+    slipped.Index(m_rows, [](const SBioImportRow& row) { return row.animal.written.Text(*row.animal.id); });
+    for (const auto& [id, text] : bySlips) {
+        if (const SBioImportRow* row = slipped.Find(text))
+            rowOf.try_emplace(*id, &*row->animal.id, false);
+    }
+    if (rowOf.empty())
+        return;
+    for (SBioImportRow& row : m_rows) {
+        for (const EBioSex side : kSides) {
+            SBioImportMention& parent = side == EBioSex::Male ? row.sire : row.dam;
+            const auto found = parent.id ? rowOf.find(*parent.id) : rowOf.end();
+            if (found == rowOf.end())
+                continue;
+            const SAnimal& to = m_animals[*found->second.first];
+            (found->second.second ? byLeadingId : m_takenWithoutSlips)
+                .push_back({row.lineNumber, parent.written.Text(*parent.id), to.written.Text(*found->second.first)});
+            parent.id = *found->second.first;
+            parent.written = to.written;
+        }
+    }
+    // Each of those IDs is now written nowhere else.
+    for (const auto& entry : rowOf)
+        m_animals.erase(entry.first);
 }
 
 void CTableImporter::ReportTakenFor(const std::vector<STakenFor>& taken, const QString& one, const QString& many)
@@ -745,8 +753,12 @@ bool CTableImporter::CollectIds()
     m_animals.reserve(m_rows.size());
     return VisitRows("Building ID list...", [this](const SBioImportRow& row) {
         for (const SBioImportMention* mention : {&row.animal, &row.sire, &row.dam}) {
-            if (mention->id)
-                m_animals.try_emplace(*mention->id, SAnimal{.written = mention->written, .lineNumber = row.lineNumber});
+            if (!mention->id)
+                continue;
+            const auto entry =
+                m_animals.try_emplace(*mention->id, SAnimal{.written = mention->written, .lineNumber = row.lineNumber})
+                    .first;
+            entry->second.hasRow = entry->second.hasRow || mention == &row.animal;
         }
     });
 }

@@ -227,6 +227,7 @@ QHash<QString, QString> CBioImportIdCells::FindRowsWrittenOtherwise() const
     TakeWaitingParents();
     QHash<QString, QString> rows;
     QHash<QString, QStringList> bySlips; // the parents' keys without their slips
+    QSet<size_t> hashes;                 // of those
     for (auto parent = m_parents.cbegin(); parent != m_parents.cend(); ++parent) {
         if (m_rowIds.contains(parent.key()) || BioImportSaysParentIsUnknown(parent.key()))
             continue;
@@ -235,12 +236,16 @@ QHash<QString, QString> CBioImportIdCells::FindRowsWrittenOtherwise() const
             rows.insert(parent.key(), leading);
         } else if (QString slips = BioImportWithoutSlips(parent.key()); !slips.isEmpty()) {
             bySlips[slips] << parent.key();
+            hashes.insert(BioImportWithoutSlipsHash(parent.key()));
         }
     }
     if (bySlips.isEmpty())
         return rows;
     QHash<QString, QString> rowOfSlips; // empty where several rows are written so
     for (auto row = m_rowIds.cbegin(); row != m_rowIds.cend(); ++row) {
+        // Most rows are told apart by the hash alone, without a copy of their text.
+        if (!hashes.contains(BioImportWithoutSlipsHash(row.key())))
+            continue;
         const QString slips = BioImportWithoutSlips(row.key());
         if (!bySlips.contains(slips))
             continue;
