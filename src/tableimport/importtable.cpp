@@ -681,7 +681,7 @@ void CTableImporter::FindIdsWrittenOtherwise(std::vector<STakenFor>& byLeadingId
 
 void CTableImporter::ReportTakenFor(const std::vector<STakenFor>& taken, const QString& one, const QString& many)
 {
-    constexpr qsizetype kNamed = 5;
+    constexpr qsizetype kNamed = 3;
     if (taken.empty())
         return;
     QStringList named;

@@ -225,3 +225,28 @@ TEST_F(Tables, ParentsColumnsThatTheFileSwaps_AreAskedAbout_AndImportAnywayShows
         messages << list.item(row)->text();
     EXPECT_TRUE(messages.contains(count)) << qPrintable(messages.join('\n'));
 }
+
+TEST_F(Tables, AKennelListWithNotesInItsParentsCells_LinksThemAndTheMessagesSaySoByLine)
+{
+    // 400 dogs by name, the first 100 founders; from row 341 on, the sire of each is written with a note.
+    QByteArray table = "Name,Sex,Sire,Dam\n";
+    for (int i = 1; i <= 400; ++i) {
+        const int sire = 2 * (i % 50) + 1, dam = sire + 1;
+        const QString note = i > 340 ? " (AI)" : "";
+        const QString parents = i <= 100 ? "," : CmnFill("Rex %1%2,Bella %3", sire, note, dam);
+        table += CmnFill("%1 %2,%3,%4\n", i % 2 ? "Rex" : "Bella", i, i % 2 ? "M" : "F", parents).toUtf8();
+    }
+    const QString path = folder.filePath("kennel.csv");
+    WriteFile(path, table);
+    driver.ExpectFileDialog(path).Expect<QWizard>(Finish);
+    Choose("File", "Import Text/CSV Data...");
+    QCoreApplication::processEvents();
+    Snapshot(*window, "import-messages-notes-in-parents-cells");
+    EXPECT_EQ(Reg().RecordCount(), 400);
+    QStringList messages;
+    const QListWidget& list = *window->findChild<CCmnMessagesDock*>()->findChild<QListWidget*>();
+    for (int row = 0; row < list.count(); ++row)
+        messages << list.item(row)->text();
+    EXPECT_TRUE(messages.join('\n').contains("line 342: 'Rex 83 (AI)' taken for 'Rex 83'"))
+        << qPrintable(messages.join('\n'));
+}
