@@ -700,7 +700,7 @@ struct SNumberedSheet
 {
     explicit SNumberedSheet(const std::function<QString(int)>& numberOfRow)
     {
-        table = "Nr;Name;Sex;Sire;Dam;Born;Weight;Colour\r\n";
+        table = "Zk;Name;Sex;Sire;Dam;Born;Weight;Colour\r\n";
         for (int row = 1; row <= kSheetRows; ++row) {
             const int sire = 2 * (row % 150) + 1;
             const bool pup = row >= kFirstPupRow;
@@ -743,7 +743,7 @@ TEST_F(TableColumns, ParentsNamingAnotherColumn_LinkByThatColumn)
         EXPECT_EQ(Animals(), sheet.animals);
         EXPECT_EQ(page.types.first(), c.idType);
         EXPECT_EQ(page.idField, c.idField);
-        EXPECT_TRUE(page.note.contains("'Nr'") && page.note.contains("'Name'")) << qPrintable(page.note);
+        EXPECT_TRUE(page.note.contains("'Zk'") && page.note.contains("'Name'")) << qPrintable(page.note);
         if (c.idField) {
             EXPECT_EQ(Text(kSheetRows, "Input ID"), c.numberOfRow(kSheetRows));
         }
@@ -753,7 +753,7 @@ TEST_F(TableColumns, ParentsNamingAnotherColumn_LinkByThatColumn)
 
 TEST_F(TableColumns, ParentsNamingNoColumn_AreCountedOnThePage)
 {
-    // "Nr" repeats itself, so the parents name no animal, and each becomes one of its own.
+    // "Zk" repeats itself, so the parents name no animal, and each becomes one of its own.
     const SNumberedSheet sheet([](int row) { return QString::number(100 + row % 50); });
     importAnyway = true;
     Import(sheet.table);
@@ -883,8 +883,9 @@ struct SForeignSheet
 
 } // namespace
 
-TEST_F(TableColumns, HeadingsInAnotherLanguage_TheCellsDecideTheIdsAndParents_AndThePageSaysWhy)
+TEST_F(TableColumns, HeadingsInALanguageThatTheVocabularyDoesNotHold_TheCellsDecideTheIdsAndParents_AndThePageSaysWhy)
 {
+    // Basque headings, beside the English Name.
     struct SCase
     {
         const char* what;
@@ -897,22 +898,22 @@ TEST_F(TableColumns, HeadingsInAnotherLanguage_TheCellsDecideTheIdsAndParents_An
     };
     const SCase cases[] = {
         {"sexes written m and w",
-         {"ZB-Nr.;Name;Geschlecht;Wurfdatum;Vater;Mutter", "insbfm", "m", "w"},
-         {"'ZB-Nr.'", "'Vater'", "'Mutter'"},
+         {"Zk.;Name;Sexua;Jaiotza;Aita;Ama", "insbfm", "m", "w"},
+         {"'Zk.'", "'Aita'", "'Ama'"},
          "F,FEMALE,BITCH,B,W"},
         {"the dams' column before the sires'",
-         {"Nummer;Rufname;Mutter;Vater;Geschlecht", "inmfs"},
-         {"'Nummer'", "'Vater'", "'Mutter'"},
+         {"Zenbakia;Deitura;Ama;Aita;Sexua", "inmfs"},
+         {"'Zenbakia'", "'Aita'", "'Ama'"},
          "F,FEMALE,BITCH,B"},
         {"sexes in words of another language",
-         {"Código;Nombre;Sexo;Padre;Madre", "insfm", "Macho", "Hembra"},
-         {"'Código'", "'Padre'", "'Madre'"},
-         "F,FEMALE,BITCH,B,HEMBRA",
-         "M,MALE,DOG,D,MACHO",
+         {"Kodea;Izena;Sexua;Aita;Ama", "insfm", "Arra", "Emea"},
+         {"'Kodea'", "'Aita'", "'Ama'"},
+         "F,FEMALE,BITCH,B,EMEA",
+         "M,MALE,DOG,D,ARRA",
          true},
         {"no column of sexes",
-         {"Código\tNombre\tPadre\tMadre", "infm"},
-         {"'Código'", "'Padre'", "'Madre'"},
+         {"Kodea\tIzena\tAita\tAma", "infm"},
+         {"'Kodea'", "'Aita'", "'Ama'"},
          "F,FEMALE,BITCH,B",
          "M,MALE,DOG,D",
          true},
@@ -920,7 +921,7 @@ TEST_F(TableColumns, HeadingsInAnotherLanguage_TheCellsDecideTheIdsAndParents_An
     for (const SCase& c : cases) {
         SCOPED_TRACE(c.what);
         importAnyway = c.asked;
-        Import(c.sheet.table, c.sheet.table.startsWith("ZB") ? "import-columns-german-headings" : QString());
+        Import(c.sheet.table, c.sheet.table.startsWith("Zk.") ? "import-columns-unknown-headings" : QString());
         // The header line is no animal, and no parent is made up.
         ASSERT_EQ(Reg().RecordCount(), kForeignRows);
         EXPECT_EQ(Animal(kForeignRows), c.sheet.lastPup);
@@ -936,8 +937,9 @@ TEST_F(TableColumns, HeadingsInAnotherLanguage_TheCellsDecideTheIdsAndParents_An
     }
 }
 
-TEST_F(TableColumns, HeadingsInAnotherLanguageThatTheCellsDoNotTell_AreRefusedWithTheReason)
+TEST_F(TableColumns, HeadingsInALanguageThatTheVocabularyDoesNotHoldNorTheCellsTell_AreRefusedWithTheReason)
 {
+    // Basque headings, beside the English Name.
     struct SCase
     {
         const char* what;
@@ -946,13 +948,13 @@ TEST_F(TableColumns, HeadingsInAnotherLanguageThatTheCellsDoNotTell_AreRefusedWi
         QString why;
     };
     const SCase cases[] = {
-        {"no parents at all", "Nummer;Name;Farbe;Gewicht",
+        {"no parents at all", "Zenbakia;Name;Kolorea;Pisua",
          [](int i) { return CmnFill("%1;Dog %2;braun;%3", SForeignSheet::Number(i), i, 10 + i % 30); },
-         "no column names rows of 'Nummer'"},
+         "no column names rows of 'Zenbakia'"},
         // Weights and scores that are numbers of rows too, but of males and females alike.
-        {"numbers that are no parents", "Nr;Name;Geschlecht;Gewicht;Punkte",
+        {"numbers that are no parents", "Zk;Name;Sexua;Pisua;Puntuak",
          [](int i) { return CmnFill("%1;Dog %1;%2;%3;%4", i, i % 2 ? "M" : "F", 10 + i % 30, 1 + i % 5); },
-         "'Gewicht' and 'Punkte' name rows of 'Nr', but the sexes of those rows do not show which holds the sires and "
+         "'Pisua' and 'Puntuak' name rows of 'Zk', but the sexes of those rows do not show which holds the sires and "
          "which the dams"},
     };
     for (const SCase& c : cases) {
@@ -1235,7 +1237,8 @@ TEST_F(TableColumns, AnimalWhoseCellsAreSAndD_IsNoHeaderLine_WhileHeadingsSAndDA
         // The sexes of goats have no word of one letter but M and F.
         {"goats without header", EBioTerminology::Goats, ""},
         {"goats under English headings", EBioTerminology::Goats, "ID,Name,S,D,Sex,Coat,Horns\n"},
-        {"goats under foreign headings", EBioTerminology::Goats, "Nr,Rufname,S,D,Geschlecht,Fell,Hörner\n"},
+        {"goats under headings that the vocabulary does not hold", EBioTerminology::Goats,
+         "Zk,Deitura,S,D,Sexua,Larrua,Adarrak\n"},
         // D stands for a dog, and the first animal's cells are mostly its own, as a header's are.
         {"dogs without header, the codes of the first alone", EBioTerminology::Dogs, "", true},
     };

@@ -39,10 +39,10 @@ QString Label(const QTableWidget& table, int column)
     return table.item(2, column)->text();
 }
 
-/// `Nr,Name,Sex,Colour` rows: the animals have no parents' columns.
+/// `Zk,Name,Sex,Colour` rows: the animals have no parents' columns.
 QByteArray WithoutParents()
 {
-    QByteArray table = "Nr,Name,Sex,Colour\n";
+    QByteArray table = "Zk,Name,Sex,Colour\n";
     for (int i = 1; i <= kAnimals; ++i)
         table += CmnFill("%1,Dog %1,%2,black\n", i, i % 2 ? "M" : "F").toUtf8();
     return table;
@@ -924,7 +924,8 @@ namespace {
 /// (kan, koca): 340 founders, boars odd and sows even, then pups by them.
 QByteArray DamsFirst()
 {
-    QByteArray table = "Szám;Név;Ivar;Anya;Apa\n";
+    // Basque headings, of which the vocabulary holds no word.
+    QByteArray table = "Zk;Izena;Sexua;Ama;Aita\n";
     for (int i = 1; i <= 400; ++i) {
         const int sire = 2 * (i % 40) + 1;
         const QString parents = i <= 340 ? ";" : CmnFill("%1;%2", sire + 1, sire);
@@ -941,10 +942,10 @@ TEST_F(TableFinish, ParentsToldApartByTheirPlacesAlone_AskFirst_AndCustomizeSwap
     const QString file = folder.filePath("dams-first.csv");
     WriteFile(file, table);
     EXPECT_TRUE(ImportWhenAskedTwice(file, "dams-first", [](const QMessageBox& box) {
-        EXPECT_TRUE(box.text().contains("'Anya' is taken for the sires and 'Apa' for the dams by their places alone"))
+        EXPECT_TRUE(box.text().contains("'Ama' is taken for the sires and 'Aita' for the dams by their places alone"))
             << qPrintable(box.text());
-        EXPECT_TRUE(box.text().contains("the sexes in 'Ivar' are read by the same guess")) << qPrintable(box.text());
-        EXPECT_TRUE(box.text().contains("If 'Apa' holds the sires, click <b>Customize</b> and swap"))
+        EXPECT_TRUE(box.text().contains("the sexes in 'Sexua' are read by the same guess")) << qPrintable(box.text());
+        EXPECT_TRUE(box.text().contains("If 'Aita' holds the sires, click <b>Customize</b> and swap"))
             << qPrintable(box.text());
     }));
     ASSERT_TRUE(opened.document) << qPrintable(opened.error);
@@ -954,7 +955,7 @@ TEST_F(TableFinish, ParentsToldApartByTheirPlacesAlone_AskFirst_AndCustomizeSwap
         QString text;
         for (const QLabel* label : wizard.currentPage()->findChildren<QLabel*>())
             text += label->text() + '\n';
-        EXPECT_TRUE(text.contains("Only their places tell 'Anya' from 'Apa': the first is taken for the sires and the "
+        EXPECT_TRUE(text.contains("Only their places tell 'Ama' from 'Aita': the first is taken for the sires and the "
                                   "second for the dams, which Finish asks about."))
             << qPrintable(text);
         wizard.reject();
@@ -968,9 +969,9 @@ TEST_F(TableFinish, ParentsToldApartByTheirPlacesAlone_AskFirst_AndCustomizeSwap
 
 TEST_F(TableFinish, ParentsToldApartByTheSexWordOfOneAlone_AgainstTheirPlaces_AskFirst)
 {
-    // A German racing list: H for the horses (Hengst), no sex word, and M for the mares, which is one for males. 340
-    // founders, horses odd and mares even, then foals by them.
-    QByteArray table = "Nr;Name;Vater;Mutter;Geschlecht\n";
+    // A racing list under Basque headings, of which the vocabulary holds no word: H for the horses, no sex word, and M
+    // for the mares, which is one for males. 340 founders, horses odd and mares even, then foals by them.
+    QByteArray table = "Zk;Izena;Aita;Ama;Sexua\n";
     for (int i = 1; i <= 400; ++i) {
         const int sire = 2 * (i % 40) + 1;
         const QString parents = i <= 340 ? ";" : CmnFill("%1;%2", sire, sire + 1);
@@ -979,10 +980,10 @@ TEST_F(TableFinish, ParentsToldApartByTheSexWordOfOneAlone_AgainstTheirPlaces_As
     const QString file = folder.filePath("racing-list.csv");
     WriteFile(file, table);
     EXPECT_TRUE(ImportWhenAskedTwice(file, "sires-by-one-sex", [](const QMessageBox& box) {
-        EXPECT_TRUE(box.text().contains("'Mutter' is taken for the sires and 'Vater' for the dams against their "
+        EXPECT_TRUE(box.text().contains("'Ama' is taken for the sires and 'Aita' for the dams against their "
                                         "places, by the sex word that the rows of one of them write"))
             << qPrintable(box.text());
-        EXPECT_TRUE(box.text().contains("If 'Vater' holds the sires, click <b>Customize</b>, swap the fields of the "
+        EXPECT_TRUE(box.text().contains("If 'Aita' holds the sires, click <b>Customize</b>, swap the fields of the "
                                         "two columns, and write the file's words for the sexes under Male sex and "
                                         "Female sex."))
             << qPrintable(box.text());
@@ -1034,7 +1035,7 @@ TEST_F(TableFinish, ColumnsRefusedOnAutomatic_NameTheHeadingsNotTakenAndWhy)
          "word, but neither an ID word nor \"Name\"."},
         // The columns headed as the parents hold what names no animal: dates of birth, and dams written otherwise.
         {[] {
-             QByteArray bytes = "Nummer,Hund,Sire,Dam\n";
+             QByteArray bytes = "Zk,Hund,Sire,Dam\n";
              for (int i = 1; i <= 400; ++i)
                  bytes += CmnFill("%1,Dog %1,2001-03-%2,X%1\n", i, QString::number(10 + i % 18)).toUtf8();
              return bytes;
@@ -1061,13 +1062,13 @@ TEST_F(TableFinish, ColumnsRefusedOnAutomatic_NameTheHeadingsNotTakenAndWhy)
 
 namespace {
 
-/// A German kennel's list of 400 dogs that gives the sire and the sire's mother, but not the dam: 200 founders, males
-/// odd and bitches even, then 140 pups by them, whose sires' mothers are founders of no note, then 60 pups by those
-/// pups, past line 340, whose sires' mothers are the founders that bore them.
+/// A kennel's list of 400 dogs under Basque headings that gives the sire and the sire's mother, but not the dam: 200
+/// founders, males odd and bitches even, then 140 pups by them, whose sires' mothers are founders of no note, then
+/// 60 pups by those pups, past line 340, whose sires' mothers are the founders that bore them.
 QByteArray SiresMothersWithoutDams()
 {
     QList<int> damOf(401, 0);
-    QByteArray table = "Nr,Name,Vater,Mutter des Vaters,Geschlecht\n";
+    QByteArray table = "Zk,Izena,Aita,Aitaren ama,Sexua\n";
     for (int i = 1; i <= 400; ++i) {
         QString parents = ",";
         if (i > 200 && i <= 340) {
@@ -1119,9 +1120,8 @@ TEST_F(TableFinish, TheSiresMothersBesideTheSiresWithoutDams_AreNoDams_AndAutoma
     WriteFile(path, table);
     opened = OpenDocumentFile(path);
     EXPECT_EQ(note, "The headings do not name the columns of the sires and the dams in words that the import knows, "
-                    "and the cells do not show them either: only 'Vater' names rows of 'Nr' as a parent: 'Mutter des "
-                    "Vaters' names rows of it too, but its heading names a relative of the dogs in 'Vater', not a "
-                    "parent.");
+                    "and the cells do not show them either: only 'Aita' names rows of 'Zk' as a parent: 'Aitaren ama' "
+                    "names rows of it too, but its heading names a relative of the dogs in 'Aita', not a parent.");
     EXPECT_TRUE(stayed);
     ASSERT_TRUE(opened.document) << qPrintable(opened.error);
     EXPECT_EQ(Reg().RecordCount(), 400);

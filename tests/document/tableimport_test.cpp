@@ -243,10 +243,10 @@ TEST_F(DocumentTableImport, ColumnsPageNotes_SayPlainly_WhenTheColumnsNoLongerSt
         }
         return QString();
     };
-    const QString found = "The parents in 'Sire' and 'Dam' are given by the column 'Nr', not by 'Call Name'";
+    const QString found = "The parents in 'Sire' and 'Dam' are given by the column 'Zk', not by 'Call Name'";
     const QString changed = "What automatic found, before your changes under Customize:\n" + found;
     QStringList seen;
-    Import("Call Name,Nr,Sire,Dam,Sex\nRex,R1,,,M\nBella,R2,,,F\nPup,R3,R1,R2,M\n", [&](QWizard& wizard) {
+    Import("Call Name,Zk,Sire,Dam,Sex\nRex,R1,,,M\nBella,R2,,,F\nPup,R3,R1,R2,M\n", [&](QWizard& wizard) {
         GoToLastPage(wizard);
         QTableWidget& table = *wizard.findChild<QTableWidget*>();
         seen << note(wizard);

@@ -5,7 +5,9 @@
 #include "support/printers.h"
 #include "support/timing.h"
 #include "tableimport/columns/contradictions.h"
+#include "tableimport/columns/headerwords.h"
 #include "tableimport/columns/survey.h"
+#include "tableimport/columns/unknownparents.h"
 #include "tableimport/tablerecords.h"
 
 #include <QRegularExpression>
@@ -217,6 +219,65 @@ TEST(ImportCols, Deduce_TakesTheHeadingsOfRegistriesAndHerdPrograms)
         EXPECT_EQ(Deduced(header, rows).toStdString(), columns.toStdString());
 }
 
+TEST(ImportCols, HeadingsInTheBreedersLanguages_NameTheColumnsAsTheEnglishWordsDo)
+{
+    const QString parents = "Dog ID/Integer | Name/Text | Sire ID/Integer | Dam ID/Integer | Sex/Text";
+    const std::pair<QString, QString> cases[] = {
+        {"Numéro,Nom,Père,Mère,Sexe", parents},
+        {"Nr,Name,Vater,Mutter,Geschlecht", parents},
+        {"Nummer,Naam,Vader,Moeder,Geslacht", parents},
+        {"Nr,Namn,Far,Mor,Kön", parents},
+        {"Numer,Imię,Ojciec,Matka,Płeć", parents},
+        {"Αριθμός,Όνομα,Πατέρας,Μητέρα,Φύλο", parents},
+        {"Номер,Кличка,Батько,Мати,Стать", parents},
+        {"番号,名前,父,母,性別", parents},
+        {"编号,名号,父号,母号,性别", parents},
+        {"No,Ad,Baba,Anne,Cinsiyet", parents},
+        {"Rhif,Enw,Tad,Mam,Rhyw", parents},
+        // A birth's word, also in a word made of words; a name's and a parent's word written as one.
+        {"Nr,Name,Vater,Mutter,Geschlecht,Geburtsdatum", parents + " | Date of Birth/Date"},
+        {"ID,Name,SIREID,SIRENAME,DamId,Dam_Name",
+         "Dog ID/Text | Name/Text | Sire ID/Text | Sire Name/Text | Dam ID/Text | Dam Name/Text"},
+    };
+    for (const auto& [header, columns] : cases)
+        EXPECT_EQ(Deduced(header, "1,Rex,,,M,\n2,Bella,,,F,\n3,Pup,1,2,F,").toStdString(), columns.toStdString())
+            << header.toStdString();
+}
+
+TEST(ImportCols, AWordOfTheVocabulary_MatchesAsAWholeWord_OrAsAPartOfAWordMadeOfWords_NeverInsideAnother)
+{
+    const std::tuple<const char*, bool (*)(const QString&), bool> cases[] = {
+        {"AMSTERDAM", BioImportHeaderHoldsDamWord, false},
+        {"FARBE", BioImportHeaderHoldsSireWord, false},
+        {"EMAIL", BioImportHeaderHoldsDamWord, false},
+        {"SIRE AMSTERDAM", BioImportHeadingNamesAGrandparent, false},
+        {"FARMOR", BioImportHeadingNamesAGrandparent, true},
+        {"MUTTERSVATER", BioImportHeadingNamesAGrandparent, true},
+        {"DAMSIRE", BioImportHeadingNamesAGrandparent, true},
+        {"VATERSNAME", BioImportHeaderIsSireName, true},
+        {"NAME DER MUTTER", BioImportHeaderIsDamName, true},
+        {"NUMÉRO DU PÈRE", BioImportHeaderIsSireId, true},
+        {"GEBURTSDATUM", BioImportHeaderIsBirthDate, true},
+        {"GEBURTSGEWICHT", BioImportHeaderIsBirthDate, false},
+        {"DATE DE DÉCÈS", BioImportHeaderIsDeathDate, true},
+        {"BIRTH WEIGHT", BioImportHeaderIsBirthDate, false},
+        {"SIRE NOTES", BioImportHeaderIsSireId, false},
+        {"IDENTITY OF THE SIRE", BioImportHeaderIsSireId, false},
+    };
+    for (const auto& [heading, test, passes] : cases)
+        EXPECT_EQ(test(heading), passes) << heading;
+}
+
+TEST(ImportCols, AParentsCellSaysUnknown_InTheLanguageOfTheParentsWordBesideIt)
+{
+    const std::pair<const char*, bool> cases[] = {
+        {"Père inconnu", true},    {"Vater unbekannt", true},  {"Padre desconocido", true},  {"Okänd far", true},
+        {"Мать неизвестна", true}, {"Farbe unbekannt", false}, {"Amsterdam unknown", false},
+    };
+    for (const auto& [cell, unknown] : cases)
+        EXPECT_EQ(BioImportSaysParentIsUnknown(QString::fromUtf8(cell)), unknown) << cell;
+}
+
 TEST(ImportCols, HeaderLine_IsTheFirstWhoseHeadingsNameTheIdsAndAParent_WhateverStandsAbove)
 {
     const auto header = [](const QString& lines) {
@@ -232,7 +293,10 @@ TEST(ImportCols, HeaderLine_IsTheFirstWhoseHeadingsNameTheIdsAndAParent_Whatever
         {"Moor Kennel\nNr,Sire,Dam\n1,,", 1},
         // A row of the table's own shape is no header, though its cells hold the words.
         {"1,Chip,Sire unknown,M\n2,Rex,Dam unknown,F\nID,Name,Sire,Sex", 2},
-        {"Nr,Vater,Mutter\n1,,", -1},
+        {"Nr,Vater,Mutter\n1,,", 0},
+        {"Zuchtbuch Moor\nNr,Name,Vater,Mutter,Geschlecht\n1,Rex,,,M", 1},
+        {"Cheptel du Moulin\nNuméro,Nom,Père,Mère,Sexe\n1,Rex,,,M", 1},
+        {"Zk,Aita,Ama\n1,,", -1},
     };
     for (const auto& [lines, line] : cases)
         EXPECT_EQ(header(lines), line) << lines.toStdString();
@@ -328,18 +392,18 @@ TEST(ImportCols, WholeTable_LinksByTheColumnThatTheParentsName)
         return relinked ? Described(*relinked) : QString("as deduced");
     };
     const std::tuple<QString, QString, QString> cases[] = {
-        {"Nr,Name,Sire,Dam", "1,Rex,,\n2,Bella,,\n3,Pup,1,2",
+        {"Ord,Name,Sire,Dam", "1,Rex,,\n2,Bella,,\n3,Pup,1,2",
          "Dog ID/Integer | Name/Text | Sire ID/Integer | Dam ID/Integer"},
-        {"Nr,Name,Sire,Dam", "k1,Rex,,\nk2,Bella,,\nk3,Pup,K1,k2",
+        {"Ord,Name,Sire,Dam", "k1,Rex,,\nk2,Bella,,\nk3,Pup,K1,k2",
          "Dog ID/Text | Name/Text | Sire ID/Text | Dam ID/Text"},
         // Beside a column of names, the former IDs are kept.
         {"ID,Nr,Name,Sire,Dam", "DE-1,1,Rex,,\nDE-2,2,Bella,,\nDE-3,3,Pup,1,2",
          "<ID>/Text | Dog ID/Integer | Name/Text | Sire ID/Integer | Dam ID/Integer"},
         // The parents fit the IDs, a column repeats itself or has an empty cell, or two columns fit.
-        {"Nr,Name,Sire,Dam", "1,Rex,,\n2,Bella,,\n3,Pup,Rex,2", "as deduced"},
-        {"Nr,Name,Sire,Dam", "1,Rex,,\n1,Bella,,\n3,Pup,1,3", "as deduced"},
-        {"Nr,Name,Sire,Dam", "1,Rex,,\n,Bella,,\n3,Pup,1,3", "as deduced"},
-        {"Nr,Chip,Name,Sire,Dam", "1,1,Rex,,\n2,2,Bella,,\n3,3,Pup,1,2", "as deduced"},
+        {"Ord,Name,Sire,Dam", "1,Rex,,\n2,Bella,,\n3,Pup,Rex,2", "as deduced"},
+        {"Ord,Name,Sire,Dam", "1,Rex,,\n1,Bella,,\n3,Pup,1,3", "as deduced"},
+        {"Ord,Name,Sire,Dam", "1,Rex,,\n,Bella,,\n3,Pup,1,3", "as deduced"},
+        {"Ord,Chip,Name,Sire,Dam", "1,1,Rex,,\n2,2,Bella,,\n3,3,Pup,1,2", "as deduced"},
         // The parents by registration and by titled name: the registrations link, and the names are kept.
         {"Kennung,Name,Sire Reg,Sire Name,Dam Reg,Dam Name", "R1,Rex,,,,\nR2,Bella,,,,\nR3,Pup,R1,CH Rex,r2,Bella",
          "Dog ID/Text | Name/Text | Sire ID/Text | <Sire Name>/Text | Dam ID/Text | <Dam Name>/Text"},
@@ -596,31 +660,33 @@ TEST(ImportCols, HeadingsInWordsTheImportDoesNotKnow_AreNamedInTheNotes_WhichSay
 {
     const QString kUnknown = "The headings do not name the columns of the sires and the dams in words that the import "
                              "knows";
+    // Basque, of which the vocabulary holds no word.
     const std::tuple<QString, QString, QString, QString> cases[] = {
         // The cells take the parents, and the note says so alone.
-        {"Nr,Navn,Kon,Mor,Far", "1,Rex,M,,\n2,Bella,F,,\n3,Pup,F,2,1",
+        {"Zk,Izena,Sexua,Ama,Aita", "1,Rex,M,,\n2,Bella,F,,\n3,Pup,F,2,1",
          "Dog ID/Integer | Name/Text | Sex/Text | Dam ID/Integer | Sire ID/Integer",
-         kUnknown + ", but 'Nr' holds a different value in each row, and 'Far' and 'Mor' name rows of it: by the sexes "
-                    "of those rows, the sires are in 'Far' and the dams in 'Mor'."},
-        {"Nr,Navn,Kon,Far,Mor", "1,Rex,M,,\n2,Bella,F,,\n3,Pup,F,Rex,Bella",
+         kUnknown +
+             ", but 'Zk' holds a different value in each row, and 'Aita' and 'Ama' name rows of it: by the sexes "
+             "of those rows, the sires are in 'Aita' and the dams in 'Ama'."},
+        {"Zk,Izena,Sexua,Aita,Ama", "1,Rex,M,,\n2,Bella,F,,\n3,Pup,F,Rex,Bella",
          "Ignore/Text | Dog ID/Text | Sex/Text | Sire ID/Text | Dam ID/Text",
-         kUnknown + ", but 'Navn' holds a different value in each row, and 'Far' and 'Mor' name rows of it: by the "
-                    "sexes of those rows, the sires are in 'Far' and the dams in 'Mor'. 'Nr' holds the numbers that "
+         kUnknown + ", but 'Izena' holds a different value in each row, and 'Aita' and 'Ama' name rows of it: by the "
+                    "sexes of those rows, the sires are in 'Aita' and the dams in 'Ama'. 'Zk' holds the numbers that "
                     "the animals receive in any case, and is not imported."},
         // The cells take no parents, so neither does the import, although both columns name rows further on.
-        {"Nr,Navn,Kon,Far,Mor", "1,Rex,M,?,\n2,Bella,F,,\n3,Pup,F,1,2",
-         "Dog ID/Integer | Name/Text | Sex/Text | <Far>/Text | <Mor>/Integer",
-         kUnknown + ", and the cells do not show them either: only 'Mor' names rows of 'Nr'."},
+        {"Zk,Izena,Sexua,Aita,Ama", "1,Rex,M,?,\n2,Bella,F,,\n3,Pup,F,1,2",
+         "Dog ID/Integer | Name/Text | Sex/Text | <Aita>/Text | <Ama>/Integer",
+         kUnknown + ", and the cells do not show them either: only 'Ama' names rows of 'Zk'."},
         // A grandmother's heading holds the sire's: the sires' mothers name rows too, but are no dams.
-        {"Nr,Navn,Kon,Far,Farmor", "1,Rex,M,,\n2,Bella,F,,\n3,Max,M,1,\n4,Pup,F,3,2",
-         "Dog ID/Integer | Name/Text | Sex/Text | <Far>/Integer | <Farmor>/Integer",
-         kUnknown + ", and the cells do not show them either: only 'Far' names rows of 'Nr' as a parent: 'Farmor' "
-                    "names rows of it too, but its heading names a relative of the dogs in 'Far', not a parent."},
+        {"Zk,Izena,Sexua,Aita,Aitama", "1,Rex,M,,\n2,Bella,F,,\n3,Max,M,1,\n4,Pup,F,3,2",
+         "Dog ID/Integer | Name/Text | Sex/Text | <Aita>/Integer | <Aitama>/Integer",
+         kUnknown + ", and the cells do not show them either: only 'Aita' names rows of 'Zk' as a parent: 'Aitama' "
+                    "names rows of it too, but its heading names a relative of the dogs in 'Aita', not a parent."},
         // A heading that only begins like another's, inside a word, names no relative of its animals.
-        {"Nr,Navn,Kon,Far,Stammor", "1,Rex,M,,\n2,Bella,F,,\n3,Pup,F,1,2",
+        {"Zk,Izena,Sexua,Aita,Stammor", "1,Rex,M,,\n2,Bella,F,,\n3,Pup,F,1,2",
          "Dog ID/Integer | Name/Text | Sex/Text | Sire ID/Integer | Dam ID/Integer",
-         kUnknown + ", but 'Nr' holds a different value in each row, and 'Far' and 'Stammor' name rows of it: by the "
-                    "sexes of those rows, the sires are in 'Far' and the dams in 'Stammor'."},
+         kUnknown + ", but 'Zk' holds a different value in each row, and 'Aita' and 'Stammor' name rows of it: by the "
+                    "sexes of those rows, the sires are in 'Aita' and the dams in 'Stammor'."},
     };
     for (const auto& [header, rows, columns, note] : cases)
         EXPECT_EQ(Surveyed(header, rows), std::pair(columns, note)) << rows.toStdString();
@@ -770,7 +836,7 @@ TEST(ImportCols, WholeTable_TakesAWordForTheOtherSex_WhereNearlyAllTheParentsPro
     EXPECT_EQ(survey.Note().toStdString(), std::get<2>(cases[0]));
 }
 
-TEST(ImportCols, WholeTableUnderForeignHeadings_FindsTheSexesThatTheParentsProve_WhateverTheIds)
+TEST(ImportCols, WholeTableUnderUnknownHeadings_FindsTheSexesThatTheParentsProve_WhateverTheIds)
 {
     // Deduced from the whole table, which shows the parents' columns.
     const auto surveyed = [](const QString& header, const QString& lines) {
@@ -783,8 +849,9 @@ TEST(ImportCols, WholeTableUnderForeignHeadings_FindsTheSexesThatTheParentsProve
         const CBioImportCols result = survey.Result();
         return Described(result) + " " + result.MaleWords().last() + "/" + result.FemaleWords().last();
     };
-    const QString italian = "Numero,Nome,Padre,Madre,Sesso";
-    const QString german = "Nr,Name,Vater,Mutter,Geschlecht";
+    // Headings in Basque, of which the vocabulary holds no word.
+    const QString herdHeadings = "Zk,Izena,Aita,Ama,Sexua";
+    const QString studHeadings = "Zk,Izena,Aita,Ama,Generoa";
     const QString herd = "1,Toro 1,,,%1\n2,Toro 2,,,%1\n3,Vacca 3,,,%2\n4,Vacca 4,,,%2\n5,Vacca 5,,,%2\n"
                          "6,Vitello 6,1,3,%3\n7,Vitello 7,2,4,%4\n8,Vitello 8,1,5,%3\n9,Vitello 9,2,3,%4\n"
                          "10,Vitello 10,1,4,%3\n11,Vitello 11,2,5,%4";
@@ -793,28 +860,28 @@ TEST(ImportCols, WholeTableUnderForeignHeadings_FindsTheSexesThatTheParentsProve
                          "6,Fohlen 6,1,3,%3\n7,Fohlen 7,2,4,%4\n8,Fohlen 8,1,5,%5\n9,Fohlen 9,2,3,%6\n"
                          "10,Fohlen 10,1,4,%7\n11,Fohlen 11,2,5,%8";
     const std::tuple<QString, QString, QString> cases[] = {
-        {italian, herd.arg("maschio", "femmina", "maschio", "femmina"),
+        {herdHeadings, herd.arg("maschio", "femmina", "maschio", "femmina"),
          "Dog ID/Integer | Name/Text | Sire ID/Integer | Dam ID/Integer | Sex/Text MASCHIO/FEMMINA"},
-        {italian,
+        {herdHeadings,
          QString(herd).replace(QRegularExpression("^(\\d+)"), "k\\1").arg("maschio", "femmina", "maschio", "femmina"),
          "Dog ID/Text | Name/Text | Sire ID/Text | Dam ID/Text | Sex/Text MASCHIO/FEMMINA"},
         // Bulls of one breed and cows of another, whose calves are crosses: a breed, not a sex.
-        {italian, herd.arg("Angus", "Hereford", "Incrocio", "Incrocio"),
-         "Dog ID/Integer | Name/Text | Sire ID/Integer | Dam ID/Integer | <Sesso>/Text D/B"},
+        {herdHeadings, herd.arg("Angus", "Hereford", "Incrocio", "Incrocio"),
+         "Dog ID/Integer | Name/Text | Sire ID/Integer | Dam ID/Integer | <Sexua>/Text D/B"},
         // Five sex words, of which the parents prove two: the others are no sex that the import knows.
-        {german, stud.arg("Stallion", "Mare", "Stallion", "Mare", "Gelding", "Colt", "Filly", "Mare"),
+        {studHeadings, stud.arg("Stallion", "Mare", "Stallion", "Mare", "Gelding", "Colt", "Filly", "Mare"),
          "Dog ID/Integer | Name/Text | Sire ID/Integer | Dam ID/Integer | Sex/Text STALLION/MARE"},
-        {italian, stud.arg("Buck", "Doe", "Doeling", "Buck", "Wether", "Buckling", "Doe", "Doeling"),
+        {herdHeadings, stud.arg("Buck", "Doe", "Doeling", "Buck", "Wether", "Buckling", "Doe", "Doeling"),
          "Dog ID/Integer | Name/Text | Sire ID/Integer | Dam ID/Integer | Sex/Text BUCK/DOE"},
         // Values of the parents that half of the rows or fewer write are some other matter.
-        {german, stud.arg("Stallion", "Mare", "Gelding", "Colt", "Filly", "Gelding", "Colt", "Filly"),
-         "Dog ID/Integer | Name/Text | Sire ID/Integer | Dam ID/Integer | <Geschlecht>/Text D/B"},
+        {studHeadings, stud.arg("Stallion", "Mare", "Gelding", "Colt", "Filly", "Gelding", "Colt", "Filly"),
+         "Dog ID/Integer | Name/Text | Sire ID/Integer | Dam ID/Integer | <Generoa>/Text D/B"},
     };
     for (const auto& [header, lines, columns] : cases)
         EXPECT_EQ(surveyed(header, lines), columns) << lines.toStdString();
 }
 
-TEST(ImportCols, WholeTableUnderForeignHeadings_SaysWhereTheSexWordOfOneParentAloneTakesThemAgainstTheirOrder)
+TEST(ImportCols, WholeTableUnderUnknownHeadings_SaysWhereTheSexWordOfOneParentAloneTakesThemAgainstTheirOrder)
 {
     // The horses' sex H is no sex word, the mares' M is one for males: by it alone the second column would hold the
     // sires, and M would be male, as the parents' places would have it the other way round.
@@ -831,7 +898,8 @@ TEST(ImportCols, WholeTableUnderForeignHeadings_SaysWhereTheSexWordOfOneParentAl
         }
         return lines;
     };
-    const QStringList headers = QString("Nr,Name,Vater,Mutter,Geschlecht").split(',');
+    // Headings in Basque, of which the vocabulary holds no word.
+    const QStringList headers = QString("Zk,Izena,Aita,Ama,Sexua").split(',');
     const std::tuple<QString, QString, std::optional<std::pair<qsizetype, qsizetype>>> cases[] = {
         {"H", "M", std::pair(3, 2)},
         // The same sex word where the places agree, and words for both sexes, ask nothing.
@@ -868,7 +936,7 @@ TEST(ImportCols, Deduce_HidesTheWordsForUnknownThatTheWholeTableTakes)
     const QString parents = "Dog ID/Integer | Name/Text | Sex/Text | Sire ID/Integer | Dam ID/Integer";
     const std::tuple<QString, QString, QString> cases[] = {
         {"", founders.arg("Unknown", ""), parents + " Unknown"},
-        {"Numero,Nome,Sesso,Padre,Madre", founders.arg("?", ""), parents + " ?"},
+        {"Zk,Izena,Sexua,Aita,Ama", founders.arg("?", ""), parents + " ?"},
         {"", founders.arg("Unknown", "Unknown"), parents + " Unknown"},
         {"", founders.arg("Unknown", "?"), parents + " ?,Unknown"},
         // A cell with digits is an ID of another kind, which the parents' column holds as text.

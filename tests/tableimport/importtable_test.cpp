@@ -293,14 +293,17 @@ TEST_F(TableImport, IdsLostToUnknownNames_AreCounted_UnlessTheIdFieldKeepsThem)
 
 TEST_F(TableImport, SexWordsOfYoungAndNeuteredAnimals_TellTheSex_AndTheOthersAreNamedWithTheirRows)
 {
+    // Also in the breeders' other languages; Basque words (Arra, Emea) the vocabulary does not hold.
     ASSERT_EQ(Import(kTextIds + "4:4,1,",
                      "a,,,Gelding\nb,,,filly\nc,,,Wether\nd,,,Ewe lamb\ne,,,Barrow\nf,,,Gilt\ng,,,Spay\n"
-                     "h,,,Pullet\ni,,,Wallach\nj,,,Stute\nk,,,Wallach\n"),
+                     "h,,,Pullet\ni,,,Arra\nj,,,Emea\nk,,,Arra\nl,,,Wallach\nm,,,Hündin\nn,,,merrie\no,,,Σαμεχ\n"
+                     "p,,,FEMELLE\n"),
               "");
-    EXPECT_EQ(Animals(), QStringList({"a M 0 0", "b F 0 0", "c M 0 0", "d F 0 0", "e M 0 0", "f F 0 0", "g F 0 0",
-                                      "h F 0 0", "i ? 0 0", "j ? 0 0", "k ? 0 0"}));
-    EXPECT_EQ(messages, QStringList("Column 4 (Sex), 3 values could not be converted, ignored (first on line 9): "
-                                    "'Wallach' in 2 rows and 'Stute' in 1 row"));
+    EXPECT_EQ(Animals(),
+              QStringList({"a M 0 0", "b F 0 0", "c M 0 0", "d F 0 0", "e M 0 0", "f F 0 0", "g F 0 0", "h F 0 0",
+                           "i ? 0 0", "j ? 0 0", "k ? 0 0", "l M 0 0", "m F 0 0", "n F 0 0", "o ? 0 0", "p F 0 0"}));
+    EXPECT_EQ(messages, QStringList("Column 4 (Sex), 4 values could not be converted, ignored (first on line 9): "
+                                    "'Arra' in 2 rows, 'Emea' in 1 row and 'Σαμεχ' in 1 row"));
 }
 
 TEST_F(TableImport, Cells_AreStoredByType_AndThoseThatDoNotConvertAreCounted)
@@ -308,7 +311,7 @@ TEST_F(TableImport, Cells_AreStoredByType_AndThoseThatDoNotConvertAreCounted)
     ASSERT_EQ(Import(kTextIds + "4:4,1,;5:9,2,;6:14,1,;7:15,1,;8:12,3,Pups;9:12,4,Kg;10:12,2,Seen;male:M, male,;"
                                 "dateformat:[[dd/]mm/]yyyy;addidfield:1",
                      "ab,,,Male,14/05/2018,Ch,JW,3,12.5,02/2020,surplus\n"
-                     "c,,,,31/02/2018,,,12.5,nan\nd,,,Unknown\ne,,,Wallach\ne,,,,never\n"),
+                     "c,,,,31/02/2018,,,12.5,nan\nd,,,Unknown\ne,,,Arra\ne,,,,never\n"),
               "");
     EXPECT_EQ(Animals(), QStringList({"ab M 0 0", "c ? 0 0", "d ? 0 0", "e ? 0 0"}));
     const std::pair<QString, QVariant> values[] = {{"Date of Death", DateValue(14, 5, 2018)},
@@ -326,7 +329,7 @@ TEST_F(TableImport, Cells_AreStoredByType_AndThoseThatDoNotConvertAreCounted)
               QStringList({"Line 5, dog with duplicate ID (e), ignored",
                            "Line 1 has more cells than the 10 columns, and the cells beyond them were "
                            "ignored. A cell that holds the separator must be in quotes.",
-                           "Column 4 (Sex), 1 value could not be converted, ignored (line 4): 'Wallach' in 1 row",
+                           "Column 4 (Sex), 1 value could not be converted, ignored (line 4): 'Arra' in 1 row",
                            "Column 5 (Date of Death), 1 value could not be converted, ignored (line 2)",
                            "Column 8 (Pups), 1 value could not be converted, ignored (line 2)",
                            "Column 9 (Kg), 1 value could not be converted, ignored (line 2)"}));

@@ -11,9 +11,10 @@
 #include <optional>
 
 /// Gathers the whole of a table whose header words do not find both the sires' and the dams' column, such as one
-/// headed in another language or one without header, for what its cells show of each column: the texts of those that
-/// may hold IDs, and the few values of those that may hold the sexes. Which columns the cells prove is for
-/// BioImportCellDecision in "tableimport/columns/decisions.h" to decide; this answers for the columns that it took.
+/// headed in a language that the vocabulary does not hold or one without header, for what its cells show of each
+/// column: the texts of those that may hold IDs, and the few values of those that may hold the sexes. Which columns the
+/// cells prove is for BioImportCellDecision in "tableimport/columns/decisions.h" to decide; this answers for the
+/// columns that it took.
 class CBioImportCellLinks
 {
 public:

@@ -97,7 +97,7 @@ CBioImportSexCodes::SCodes BioImportSexCodes(const SBioImportTableFacts& facts, 
                                              const QStringList& wordsForUnknown);
 
 /// The column of the sexes: the deduced one, or else one of codes that the sires' rows and the dams' rows write
-/// apart, which the cells' links found, as where a heading in another language names it; -1 for none.
+/// apart, which the cells' links found, as where a heading that the vocabulary does not hold names it; -1 for none.
 qsizetype BioImportSexPosition(const SBioImportTableFacts& facts, const SBioImportLinking& linking);
 
 /// The columns without a heading that number the rows beside the IDs, as a data frame's index: they are left out.

@@ -11,6 +11,7 @@
 #include "tableimport/columns/headerwords.h"
 #include "tableimport/columns/idcells.h"
 #include "tableimport/columns/unknownparents.h"
+#include "tableimport/columns/vocabulary.h"
 
 namespace {
 
@@ -616,9 +617,9 @@ void AddColumnsFromCells(CBioImportCols& cols, const QStringList& headers, const
     BioImportLabelUserFieldsByPosition(cols.columns, headers);
 }
 
-/// Where the headings name the parents alone, in a table headed in another language ("Szám;Név;Ivar;Sire;Dam"): of the
-/// columns that they leave user fields, the cells take the first of sex words for the sexes and the first of texts
-/// that differ in every row for the names, as where no heading names any column.
+/// Where the headings name the parents alone, in a table headed in a language that the vocabulary does not hold
+/// ("Zk;Izena;Sexua;Sire;Dam"): of the columns that they leave user fields, the cells take the first of sex words for
+/// the sexes and the first of texts that differ in every row for the names, as where no heading names any column.
 void TakeKindsOfCellsBesideParents(CBioImportCols& cols, const QStringList& headers, const QList<QStringList>& rows)
 {
     if (BioImportHeadersNameTheAnimals(headers, [](qsizetype) { return false; }) ||
@@ -633,6 +634,37 @@ void TakeKindsOfCellsBesideParents(CBioImportCols& cols, const QStringList& head
             cols.columns[i] = {Sex, Text, label};
         else if (positions[i].text && !positions[i].sexWord && !cols.Find(Name) && DifferInEveryRow(rows, i))
             cols.columns[i] = {Name, Text, label};
+    }
+}
+
+/// Every filled cell is a word of the vocabulary for a sex, and both sexes stand among them.
+bool HoldsSexWords(const QList<QStringList>& rows, qsizetype position)
+{
+    bool male = false;
+    bool female = false;
+    for (const QStringList& row : rows) {
+        const QString cell = CmnCSVCellText(row.value(position)).toUpper();
+        if (cell.isEmpty())
+            continue;
+        const EBioSex sex = BioImportSexOfWord(cell);
+        if (sex == EBioSex::Unknown)
+            return false;
+        (sex == EBioSex::Male ? male : female) = true;
+    }
+    return male && female;
+}
+
+/// Where no heading names the sexes: the first user field whose cells are the breeders' words for both sexes, under a
+/// heading that the vocabulary does not name.
+void TakeSexesByTheirWords(CBioImportCols& cols, const QList<QStringList>& rows)
+{
+    if (cols.Find(Sex))
+        return;
+    for (qsizetype i = 0; i < cols.columns.size(); ++i) {
+        if (cols.columns[i].kind == UserField && HoldsSexWords(rows, i)) {
+            cols.columns[i] = {Sex, Text, cols.columns[i].label};
+            return;
+        }
     }
 }
 
@@ -681,6 +713,7 @@ void CBioImportCols::Deduce(const QStringList& headers, const QList<QStringList>
         AddColumnsFromHeaders(deduced, headers, ids, names, separateNames);
         if (ids >= 0 && names < 0)
             TakeKindsOfCellsBesideParents(deduced, headers, rows);
+        TakeSexesByTheirWords(deduced, rows);
         RefineDataTypes(deduced, rows);
     } else {
         // Which words stand for unknown parents is for the whole table to tell; here they only hide the parents.

@@ -111,7 +111,7 @@ bool AnyHeadingHoldsAParentsName(const QStringList& headers)
 {
     return std::ranges::any_of(headers, [](const QString& header) {
         const QString upper = CmnCSVCellText(header).toUpper();
-        return BioImportHeadingOf(upper)->HoldsInside(Name) &&
+        return BioImportHeadingOf(upper)->Holds(Name) &&
                (BioImportHeaderIsSireName(upper) || BioImportHeaderIsDamName(upper));
     });
 }

@@ -25,7 +25,7 @@ qsizetype ParentIdBesideName(const CBioImportCols& deduced, const QStringList& h
     for (qsizetype i = 0; i < std::min(headers.size(), deduced.columns.size()); ++i) {
         const QString heading = CmnCSVCellText(headers[i]).toUpper();
         if (deduced.columns[i].kind == UserField && holdsParent(heading) && !holdsOther(heading) &&
-            !BioImportHeadingOf(heading)->HoldsInside(EBioImportConcept::Name))
+            !BioImportHeadingOf(heading)->Holds(EBioImportConcept::Name))
             return i;
     }
     return -1;

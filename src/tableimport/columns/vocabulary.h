@@ -46,9 +46,8 @@ enum class EBioImportMatch : quint8 {
     Heading, ///< The heading as a whole, or the cell.
     Word,    ///< One of the heading's words, or several one after the other.
     Plural,  ///< A word, also with a final S.
-    Prefix,  ///< A word that begins with it, as languages that write compounds do.
+    Prefix,  ///< A word that begins with it, where a language writes a compound without a word of its own there.
     Letter,  ///< A single letter, only as the heading as a whole.
-    Inside,  ///< Anywhere in the heading, and as a word also with a final S.
 };
 
 /// One row of the vocabulary.
@@ -66,9 +65,10 @@ std::span<const SBioImportWord> BioImportLanguagesVocabulary();
 /// The text in upper case with its accents set aside, as the vocabulary's forms are matched: "Père" gives "PERE".
 QString BioImportFolded(QStringView text);
 
-/// A heading, classified once by the vocabulary: which concepts it is as a whole, and which its words hold. Words are
-/// split at every character that is no letter or digit, and where a small letter is followed by a capital
-/// ("SireName").
+/// A heading, classified once by the vocabulary: which meanings it is as a whole, and which its words hold. Words are
+/// split at every character that is no letter or digit, between letters and digits, and where a small letter is
+/// followed by a capital ("SireName"); a word made of words of the vocabulary ("DAMID", "Geburtsdatum") holds each.
+/// A word never matches inside another: Far is not in Farbe, nor Dam in Amsterdam.
 class CBioImportHeading
 {
 public:
@@ -78,8 +78,6 @@ public:
     bool Is(EBioImportConcept meaning) const;
     /// One of its words, or a phrase of them, is one of the meaning's forms, as a word or a prefix matches.
     bool Holds(EBioImportConcept meaning) const;
-    /// One of the meaning's forms that match anywhere stands somewhere in it.
-    bool HoldsInside(EBioImportConcept meaning) const;
     const QStringList& Words() const { return m_words; }
     const QString& Folded() const { return m_folded; }
 
@@ -114,9 +112,9 @@ private:
     QStringList m_words;
     quint32 m_is = 0;
     quint32 m_holds = 0;
-    quint32 m_inside = 0;
     quint32 m_letter = 0; ///< The heading is one of the meaning's letters.
-    bool m_parentsAndNameAsOne = false;
+    /// Of each word, the meanings of each of its parts: one part where the word is no word made of words.
+    QList<QList<quint32>> m_wordParts;
 };
 
 /// The classification of a heading, in any case and untrimmed; made once for each heading and kept for the next.
