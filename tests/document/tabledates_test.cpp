@@ -92,7 +92,7 @@ class TableDates : public testing::Test
 {
 protected:
     /// Imports on automatic, noting what the Columns page showed.
-    void Import(const QByteArray& table, const QString& snapshot)
+    void Import(const QByteArray& table, const QString& snapshot, int animals = kAnimals)
     {
         WriteFile(path, table);
         driver.Expect<QWizard>([&](QWizard& wizard) {
@@ -106,7 +106,7 @@ protected:
         });
         opened = OpenDocumentFile(path);
         ASSERT_TRUE(opened.document) << qPrintable(opened.error);
-        ASSERT_EQ(opened.document->Reg()->RecordCount(), kAnimals);
+        ASSERT_EQ(opened.document->Reg()->RecordCount(), animals);
     }
 
     QString DateOfBirth(int animal) const
@@ -161,4 +161,33 @@ TEST_F(TableDates, DatesThatNoOneFormatReads_AreCountedOnThePageAndInTheMessages
               QStringList("Column 6 (Date of Birth), 10 values could not be converted, ignored (first on line 212)"));
     for (int animal = 1; animal <= kAnimals; ++animal)
         ASSERT_EQ(DateOfBirth(animal), animal > 210 ? "0.0.0" : Described(birth(animal))) << animal;
+}
+
+TEST_F(TableDates, BirthYearsUnderTheirOwnHeading_AreBirths_WhileAYearOfSomethingElseIsAField)
+{
+    // A racing list or a statistics export of 400 animals, whose late parents stand past the sample, and the year of
+    // weaning beside the year of birth, which no birth word names.
+    constexpr int kYearAnimals = 400;
+    const char* const headings[] = {"birth_year",    "YOB",         "Birth Year", "birthyear",
+                                    "Year of Birth", "Geburtsjahr", "Fæðingarár", "Rok urodzenia"};
+    for (const char* heading : headings) {
+        SCOPED_TRACE(heading);
+        QByteArray table = CmnFill("animal,sire,dam,%1,weaning_year,bw,notes\n", QString::fromUtf8(heading)).toUtf8();
+        for (int animal = 1; animal <= kYearAnimals; ++animal) {
+            const int sire = animal > 340 ? 2 * (animal % 100) + 1 : 0;
+            table += CmnFill("%1,%2,%3,%4,%5,3%6,Raised on the Ashby farm\n", animal,
+                             sire ? QString::number(sire) : QString(), sire ? QString::number(sire + 1) : QString(),
+                             1990 + animal % 20, 1991 + animal % 20, animal % 10)
+                         .toUtf8();
+        }
+        ASSERT_GT(table.indexOf("\n341,"), kSampleBytes);
+        Import(table, "import-columns-birth-years", kYearAnimals);
+        EXPECT_EQ(opened.messages, QStringList());
+        for (int animal = 1; animal <= kYearAnimals; ++animal)
+            ASSERT_EQ(DateOfBirth(animal), CmnFill("0.0.%1", 1990 + animal % 20)) << animal;
+        const CBioReg& reg = *opened.document->Reg();
+        const auto hasField = [&reg](const QString& label) { return reg.FieldLabelToID(label) != 0; };
+        EXPECT_TRUE(hasField("weaning_year")) << "a user field keeps the year that no birth word names";
+        EXPECT_FALSE(hasField(QString::fromUtf8(heading)));
+    }
 }

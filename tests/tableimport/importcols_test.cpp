@@ -261,6 +261,9 @@ TEST(ImportCols, AWordOfTheVocabulary_MatchesAsAWholeWord_OrAsAPartOfAWordMadeOf
         {"GEBURTSGEWICHT", BioImportHeaderIsBirthDate, false},
         {"DATE DE DÉCÈS", BioImportHeaderIsDeathDate, true},
         {"BIRTH WEIGHT", BioImportHeaderIsBirthDate, false},
+        {"YEAR OF BIRTH", BioImportHeaderIsBirthDate, true},
+        {"BIRTHYEAR", BioImportHeaderIsBirthDate, true},
+        {"WEANING YEAR", BioImportHeaderIsBirthDate, false},
         {"SIRE NOTES", BioImportHeaderIsSireId, false},
         {"IDENTITY OF THE SIRE", BioImportHeaderIsSireId, false},
     };

@@ -150,6 +150,8 @@ constexpr SBioImportWord kWords[] = {
     {u"en", Birth, u"HATCHED", Word},
     {u"en", Birth, u"BIRTH DATE", Word},
     {u"en", Date, u"DATE", Word},
+    {u"en", Year, u"YEAR", Word},
+    {u"en", BirthDate, u"YOB", Heading},
     {u"en", DeathDate, u"DOD", Heading},
     {u"en", DeathDate, u"DATE OF DEATH", Heading},
     {u"en", Death, u"DEATH", Word},
@@ -196,6 +198,48 @@ constexpr SBioImportWord kWords[] = {
     {u"", Unknown, u"NULL", Heading},
     {u"", Unknown, u"\\N", Heading},
     {u"", Unknown, u"#N/A", Heading},
+    // The years of other languages, beside which a birth word heads the years of birth ("Geburtsjahr", "Rok
+    // urodzenia").
+    {u"fr", Year, u"ANNÉE", Word},
+    {u"de", Year, u"JAHR", Word},
+    {u"nl", Year, u"JAAR", Word},
+    {u"it", Year, u"ANNO", Word},
+    {u"es", Year, u"AÑO", Word},
+    {u"pt", Year, u"ANO", Word},
+    {u"sv", Year, u"ÅR", Word},
+    {u"no", Year, u"ÅR", Word},
+    {u"da", Year, u"ÅR", Word},
+    {u"is", Year, u"ÁR", Word},
+    {u"fi", Year, u"VUOSI", Word},
+    {u"et", Year, u"AASTA", Word},
+    {u"lv", Year, u"GADS", Word},
+    {u"lt", Year, u"METAI", Word},
+    {u"pl", Year, u"ROK", Word},
+    {u"cs", Year, u"ROK", Word},
+    {u"sk", Year, u"ROK", Word},
+    {u"hu", Year, u"ÉV", Word},
+    {u"hu", Year, u"ÉVE", Word},
+    {u"ro", Year, u"ANUL", Word},
+    {u"sl", Year, u"LETO", Word},
+    {u"hr", Year, u"GODINA", Word},
+    {u"sr", Year, u"ГОДИНА", Word},
+    {u"bg", Year, u"ГОДИНА", Word},
+    {u"el", Year, u"ΕΤΟΣ", Word},
+    {u"tr", Year, u"YIL", Word},
+    {u"tr", Year, u"YILI", Word},
+    {u"ru", Year, u"ГОД", Word},
+    {u"uk", Year, u"РІК", Word},
+    {u"ar", Year, u"سنة", Word},
+    {u"he", Year, u"שנת", Word},
+    {u"hi", Year, u"वर्ष", Word},
+    {u"id", Year, u"TAHUN", Word},
+    {u"th", Year, u"ปี", Word},
+    {u"vi", Year, u"NĂM", Word},
+    {u"zh", Year, u"年份", Word},
+    {u"ja", Year, u"年", Word},
+    {u"ko", Year, u"연도", Word},
+    {u"af", Year, u"JAAR", Word},
+    {u"cy", Year, u"BLWYDDYN", Word},
     // Other languages. A word is matched as a whole word, or as a part of a word that is made of words of the
     // vocabulary ("Geburtsdatum", "DAMID"); a prefix only where the language writes compounds without a word of its
     // own.
@@ -1958,7 +2002,7 @@ bool CBioImportHeading::IsSex() const
 
 bool CBioImportHeading::IsBirthDate() const
 {
-    return Is(BirthDate) || Is(Birth) || (Holds(Birth) && (m_words.size() == 1 || Holds(Date)));
+    return Is(BirthDate) || Is(Birth) || (Holds(Birth) && (m_words.size() == 1 || Holds(Date) || Holds(Year)));
 }
 
 bool CBioImportHeading::IsDeathDate() const

@@ -31,6 +31,7 @@ enum class EBioImportConcept : quint8 {
     Birth,     ///< Of the birth or of its date: Born, Foaled.
     BirthDate, ///< A heading of the dates of birth as a whole: DOB.
     Date,      ///< The word of a date, beside which a word of birth or death heads its dates.
+    Year,      ///< The word of a year, beside which a word of birth heads the years of birth.
     Death,
     DeathDate,
     Title,
