@@ -191,7 +191,7 @@ private:
     void ReportLinesWithCellsBeyondTheColumns();
     void ReportUnconvertedCells();
     /// "'Wallach' in 10 rows and 'Stute' in 2 rows", of the Sex column's cells on those lines.
-    QString UnconvertedSexWords(const QList<int>& lines) const;
+    static QString SexWordsOfLines(const QList<int>& lines, const std::unordered_map<int, QString>& words);
     void ReportUndecodedLines();
     void ReportCommentLines(QChar comment);
     void ReportRepeatedHeaderLines();
@@ -235,10 +235,15 @@ private:
     void SortIds();
     void AddAnimals();
     void LinkParents();
+    /// A neutered animal is of the sex that its offspring show; else male where the spayed females have a word of their
+    /// own, and else of no sex, which the messages count.
+    void SexTheNeuteredByTheirOffspring();
     void ReportParentsWithoutRows(int placeholders, qsizetype parents, int firstLine);
     /// Where the table writes no sexes, an animal of a row that stands only as a sire is male, only as a dam female, as
     /// a parent without a row is of the sex of its first mention.
     void TakeSexesFromParents();
+    /// Of each animal, by its number: whether rows name it as a sire, and whether as a dam.
+    std::vector<std::array<bool, 2>> SidesOfAnimals() const;
     /// As the Columns page holds the pedigree against the file before the import.
     void ReportContradictions(int animalsOfRows);
     void GatherNames();
@@ -277,6 +282,9 @@ private:
         QString first;
     };
     std::map<std::pair<int, EBioImportDateForm>, SDatesInOtherForm> m_datesInOtherForms;
+    /// The cells of the Sex column that say that the animal is neutered, by the line of their row.
+    std::unordered_map<int, QString> m_neuteredWords;
+    bool m_spayedFemales = false; ///< The Sex column has a word of its own for spayed females.
     QList<int> m_parentsByNameLines;
     std::vector<STakenFor> m_takenWithoutSlips;
     QStringList m_header; ///< Empty where the table has no header line.
@@ -312,6 +320,7 @@ QString CTableImporter::Run(CCmnTextFileReader& reader, const CCmnCSVFormat& for
     AddAnimals();
     LinkParents();
     TakeSexesFromParents();
+    SexTheNeuteredByTheirOffspring();
     GatherNames();
     NameAnimals();
     return {};
@@ -374,6 +383,9 @@ void CTableImporter::ReadRow(const CBioImportRowReader& rowReader, int lineNumbe
     }
     if (m_sexPosition >= 0 && m_rows.back().unconvertedColumns.contains(m_sexPosition))
         m_unconvertedSexWords[lineNumber] = CmnCSVCellText(cells[m_sexPosition]);
+    if (m_rows.back().neutered)
+        m_neuteredWords[lineNumber] = CmnCSVCellText(cells[m_sexPosition]);
+    m_spayedFemales = m_spayedFemales || m_rows.back().spayed;
     if (cells.size() > m_cols.columns.size())
         m_linesWithCellsBeyondTheColumns << lineNumber;
 }
@@ -414,7 +426,7 @@ void CTableImporter::ReportUnconvertedCells()
                                       : "Column %1 (%2), %3 values could not be converted, ignored (first on line %4)",
                     position + 1, ColumnName(position), lines.size(), lines.first());
         if (m_cols.columns[position].kind == EBioImportColKind::Sex)
-            message += ": " + UnconvertedSexWords(lines);
+            message += ": " + SexWordsOfLines(lines, m_unconvertedSexWords);
         m_messages << message;
     }
 }
@@ -440,14 +452,14 @@ void CTableImporter::ReportDatesInOtherForms()
     }
 }
 
-QString CTableImporter::UnconvertedSexWords(const QList<int>& lines) const
+QString CTableImporter::SexWordsOfLines(const QList<int>& lines, const std::unordered_map<int, QString>& wordsOfLines)
 {
     constexpr qsizetype kWordsNamed = 5;
     QHash<QString, qsizetype> rowsOfWord;
     QStringList words; // in the order of their first rows
     for (const int line : lines) {
-        const auto found = m_unconvertedSexWords.find(line);
-        const QString word = found == m_unconvertedSexWords.end() ? QString() : found->second;
+        const auto found = wordsOfLines.find(line);
+        const QString word = found == wordsOfLines.end() ? QString() : found->second;
         if (rowsOfWord[word]++ == 0)
             words << word;
     }
@@ -809,19 +821,21 @@ void CTableImporter::LinkParents()
     ReportContradictions(animalsOfRows);
 }
 
+std::vector<std::array<bool, 2>> CTableImporter::SidesOfAnimals() const
+{
+    std::vector<std::array<bool, 2>> sides(m_reg.RecordCount() + 1, {false, false});
+    for (const SBioImportRow& row : m_rows) {
+        for (int side = 0; side < 2; ++side)
+            sides[row.record->Parent(kSides[side])][side] = true;
+    }
+    return sides;
+}
+
 void CTableImporter::TakeSexesFromParents()
 {
     if (m_sexPosition >= 0)
         return;
-    // Of the animals of the rows, by their numbers: whether they stand as a sire, as a dam.
-    const int animalsOfRows = int(m_rows.size());
-    std::vector<std::array<bool, 2>> sides(animalsOfRows + 1);
-    for (const SBioImportRow& row : m_rows) {
-        for (int side = 0; side < 2; ++side) {
-            if (const int recNo = row.record->Parent(kSides[side]); recNo != 0 && recNo <= animalsOfRows)
-                sides[recNo][side] = true;
-        }
-    }
+    const std::vector<std::array<bool, 2>> sides = SidesOfAnimals();
     int both = 0;
     int firstLineOfBoth = 0;
     for (const SBioImportRow& row : m_rows) {
@@ -842,6 +856,28 @@ void CTableImporter::TakeSexesFromParents()
                           both, BioTerm(EBioTerm::Animal, number | EBioTermFlag::LowerCase),
                           BioTerm(EBioTerm::Sire, number | EBioTermFlag::LowerCase),
                           BioTerm(EBioTerm::Dam, number | EBioTermFlag::LowerCase), firstLineOfBoth);
+}
+
+void CTableImporter::SexTheNeuteredByTheirOffspring()
+{
+    if (m_neuteredWords.empty())
+        return;
+    const std::vector<std::array<bool, 2>> named = SidesOfAnimals();
+    QList<int> unknownLines;
+    for (const SBioImportRow& row : m_rows) {
+        if (!row.neutered)
+            continue;
+        CBioRegRecord& animal = *m_reg.FindRecord(m_animals[*row.animal.id].recNo);
+        const auto [sire, dam] = named[m_animals[*row.animal.id].recNo];
+        if (sire != dam)
+            animal.sex = sire ? EBioSex::Male : EBioSex::Female;
+        else if (m_spayedFemales && !sire)
+            animal.sex = EBioSex::Male;
+        else
+            unknownLines << row.lineNumber;
+    }
+    if (!unknownLines.isEmpty())
+        m_messages << SexWordsOfLines(unknownLines, m_neuteredWords) + ": sex unknown";
 }
 
 /// As the Columns page counts them before the import.

@@ -125,7 +125,7 @@ bool CBioImportRowReader::ReadCell(SBioImportRow& row, int position, const QStri
     case AnimalId: return ReadId(row.animal, text) && StoreInputId(row);
     case SireId: return ReadId(row.sire, text);
     case DamId: return ReadId(row.dam, text);
-    case Sex: return ReadSex(record, text);
+    case Sex: return ReadSex(row, text);
     case DateOfBirth: return Store(record, kBioBirthField, Date, text, &form);
     case DateOfDeath: return Store(record, kBioDeathField, Date, text, &form);
     case Title: return Store(record, kBioTitleField, Text, text);
@@ -152,8 +152,9 @@ bool CBioImportRowReader::ReadId(SBioImportMention& mention, const QString& text
     return id || m_cols.NullIds().contains(text, Qt::CaseInsensitive);
 }
 
-bool CBioImportRowReader::ReadSex(CBioRegRecord& record, const QString& text) const
+bool CBioImportRowReader::ReadSex(SBioImportRow& row, const QString& text) const
 {
+    CBioRegRecord& record = *row.record;
     const QString word = text.toUpper();
     if (m_maleWords.contains(word))
         record.sex = EBioSex::Male;
@@ -161,7 +162,9 @@ bool CBioImportRowReader::ReadSex(CBioRegRecord& record, const QString& text) co
         record.sex = EBioSex::Female;
     else
         record.sex = BioImportSexOfWord(word);
-    return record.sex != EBioSex::Unknown || m_unknownSexWords.contains(word);
+    row.neutered = record.sex == EBioSex::Unknown && BioImportCellIs(word, EBioImportConcept::Neutered);
+    row.spayed = record.sex == EBioSex::Female && BioImportCellIs(word, EBioImportConcept::Spayed);
+    return record.sex != EBioSex::Unknown || row.neutered || m_unknownSexWords.contains(word);
 }
 
 bool CBioImportRowReader::Store(CBioRegRecord& record, int fieldId, EBioImportColDataType type, const QString& text,

@@ -42,6 +42,9 @@ struct SBioImportRow
     int lineNumber = 0;
     bool sireByName = false;
     bool damByName = false;
+    /// Its sex cell says that the animal is neutered, and no more of its sex.
+    bool neutered = false;
+    bool spayed = false;                   ///< Its sex cell says that the animal is a spayed female.
     std::shared_ptr<CBioRegRecord> record; ///< As yet without name and parents.
     SBioImportMention animal;
     SBioImportMention sire;
@@ -85,7 +88,7 @@ private:
     // These take a trimmed text that is not empty, and are false when it does not convert.
     bool ReadCell(SBioImportRow& row, int position, const QString& text, EBioImportDateForm& form) const;
     bool ReadId(SBioImportMention& mention, const QString& text) const;
-    bool ReadSex(CBioRegRecord& record, const QString& text) const;
+    bool ReadSex(SBioImportRow& row, const QString& text) const;
     bool Store(CBioRegRecord& record, int fieldId, EBioImportColDataType type, const QString& text,
                EBioImportDateForm* form = nullptr) const;
     bool StoreInputId(SBioImportRow& row) const;

@@ -807,3 +807,59 @@ TEST_F(DocumentTableImport, OwnExportOfNamesThatDifferOnlyInCase_ImportsAsTheSam
     Export(*original, folder.filePath("herd.csv"));
     ExpectRoundTrip(*original, folder.filePath("herd.csv"), {});
 }
+
+TEST_F(DocumentTableImport, NeuteredAnimals_HaveNoSex_ButWhatTheirOffspringShow_AndTheMessagesCountTheWords)
+{
+    // 400 dogs; the neutered ones past line 340, a founder of the sample castrated after he sired pups, and a gelding,
+    // whose word tells the sex. Where the spayed females have a word of their own, as a cat registry writes Neuter
+    // and Spay, the other neutered animals are the males.
+    struct SCase
+    {
+        const char* neutered;
+        const char* castrated;
+        const char* spayed;
+        EBioSex sexOfTheNeutered;
+        QStringList messages;
+    };
+    const SCase cases[] = {
+        {"Neutered",
+         "castrated",
+         "F",
+         EBioSex::Unknown,
+         {"'Neutered' in 12 rows and 'castrated' in 2 rows: sex unknown"}},
+        {"Neuter", "Neuter", "Spay", EBioSex::Male, {}},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.neutered);
+        const auto sexWord = [&c](int i) -> QString {
+            if (i == 5 || i == 380 || i == 381)
+                return c.castrated;
+            if (i >= 350 && i <= 361)
+                return c.neutered;
+            if (i >= 370 && i <= 372)
+                return c.spayed;
+            if (i == 385)
+                return "Gelding";
+            return i % 2 ? "M" : "F";
+        };
+        QByteArray table = "ID,Name,Sire,Dam,Sex,Notes\n";
+        for (int i = 1; i <= 400; ++i) {
+            const int sire = i > 300 ? 2 * (i % 50) + 1 : 0;
+            table +=
+                CmnFill("%1,Dog %1,%2,%3,%4,Bred at the Ashby kennel\n", i, sire ? QString::number(sire) : QString(),
+                        sire ? QString::number(sire + 1) : QString(), sexWord(i))
+                    .toUtf8();
+        }
+        ASSERT_GT(table.indexOf("\n341,"), 10000);
+        Import(table);
+        ASSERT_TRUE(opened.document) << qPrintable(opened.error);
+        const auto sexOf = [this](int recNo) { return Reg().FindRecord(recNo)->sex; };
+        EXPECT_EQ(sexOf(5), EBioSex::Male) << "the sire of pups";
+        for (const int recNo : {350, 361, 380, 381})
+            EXPECT_EQ(sexOf(recNo), c.sexOfTheNeutered) << recNo;
+        EXPECT_EQ(sexOf(370), EBioSex::Female);
+        EXPECT_EQ(sexOf(385), EBioSex::Male);
+        EXPECT_EQ(sexOf(386), EBioSex::Female);
+        EXPECT_EQ(opened.messages, c.messages);
+    }
+}

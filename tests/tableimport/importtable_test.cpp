@@ -293,17 +293,19 @@ TEST_F(TableImport, IdsLostToUnknownNames_AreCounted_UnlessTheIdFieldKeepsThem)
 
 TEST_F(TableImport, SexWordsOfYoungAndNeuteredAnimals_TellTheSex_AndTheOthersAreNamedWithTheirRows)
 {
-    // Also in the breeders' other languages; Basque words (Arra, Emea) the vocabulary does not hold.
+    // Also in the breeders' other languages; Basque words (Arra, Emea) the vocabulary does not hold. Neutered tells no
+    // sex.
     ASSERT_EQ(Import(kTextIds + "4:4,1,",
-                     "a,,,Gelding\nb,,,filly\nc,,,Wether\nd,,,Ewe lamb\ne,,,Barrow\nf,,,Gilt\ng,,,Spay\n"
+                     "a,,,Gelding\nb,,,filly\nc,,,Wether\nd,,,Ewe lamb\ne,,,Barrow\nf,,,Gilt\ng,,,Neutered\n"
                      "h,,,Pullet\ni,,,Arra\nj,,,Emea\nk,,,Arra\nl,,,Wallach\nm,,,Hündin\nn,,,merrie\no,,,Σαμεχ\n"
                      "p,,,FEMELLE\n"),
               "");
     EXPECT_EQ(Animals(),
-              QStringList({"a M 0 0", "b F 0 0", "c M 0 0", "d F 0 0", "e M 0 0", "f F 0 0", "g F 0 0", "h F 0 0",
+              QStringList({"a M 0 0", "b F 0 0", "c M 0 0", "d F 0 0", "e M 0 0", "f F 0 0", "g ? 0 0", "h F 0 0",
                            "i ? 0 0", "j ? 0 0", "k ? 0 0", "l M 0 0", "m F 0 0", "n F 0 0", "o ? 0 0", "p F 0 0"}));
-    EXPECT_EQ(messages, QStringList("Column 4 (Sex), 4 values could not be converted, ignored (first on line 9): "
-                                    "'Arra' in 2 rows, 'Emea' in 1 row and 'Σαμεχ' in 1 row"));
+    EXPECT_EQ(messages, QStringList({"Column 4 (Sex), 4 values could not be converted, ignored (first on line 9): "
+                                     "'Arra' in 2 rows, 'Emea' in 1 row and 'Σαμεχ' in 1 row",
+                                     "'Neutered' in 1 row: sex unknown"}));
 }
 
 TEST_F(TableImport, Cells_AreStoredByType_AndThoseThatDoNotConvertAreCounted)

@@ -3,6 +3,7 @@
 
 #include "breeding/terminology.h"
 #include "foundation/text/fill.h"
+#include "tableimport/columns/vocabulary.h"
 
 namespace {
 
@@ -78,6 +79,11 @@ void CBioImportSexCodes::Add(const QStringList& row)
         m_wordOfRowBeforeCodes.push_back(word);
     if (code.isEmpty() || m_knownWords.contains(code) || (sexWord && m_rowsOfCode.isEmpty()))
         return;
+    // A neutered animal's word tells no sex, though the animal has offspring.
+    if (!sexWord && !m_rowsOfCode.contains(code) && BioImportCellIs(code, EBioImportConcept::Neutered)) {
+        m_knownWords.insert(code);
+        return;
+    }
     const QString id = Key(row, m_idPosition);
     if (id.isEmpty())
         return;

@@ -68,8 +68,8 @@ constexpr SBioImportWord kWords[] = {
     {u"en", Sex, u"GENDER", Heading},
     {u"en", Male, u"M", Letter},
     {u"en", Female, u"F", Letter},
-    // The words of breeders for an animal of each sex, of any species, young, castrated or spayed ones too: castrated
-    // males are males, spayed females females.
+    // The words of breeders for an animal of each sex, of any species, young or castrated ones too: geldings, wethers
+    // and barrows are males.
     // Horses and donkeys
     {u"en", Male, u"STALLION", Heading},
     {u"en", Female, u"MARE", Heading},
@@ -127,12 +127,14 @@ constexpr SBioImportWord kWords[] = {
     {u"en", Male, u"DRAKE", Heading},
     {u"en", Male, u"GANDER", Heading},
     // Any species
-    {u"en", Male, u"NEUTER", Heading},
-    {u"en", Male, u"NEUTERED", Heading},
-    {u"en", Male, u"CASTRATE", Heading},
-    {u"en", Male, u"CASTRATED", Heading},
-    {u"en", Female, u"SPAY", Heading},
-    {u"en", Female, u"SPAYED", Heading},
+    // Of any species, neutered without a word for the sex: of no sex but that which the animal's offspring show, or
+    // male beside the word for a spayed female, as a cat registry writes Neuter beside Spay.
+    {u"en", Neutered, u"NEUTER", Heading},
+    {u"en", Neutered, u"NEUTERED", Heading},
+    {u"en", Neutered, u"CASTRATE", Heading},
+    {u"en", Neutered, u"CASTRATED", Heading},
+    {u"en", Spayed, u"SPAY", Heading},
+    {u"en", Spayed, u"SPAYED", Heading},
     // Births, deaths and the other columns of an animal.
     {u"en", BirthDate, u"DOB", Heading},
     {u"en", BirthDate, u"DATE OF BIRTH", Heading},
@@ -266,6 +268,17 @@ constexpr SBioImportWord kWords[] = {
     {u"fr", Male, u"BOUC", Heading},
     {u"fr", Male, u"CHIEN", Heading},
     {u"fr", Male, u"MÂLE CASTRÉ", Heading},
+    {u"fr", Neutered, u"CASTRÉ", Heading},
+    {u"fr", Neutered, u"CASTRÉE", Heading},
+    {u"fr", Neutered, u"STÉRILISÉ", Heading},
+    {u"fr", Spayed, u"STÉRILISÉE", Heading},
+    {u"de", Neutered, u"KASTRIERT", Heading},
+    {u"nl", Neutered, u"GECASTREERD", Heading},
+    {u"it", Neutered, u"CASTRATO", Heading},
+    {u"it", Spayed, u"STERILIZZATA", Heading},
+    {u"sv", Neutered, u"KASTRERAD", Heading},
+    {u"no", Neutered, u"KASTRERT", Heading},
+    {u"da", Neutered, u"KASTRERET", Heading},
     {u"fr", Male, u"HONGRE", Heading},
     {u"fr", Female, u"FEMELLE", Heading},
     {u"fr", Female, u"JUMENT", Heading},
@@ -463,7 +476,7 @@ constexpr SBioImportWord kWords[] = {
     {u"es", Male, u"CARNERO", Heading},
     {u"es", Male, u"VERRACO", Heading},
     {u"es", Male, u"CABRÓN", Heading},
-    {u"es", Male, u"CASTRADO", Heading},
+    {u"es", Neutered, u"CASTRADO", Heading},
     {u"es", Female, u"HEMBRA", Heading},
     {u"es", Female, u"YEGUA", Heading},
     {u"es", Female, u"VACA", Heading},
@@ -506,7 +519,7 @@ constexpr SBioImportWord kWords[] = {
     {u"pt", Male, u"CARNEIRO", Heading},
     {u"pt", Male, u"CACHAÇO", Heading},
     {u"pt", Male, u"BODE", Heading},
-    {u"pt", Male, u"CAPADO", Heading},
+    {u"pt", Neutered, u"CAPADO", Heading},
     {u"pt", Female, u"FÊMEA", Heading},
     {u"pt", Female, u"ÉGUA", Heading},
     {u"pt", Female, u"VACA", Heading},
@@ -967,7 +980,7 @@ constexpr SBioImportWord kWords[] = {
     {u"hu", Male, u"KOS", Heading},
     {u"hu", Male, u"KAN", Heading},
     {u"hu", Male, u"BAK", Heading},
-    {u"hu", Male, u"HERÉLT", Heading},
+    {u"hu", Neutered, u"HERÉLT", Heading},
     {u"hu", Female, u"NŐSTÉNY", Heading},
     {u"hu", Female, u"SZUKA", Heading},
     {u"hu", Female, u"KANCA", Heading},
@@ -1012,7 +1025,7 @@ constexpr SBioImportWord kWords[] = {
     {u"ro", Male, u"BERBEC", Heading},
     {u"ro", Male, u"VIER", Heading},
     {u"ro", Male, u"ȚAP", Heading},
-    {u"ro", Male, u"CASTRAT", Heading},
+    {u"ro", Neutered, u"CASTRAT", Heading},
     {u"ro", Female, u"FEMELĂ", Heading},
     {u"ro", Female, u"IAPĂ", Heading},
     {u"ro", Female, u"VACĂ", Heading},
@@ -2071,7 +2084,7 @@ EBioSex BioImportSexOfWord(QStringView upperCell)
 {
     EBioSex sex = EBioSex::Unknown;
     AnyEntry(upperCell, [&sex](const SEntry& entry) {
-        if (entry.match != Letter && (entry.meaning == Male || entry.meaning == Female))
+        if (entry.match != Letter && (entry.meaning == Male || entry.meaning == Female || entry.meaning == Spayed))
             sex = entry.meaning == Male ? EBioSex::Male : EBioSex::Female;
         return sex != EBioSex::Unknown;
     });

@@ -28,6 +28,8 @@ enum class EBioImportConcept : quint8 {
     Sex,
     Male,
     Female,
+    Neutered,  ///< Of an animal neutered, as a sex's word without its sex: Neutered, Castrated.
+    Spayed,    ///< Of a female neutered: Spay, Spayed.
     Birth,     ///< Of the birth or of its date: Born, Foaled.
     BirthDate, ///< A heading of the dates of birth as a whole: DOB.
     Date,      ///< The word of a date, beside which a word of birth or death heads its dates.
