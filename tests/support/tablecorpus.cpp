@@ -8,6 +8,7 @@
 #include <array>
 #include <map>
 #include <optional>
+#include <string>
 
 namespace {
 
@@ -276,7 +277,7 @@ bool IsUserField(const QString& content)
 {
     return QStringList{"colour",    "weight",       "score",       "breeder", "notes",  "titledsire",
                        "titleddam", "siresire",     "siredam",     "damsire", "damdam", "eid",
-                       "callname",  "keptsirename", "keptdamname", "localid", "recno"}
+                       "callname",  "keptsirename", "keptdamname", "localid", "recno",  "yield"}
         .contains(content);
 }
 
@@ -897,6 +898,13 @@ QString GrandparentId(const CRows& rows, const SRow& row, const QString& content
 
 SCorpusValue FieldValue(const CRows& rows, const SRow& row, const QString& content);
 
+/// A test day's milk in kilograms, with a decimal comma, as a dairy herd's program writes it.
+SCorpusValue MilkYield(const SRow& row)
+{
+    const int tenths = 150 + row.number * 7 % 200;
+    return {QString("%1,%2").arg(tenths / 10).arg(tenths % 10), tenths / 10.0};
+}
+
 QString WrittenCell(const SCorpusLayout& layout, const CRows& rows, const SRow& row, const QString& content);
 
 /// With the row's spaces around its IDs and name, and the IDs as a spreadsheet's texts where the layout writes them so.
@@ -949,7 +957,7 @@ QString WrittenCell(const SCorpusLayout& layout, const CRows& rows, const SRow& 
                : !row.bornWritten.isEmpty() ? row.bornWritten
                                             : row.born.toString(layout.datePattern);
     if (content == "eid" || content == "callname" || content == "keptsirename" || content == "keptdamname" ||
-        content == "localid")
+        content == "localid" || content == "yield")
         return FieldValue(rows, row, content).written;
     const std::map<QString, QString> others = {{"colour", row.colour},       {"weight", row.weight.written},
                                                {"score", row.score.written}, {"breeder", row.breeder},
@@ -992,6 +1000,8 @@ SCorpusValue FieldValue(const CRows& rows, const SRow& row, const QString& conte
         return {ShortCallName(row.number), ShortCallName(row.number)};
     if (content == "weight")
         return row.weight;
+    if (content == "yield")
+        return MilkYield(row);
     if (content == "score")
         return row.score;
     const QString text = content == "colour" ? row.colour : content == "breeder" ? row.breeder : row.notes;
@@ -1440,6 +1450,29 @@ SCorpusTable WriteCorpusTable(const SCorpusLayout& layout)
         if (lateOffset > kCorpusSampleBytes)
             return table;
     }
+}
+
+/// A dairy herd named by its cows' names, and sixty test days of milk after the births: its headings, and the word
+/// for a test day's milk.
+std::string DairyHerdColumns(const std::string& headings, const std::string& milk)
+{
+    std::string text = headings;
+    for (int day = 1; day <= 60; ++day)
+        text += "|" + milk.substr(0, 2) + std::to_string(day) + milk.substr(2) + ":yield";
+    return text;
+}
+
+const char* GermanDairyHerdColumns()
+{
+    static const std::string columns =
+        DairyHerdColumns("Name:id|Vater:sire|Mutter:dam|Geburt:born|Geschlecht:sex", "TT Milch kg");
+    return columns.c_str();
+}
+
+const char* EnglishDairyHerdColumns()
+{
+    static const std::string columns = DairyHerdColumns("Name:id|Sire:sire|Dam:dam|Born:born|Sex:sex", "TD Milk kg");
+    return columns.c_str();
 }
 
 std::span<const SCorpusLayout> CorpusLayouts()
@@ -2374,6 +2407,23 @@ std::span<const SCorpusLayout> CorpusLayouts()
          .male = "mâle",
          .female = "femelle",
          .titleLines = "Cheptel du Moulin",
+         .twists = kAccents},
+        // Many numeric headings after the first few, which pass the header tests.
+        {.name = "dairy-herd-with-sixty-test-days",
+         .lineEnd = "\r\n",
+         .separator = ';',
+         .header = true,
+         .columns = GermanDairyHerdColumns(),
+         .datePattern = "dd.MM.yyyy",
+         .ids = ECorpusIds::Names,
+         .twists = kAccents},
+        {.name = "dairy-herd-with-sixty-test-days-under-english-headings",
+         .lineEnd = "\r\n",
+         .separator = ';',
+         .header = true,
+         .columns = EnglishDairyHerdColumns(),
+         .datePattern = "dd.MM.yyyy",
+         .ids = ECorpusIds::Names,
          .twists = kAccents},
         {.name = "german-kennel-below-a-title",
          .separator = ';',
