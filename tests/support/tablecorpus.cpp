@@ -125,6 +125,7 @@ const char16_t* const kChineseNames[] = {u"大白", u"长白", u"杜洛克", u"�
 const char16_t* const kGreekNames[] = {u"Αστέρι", u"Μαύρη", u"Λευκή", u"Ζωή", u"Ελπίδα", u"Ψυχή", u"Άσπρη"};
 const char16_t* const kTurkishNames[] = {u"Pamuk", u"Boncuk", u"Gül", u"Köpük", u"Çiçek"};
 const char16_t* const kTurkishHardNames[] = {u"Şimşek", u"Yıldız", u"Ağa", u"Sarıkız", u"İnci"};
+const char16_t* const kPolishHardNames[] = {u"Łatka", u"Śnieżka", u"Żaba", u"Gęś", u"Ćma"};
 const char16_t* const kLithuanianNames[] = {u"Rudis", u"Šarūnas", u"Margis", u"Žaibas", u"Bėris", u"Ąžuolas", u"Įžūli"};
 
 const char16_t* const kAccentedNames[] = {u"Zoë", u"Šárka", u"Jürgen", u"Œillet", u"Françoise", u"Søren", u"Niño"};
@@ -2398,6 +2399,20 @@ std::span<const SCorpusLayout> CorpusLayouts()
          .columns = "Numer:id|Maść:colour|Imię:name|Ojciec:sire|Matka:dam|Płeć:sex",
          .male = "ogier",
          .female = "klacz",
+         .twists = kAccents},
+        // A Polish kennel whose letters beyond ASCII are too few to tell the character set: its headings Imię and Płeć
+        // are words only in Windows-1250.
+        {.name = "polish-kennel-in-windows-1250-with-few-polish-letters",
+         .charset = "windows-1250",
+         .lineEnd = "\r\n",
+         .separator = ';',
+         .header = true,
+         .columns = "Nr rodowodu:id|Imię:name|Ojciec:sire|Matka:dam|Płeć:sex|Data urodzenia:born",
+         .datePattern = "dd.MM.yyyy",
+         .male = "pies",
+         .female = "suka",
+         .ids = ECorpusIds::Registration,
+         .hardNames = kPolishHardNames,
          .twists = kAccents},
         // A title above headings of another language.
         {.name = "french-herd-below-a-title",

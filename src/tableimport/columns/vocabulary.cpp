@@ -1953,6 +1953,11 @@ bool CBioImportHeading::Holds(EBioImportConcept meaning) const
     return m_holds & Bit(meaning);
 }
 
+bool CBioImportHeading::NamesSomething() const
+{
+    return ((m_is | m_holds) & ~Bit(SmallWord)) != 0;
+}
+
 bool CBioImportHeading::IsAnimalId() const
 {
     return Is(Id) || Is(OwnId);

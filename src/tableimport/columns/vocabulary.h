@@ -81,6 +81,8 @@ public:
     bool Is(EBioImportConcept meaning) const;
     /// One of its words, or a phrase of them, is one of the meaning's forms, as a word or a prefix matches.
     bool Holds(EBioImportConcept meaning) const;
+    /// It is or holds some meaning, beside the small words of a name.
+    bool NamesSomething() const;
     const QStringList& Words() const { return m_words; }
     const QString& Folded() const { return m_folded; }
 

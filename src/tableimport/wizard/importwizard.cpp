@@ -8,6 +8,7 @@
 #include "foundation/textfiles/csvrecordreader.h"
 #include "foundation/textfiles/textfile.h"
 #include "tableimport/tablerecords.h"
+#include "tableimport/wizard/headingcharset.h"
 #include "widgets/choosers/encodingchoosers.h"
 #include "widgets/controls/label.h"
 #include "widgets/messages/progressdialog.h"
@@ -131,6 +132,7 @@ public:
             if (sample.fileIsLonger && m_file && !ScanRest(scan, sample.rawSample.size(), parent))
                 return {DeducedFromTheSample(sample), kCancelledNote};
             m_encoding = {scan.Result(), EncodingNote(scan)};
+            TakeTheCharsetOfTheHeadings(scan, sample);
         }
         return *m_encoding;
     }
@@ -164,6 +166,20 @@ private:
         CCmnTextEncoding encoding;
         encoding.FromByteArray(sample.rawSample);
         return encoding;
+    }
+
+    /// Where the letters were too few to tell the set, and the file is read as Windows-1252.
+    void TakeTheCharsetOfTheHeadings(const CCmnTextEncodingScan& scan, const SCmnImportSample& sample)
+    {
+        const qint64 line = scan.FirstLineNotUtf8();
+        if (line == 0 || scan.ReadByItsLetters() || m_encoding->encoding.charset != "windows-1252")
+            return;
+        if (const std::optional<SCmnLettersCharset> headings = BioImportCharsetOfTheHeadings(sample.rawSample)) {
+            m_encoding->encoding.charset = headings->charset;
+            m_encoding->note = CmnFill("Line %1 holds characters that are not UTF-8, and the headings are words of the "
+                                       "breeders' languages only in %2 letters, so the file is read as %3.",
+                                       CmnThousandsText64(line), headings->script, CmnCharsetTitle(headings->charset));
+        }
     }
 
     static QString EncodingNote(const CCmnTextEncodingScan& scan)
