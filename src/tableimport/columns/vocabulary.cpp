@@ -68,6 +68,18 @@ constexpr SBioImportWord kWords[] = {
     {u"en", Sex, u"GENDER", Heading},
     {u"en", Male, u"M", Letter},
     {u"en", Female, u"F", Letter},
+    // As other languages write the sexes in a letter: the Dutch M is a mare, the German M a male.
+    {u"nl", Male, u"H", Letter},
+    {u"nl", Female, u"M", Letter},
+    {u"nl", Male, u"R", Letter},
+    {u"nl", Female, u"T", Letter},
+    {u"nl", Female, u"V", Letter},
+    {u"de", Male, u"M", Letter},
+    {u"de", Female, u"W", Letter},
+    {u"es", Male, u"M", Letter},
+    {u"es", Female, u"H", Letter},
+    {u"sv", Male, u"H", Letter},
+    {u"sv", Female, u"T", Letter},
     // The words of breeders for an animal of each sex, of any species, young or castrated ones too: geldings, wethers
     // and barrows are males.
     // Horses and donkeys
