@@ -524,10 +524,10 @@ void CTableImporter::ReportTitleLines()
 void CTableImporter::ReportTotalsLines()
 {
     AppendCountedLines(m_messages, m_totalsLines,
-                       "Line %2 after the animals has no ID like theirs and names no parent, so it was taken for a "
-                       "total and skipped.",
-                       "%1 lines after the animals have no IDs like theirs and name no parents, so they were taken for "
-                       "totals and skipped (first on line %2).");
+                       "Line %2 after the animals holds no name, sex or date of birth and looks like a total, so it "
+                       "was skipped.",
+                       "%1 lines after the animals hold no name, sex or date of birth and look like totals, so they "
+                       "were skipped (first on line %2).");
 }
 
 void CTableImporter::ReportEmptyLines()

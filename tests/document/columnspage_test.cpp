@@ -351,8 +351,8 @@ TEST_F(ColumnsPage, TableWhoseParentsNameAnotherColumn_IsReadOnce_UnlessOnlyOneO
     const SCase cases[] = {
         {RelinkedHerd(kRows, false), 1, 3, 1},
         {RelinkedHerd(kRows, true), 0, 2, 1},
-        // A line of totals whose number in the column of the parents is one more animal's.
-        {RelinkedHerd(kRows, false) + "Total,3001,,,,\n", 1, 3, 2},
+        // A line of totals without a word of totals, whose number in the column of the parents is one more animal's.
+        {RelinkedHerd(kRows, false) + "All dogs,3001,,,,\n", 1, 3, 2},
     };
     for (const SCase& test : cases) {
         CProgressWatcher watcher;
@@ -396,13 +396,13 @@ TEST_F(ColumnsPageSpeed, TenTimesTheRows_TakeAboutTenTimesAsLongToRead)
 TEST_F(ColumnsPage, TotalsUnderTheColumnsChosen_AreLeftOut_ThoughTheChoicesBeforeTheLastRowsTookThemForAnAnimal)
 {
     // The names link the animals until a name repeats in the last rows, after which the IDs link them, and then the
-    // last line is a total.
+    // last line, which holds no word of totals, is a total.
     QByteArray table = "ID,Name,Sire,Dam,Sex\n";
     for (int row = 1; row <= 700; ++row) {
         const QString parents = row > 10 ? QString("Dog %1,Dog %2").arg(2 * (row / 4) + 1).arg(2 * (row / 4) + 2) : ",";
         table += QString("%1,Dog %1,%2,%3\n").arg(row).arg(parents, row % 2 ? "M" : "F").toLatin1();
     }
-    table += "701,Dog 5,,,M\nTotal,701 dogs,,,\n";
+    table += "701,Dog 5,,,M\nAll,701 dogs,,,\n";
     CProgressWatcher watcher;
     Run(table, [&](QWizard& wizard) {
         wizard.next();

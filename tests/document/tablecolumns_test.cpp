@@ -809,8 +809,8 @@ TEST_F(TableColumns, TotalsAfterTheAnimals_AreNoAnimals_DecideNothing_AndAreCoun
         EXPECT_FALSE(page.idField);
         EXPECT_FALSE(page.note.contains("Create ID field")) << qPrintable(page.note);
         EXPECT_EQ(opened.messages,
-                  QStringList("Line 704 after the animals has no ID like theirs and names no parent, so "
-                              "it was taken for a total and skipped."));
+                  QStringList("Line 704 after the animals holds no name, sex or date of birth and looks like "
+                              "a total, so it was skipped."));
     }
     // Where the parents are given by name, the names are the IDs, and the count is the number among them.
     QByteArray byName = "ID,Name,Sire,Dam,Sex\n";
@@ -821,8 +821,8 @@ TEST_F(TableColumns, TotalsAfterTheAnimals_AreNoAnimals_DecideNothing_AndAreCoun
     EXPECT_EQ(Reg().RecordCount(), kFounders + 1);
     EXPECT_EQ(Animal(kFounders + 1), "Pup < Dog 1 x Dog 2");
     EXPECT_EQ(opened.messages,
-              QStringList("Line 704 after the animals has no ID like theirs and names no parent, so it "
-                          "was taken for a total and skipped."));
+              QStringList("Line 704 after the animals holds no name, sex or date of birth and looks like a "
+                          "total, so it was skipped."));
     // A last animal without parents whose ID is text like the others' is one.
     Import(Founders(",", "DE-") + "DE-701,Pup,DE-1,DE-2,M\nKC-9,Late,,,F\n");
     EXPECT_EQ(Reg().RecordCount(), kFounders + 2);
@@ -1217,8 +1217,8 @@ TEST_F(TableColumns, TotalsLine_IsJudgedOnTheColumnsTheImportReads_AndDecidesNot
         EXPECT_EQ(page.idField, !c.idPrefix.isEmpty());
         ASSERT_EQ(Reg().RecordCount(), kFounders);
         EXPECT_EQ(Animal(kFounders), CmnFill("Dog %1 < Dog 1 x Dog 2", kFounders));
-        EXPECT_EQ(opened.messages, QStringList("Line 702 after the animals has no ID like theirs and names no parent, "
-                                               "so it was taken for a total and skipped."));
+        EXPECT_EQ(opened.messages, QStringList("Line 702 after the animals holds no name, sex or date of birth and "
+                                               "looks like a total, so it was skipped."));
     }
 }
 

@@ -192,8 +192,8 @@ TEST_F(Tables, ATotalLineAmongRegistrationNumbersIsNoAnimalAndTheMessagesSaySo)
     const QListWidget& list = *window->findChild<CCmnMessagesDock*>()->findChild<QListWidget*>();
     for (int row = 0; row < list.count(); ++row)
         messages << list.item(row)->text();
-    EXPECT_TRUE(messages.contains("Line 382 after the animals has no ID like theirs and names no parent, so it was "
-                                  "taken for a total and skipped."))
+    EXPECT_TRUE(messages.contains("Line 382 after the animals holds no name, sex or date of birth and looks like a "
+                                  "total, so it was skipped."))
         << qPrintable(messages.join('\n'));
 }
 

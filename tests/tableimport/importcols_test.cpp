@@ -489,10 +489,11 @@ TEST(ImportCols, WholeTableRelinked_FromOnePass_IsAsReadAgain)
          [&](int row, const QString& sire, const QString& dam, const QString& sex) {
              return row == kRows ? QString("Count,Count,,,,") : byNumber(row, sire, dam, sex);
          }},
-        // A line of totals at the end, which only the IDs of one of the columns tell: read again.
+        // A line of totals at the end without a word of totals, which only the IDs of one of the columns tell: read
+        // again.
         {"ID,Nr,Name,Sire,Dam,Sex",
          [&](int row, const QString& sire, const QString& dam, const QString& sex) {
-             return row == kRows ? CmnFill("Total,%1,,,,", row) : byNumber(row, sire, dam, sex);
+             return row == kRows ? CmnFill("All,%1,,,,", row) : byNumber(row, sire, dam, sex);
          },
          false},
     };

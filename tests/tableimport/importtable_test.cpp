@@ -201,8 +201,8 @@ TEST_F(TableImport, TotalsAfterTheAnimals_AreSkipped_ButTextIdsThatCouldBeAnimal
 {
     ASSERT_EQ(Import(kTextIds, "1,,\n2,,\n3,1,2\n\nTotal,,\n,,\nCount:,,\n"), "");
     EXPECT_EQ(Animals(), QStringList({"1 M 0 0", "2 F 0 0", "3 ? 1 2"}));
-    EXPECT_EQ(messages, QStringList({"2 lines after the animals have no IDs like theirs and name no parents, so they "
-                                     "were taken for totals and skipped (first on line 5).",
+    EXPECT_EQ(messages, QStringList({"2 lines after the animals hold no name, sex or date of birth and look like "
+                                     "totals, so they were skipped (first on line 5).",
                                      "Line 6 holds only empty cells and was skipped."}));
 
     // Where the names are the IDs, the count is the number among them.
@@ -247,7 +247,7 @@ TEST_F(TableImport, TotalsLines_AreTheSameForTheColumnsPageAndTheImport)
         ASSERT_EQ(Import(survey.Result().ToString(), (lines.join('\n') + '\n').toUtf8()), "");
         EXPECT_EQ(reg->RecordCount(), lines.size() - totals);
         EXPECT_EQ(facts.rows, lines.size() - totals);
-        EXPECT_EQ(messages.filter("taken for a total").size(), totals) << qPrintable(messages.join('\n'));
+        EXPECT_EQ(messages.filter("looks like a total").size(), totals) << qPrintable(messages.join('\n'));
     }
 }
 
@@ -451,14 +451,14 @@ TEST_F(TableImport, AllocationThatFails_EndsTheImportWithAMessage_TheRegisterAsI
 TEST_F(TableImport, TotalsLines_UnderTheColumnsChosenForTheWholeTable_AreThoseThatTheImportSkips)
 {
     // The names link the animals until a name repeats in the last rows, after which the IDs link them, and then the
-    // last line is a total.
+    // last line, which holds no word of totals, is a total.
     QStringList lines = {"ID,Name,Sire,Dam,Sex"};
     for (int row = 1; row <= 700; ++row) {
         const QString parents = row > 10 ? QString("Dog %1,Dog %2").arg(2 * (row / 4) + 1).arg(2 * (row / 4) + 2) : ",";
         lines << QString("%1,Dog %1,").arg(row) + parents + (row % 2 ? ",M" : ",F");
     }
     lines << "701,Dog 5,,,M"
-          << "Total,701 dogs,,,";
+          << "All,701 dogs,,,";
     const QStringList headers = lines.first().split(',');
     QList<QStringList> rows;
     for (const QString& line : lines.mid(1))
@@ -481,8 +481,8 @@ TEST_F(TableImport, TotalsLines_UnderTheColumnsChosenForTheWholeTable_AreThoseTh
     header = true;
     ASSERT_EQ(Import(settled.Result().ToString(), (lines.join('\n') + '\n').toUtf8()), "");
     EXPECT_EQ(settled.Facts().TotalsLines(), QList({int(lines.size())}));
-    EXPECT_TRUE(messages.contains("Line 703 after the animals has no ID like theirs and names no parent, so it was "
-                                  "taken for a total and skipped."))
+    EXPECT_TRUE(messages.contains("Line 703 after the animals holds no name, sex or date of birth and looks like a "
+                                  "total, so it was skipped."))
         << qPrintable(messages.join('\n'));
     EXPECT_EQ(settled.Facts().rows, rows.size() - 1);
 }

@@ -1,6 +1,10 @@
 #include "tableimport/columns/footerrows.h"
 
+#include "foundation/text/numbertext.h"
 #include "tableimport/columns/idcells.h"
+#include "tableimport/columns/vocabulary.h"
+
+#include <QRegularExpression>
 
 namespace {
 
@@ -51,24 +55,108 @@ bool CBioImportIdShapes::Differs(const QString& id) const
            std::ranges::none_of(id, [](QChar c) { return c.isDigit(); });
 }
 
+namespace {
+
+/// The words that head a line of totals, upper-cased, in the languages of the breeders' tables.
+const QStringList kTotalsWords = {
+    "TOTAL",  "TOTALS", "GRAND TOTAL", "SUBTOTAL", "SUM",    "COUNT", "SUMME",  "GESAMT",   "ANZAHL",  "TOTAAL",
+    "TOTALT", "SUMMA",  "I ALT",       "YHTEENSÄ", "RAZEM",  "SUMA",  "CELKEM", "ÖSSZESEN", "TOPLAM",  "ИТОГО",
+    "ВСЕГО",  "合计",   "合計",        "SOMME",    "TOTALE", "SOMMA", "ΣΥΝΟΛΟ", "KOKKU",    "IŠ VISO", "KOPĀ",
+};
+
+bool IsNumber(const QString& text)
+{
+    QString digits = text;
+    digits.remove(u'%').replace(u',', u'.');
+    return CmnIsIntegerText(digits) || CmnIsDecimalText(digits);
+}
+
+/// A number, alone or before a word such as dogs.
+bool IsCount(const QString& text)
+{
+    static const QRegularExpression count(R"(^\d[\d.,]*%?( \p{L}+)*$)");
+    return IsNumber(text) || count.match(text).hasMatch();
+}
+
+bool IsTotalsWord(const QString& text)
+{
+    QString word = text.toUpper();
+    while (word.endsWith(u':') || word.endsWith(u' '))
+        word.chop(1);
+    return kTotalsWords.contains(word);
+}
+
+/// A word of totals, alone or before its number, as "Total 67" or "Count: 3".
+bool IsTotalsWordCell(const QString& text)
+{
+    if (IsTotalsWord(text))
+        return true;
+    const qsizetype space = text.lastIndexOf(u' ');
+    return space > 0 && IsTotalsWord(text.first(space)) && IsNumber(text.sliced(space + 1));
+}
+
+} // namespace
+
+bool BioImportIsTotalCell(const QString& text)
+{
+    return IsCount(text) || IsTotalsWordCell(text);
+}
+
 CBioImportFooterRows::CBioImportFooterRows(const CBioImportCols& cols, const CBioImportIdShapes& rows)
     : m_idPosition(cols.Position(AnimalId)), m_sirePosition(cols.Position(SireId)), m_damPosition(cols.Position(DamId)),
-      m_shapes(rows)
+      m_namePosition(cols.Position(Name)), m_sexPosition(cols.Position(Sex)),
+      m_birthPosition(cols.Position(DateOfBirth)), m_sexWords(cols.MaleWords() + cols.FemaleWords()),
+      m_datePattern(cols.dateformat), m_shapes(rows)
 {}
 
-bool CBioImportFooterRows::Hold(int line, const QStringList& cells)
+bool CBioImportFooterRows::HoldsAnAnimal(const QStringList& cells) const
+{
+    const QString name = Cell(cells, m_namePosition);
+    if (!name.isEmpty() && !BioImportIsTotalCell(name))
+        return true;
+    const QString sex = Cell(cells, m_sexPosition).toUpper();
+    if (!sex.isEmpty() && (m_sexWords.contains(sex) || BioImportSexOfWord(sex) != EBioSex::Unknown))
+        return true;
+    const QString born = Cell(cells, m_birthPosition);
+    return !born.isEmpty() && !IsNumber(born) && !m_datePattern.Read(born).IsEmpty();
+}
+
+bool CBioImportFooterRows::IsTotalsWordLine(const QStringList& cells)
+{
+    // The word heads the line, so that a dog named Count beside its ID is none.
+    bool first = true;
+    for (const QString& cell : cells) {
+        const QString text = CmnCSVCellText(cell);
+        if (text.isEmpty())
+            continue;
+        if (first ? !IsTotalsWordCell(text) : !BioImportIsTotalCell(text))
+            return false;
+        first = false;
+    }
+    return !first;
+}
+
+bool CBioImportFooterRows::IdDiffersWithoutParents(const QString& id, const QStringList& cells) const
 {
     if (m_shapes.Mixed() || m_idPosition < 0 || m_sirePosition < 0 || m_damPosition < 0)
         return false;
+    return !id.isEmpty() && m_shapes.Differs(id) && Cell(cells, m_sirePosition).isEmpty() &&
+           Cell(cells, m_damPosition).isEmpty();
+}
+
+bool CBioImportFooterRows::Hold(int line, const QStringList& cells)
+{
     const QString id = Cell(cells, m_idPosition);
-    if (!id.isEmpty() && m_shapes.Differs(id) && m_held.size() < kBioImportMostTotalsLines &&
-        Cell(cells, m_sirePosition).isEmpty() && Cell(cells, m_damPosition).isEmpty()) {
+    if (m_held.size() < kBioImportMostTotalsLines && !HoldsAnAnimal(cells) &&
+        (IsTotalsWordLine(cells) || IdDiffersWithoutParents(id, cells))) {
         m_held.append({line, cells});
         return true;
     }
     // The rows held back, whose IDs are of the other kind, were animals.
-    for (const SRow& held : std::as_const(m_held))
-        m_shapes.Add(Cell(held.cells, m_idPosition));
+    for (const SRow& held : std::as_const(m_held)) {
+        if (const QString heldId = Cell(held.cells, m_idPosition); !heldId.isEmpty())
+            m_shapes.Add(heldId);
+    }
     if (!id.isEmpty())
         m_shapes.Add(id);
     m_held.clear();

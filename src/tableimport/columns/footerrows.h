@@ -1,5 +1,6 @@
 #pragma once
 
+#include "foundation/dates/datetext.h"
 #include "foundation/textfiles/csvcell.h"
 #include "tableimport/columns/importcols.h"
 
@@ -35,10 +36,15 @@ private:
     qint64 m_count = 0;
 };
 
+/// The cell holds what a line of totals holds in place of an animal's: a count or a sum, such as 67, 12.5 or
+/// "380 dogs", or a word such as Total or "Count:", alone or before its number.
+bool BioImportIsTotalCell(const QString& text);
+
 /// A report may end its table with lines of totals after the animals, such as "Count:,3" or "Total,,,,,67". Such a
-/// line stands at the end of the table, its ID is of another kind than every other row's (CBioImportIdShapes), and it
-/// names no parent: it holds no animal and decides nothing. Rows that may be such lines are held back as they come,
-/// until a row after them shows that they were animals.
+/// line stands at the end of the table and holds nothing that an animal has, no name, sex word or date of birth; its
+/// cells are counts, sums and a word such as Total, or its ID is of another kind than every other row's
+/// (CBioImportIdShapes) and it names no parent. It holds no animal and decides nothing. Rows that may be such lines
+/// are held back as they come, until a row after them shows that they were animals.
 class CBioImportFooterRows
 {
 public:
@@ -59,10 +65,20 @@ public:
 
 private:
     static QString Cell(const QStringList& cells, qsizetype position) { return CmnCSVCellText(cells.value(position)); }
+    /// A name that is no count, a word of the Sex column or a date of the birth column: the row is an animal.
+    bool HoldsAnAnimal(const QStringList& cells) const;
+    /// The first filled cell is a word of totals, and every other a count, a sum or such a word.
+    static bool IsTotalsWordLine(const QStringList& cells);
+    bool IdDiffersWithoutParents(const QString& id, const QStringList& cells) const;
 
     const qsizetype m_idPosition;
     const qsizetype m_sirePosition;
     const qsizetype m_damPosition;
+    const qsizetype m_namePosition;
+    const qsizetype m_sexPosition;
+    const qsizetype m_birthPosition;
+    const QStringList m_sexWords;
+    const CCmnDatePattern m_datePattern;
     /// Of the rows that belong to the table.
     CBioImportIdShapes m_shapes;
     QList<SRow> m_held;

@@ -1,0 +1,77 @@
+// The lines of a table that hold no animal, and the lines that hold one however they look, on automatic.
+
+#include "foundation/text/fill.h"
+#include "support/tableimports.h"
+
+#include <QWizard>
+
+namespace {
+
+using TableLines = CTableImportTest;
+
+/// A herd of `rows` animals past the sample, each written by `row` from its number 1, 2, 3, ...; the header first.
+QByteArray Herd(const QString& header, int rows, const std::function<QString(int)>& row)
+{
+    QByteArray table = (header + '\n').toUtf8();
+    for (int i = 1; i <= rows; ++i)
+        table += (row(i) + '\n').toUtf8();
+    EXPECT_GT(table.size(), 10000);
+    return table;
+}
+
+QString SexOf(int i)
+{
+    return i % 2 ? "M" : "F";
+}
+
+} // namespace
+
+TEST_F(TableLines, AnimalsAtTheEndOfTheTable_AreAnimalsWhateverTheirIds_AndTotalsAreSkipped)
+{
+    // ID, Sire, Dam, Name, Sex, Born: pups by the first ten, then the lines at the end.
+    const auto numbered = [](int i) {
+        const QString parents = i > 10 ? CmnFill("%1,%2", 1001 + 2 * (i % 5), 1002 + 2 * (i % 5)) : ",";
+        return CmnFill("%1,%2,Dog %3,%4,2015-03-%5", 1000 + i, parents, i, SexOf(i), 10 + i % 18);
+    };
+    const auto lettered = [](int i) {
+        const QString parents = i > 10 ? CmnFill("AB-%1,AB-%2", 1 + 2 * (i % 5), 2 + 2 * (i % 5)) : ",";
+        return CmnFill("AB-%1,%2,Dog %1,%3,2015-03-%4", i, parents, SexOf(i), 10 + i % 18);
+    };
+    const struct
+    {
+        std::function<QString(int)> row;
+        QStringList last;
+        QStringList animals; ///< Those of the last lines.
+    } cases[] = {
+        {numbered,
+         {"SE12345/2019,,,Import Lady,F,2018-07-08", "NO-55/18,,,Import Sir,M,2017-01-01"},
+         {"Import Lady", "Import Sir"}},
+        {lettered, {"77,,,Stray,F,"}, {"Stray"}},
+        {numbered, {"A7,,,Last,F,"}, {"Last"}},
+        {numbered, {"1.5,,,D,,"}, {"D"}},
+        {numbered, {"1401,,,Count,,"}, {"Count"}},
+        {numbered, {"X1,,,,F,"}, {"Unknown-1"}},
+        {numbered, {"X1,,,,,2019-01-01"}, {"Unknown-1"}},
+    };
+    for (const auto& [row, last, animals] : cases) {
+        SCOPED_TRACE(last.join(' ').toStdString());
+        Import(Herd("ID,Sire,Dam,Name,Sex,Born", 400, row) + (last.join('\n') + '\n').toUtf8());
+        ASSERT_EQ(Pedigree().size(), 400 + animals.size()) << qPrintable(opened.messages.join('\n'));
+        EXPECT_EQ(Pedigree().mid(400), animals);
+        EXPECT_EQ(opened.messages.filter("total"), QStringList());
+    }
+
+    // A count or a sum in the cells of a parent, or the words of a total, are no animal, whatever the IDs.
+    const QStringList totals[] = {{"Count:,,2,,,"}, {"Total,,,400 dogs,,"}, {"Total,,,,,", "Sum,,,,,"}};
+    for (const QStringList& last : totals) {
+        SCOPED_TRACE(last.join(' ').toStdString());
+        Import(Herd("ID,Sire,Dam,Name,Sex,Born", 400, numbered) + (last.join('\n') + '\n').toUtf8());
+        EXPECT_EQ(Pedigree().size(), 400);
+        const QString message =
+            last.size() == 1 ? "Line 402 after the animals holds no name, sex or date of birth and looks like a total, "
+                               "so it was skipped."
+                             : "2 lines after the animals hold no name, sex or date of birth and look like totals, so "
+                               "they were skipped (first on line 402).";
+        EXPECT_EQ(opened.messages.filter("total"), QStringList(message)) << qPrintable(opened.messages.join('\n'));
+    }
+}
