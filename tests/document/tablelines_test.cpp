@@ -75,3 +75,37 @@ TEST_F(TableLines, AnimalsAtTheEndOfTheTable_AreAnimalsWhateverTheirIds_AndTotal
         EXPECT_EQ(opened.messages.filter("total"), QStringList(message)) << qPrintable(opened.messages.join('\n'));
     }
 }
+
+TEST_F(TableLines, QuotesThatFirstOpenACellPastTheSample_AreReadAsQuotes_AndTheIdsInsideThemTrimmed)
+{
+    // From line 419 on, a list quotes its names; a registry's export quotes its IDs with a space inside from line 344.
+    for (const QString separator : {",", ";", "\t", "|"}) {
+        SCOPED_TRACE(separator.toStdString());
+        const auto quotedNames = [&separator](int i) {
+            const QString name = i >= 418 ? CmnFill("\"Dog %1\"", i) : CmnFill("Dog %1", i);
+            return QStringList{QString::number(i), name,     i > 10 ? "1" : "",
+                               i > 10 ? "2" : "",  SexOf(i), "Black and tan"}
+                .join(separator);
+        };
+        const QByteArray table =
+            Herd(QStringList{"ID", "Name", "Sire", "Dam", "Sex", "Colour"}.join(separator), 600, quotedNames);
+        ASSERT_GT(table.indexOf('"'), 10000);
+        Import(table);
+        ASSERT_EQ(Pedigree().size(), 600);
+        EXPECT_EQ(Pedigree()[418], "Dog 419 < Dog 1 x Dog 2");
+        EXPECT_EQ(opened.messages, QStringList());
+    }
+
+    const auto quotedIds = [](int i) {
+        const auto id = [i](int number) {
+            return i >= 343 ? CmnFill("\"SR%1 \"", 10020000 + number) : CmnFill("SR%1", 10020000 + number);
+        };
+        return CmnFill("%1,Dog %2,%3,%4,%5", id(i), i, i > 10 ? id(1 + 2 * (i % 5)) : "",
+                       i > 10 ? id(2 + 2 * (i % 5)) : "", SexOf(i));
+    };
+    Import(Herd("Reg No,Name,Sire,Dam,Sex", 500, quotedIds));
+    ASSERT_EQ(Pedigree().size(), 500) << qPrintable(opened.messages.join('\n'));
+    EXPECT_EQ(Pedigree()[499], "Dog 500 < Dog 1 x Dog 2");
+    EXPECT_EQ(Text(500, "Input ID"), "SR10020500");
+    EXPECT_EQ(opened.messages, QStringList());
+}

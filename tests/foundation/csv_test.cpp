@@ -282,9 +282,12 @@ TEST(Csv, Survey_LetsTheWholeFileCorrectTheSample)
         int unevenLine;
     } cases[] = {
         {plain, {}, "none,1,comma,#,1,1", 0, false, 0},
-        // Quotes doubled, only beyond the sample, also before a backslash.
-        {plain, {R"(3,"C:\""x",a)", R"(4,Max,"a\""b, c")"}, "none,0,comma,#,1,1", 0, false, 0},
-        {plain, {R"(3,"quote "" and \""",a)"}, "none,0,comma,#,1,1", 0, false, 0},
+        // Quotes doubled, only beyond the sample, also before a backslash: the quotes are read as such.
+        {plain, {R"(3,"C:\""x",a)", R"(4,Max,"a\""b, c")"}, "\",0,comma,#,1,1", 0, false, 0},
+        {plain, {R"(3,"quote "" and \""",a)"}, "\",0,comma,#,1,1", 0, false, 0},
+        {plain, {R"(3,"Spot",a)", R"(4,"Max",b)"}, "\",1,comma,#,1,1", 0, false, 0},
+        // Apostrophes around a cell are no more a quote than in the sample.
+        {plain, {R"(3,'Spot',a)"}, "none,1,comma,#,1,1", 0, false, 0},
         {{R"("1","Rex","a")"}, {R"("2","C:\"x","b")", R"("3","a\",b","c")"}, "\",1,comma,#,1,1", 0, true, 0},
         // The separator under which all the records give the same number of fields.
         {{"a;b,c,d", "1;2,3,4"}, {"5;6,7"}, "none,1,;,#,1,1", 0, false, 0},

@@ -330,6 +330,8 @@ public:
         if (!counts.even && firstUnevenLine == 0)
             firstUnevenLine = m_reader.LineNumber();
         evidence.Add(fields, m_format.quote.isNull() ? QChar(u'"') : m_format.quote);
+        if (fields.size() >= kTellingFields)
+            doubleQuoteVotes += Vote(CountEnclosed(fields, u'"'), CountEnclosed(fields, u'\''));
         trailing = std::min(trailing, TrailingEmptyFields(fields));
         if (m_format.databaseEscapes)
             nullMarkers +=
@@ -350,6 +352,9 @@ public:
     int trailing = std::numeric_limits<int>::max();
     bool numbered = true;
     qint64 nullMarkers = 0; ///< counted with database escapes only
+    /// As the sample's lines vote for the double quote, over the whole file: lines with more cells in double quotes
+    /// than in single ones, less the lines with fewer.
+    qint64 doubleQuoteVotes = 0;
 
 private:
     CCmnCSVFormat m_format;
@@ -506,6 +511,9 @@ std::optional<SCmnCSVSurvey> CmnCSVSurvey(const CCmnCSVFormat& deduced, const QS
         window.EndWithError(chosen.Error());
     SCmnCSVSurvey survey{chosen.Format(), chosen.counts.records > 0 ? chosen.trailing : 0,
                          chosen.numbered && chosen.counts.records > 0, chosen.firstUnevenLine};
+    // A quote that opens cells past the sample is read as a quote, as it would be had the sample shown it.
+    if (survey.format.quote.isNull() && !survey.format.databaseEscapes && chosen.doubleQuoteVotes > 0)
+        survey.format.quote = u'"';
     if (survey.format != deduced)
         DeduceHeader(survey.format, sampleLines);
     return survey;

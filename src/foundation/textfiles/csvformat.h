@@ -93,7 +93,8 @@ void CmnCSVDeduceFormat(CCmnCSVFormat& format, const QStringList& lines, QChar c
 /// What all the records of a file show of the format deduced from its sample.
 struct SCmnCSVSurvey
 {
-    /// The deduced one; where the records contradict its escapes or its separator, with those that read them evenly.
+    /// The deduced one; where the records contradict its escapes or its separator, with those that read them evenly,
+    /// and with the double quote where the sample showed no quote and the records vote for it as the sample's would.
     CCmnCSVFormat format;
     /// Every record ends with this many empty fields, unquoted, and has another before them: the separators that end
     /// its lines add no columns. 0 where some record ends with a filled field.

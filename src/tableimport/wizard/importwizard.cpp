@@ -351,6 +351,8 @@ QString FormatNote(const CCmnCSVFormat& sample, const CCmnCSVFormat& whole, cons
     if (whole.separator != sample.separator)
         notes << CmnFill("The whole file gives each line the same number of cells with %1 between them, not %2.",
                          SeparatorTitle(whole.separator), SeparatorTitle(sample.separator));
+    if (whole.quote != sample.quote)
+        notes << "Cells are in double quotes further on in the file, and the quotes are read as such.";
     if (whole.backslashEscapes != sample.backslashEscapes)
         notes << (whole.backslashEscapes ? "Quotes within cells are escaped with \\ further on in the file."
                                          : "Quotes within cells are doubled further on in the file.");
