@@ -219,6 +219,7 @@ private:
         QString written;
         QString row;
     };
+    void ReportRuleLines();
     void FindParentsByName();
     /// Of the parents given by name alone that name no row, those that name one with their slips set aside are linked
     /// to it; the names that still name no row remain.
@@ -270,6 +271,7 @@ private:
     QList<int> m_titleLines;
     QList<int> m_emptyLines; ///< Of rows of empty cells, as spreadsheets write them.
     QList<int> m_totalsLines;
+    QList<int> m_ruleLines; ///< Of rules under the column labels and counts of the rows.
     QList<int> m_linesWithCellsBeyondTheColumns;
     QList<int> m_ownParentLines; ///< Of rows that name their own animal as its sire or dam.
     /// The cells of the Sex column that name no sex, by the line of their row.
@@ -301,6 +303,7 @@ QString CTableImporter::Run(CCmnTextFileReader& reader, const CCmnCSVFormat& for
     if (!reader.Error().isEmpty())
         return reader.Error();
     ReportTitleLines();
+    ReportRuleLines();
     ReportTotalsLines();
     ReportEmptyLines();
     DropRowsWithoutId();
@@ -338,7 +341,9 @@ bool CTableImporter::ReadRows(CCmnTextFileReader& reader, const CCmnCSVFormat& f
     QStringList& header = m_header;
     while (records.HasMore()) {
         const QStringList cells = records.ReadRecord();
-        if (CmnCSVIsBlankRecord(cells)) {
+        if (records.IsRule()) {
+            m_ruleLines << records.LineNumber();
+        } else if (CmnCSVIsBlankRecord(cells)) {
         } else if (records.IsTitle()) {
             m_titleLines << records.LineNumber();
         } else if (std::exchange(headerAhead, false)) {
@@ -528,6 +533,15 @@ void CTableImporter::ReportTotalsLines()
                        "was skipped.",
                        "%1 lines after the animals hold no name, sex or date of birth and look like totals, so they "
                        "were skipped (first on line %2).");
+}
+
+void CTableImporter::ReportRuleLines()
+{
+    AppendCountedLines(m_messages, m_ruleLines,
+                       "Line %2 draws a rule under the column labels or counts the rows, as a database's query prints "
+                       "them, and holds no animal, so it was skipped.",
+                       "%1 lines draw a rule under the column labels or count the rows, as a database's query prints "
+                       "them, and hold no animals, so they were skipped (first on line %2).");
 }
 
 void CTableImporter::ReportEmptyLines()

@@ -214,6 +214,10 @@ CBioImportTableRecords::SRecord CBioImportTableRecords::Next()
 {
     SRecord record;
     record.cells = m_records.ReadRecord();
+    if (CmnCSVIsRuleRecord(record.cells)) {
+        record.cells = QStringList(QString());
+        record.rule = true;
+    }
     BioImportSpellCells(m_format, record.cells);
     record.line = m_records.LineNumber();
     record.namedTheSeparator = m_records.NamedTheSeparator();
@@ -227,7 +231,7 @@ void CBioImportTableRecords::Hold(SRecord record)
     if (!m_ahead.empty() && CmnCSVIsBlankRecord(record.cells)) {
         SRecord& run = m_ahead.back();
         const bool continues = run.cells == record.cells && run.namedTheSeparator == record.namedTheSeparator &&
-                               run.line + run.repeats + 1 == record.line;
+                               run.rule == record.rule && run.line + run.repeats + 1 == record.line;
         if (continues) {
             ++run.repeats;
             return;

@@ -40,7 +40,8 @@ void BioImportSpellCells(const CCmnCSVFormat& format, QStringList& cells);
 /// The text that a trimmed cell of a dump so spelt stands for: \\N is \N again.
 QString BioImportDumpText(const QString& cell);
 
-/// Reads the records of a table as CCmnCSVRecordReader does, spelt as above, and tells those above its header line.
+/// Reads the records of a table as CCmnCSVRecordReader does, spelt as above, and tells those above its header line. A
+/// rule under the column labels or a count of the rows (CmnCSVIsRuleRecord) is read as a blank record, and told.
 class CBioImportTableRecords
 {
 public:
@@ -58,6 +59,8 @@ public:
     bool NamedTheSeparator() const { return m_last.namedTheSeparator; }
     /// The record last read stands above the header line.
     bool IsTitle() const { return m_last.title; }
+    /// The record last read was a rule or a count of the rows.
+    bool IsRule() const { return m_last.rule; }
 
 private:
     static constexpr int kRecordsPerQuestion = 500;
@@ -68,6 +71,7 @@ private:
         int line = 0;
         bool namedTheSeparator = false;
         bool title = false;
+        bool rule = false;
         /// The same blank record stands on so many lines below it too: a run of empty lines is held once.
         int repeats = 0;
     };

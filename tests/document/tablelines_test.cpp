@@ -109,3 +109,27 @@ TEST_F(TableLines, QuotesThatFirstOpenACellPastTheSample_AreReadAsQuotes_AndTheI
     EXPECT_EQ(Text(500, "Input ID"), "SR10020500");
     EXPECT_EQ(opened.messages, QStringList());
 }
+
+TEST_F(TableLines, AQuerysAlignedOutput_IsReadByItsBars_AndItsRuleAndRowCountAreSkippedAndTold)
+{
+    // As a database's command line prints a table: the values padded, a rule below the headings, the count at the end.
+    QByteArray table = " id  |   name    | sex | sire | dam \n-----+-----------+-----+------+-----\n";
+    for (int i = 1; i <= 600; ++i) {
+        const QString sire = i > 10 ? QString::number(1 + 2 * (i % 5)) : "",
+                      dam = i > 10 ? QString::number(2 + 2 * (i % 5)) : "";
+        table += QString(" %1 | %2 | %3   | %4 | %5\n")
+                     .arg(i, 3)
+                     .arg(CmnFill("Dog %1", i), -9)
+                     .arg(SexOf(i))
+                     .arg(sire, 4)
+                     .arg(dam, 3)
+                     .toUtf8();
+    }
+    Import(table + "(600 rows)\n\n");
+    ASSERT_EQ(Pedigree().size(), 600) << qPrintable(Pedigree().mid(0, 3).join('\n'));
+    EXPECT_EQ(Pedigree()[599], "Dog 600 < Dog 1 x Dog 2");
+    EXPECT_EQ(Reg().FindRecord(600)->sex, EBioSex::Female);
+    EXPECT_EQ(opened.messages, QStringList("2 lines draw a rule under the column labels or count the rows, as a "
+                                           "database's query prints them, and hold no animals, so they were skipped "
+                                           "(first on line 2)."));
+}

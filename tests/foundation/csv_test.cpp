@@ -474,3 +474,22 @@ TEST(Csv, Format_HasAStoredFormAndASummary)
     EXPECT_EQ(format.ToText(), "',0,;,none,0,0");
     EXPECT_EQ(format.Summary(true), "; sep, quote=', embedded quotes=doubled, no comments, no header");
 }
+
+TEST(Csv, RulesAndCountsOfTheRows_AreToldFromRowsThatHoldDashes)
+{
+    const std::pair<QStringList, bool> cases[] = {
+        {{"-----+------+----"}, true},
+        {{"", "---", ":---:", ""}, true},
+        {{"  ====  "}, true},
+        {{"(600 rows)"}, true},
+        {{"(1 row)"}, true},
+        {{"-"}, false},
+        {{"--", "-"}, false},
+        {{"---", "Rex"}, false},
+        {{"1", "-----", "-----"}, false},
+        {{"(600 dogs)"}, false},
+        {{""}, false},
+    };
+    for (const auto& [record, rule] : cases)
+        EXPECT_EQ(CmnCSVIsRuleRecord(record), rule) << qPrintable(record.join('|'));
+}

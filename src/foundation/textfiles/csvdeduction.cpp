@@ -61,7 +61,7 @@ struct SRecordCounts
 {
     void Add(const QStringList& rawFields)
     {
-        if (CmnCSVIsBlankRecord(rawFields))
+        if (CmnCSVIsBlankRecord(rawFields) || CmnCSVIsRuleRecord(rawFields))
             return;
         if (records++ == 0)
             fields = rawFields.size();
@@ -130,7 +130,7 @@ qsizetype ProvenSeparatorCount(CCmnCSVFormat format, QChar separator, QChar quot
     bool joinsOnlyDigits = true;
     for (CCmnCSVRecordReader reader(format, lines); reader.HasMore();) {
         const QStringList fields = reader.ReadRawRecord();
-        if (fields.size() == 1 && fields.first().isEmpty())
+        if ((fields.size() == 1 && fields.first().isEmpty()) || CmnCSVIsRuleRecord(fields))
             continue;
         if (fields.size() < 2)
             return 0;
@@ -324,7 +324,7 @@ public:
     void ReadRecord()
     {
         const QStringList fields = m_reader.ReadRawRecord();
-        if (CmnCSVIsBlankRecord(fields))
+        if (CmnCSVIsBlankRecord(fields) || CmnCSVIsRuleRecord(fields))
             return;
         counts.Add(fields);
         if (!counts.even && firstUnevenLine == 0)

@@ -3,6 +3,8 @@
 
 #include "foundation/textfiles/textfile.h"
 
+#include <QRegularExpression>
+
 #include <utility>
 
 namespace {
@@ -367,4 +369,20 @@ std::optional<QChar> CmnCSVNamedSeparator(QStringView line)
     if (line.size() != kPrefix.size() + 1 || !line.startsWith(kPrefix, Qt::CaseInsensitive))
         return std::nullopt;
     return line.back();
+}
+
+bool CmnCSVIsRuleRecord(const QStringList& record)
+{
+    static const QRegularExpression rowCount(R"(^\(\d+ rows?\)$)");
+    if (record.size() == 1 && rowCount.match(CmnCSVTrimmed(record.first())).hasMatch())
+        return true;
+    bool drawn = false;
+    for (const QString& field : record) {
+        const QStringView text = CmnCSVTrimmed(field);
+        const auto ofARule = [](QChar c) { return c == u'-' || c == u'=' || c == u'+' || c == u':' || c == u' '; };
+        if (!std::all_of(text.begin(), text.end(), ofARule))
+            return false;
+        drawn = drawn || text.contains(u"---") || text.contains(u"===");
+    }
+    return drawn;
 }

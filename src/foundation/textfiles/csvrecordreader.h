@@ -87,6 +87,11 @@ inline bool CmnCSVIsEmptyRecord(const QStringList& record)
     return std::ranges::all_of(record, [](const QString& field) { return CmnCSVTrimmed(field).isEmpty(); });
 }
 
+/// A record that draws a rule between the column labels and the rows, such as "----+-----" or "|---|---|", or counts
+/// the rows below them, such as "(600 rows)", as a database's query prints a table: it holds no table row. The fields
+/// may be raw or read.
+bool CmnCSVIsRuleRecord(const QStringList& record);
+
 /// A record that writes the header line again, as where two tables were pasted together: it holds no table row.
 inline bool CmnCSVRepeatsHeader(const QStringList& header, const QStringList& record)
 {

@@ -458,6 +458,7 @@ public:
             BioImportSpellCells(chosen, m_sample.headerLabels);
             for (QStringList& row : m_sample.sampleRows)
                 BioImportSpellCells(chosen, row);
+            m_sample.sampleRows.removeIf(CmnCSVIsRuleRecord);
             if (chosen.header)
                 DropRepeatedHeaders(chosen);
             DropTrailingCells();
