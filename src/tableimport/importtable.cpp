@@ -9,6 +9,7 @@
 #include "foundation/textfiles/textfile.h"
 #include "tableimport/columns/contradictions.h"
 #include "tableimport/columns/footerrows.h"
+#include "tableimport/columns/lonelines.h"
 #include "tableimport/columns/parentslips.h"
 #include "tableimport/columns/unknownparents.h"
 #include "tableimport/importfields.h"
@@ -186,6 +187,8 @@ private:
     void ReadRow(const CBioImportRowReader& rowReader, int lineNumber, const QStringList& cells);
     void AddIdShape(CBioImportIdShapes& shapes, const QStringList& cells) const;
     void DropRowsWithoutId();
+    /// Such as "Litter 2019:" above the rows of a litter, as CBioImportLoneLines tells them.
+    void DropLoneLines();
     bool DropRowsWithDuplicateId();
     void ReportDatesInOtherForms();
     void ReportLinesWithCellsBeyondTheColumns();
@@ -250,7 +253,8 @@ private:
     void GatherNames();
     void NameAnimals();
     static bool IsRecordNumber(const CBioImportId& id, const SAnimal& animal);
-    void ReportIdsLostToUnknownNames(int count);
+    /// Whether a field keeps their IDs or not.
+    void ReportUnknownNames(int count);
     void ReportIdsNotKept(int count, int firstLine);
 
     bool VisitRows(const QString& phase, const std::function<void(SBioImportRow&)>& visit);
@@ -272,6 +276,7 @@ private:
     QList<int> m_emptyLines; ///< Of rows of empty cells, as spreadsheets write them.
     QList<int> m_totalsLines;
     QList<int> m_ruleLines; ///< Of rules under the column labels and counts of the rows.
+    CBioImportLoneLines m_loneLines{m_cols};
     QList<int> m_linesWithCellsBeyondTheColumns;
     QList<int> m_ownParentLines; ///< Of rows that name their own animal as its sire or dam.
     /// The cells of the Sex column that name no sex, by the line of their row.
@@ -306,6 +311,7 @@ QString CTableImporter::Run(CCmnTextFileReader& reader, const CCmnCSVFormat& for
     ReportRuleLines();
     ReportTotalsLines();
     ReportEmptyLines();
+    DropLoneLines();
     DropRowsWithoutId();
     if (!DropRowsWithDuplicateId())
         return kCancelled;
@@ -379,6 +385,7 @@ void CTableImporter::AddIdShape(CBioImportIdShapes& shapes, const QStringList& c
 
 void CTableImporter::ReadRow(const CBioImportRowReader& rowReader, int lineNumber, const QStringList& cells)
 {
+    m_loneLines.Add(lineNumber, cells);
     QList<SBioImportDateInOtherForm> otherForms;
     m_rows.push_back(rowReader.Read(lineNumber, cells, otherForms));
     for (const auto& [position, form] : std::as_const(otherForms)) {
@@ -393,6 +400,40 @@ void CTableImporter::ReadRow(const CBioImportRowReader& rowReader, int lineNumbe
     m_spayedFemales = m_spayedFemales || m_rows.back().spayed;
     if (cells.size() > m_cols.columns.size())
         m_linesWithCellsBeyondTheColumns << lineNumber;
+}
+
+void CTableImporter::DropLoneLines()
+{
+    if (!m_loneLines.Keeps())
+        return;
+    std::unordered_set<CBioImportId> parents;
+    std::unordered_set<QString> parentNames;
+    for (const SBioImportRow& row : m_rows) {
+        for (const EBioSex side : kSides) {
+            if (row.ParentByName(side))
+                parentNames.insert(row.Parent(side).name.toUpper());
+            else if (const auto& id = row.Parent(side).id)
+                parents.insert(*id);
+        }
+    }
+    std::unordered_map<int, const SBioImportRow*> rowsByLine;
+    for (const SBioImportRow& row : m_rows)
+        rowsByLine.emplace(row.lineNumber, &row);
+    const QList<CBioImportLoneLines::SLone> lines =
+        m_loneLines.WithoutAnimals([&](const CBioImportLoneLines::SLone& lone) {
+            const auto found = rowsByLine.find(lone.line);
+            const SBioImportRow* row = found == rowsByLine.end() ? nullptr : found->second;
+            return (row && row->animal.id && parents.contains(*row->animal.id)) ||
+                   parentNames.contains(lone.text.toUpper());
+        });
+    if (lines.isEmpty())
+        return;
+    m_messages << BioImportLoneLinesMessage(lines);
+    std::unordered_set<int> dropped;
+    for (const CBioImportLoneLines::SLone& lone : lines)
+        dropped.insert(lone.line);
+    m_rows.EraseIf([&dropped](const SBioImportRow& row) { return dropped.contains(row.lineNumber); });
+    m_linesWithCellsBeyondTheColumns.removeIf([&dropped](int line) { return dropped.contains(line); });
 }
 
 void CTableImporter::DropRowsWithoutId()
@@ -987,10 +1028,9 @@ void CTableImporter::NameAnimals()
         }
         m_reg.FindRecord(animal.recNo)->name = animal.name;
     }
-    if (m_fieldIds.inputId == 0) {
-        ReportIdsLostToUnknownNames(unnamed);
+    ReportUnknownNames(unnamed);
+    if (m_fieldIds.inputId == 0)
         ReportIdsNotKept(notKept, firstLineNotKept);
-    }
 }
 
 bool CTableImporter::IsRecordNumber(const CBioImportId& id, const SAnimal& animal)
@@ -1000,17 +1040,24 @@ bool CTableImporter::IsRecordNumber(const CBioImportId& id, const SAnimal& anima
     return animal.written.Text(id) == QString::number(animal.recNo);
 }
 
-void CTableImporter::ReportIdsLostToUnknownNames(int count)
+void CTableImporter::ReportUnknownNames(int count)
 {
     if (count == 0)
         return;
     const EBioTermFlags number = count == 1 ? EBioTermFlags() : EBioTermFlag::Plural;
     const QString animals = BioTerm(EBioTerm::Animal, number | EBioTermFlag::LowerCase);
-    m_messages << CmnFill(count == 1 ? "1 %2 had no name and was named Unknown-1, which does not keep its ID. To keep "
-                                       "it, import again with \"Create ID field\" ticked."
-                                     : "%1 %2 had no name and were named Unknown-1 to Unknown-%1, which does not keep "
-                                       "their IDs. To keep them, import again with \"Create ID field\" ticked.",
-                          count, animals);
+    if (m_fieldIds.inputId != 0)
+        m_messages << CmnFill(count == 1 ? "1 %2 had no name and was named Unknown-1; the field %3 keeps its ID."
+                                         : "%1 %2 had no names and were named Unknown-1 to Unknown-%1; the field %3 "
+                                           "keeps their IDs.",
+                              count, animals, m_reg.FieldLabel(m_fieldIds.inputId));
+    else
+        m_messages << CmnFill(count == 1 ? "1 %2 had no name and was named Unknown-1, which does not keep its ID. To "
+                                           "keep it, import again with \"Create ID field\" ticked."
+                                         : "%1 %2 had no name and were named Unknown-1 to Unknown-%1, which does not "
+                                           "keep their IDs. To keep them, import again with \"Create ID field\" "
+                                           "ticked.",
+                              count, animals);
 }
 
 void CTableImporter::ReportIdsNotKept(int count, int firstLine)

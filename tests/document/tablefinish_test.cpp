@@ -303,9 +303,10 @@ TEST_F(TableFinish, MostParentsWithoutRowsOnAutomatic_AskFirst_BackStaysOnTheCol
         const char* what;
         QByteArray table;
         int animals;
-        QString parents; ///< As the question and the messages count them.
-        int firstLine;   ///< That names a parent without a row.
-        QString remedy;  ///< What the question says that the breeder can do.
+        QString parents;         ///< As the question and the messages count them.
+        int firstLine;           ///< That names a parent without a row.
+        QString remedy;          ///< What the question says that the breeder can do.
+        bool namedByIds = false; ///< The parents without rows take their IDs for their names.
     } cases[] = {
         // No choice of columns reads a parent written "Dog 3 (SZ3)": it is to be corrected in the table.
         {"name-and-number", ParentsAsNameAndNumber(700, 100), 800,
@@ -316,7 +317,7 @@ TEST_F(TableFinish, MostParentsWithoutRowsOnAutomatic_AskFirst_BackStaysOnTheCol
         // not know; those of odd pups by their names with the numbers in brackets, a note that the import sets aside.
         {"partly-by-number", ParentsAsNameAndNumber(700, 100, 2, "Zuchtbuch"), 800,
          "50 of the 100 parents in 'Sire' and 'Dam' are in no row of 'Name'", 703,
-         "Some of the parents are in 'Zuchtbuch': to link the dogs by that column, click <b>Customize</b>"},
+         "Some of the parents are in 'Zuchtbuch': to link the dogs by that column, click <b>Customize</b>", true},
     };
     for (const auto& test : cases) {
         SCOPED_TRACE(test.what);
@@ -335,10 +336,13 @@ TEST_F(TableFinish, MostParentsWithoutRowsOnAutomatic_AskFirst_BackStaysOnTheCol
         EXPECT_EQ(Reg().RecordCount(), test.animals + test.parents.section(' ', 0, 0).toInt());
         QStringList messages = opened.messages;
         messages.removeIf([](const QString& message) { return message.contains(" taken for "); });
-        EXPECT_EQ(messages,
-                  QStringList(CmnFill("%1, so a dog without a row of its own was made for each (first on line "
-                                      "%2).",
-                                      test.parents, test.firstLine)));
+        QStringList expected(CmnFill("%1, so a dog without a row of its own was made for each (first on line %2).",
+                                     test.parents, test.firstLine));
+        if (!test.namedByIds)
+            expected << CmnFill("%1 dogs had no names and were named Unknown-1 to Unknown-%1; the field Input ID keeps "
+                                "their IDs.",
+                                test.parents.section(' ', 0, 0));
+        EXPECT_EQ(messages, expected);
     }
 }
 
@@ -845,8 +849,10 @@ TEST_F(TableFinish, ASireWrittenByNameAmongNumbers_IsAParentWithoutARow_WhoseNam
     EXPECT_EQ(Reg().FindRecord(360)->sire, 701);
     EXPECT_EQ(Text(701, "Input ID"), "Rex");
     EXPECT_EQ(Text(7, "Input ID"), "7");
-    EXPECT_EQ(opened.messages, QStringList("1 of the 101 parents in 'Sire' and 'Dam' is in no row of 'ID', so a dog "
-                                           "without a row of its own was made for it (line 342)."));
+    EXPECT_EQ(opened.messages, QStringList({"1 of the 101 parents in 'Sire' and 'Dam' is in no row of 'ID', so a dog "
+                                            "without a row of its own was made for it (line 342).",
+                                            "1 dog had no name and was named Unknown-1; the field Input ID keeps its "
+                                            "ID."}));
 }
 
 TEST_F(TableFinish, AStudWithARowOfItsOwnThatSiresTheHerd_ImportsWithoutAQuestion_HoweverTheColumnsAreFound)
@@ -901,8 +907,10 @@ TEST_F(TableFinish, CustomColumnsChangedBackAfterARefusal_AreNamedByTheirHeading
     Open(nullptr);
     ASSERT_TRUE(opened.document) << qPrintable(opened.error);
     EXPECT_EQ(Reg().RecordCount(), kAnimals + 90);
-    EXPECT_EQ(opened.messages, QStringList("90 of the 90 parents in 'Sire' and 'Dam' are in no row of 'ID', so a dog "
-                                           "without a row of its own was made for each (first on line 2)."));
+    EXPECT_EQ(opened.messages, QStringList({"90 of the 90 parents in 'Sire' and 'Dam' are in no row of 'ID', so a dog "
+                                            "without a row of its own was made for each (first on line 2).",
+                                            "90 dogs had no names and were named Unknown-1 to Unknown-90; the field "
+                                            "Input ID keeps their IDs."}));
 }
 
 TEST_F(TableFinish, APedigreeThatTheFileContradictsOnCustomize_ImportsWithoutAQuestion_AndTheMessagesSaySo)

@@ -90,7 +90,8 @@ TEST_F(DocumentTableImport, OnAutomatic_GivesAModifiedDocumentWithItsFields)
     EXPECT_EQ(opened.messages,
               QStringList({"Line 6, dog with no ID, ignored", "Line 5, dog with duplicate ID (3), ignored",
                            "1 of the 2 parents in 'Sire' and 'Dam' is in no row of 'ID', so a dog without a row of "
-                           "its own was made for it (line 4)."}));
+                           "its own was made for it (line 4).",
+                           "1 dog had no name and was named Unknown-1; the field Input ID keeps its ID."}));
     // The IDs are not the numbers 1, 2, 3, ... of the rows, so the field that keeps them is made.
     EXPECT_EQ(Text(4, "Input ID"), "9");
     EXPECT_EQ(Reg().FindRecord(1)->DateOfBirth(), DateValue(14, 5, 2018).value<CCmnDate>());

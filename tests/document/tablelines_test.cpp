@@ -133,3 +133,45 @@ TEST_F(TableLines, AQuerysAlignedOutput_IsReadByItsBars_AndItsRuleAndRowCountAre
                                            "database's query prints them, and hold no animals, so they were skipped "
                                            "(first on line 2)."));
 }
+
+TEST_F(TableLines, SectionLinesAndNotes_HoldNoAnimal_ButALineThatAParentNames_IsOne)
+{
+    // A kennel list typed by hand: founders, then each litter under a line of its own and a blank line; the dogs are
+    // known by their names. Old Bess fills only her name, and is the dam of the litters of 2021.
+    QByteArray table = "Name,Sire,Dam,Sex,Born\nFoundation stock:,,,,\nOld Bess,,,,\n";
+    for (int i = 1; i <= 10; ++i)
+        table += CmnFill("Founder %1,,,%2,2010-01-%3\n", i, SexOf(i), 10 + i).toUtf8();
+    for (int litter = 1; litter <= 100; ++litter) {
+        const int year = 2011 + litter / 10;
+        const QString dam = year == 2021 ? "Old Bess" : CmnFill("Founder %1", 2 + 2 * (litter % 5));
+        table += CmnFill("\nLitter %1:,,,,\n", year).toUtf8();
+        for (int pup = 1; pup <= 3; ++pup)
+            table += CmnFill("Pup %1-%2,Founder %3,%4,%5,%6-04-0%2\n", litter, pup, 1 + 2 * (litter % 5), dam,
+                             SexOf(pup), year)
+                         .toUtf8();
+    }
+    ASSERT_GT(table.size(), 10000);
+    Import(table);
+    ASSERT_EQ(Pedigree().size(), 311) << qPrintable(Pedigree().mid(0, 3).join('\n'));
+    EXPECT_EQ(Pedigree()[0], "Old Bess");
+    EXPECT_EQ(Pedigree().filter("Litter"), QStringList());
+    EXPECT_EQ(Pedigree().filter(":"), QStringList());
+    EXPECT_TRUE(Pedigree().contains("Pup 95-3 < Founder 1 x Founder 2"));
+    EXPECT_TRUE(Pedigree().contains("Pup 100-1 < Founder 1 x Old Bess"));
+    EXPECT_EQ(opened.messages, QStringList("101 lines such as 'Foundation stock:' on line 2 hold no animal and were "
+                                           "skipped."));
+
+    // A goat herd's note after a blank line, where the IDs are kept; and a kid without a name.
+    QByteArray herd = "ID;Name;Sire;Dam;Sex;Born\n";
+    for (int i = 1; i <= 400; ++i)
+        herd +=
+            CmnFill("G%1;Goat %1;%2;%3;%4;03.04.2015\n", i, i > 10 ? "G1" : "", i > 10 ? "G2" : "", SexOf(i)).toUtf8();
+    Import(herd + "\nKids 2019 onwards - dates now entered as yyyy-mm-dd;;;;;\nG401;;G1;G2;F;03.04.2019\n");
+    ASSERT_EQ(Pedigree().size(), 401);
+    EXPECT_EQ(Pedigree()[400], "Unknown-1 < Goat 1 x Goat 2");
+    EXPECT_EQ(Text(401, "Input ID"), "G401");
+    EXPECT_EQ(opened.messages,
+              QStringList({"Line 403, 'Kids 2019 onwards - dates now entered as yyyy-mm-dd', holds no animal and was "
+                           "skipped.",
+                           "1 dog had no name and was named Unknown-1; the field Input ID keeps its ID."}));
+}

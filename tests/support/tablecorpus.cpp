@@ -1278,7 +1278,8 @@ void DescribeMessages(const SCorpusLayout& layout, const CRows& rows, const std:
                               .arg(words);
     }
     const bool someUnnamed = std::ranges::any_of(table.animals, [](const auto& a) { return a.name.isEmpty(); });
-    if (table.hasNames && !table.idsNeedAField && someUnnamed)
+    // Whether a field keeps the IDs or not.
+    if (table.hasNames && someUnnamed)
         table.messages << "had no name";
     QList<int> emptyLines;
     for (const auto& [row, line] : lineOfRow) {

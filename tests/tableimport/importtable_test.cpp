@@ -153,7 +153,7 @@ TEST_F(TableImport, BlankNullAndUnreadableIds_NeverBecomeACommonParent)
     ASSERT_EQ(Import(kIntegerIds + "nullid:-1", "1,x7,-1\nz,,\n+02,y,0\n"), "");
     EXPECT_EQ(Animals(), QStringList({"1 ? 0 0", "+02 ? 0 3", "0 F 0 0"}));
     EXPECT_EQ(messages,
-              QStringList({"Line 2, dog with no ID, ignored",
+              QStringList({"Line 2, 'z', holds no animal and was skipped.",
                            "Column 2 (Sire ID), 2 values could not be converted, ignored (first on line 1)",
                            "1 of the 1 parents in 'Col 2' and 'Col 3' is in no row of 'Col 1', so a dog without "
                            "a row of its own was made for it (line 3)."}));
@@ -224,13 +224,14 @@ TEST_F(TableImport, TotalsAfterTheAnimals_AreSkipped_ButTextIdsThatCouldBeAnimal
 TEST_F(TableImport, TotalsLines_AreTheSameForTheColumnsPageAndTheImport)
 {
     // Past the first screenful and the sample: one total, or a run longer than totals run, whose first line is letters
-    // alone among IDs that hold digits and whose others are numbers among text.
+    // alone among IDs that hold digits, and so a line that holds no animal, and whose others are numbers among text.
     const struct
     {
         QStringList last;
         qsizetype totals;
-    } cases[] = {{{"Total,,"}, 1}, {{"Total,,", "1,,", "2,,", "3,,", "4,,", "5,,"}, 0}};
-    for (const auto& [last, totals] : cases) {
+        qsizetype lone;
+    } cases[] = {{{"Total,,"}, 1, 0}, {{"Total,,", "1,,", "2,,", "3,,", "4,,", "5,,"}, 0, 1}};
+    for (const auto& [last, totals, lone] : cases) {
         SCOPED_TRACE(last.join(' ').toStdString());
         QStringList lines;
         for (int row = 1; row <= 700; ++row) {
@@ -245,8 +246,9 @@ TEST_F(TableImport, TotalsLines_AreTheSameForTheColumnsPageAndTheImport)
             survey.Add(lines[i].split(','), int(i) + 1);
         const SBioImportTableFacts& facts = survey.Facts();
         ASSERT_EQ(Import(survey.Result().ToString(), (lines.join('\n') + '\n').toUtf8()), "");
-        EXPECT_EQ(reg->RecordCount(), lines.size() - totals);
-        EXPECT_EQ(facts.rows, lines.size() - totals);
+        EXPECT_EQ(reg->RecordCount(), lines.size() - totals - lone);
+        EXPECT_EQ(facts.rows, lines.size() - totals - lone);
+        EXPECT_EQ(facts.LoneLines().size(), lone);
         EXPECT_EQ(messages.filter("looks like a total").size(), totals) << qPrintable(messages.join('\n'));
     }
 }
@@ -285,8 +287,10 @@ TEST_F(TableImport, IdsLostToUnknownNames_AreCounted_UnlessTheIdFieldKeepsThem)
     EXPECT_EQ(messages, QStringList("1 dog had no name and was named Unknown-1, which does not keep its ID. To keep "
                                     "it, import again with \"Create ID field\" ticked."));
 
+    // The field keeps the IDs, and the names given are told all the same.
     ASSERT_EQ(Import(named + ";addidfield:1", "5,,,\n6,5,7,Rex\n"), "");
-    EXPECT_EQ(messages, QStringList(placeholder));
+    EXPECT_EQ(messages, QStringList({placeholder, "2 dogs had no names and were named Unknown-1 to Unknown-2; the "
+                                                  "field Input ID keeps their IDs."}));
     EXPECT_EQ(Value(1, "Input ID"), "5");
     EXPECT_EQ(Value(3, "Input ID"), "7");
 }

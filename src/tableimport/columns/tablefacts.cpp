@@ -209,7 +209,7 @@ SBioImportTableFacts::SBioImportTableFacts(const CBioImportCols& deduced, const 
       idCells(deduced, headers.isEmpty() ? deduced.columns.size() : headers.size(), dump),
       parentsIdColumn(deduced, !headers.isEmpty() && BioImportHeadingsFindTheParents(headers)),
       sexCodes(deduced, headers), dates(deduced.columns), rowNumberColumns(deduced, headers),
-      cellLinks(deduced, headers)
+      cellLinks(deduced, headers), m_loneLines(deduced)
 {
     if (BioImportHeadersNameTheColumns(headers, BioImportNamesColumnOf(deduced))) {
         headerNames = CBioImportHeaderNames::Of(deduced, headers);
@@ -273,7 +273,20 @@ void SBioImportTableFacts::Add(const QStringList& row, int line)
     if (CmnCSVIsEmptyRecord(row))
         return;
     if (const std::optional<CBioImportFooterRows::SRow> animal = m_tail.Push(line, row))
-        AddRow(*this, animal->cells, animal->line);
+        AddOrHold(animal->cells, animal->line);
+}
+
+void SBioImportTableFacts::AddOrHold(const QStringList& row, int line)
+{
+    if (m_loneLines.Add(line, row)) {
+        m_loneRows.append({line, row});
+        return;
+    }
+    if (!m_loneLines.Keeps()) {
+        for (const CBioImportFooterRows::SRow& lone : std::exchange(m_loneRows, {}))
+            AddRow(*this, lone.cells, lone.line);
+    }
+    AddRow(*this, row, line);
 }
 
 void SBioImportTableFacts::Settle(const CBioImportCols& cols)
@@ -287,7 +300,16 @@ void SBioImportTableFacts::Settle(const CBioImportCols& cols)
     m_totalsLines = TotalsLinesBy(cols, ids >= 0 ? idShapes.value(ids) : CBioImportIdShapes());
     // The lines of totals are the last rows; those before them are animals.
     for (const CBioImportFooterRows::SRow& row : m_settledTail.first(m_settledTail.size() - m_totalsLines.size()))
-        AddRow(*this, row.cells, row.line);
+        AddOrHold(row.cells, row.line);
+    m_loneLinesSkipped = m_loneLines.WithoutAnimals(
+        [this](const CBioImportLoneLines::SLone& lone) { return idCells.ParentOf(lone.text).has_value(); });
+    qsizetype skipped = 0;
+    for (const CBioImportFooterRows::SRow& lone : std::exchange(m_loneRows, {})) {
+        if (skipped < m_loneLinesSkipped.size() && m_loneLinesSkipped[skipped].line == lone.line)
+            ++skipped;
+        else
+            AddRow(*this, lone.cells, lone.line);
+    }
 }
 
 bool SBioImportTableFacts::FindTheSameTotals(const CBioImportCols& cols) const

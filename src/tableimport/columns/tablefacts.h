@@ -8,6 +8,7 @@
 #include "tableimport/columns/importcols.h"
 #include "tableimport/columns/lateparents.h"
 #include "tableimport/columns/linkcells.h"
+#include "tableimport/columns/lonelines.h"
 #include "tableimport/columns/namedparents.h"
 #include "tableimport/columns/ownparents.h"
 #include "tableimport/columns/parentsidcolumn.h"
@@ -113,6 +114,8 @@ struct SBioImportTableFacts
     bool IsSettled() const { return m_tail.IsEmpty(); }
     /// Once settled: the lines of totals at the end of the table, which the import skips and counts.
     const QList<int>& TotalsLines() const { return m_totalsLines; }
+    /// Once settled: the lines such as "Litter 2019:" that hold no animal, which the import skips and counts.
+    const QList<CBioImportLoneLines::SLone>& LoneLines() const { return m_loneLinesSkipped; }
     /// Once settled: the columns find those lines of totals, as the import reading with them would.
     bool FindTheSameTotals(const CBioImportCols& cols) const;
 
@@ -165,7 +168,13 @@ private:
     bool TakeShapesFrom(const SBioImportTableFacts& pass, const SBioImportOtherIdColumn* other);
     bool TakeCellsFrom(const SBioImportTableFacts& pass);
 
+    /// Of the rows that the tail lets go, those that may hold no animal are held back here until Settle.
+    void AddOrHold(const QStringList& row, int line);
+
     CBioImportLastRows m_tail;
+    CBioImportLoneLines m_loneLines;
+    QList<CBioImportFooterRows::SRow> m_loneRows;
+    QList<CBioImportLoneLines::SLone> m_loneLinesSkipped;
     /// Once settled: the rows that were held back, and the lines of totals among them.
     QList<CBioImportFooterRows::SRow> m_settledTail;
     QList<int> m_totalsLines;
