@@ -223,6 +223,7 @@ private:
         QString row;
     };
     void ReportRuleLines();
+    void ReportBlocks();
     void FindParentsByName();
     /// Of the parents given by name alone that name no row, those that name one with their slips set aside are linked
     /// to it; the names that still name no row remain.
@@ -277,6 +278,8 @@ private:
     QList<int> m_totalsLines;
     QList<int> m_ruleLines; ///< Of rules under the column labels and counts of the rows.
     CBioImportLoneLines m_loneLines{m_cols};
+    QList<int> m_blockLines;              ///< Of the labels above blocks of rows in another order.
+    CBioImportFooterRows::SRow m_rowsEnd; ///< The labels above the lines left out; line 0 for none.
     QList<int> m_linesWithCellsBeyondTheColumns;
     QList<int> m_ownParentLines; ///< Of rows that name their own animal as its sire or dam.
     /// The cells of the Sex column that name no sex, by the line of their row.
@@ -309,6 +312,7 @@ QString CTableImporter::Run(CCmnTextFileReader& reader, const CCmnCSVFormat& for
         return reader.Error();
     ReportTitleLines();
     ReportRuleLines();
+    ReportBlocks();
     ReportTotalsLines();
     ReportEmptyLines();
     DropLoneLines();
@@ -352,6 +356,10 @@ bool CTableImporter::ReadRows(CCmnTextFileReader& reader, const CCmnCSVFormat& f
         } else if (CmnCSVIsBlankRecord(cells)) {
         } else if (records.IsTitle()) {
             m_titleLines << records.LineNumber();
+        } else if (records.HeadsABlock()) {
+            m_blockLines << records.LineNumber();
+        } else if (records.EndsTheRows()) {
+            m_rowsEnd = {records.LineNumber(), cells};
         } else if (std::exchange(headerAhead, false)) {
             header = cells;
         } else if (CmnCSVRepeatsHeader(header, cells)) {
@@ -583,6 +591,25 @@ void CTableImporter::ReportRuleLines()
                        "them, and holds no animal, so it was skipped.",
                        "%1 lines draw a rule under the column labels or count the rows, as a database's query prints "
                        "them, and hold no animals, so they were skipped (first on line %2).");
+}
+
+void CTableImporter::ReportBlocks()
+{
+    AppendCountedLines(m_messages, m_blockLines,
+                       "Line %2 heads the rows below it with the column labels in another order, and they were read "
+                       "by them.",
+                       "%1 lines head the rows below them with the column labels in another order, and those rows "
+                       "were read by them (first on line %2).");
+    if (m_rowsEnd.line == 0)
+        return;
+    QStringList labels;
+    for (const QString& cell : std::as_const(m_rowsEnd.cells)) {
+        if (const QString label = CmnCSVCellText(cell); !label.isEmpty())
+            labels << label;
+    }
+    m_messages << CmnFill("The lines from line %1 on, headed '%2', name no column of the pedigree, so they were left "
+                          "out.",
+                          m_rowsEnd.line, labels.join(", "));
 }
 
 void CTableImporter::ReportEmptyLines()

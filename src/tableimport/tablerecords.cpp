@@ -166,6 +166,63 @@ std::optional<qsizetype> BioImportParentsHeader(const QList<QStringList>& record
     return std::nullopt;
 }
 
+namespace {
+
+/// The trimmed labels of the record, upper-cased; empty ones too.
+QStringList Labels(const QStringList& record)
+{
+    QStringList labels;
+    for (const QString& cell : record)
+        labels << CmnCSVCellText(cell).toUpper();
+    return labels;
+}
+
+bool HeadsTheAnimals(const QString& label)
+{
+    return BioImportHeaderIsAnimalId(label) || BioImportHeaderIsAnimalName(label) ||
+           BioImportHeaderHoldsAnIdWord(label);
+}
+
+} // namespace
+
+std::optional<QList<qsizetype>> BioImportBlockOrder(const QStringList& header, const QStringList& record)
+{
+    const QStringList headings = Labels(header);
+    const QStringList labels = Labels(record);
+    QList<qsizetype> order(headings.size(), -1);
+    qsizetype filled = 0;
+    bool animals = false;
+    for (qsizetype i = 0; i < labels.size(); ++i) {
+        if (labels[i].isEmpty())
+            continue;
+        const qsizetype at = headings.indexOf(labels[i]);
+        if (at < 0 || headings.lastIndexOf(labels[i]) != at || order[at] >= 0)
+            return std::nullopt;
+        order[at] = i;
+        ++filled;
+        animals = animals || HeadsTheAnimals(labels[i]) || at == 0;
+    }
+    if (filled < 2 || !animals)
+        return std::nullopt;
+    return order;
+}
+
+bool BioImportEndsTheRows(const QStringList& header, const QStringList& record)
+{
+    const QStringList headings = Labels(header);
+    qsizetype filled = 0;
+    bool aHeading = false;
+    for (const QString& label : Labels(record)) {
+        if (label.isEmpty())
+            continue;
+        if (std::ranges::any_of(label, [](QChar c) { return c.isDigit(); }) || HeadsTheAnimals(label))
+            return false;
+        ++filled;
+        aHeading = aHeading || headings.contains(label);
+    }
+    return filled >= 2 && aHeading;
+}
+
 QStringList BioImportLinesBelowTitle(const CCmnCSVFormat& format, const QStringList& lines)
 {
     bool belowTitle = false;
@@ -193,6 +250,7 @@ CBioImportTableRecords::CBioImportTableRecords(const CCmnCSVFormat& format, cons
 
 void CBioImportTableRecords::FindTheHeader(bool header)
 {
+    m_headerAhead = header;
     if (!header)
         return;
     QList<QStringList> filled;
@@ -253,5 +311,61 @@ QStringList CBioImportTableRecords::ReadRecord()
         m_last = std::move(front);
         m_ahead.pop_front();
     }
+    Arrange(m_last);
     return m_last.cells;
+}
+
+void CBioImportTableRecords::Arrange(SRecord& record)
+{
+    if (CmnCSVIsBlankRecord(record.cells)) {
+        m_blocks.Blank(record.rule);
+    } else if (record.title) {
+    } else if (std::exchange(m_headerAhead, false)) {
+        m_blocks.SetHeader(record.cells);
+    } else {
+        record.block = m_blocks.Arrange(record.cells);
+        m_ended = record.block == CBioImportBlocks::EBlock::Ends;
+    }
+}
+
+CBioImportBlocks::EBlock CBioImportBlocks::Arrange(QStringList& cells)
+{
+    if (m_header.isEmpty())
+        return EBlock::None;
+    if (std::exchange(m_belowBlank, false)) {
+        if (cells == m_header) {
+            m_order.clear();
+            return EBlock::None;
+        }
+        if (std::optional<QList<qsizetype>> order = BioImportBlockOrder(m_header, cells)) {
+            m_order = std::move(*order);
+            return EBlock::Heads;
+        }
+        if (BioImportEndsTheRows(m_header, cells))
+            return EBlock::Ends;
+    }
+    if (m_order.isEmpty())
+        return EBlock::None;
+    QStringList arranged;
+    arranged.reserve(m_order.size());
+    for (const qsizetype position : std::as_const(m_order))
+        arranged << (position >= 0 ? cells.value(position) : QString());
+    cells = std::move(arranged);
+    return EBlock::None;
+}
+
+void BioImportArrangeBlocks(const QStringList& header, QList<QStringList>& rows)
+{
+    CBioImportBlocks blocks(header);
+    for (qsizetype i = 0; i < rows.size(); ++i) {
+        if (CmnCSVIsBlankRecord(rows[i])) {
+            blocks.Blank();
+            continue;
+        }
+        switch (blocks.Arrange(rows[i])) {
+        case CBioImportBlocks::EBlock::None: break;
+        case CBioImportBlocks::EBlock::Heads: rows.remove(i--); break;
+        case CBioImportBlocks::EBlock::Ends: rows.resize(i); return;
+        }
+    }
 }

@@ -40,8 +40,47 @@ void BioImportSpellCells(const CCmnCSVFormat& format, QStringList& cells);
 /// The text that a trimmed cell of a dump so spelt stands for: \\N is \N again.
 QString BioImportDumpText(const QString& cell);
 
+/// Where the record heads a block as above: the position in it of each of the header's labels, -1 for none; nothing
+/// where it heads no block.
+std::optional<QList<qsizetype>> BioImportBlockOrder(const QStringList& header, const QStringList& record);
+/// The record below a blank record holds labels, one of the header line's among them, but heads no animals: the rows
+/// end above it.
+bool BioImportEndsTheRows(const QStringList& header, const QStringList& record);
+
+/// Tells the blocks of a table's records as above, record by record, and puts the records of a block in the header
+/// line's order.
+class CBioImportBlocks
+{
+public:
+    enum class EBlock : quint8 { None, Heads, Ends };
+
+    /// No block is told without a header line.
+    explicit CBioImportBlocks(const QStringList& header = {}) : m_header(header) {}
+    void SetHeader(const QStringList& header) { m_header = header; }
+
+    /// A blank record; a rule is none, and a record below it is not below a blank one.
+    void Blank(bool rule = false) { m_belowBlank = !rule; }
+    /// Of a record that is not blank: what it is, and where it is a row of a block, the row in the header's order.
+    EBlock Arrange(QStringList& cells);
+
+private:
+    QStringList m_header;
+    bool m_belowBlank = false;
+    QList<qsizetype> m_order; ///< Of the block read; empty for the header line's own.
+};
+
+/// The rows of a sample, as ReadRows gives them below the header line, with the blocks as the import reads them:
+/// the labels of a block left out, its rows in the header's order, and none from a record that ends the rows.
+void BioImportArrangeBlocks(const QStringList& header, QList<QStringList>& rows);
+
 /// Reads the records of a table as CCmnCSVRecordReader does, spelt as above, and tells those above its header line. A
 /// rule under the column labels or a count of the rows (CmnCSVIsRuleRecord) is read as a blank record, and told.
+///
+/// Tables pasted one below the other may repeat the column labels in another order. Below a blank record, a record of
+/// the header line's own labels in another order, one of them the animals' (BioImportBlockOrder), heads a block: the
+/// records below it are read in the header line's order until another block. A record of labels below a blank record
+/// that heads no animals, such as "Sex,Count" above a count of the animals by sex, ends the records: what follows
+/// names no column of the pedigree.
 class CBioImportTableRecords
 {
 public:
@@ -50,7 +89,7 @@ public:
     CBioImportTableRecords(const CCmnCSVFormat& format, CCmnTextFileReader& reader, std::function<bool()> goOn = {});
     CBioImportTableRecords(const CCmnCSVFormat& format, const QStringList& lines);
 
-    bool HasMore() { return !m_cancelled && (!m_ahead.empty() || m_records.HasMore()); }
+    bool HasMore() { return !m_cancelled && !m_ended && (!m_ahead.empty() || m_records.HasMore()); }
     /// `goOn` said no.
     bool Cancelled() const { return m_cancelled; }
     QStringList ReadRecord();
@@ -61,6 +100,10 @@ public:
     bool IsTitle() const { return m_last.title; }
     /// The record last read was a rule or a count of the rows.
     bool IsRule() const { return m_last.rule; }
+    /// The record last read heads a block whose records are read in the header line's order, as they were.
+    bool HeadsABlock() const { return m_last.block == CBioImportBlocks::EBlock::Heads; }
+    /// The record last read ends the rows: no more follow.
+    bool EndsTheRows() const { return m_last.block == CBioImportBlocks::EBlock::Ends; }
 
 private:
     static constexpr int kRecordsPerQuestion = 500;
@@ -72,11 +115,13 @@ private:
         bool namedTheSeparator = false;
         bool title = false;
         bool rule = false;
+        CBioImportBlocks::EBlock block = CBioImportBlocks::EBlock::None;
         /// The same blank record stands on so many lines below it too: a run of empty lines is held once.
         int repeats = 0;
     };
 
     void FindTheHeader(bool header);
+    void Arrange(SRecord& record);
     SRecord Next();
     /// Holds the record ahead, a blank one as one more of the run of blanks before it where it continues one.
     void Hold(SRecord record);
@@ -88,4 +133,7 @@ private:
     bool m_cancelled = false;
     std::deque<SRecord> m_ahead;
     SRecord m_last;
+    CBioImportBlocks m_blocks;
+    bool m_headerAhead = false;
+    bool m_ended = false;
 };

@@ -175,3 +175,30 @@ TEST_F(TableLines, SectionLinesAndNotes_HoldNoAnimal_ButALineThatAParentNames_Is
                            "skipped.",
                            "1 dog had no name and was named Unknown-1; the field Input ID keeps its ID."}));
 }
+
+TEST_F(TableLines, ABlockUnderItsOwnHeadings_IsReadByThem_AndASummaryBlockBelowTheRowsIsLeftOut)
+{
+    // Two sheets pasted one below the other, the second with its columns in another order, and a count by sex: past
+    // the sample, and within it.
+    for (const int first : {700, 50}) {
+        SCOPED_TRACE(first);
+        QByteArray table = "ID,Name,Sire,Dam,Sex\n";
+        for (int i = 1; i <= first; ++i)
+            table += CmnFill("%1,Dog %1,%2,%3,%4\n", i, i > 10 ? "1" : "", i > 10 ? "2" : "", SexOf(i)).toUtf8();
+        EXPECT_EQ(table.size() > 10000, first == 700);
+        table += "\nSex,Dam,Sire,Name,ID\n";
+        for (int i = first + 1; i <= first + 100; ++i)
+            table += CmnFill("%1,%2,%3,Dog %4,%4\n", SexOf(i), 2 + 2 * (i % 5), 1 + 2 * (i % 5), i).toUtf8();
+        Import(table + "\nSex,Count\nM,400\nF,400\n");
+        ASSERT_EQ(Pedigree().size(), first + 100) << qPrintable(opened.messages.join('\n'));
+        EXPECT_EQ(Pedigree().last(), CmnFill("Dog %1 < Dog 1 x Dog 2", first + 100));
+        EXPECT_EQ(Reg().FindRecord(first + 100)->sex, EBioSex::Female);
+        EXPECT_EQ(opened.messages,
+                  QStringList({CmnFill("Line %1 heads the rows below it with the column labels in another order, and "
+                                       "they were read by them.",
+                                       first + 3),
+                               CmnFill("The lines from line %1 on, headed 'Sex, Count', name no column of the "
+                                       "pedigree, so they were left out.",
+                                       first + 105)}));
+    }
+}

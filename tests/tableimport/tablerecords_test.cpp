@@ -56,3 +56,31 @@ TEST(TableRecords, SearchForTheHeaderPastBlankLines_CanBeCancelled)
     EXPECT_TRUE(records.Cancelled());
     EXPECT_FALSE(records.HasMore());
 }
+
+TEST(TableRecords, LabelsBelowABlankLine_HeadABlockOrEndTheRows_ButRowsThatHoldHeadingsDoNeither)
+{
+    const QStringList header = {"ID", "Name", "Sire", "Dam", "Sex", "Colour"};
+    const struct
+    {
+        QStringList record;
+        std::optional<QList<qsizetype>> order;
+        bool ends;
+    } cases[] = {
+        {{"Name", "ID", "Dam", "Sire"}, QList<qsizetype>{1, 0, 3, 2, -1, -1}, false},
+        {{"sex", "id", "", "name"}, QList<qsizetype>{1, 3, -1, -1, 0, -1}, false},
+        // Labels that head no animals end the rows, unless a number stands among them.
+        {{"Sex", "Count"}, std::nullopt, true},
+        {{"Colour", "Dogs", "Bitches"}, std::nullopt, true},
+        {{"Sex", "2019"}, std::nullopt, false},
+        // Rows of a list whose dogs are known by their names, and labels that the header does not hold.
+        {{"Rex", "Max", "Bella", "M"}, std::nullopt, false},
+        {{"Name", "Sire", "Owner"}, std::nullopt, false},
+        {{"Total", "Count"}, std::nullopt, false},
+        {{"ID", "ID"}, std::nullopt, false},
+    };
+    for (const auto& [record, order, ends] : cases) {
+        SCOPED_TRACE(record.join(',').toStdString());
+        EXPECT_EQ(BioImportBlockOrder(header, record), order);
+        EXPECT_EQ(BioImportEndsTheRows(header, record), ends);
+    }
+}

@@ -496,6 +496,7 @@ private:
     void DropRepeatedHeaders(const CCmnCSVFormat& format)
     {
         const QStringList header = FirstRecord(format, BioImportLinesBelowTitle(format, m_sample.sampleLines));
+        BioImportArrangeBlocks(header, m_sample.sampleRows);
         m_sample.sampleRows.removeIf([&](const QStringList& row) { return CmnCSVRepeatsHeader(header, row); });
     }
 
@@ -587,7 +588,8 @@ bool CCmnImportCSVWizard::ForEachRow(const std::function<void(const QStringList&
     QStringList header;
     while (records.HasMore()) {
         QStringList cells = records.ReadRecord();
-        if (CmnCSVIsBlankRecord(cells) || records.IsTitle() || CmnCSVRepeatsHeader(header, cells))
+        if (CmnCSVIsBlankRecord(cells) || records.IsTitle() || records.HeadsABlock() || records.EndsTheRows() ||
+            CmnCSVRepeatsHeader(header, cells))
             continue;
         if (std::exchange(headerAhead, false)) {
             header = cells;
