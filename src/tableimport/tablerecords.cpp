@@ -1,6 +1,7 @@
 #include "tableimport/tablerecords.h"
 #include "foundation/textfiles/csvcell.h"
 
+#include "breeding/terminology.h"
 #include "foundation/text/numbertext.h"
 #include "tableimport/columns/headerwords.h"
 #include "tableimport/columns/importcols.h"
@@ -146,9 +147,91 @@ bool BioImportFirstRecordIsARow(const QList<QStringList>& records)
            IsShapedAsData(records.first(), records.mid(1), DefaultSexWords());
 }
 
+namespace {
+
+/// The words that head the animals' own columns above their labels, besides the terminology's.
+const QStringList kAnimalGroupWords = {"ANIMAL", "SELF", "INDIVIDUAL"};
+
+enum class EGroup : quint8 { None, Animal, Relative };
+
+EGroup GroupOf(const QString& cell)
+{
+    const QString word = CmnCSVCellText(cell).toUpper();
+    if (word.isEmpty())
+        return EGroup::None;
+    if (kAnimalGroupWords.contains(word) || word == BioTerm(EBioTerm::Animal, EBioTermFlag::UpperCase) ||
+        word == BioTerm(EBioTerm::Animal, EBioTermFlag::UpperCase | EBioTermFlag::Plural))
+        return EGroup::Animal;
+    if (BioImportIsParentWord(word) || BioImportHeadingNamesAGrandparent(word))
+        return EGroup::Relative;
+    return EGroup::None;
+}
+
+} // namespace
+
+std::optional<QStringList> BioImportGroupedHeadings(const QStringList& groups, const QStringList& headings)
+{
+    QList<qsizetype> starts;
+    bool relative = false;
+    for (qsizetype i = 0; i < groups.size(); ++i) {
+        if (CmnCSVCellText(groups[i]).isEmpty())
+            continue;
+        const EGroup group = GroupOf(groups[i]);
+        if (group == EGroup::None || i >= headings.size())
+            return std::nullopt;
+        relative = relative || group == EGroup::Relative;
+        starts << i;
+    }
+    if (starts.size() < 2 || !relative || 2 * starts.size() > FilledCells(headings))
+        return std::nullopt;
+    const auto label = [&headings](qsizetype i) { return CmnCSVCellText(headings[i]).toUpper(); };
+    // The labels under the groups but the last, which runs as far as its labels are among theirs.
+    QStringList earlier;
+    for (qsizetype i = starts.first(); i < starts.last(); ++i)
+        earlier << label(i);
+    qsizetype end = starts.last();
+    while (end < headings.size() && !label(end).isEmpty() && earlier.contains(label(end)))
+        ++end;
+    if (end == starts.last())
+        return std::nullopt;
+    QStringList combined = headings;
+    for (qsizetype k = 0; k < starts.size(); ++k) {
+        const qsizetype stop = k + 1 < starts.size() ? starts[k + 1] : end;
+        if (GroupOf(groups[starts[k]]) != EGroup::Relative)
+            continue;
+        const QString group = CmnCSVCellText(groups[starts[k]]);
+        for (qsizetype i = starts[k]; i < stop; ++i) {
+            const QString heading = CmnCSVCellText(headings[i]);
+            combined[i] = heading.isEmpty() ? group : group + u' ' + heading;
+        }
+    }
+    return combined;
+}
+
+QStringList BioImportHeaderLabels(const CCmnCSVFormat& format, const QStringList& lines)
+{
+    QList<QStringList> records;
+    for (CBioImportTableRecords reader(format, lines);
+         reader.HasMore() && records.size() <= kBioImportMaxTitleRecords;) {
+        if (const QStringList cells = reader.ReadRecord(); !CmnCSVIsBlankRecord(cells))
+            records << cells;
+    }
+    const std::optional<qsizetype> header = BioImportParentsHeader(records);
+    // A dump's cells are spelt by the caller.
+    if (format.header && !format.databaseEscapes && header && *header > 0) {
+        if (const auto grouped = BioImportGroupedHeadings(records[*header - 1], records[*header]))
+            return *grouped;
+    }
+    return format.HeaderFields(BioImportLinesBelowTitle(format, lines));
+}
+
 std::optional<qsizetype> BioImportParentsHeader(const QList<QStringList>& records)
 {
     const qsizetype reach = std::min(records.size(), kBioImportMaxTitleRecords + 1);
+    for (qsizetype i = 0; i + 1 < reach; ++i) {
+        if (BioImportGroupedHeadings(records[i], records[i + 1]))
+            return i + 1;
+    }
     // The headings decide, whatever the shape of the lines above them; the shape only where no line holds them. A line
     // of the rows' own shape holds an animal, such as one named Chip with a note on its sire.
     const QStringList sexWords = DefaultSexWords();

@@ -20,8 +20,19 @@ constexpr qsizetype kBioImportMaxTitleRecords = 8;
 bool BioImportIsShapedAsTitle(const QStringList& record, const QStringList& header);
 
 /// Of the first records of a table that are not blank: the position of the first, within the reach of a title, whose
-/// headings find the parents, below records that are all shaped as titles; nothing where none does.
+/// headings find the parents, below records that are all shaped as titles; nothing where none does. Where a line of
+/// groups stands above the headings (BioImportGroupedHeadings), the headings are the header line.
 std::optional<qsizetype> BioImportParentsHeader(const QList<QStringList>& records);
+
+/// A spreadsheet may group the column labels under labels of merged cells, as "Dog,,,,Sire,,Dam,," above
+/// "ID,Name,Sex,Born,ID,Name,ID,Name,Notes". Where a line of few cells, each a word of the animal, of a parent or of a
+/// grandparent, stands above headings that repeat under its groups, the two are one header: the labels under a parent
+/// or a grandparent are read with it ("Sire ID"), those under the animal as they are. A group runs to the next one,
+/// and the last one as far as its headings repeat those under another. Nothing where the lines are no such pair.
+std::optional<QStringList> BioImportGroupedHeadings(const QStringList& groups, const QStringList& headings);
+
+/// The column labels of a table with a header line, as HeaderFields gives them, or read with the groups above them.
+QStringList BioImportHeaderLabels(const CCmnCSVFormat& format, const QStringList& lines);
 
 /// The first of the records finds the parents only through cells of one letter, such as S and D, and is shaped as a
 /// row of the records below it, with a whole number where they have whole numbers and so on: it holds an animal, and

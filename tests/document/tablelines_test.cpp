@@ -202,3 +202,24 @@ TEST_F(TableLines, ABlockUnderItsOwnHeadings_IsReadByThem_AndASummaryBlockBelowT
                                        first + 105)}));
     }
 }
+
+TEST_F(TableLines, LabelsGroupedUnderTheAnimalAndItsParents_AreReadAsOneHeader)
+{
+    // As a spreadsheet writes merged cells above the labels that repeat under them.
+    QByteArray table = "Dog,,,,Sire,,Dam,,\nID,Name,Sex,Born,ID,Name,ID,Name,Notes\n";
+    for (int i = 1; i <= 500; ++i) {
+        const int sire = 1 + 2 * (i % 5), dam = 2 + 2 * (i % 5);
+        const QString parents = i > 10 ? CmnFill("%1,Dog %1,%2,Dog %2", sire, dam) : ",,,";
+        table += CmnFill("%1,Dog %1,%2,2015-03-%3,%4,quiet\n", i, SexOf(i), 10 + i % 18, parents).toUtf8();
+    }
+    ASSERT_GT(table.size(), 10000);
+    Import(table);
+    ASSERT_EQ(Pedigree().size(), 500) << qPrintable(opened.messages.join('\n'));
+    EXPECT_EQ(Pedigree()[499], "Dog 500 < Dog 1 x Dog 2");
+    EXPECT_EQ(Pedigree()[0], "Dog 1");
+    EXPECT_EQ(Reg().FindRecord(500)->sex, EBioSex::Female);
+    EXPECT_EQ(Reg().FindRecord(500)->DateOfBirth(), DateValue(24, 3, 2015).value<CCmnDate>());
+    EXPECT_EQ(Text(500, "Notes"), "quiet");
+    EXPECT_EQ(opened.messages,
+              QStringList("Line 1 stands above the header line and holds no animal, so it was skipped."));
+}

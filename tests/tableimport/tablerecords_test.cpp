@@ -84,3 +84,35 @@ TEST(TableRecords, LabelsBelowABlankLine_HeadABlockOrEndTheRows_ButRowsThatHoldH
         EXPECT_EQ(BioImportEndsTheRows(header, record), ends);
     }
 }
+
+TEST(TableRecords, GroupsAboveRepeatedLabels_CombineWithThem_ButTitlesAndOtherLinesDoNot)
+{
+    const QStringList headings = {"ID", "Name", "Sex", "ID", "Name", "ID", "Name", "Notes"};
+    const struct
+    {
+        QStringList groups;
+        QStringList headings;
+        std::optional<QStringList> combined;
+    } cases[] = {
+        {{"Dog", "", "", "Sire", "", "Dam"},
+         headings,
+         QStringList{"ID", "Name", "Sex", "Sire ID", "Sire Name", "Dam ID", "Dam Name", "Notes"}},
+        {{"", "", "", "Sire", "", "Dam", "", ""},
+         headings,
+         QStringList{"ID", "Name", "Sex", "Sire ID", "Sire Name", "Dam ID", "Dam Name", "Notes"}},
+        {{"Animal", "", "", "Sire", "", "Sire's Dam"},
+         headings,
+         QStringList{"ID", "Name", "Sex", "Sire ID", "Sire Name", "Sire's Dam ID", "Sire's Dam Name", "Notes"}},
+        // A title, a group of another word, one group, and labels that do not repeat under the groups.
+        {{"Glenmoor Kennel", "", "", "", "2024"}, headings, std::nullopt},
+        {{"Dog", "", "", "Owner", "", "Dam"}, headings, std::nullopt},
+        {{"", "", "", "Sire"}, headings, std::nullopt},
+        {{"Dog", "", "Sire", "", "Dam"}, {"ID", "Name", "Reg", "Colour", "Born", "Notes"}, std::nullopt},
+        // The headings themselves, and a row.
+        {{"ID", "Name", "Sire", "Dam"}, {"1", "Rex", "", ""}, std::nullopt},
+    };
+    for (const auto& [groups, below, combined] : cases) {
+        SCOPED_TRACE(groups.join(',').toStdString());
+        EXPECT_EQ(BioImportGroupedHeadings(groups, below), combined);
+    }
+}

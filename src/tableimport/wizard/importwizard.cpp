@@ -453,7 +453,7 @@ public:
             const CCmnCSVFormat& chosen = Choice().Chosen();
             m_sample.trailingEmptyCells = chosen == Choice().deduced ? m_trailingEmptyCells : 0;
             const QStringList table = BioImportLinesBelowTitle(chosen, m_sample.sampleLines);
-            m_sample.headerLabels = chosen.HeaderFields(table);
+            m_sample.headerLabels = BioImportHeaderLabels(chosen, m_sample.sampleLines);
             m_sample.sampleRows = chosen.ReadRows(table);
             BioImportSpellCells(chosen, m_sample.headerLabels);
             for (QStringList& row : m_sample.sampleRows)
