@@ -167,9 +167,8 @@ EGroup GroupOf(const QString& cell)
     return EGroup::None;
 }
 
-} // namespace
-
-std::optional<QStringList> BioImportGroupedHeadings(const QStringList& groups, const QStringList& headings)
+/// The positions of the groups of a group line; none where it is none.
+QList<qsizetype> GroupStarts(const QStringList& groups, const QStringList& headings)
 {
     QList<qsizetype> starts;
     bool relative = false;
@@ -178,11 +177,32 @@ std::optional<QStringList> BioImportGroupedHeadings(const QStringList& groups, c
             continue;
         const EGroup group = GroupOf(groups[i]);
         if (group == EGroup::None || i >= headings.size())
-            return std::nullopt;
+            return {};
         relative = relative || group == EGroup::Relative;
         starts << i;
     }
-    if (starts.size() < 2 || !relative || 2 * starts.size() > FilledCells(headings))
+    const auto shapedAsLabel = [](const QString& cell) {
+        const QString text = CmnCSVCellText(cell);
+        const auto digit = [](QChar c) { return c.isDigit(); };
+        return text.isEmpty() || (text.front().isLetter() && std::none_of(text.begin(), text.end(), digit));
+    };
+    if (starts.size() < 2 || !relative || 2 * starts.size() > FilledCells(headings) ||
+        !std::all_of(headings.begin(), headings.end(), shapedAsLabel))
+        return {};
+    return starts;
+}
+
+} // namespace
+
+bool BioImportIsGroupLine(const QStringList& groups, const QStringList& headings)
+{
+    return !GroupStarts(groups, headings).isEmpty();
+}
+
+std::optional<QStringList> BioImportGroupedHeadings(const QStringList& groups, const QStringList& headings)
+{
+    const QList<qsizetype> starts = GroupStarts(groups, headings);
+    if (starts.isEmpty())
         return std::nullopt;
     const auto label = [&headings](qsizetype i) { return CmnCSVCellText(headings[i]).toUpper(); };
     // The labels under the groups but the last, which runs as far as its labels are among theirs.
@@ -208,28 +228,66 @@ std::optional<QStringList> BioImportGroupedHeadings(const QStringList& groups, c
     return combined;
 }
 
-QStringList BioImportHeaderLabels(const CCmnCSVFormat& format, const QStringList& lines)
+namespace {
+
+/// The first records of a table that are not blank, as far as a title reaches, with their lines; and of them, the
+/// group line above the header line, if there is one.
+struct SFirstRecords
 {
     QList<QStringList> records;
+    QList<int> lines;
+    std::optional<qsizetype> groups;
+};
+
+SFirstRecords FirstRecords(const CCmnCSVFormat& format, const QStringList& lines)
+{
+    SFirstRecords first;
     for (CBioImportTableRecords reader(format, lines);
-         reader.HasMore() && records.size() <= kBioImportMaxTitleRecords;) {
-        if (const QStringList cells = reader.ReadRecord(); !CmnCSVIsBlankRecord(cells))
-            records << cells;
+         reader.HasMore() && first.records.size() <= kBioImportMaxTitleRecords;) {
+        if (const QStringList cells = reader.ReadRecord(); !CmnCSVIsBlankRecord(cells)) {
+            first.records << cells;
+            first.lines << reader.LineNumber();
+        }
     }
-    const std::optional<qsizetype> header = BioImportParentsHeader(records);
-    // A dump's cells are spelt by the caller.
-    if (format.header && !format.databaseEscapes && header && *header > 0) {
-        if (const auto grouped = BioImportGroupedHeadings(records[*header - 1], records[*header]))
+    // A dump's cells are spelt by the callers.
+    const std::optional<qsizetype> header = BioImportParentsHeader(first.records);
+    if (format.header && !format.databaseEscapes && header && *header > 0 &&
+        BioImportIsGroupLine(first.records[*header - 1], first.records[*header]))
+        first.groups = *header - 1;
+    return first;
+}
+
+} // namespace
+
+QStringList BioImportHeaderLabels(const CCmnCSVFormat& format, const QStringList& lines)
+{
+    const SFirstRecords first = FirstRecords(format, lines);
+    if (first.groups) {
+        if (const auto grouped =
+                BioImportGroupedHeadings(first.records[*first.groups], first.records[*first.groups + 1]))
             return *grouped;
     }
     return format.HeaderFields(BioImportLinesBelowTitle(format, lines));
+}
+
+SBioImportGroupsNotRead BioImportGroupsNotRead(const CCmnCSVFormat& format, const QStringList& lines)
+{
+    const SFirstRecords first = FirstRecords(format, lines);
+    if (!first.groups || BioImportGroupedHeadings(first.records[*first.groups], first.records[*first.groups + 1]))
+        return {};
+    SBioImportGroupsNotRead notRead{first.lines[*first.groups], {}};
+    for (const QString& cell : first.records[*first.groups]) {
+        if (const QString group = CmnCSVCellText(cell); !group.isEmpty())
+            notRead.groups << group;
+    }
+    return notRead;
 }
 
 std::optional<qsizetype> BioImportParentsHeader(const QList<QStringList>& records)
 {
     const qsizetype reach = std::min(records.size(), kBioImportMaxTitleRecords + 1);
     for (qsizetype i = 0; i + 1 < reach; ++i) {
-        if (BioImportGroupedHeadings(records[i], records[i + 1]))
+        if (BioImportIsGroupLine(records[i], records[i + 1]))
             return i + 1;
     }
     // The headings decide, whatever the shape of the lines above them; the shape only where no line holds them. A line

@@ -31,8 +31,21 @@ std::optional<qsizetype> BioImportParentsHeader(const QList<QStringList>& record
 /// and the last one as far as its headings repeat those under another. Nothing where the lines are no such pair.
 std::optional<QStringList> BioImportGroupedHeadings(const QStringList& groups, const QStringList& headings);
 
+/// A line of few cells, each a word of the animal, of a parent or of a grandparent, above a line of labels, which is
+/// then the header line, whether the two can be read as one or not.
+bool BioImportIsGroupLine(const QStringList& groups, const QStringList& headings);
+
 /// The column labels of a table with a header line, as HeaderFields gives them, or read with the groups above them.
 QStringList BioImportHeaderLabels(const CCmnCSVFormat& format, const QStringList& lines);
+
+/// A line of groups above the header line that cannot be read with it, as no label repeats under the groups: which
+/// columns the groups head is a guess, to be asked about. Line 0 for none.
+struct SBioImportGroupsNotRead
+{
+    int line = 0;
+    QStringList groups;
+};
+SBioImportGroupsNotRead BioImportGroupsNotRead(const CCmnCSVFormat& format, const QStringList& lines);
 
 /// The first of the records finds the parents only through cells of one letter, such as S and D, and is shaped as a
 /// row of the records below it, with a whole number where they have whole numbers and so on: it holds an animal, and

@@ -223,3 +223,30 @@ TEST_F(TableLines, LabelsGroupedUnderTheAnimalAndItsParents_AreReadAsOneHeader)
     EXPECT_EQ(opened.messages,
               QStringList("Line 1 stands above the header line and holds no animal, so it was skipped."));
 }
+
+TEST_F(TableLines, GroupsAboveLabelsThatDoNotRepeatUnderThem_AreAsked_AndImportAnywayTakesTheLabels)
+{
+    // The parents' columns are known by their cells alone.
+    QByteArray table = "Dog,,,,Sire,Dam,\nID,Name,Sex,Owner,Stud,Line,Notes\n";
+    for (int i = 1; i <= 500; ++i) {
+        const QString parents = i > 10 ? CmnFill("%1,%2", 1 + 2 * (i % 5), 2 + 2 * (i % 5)) : ",";
+        table += CmnFill("%1,Dog %1,%2,Smith,%3,quiet\n", i, SexOf(i), parents).toUtf8();
+    }
+    ASSERT_GT(table.size(), 10000);
+    QString question;
+    WriteFile(path, table);
+    driver.Expect<QWizard>(Finish).Expect<QMessageBox>([&question](QMessageBox& box) {
+        question = box.text();
+        QCoreApplication::processEvents();
+        Snapshot(box, "import-question-groups-not-read");
+        ClickButton(box, "Import Anyway");
+    });
+    Open(nullptr);
+    EXPECT_TRUE(question.contains("Line 1 groups the column labels below it under 'Dog', 'Sire' and 'Dam', but no "
+                                  "label repeats under the groups, so they were not read with them."))
+        << qPrintable(question);
+    ASSERT_EQ(Pedigree().size(), 500) << qPrintable(opened.messages.join('\n'));
+    EXPECT_EQ(Pedigree()[0], "Dog 1");
+    EXPECT_EQ(Pedigree()[499], "Dog 500 < Dog 1 x Dog 2");
+    EXPECT_EQ(Text(500, "Owner"), "Smith");
+}

@@ -170,7 +170,7 @@ bool CBioAutomaticOrCustomImportColsPanel::ConfirmThePedigree() const
         remedies = parents.mid(1) + remedies;
     }
     for (const QStringList& guess :
-         {AnimalZeroQuestion(names), ParentsByPlaceQuestion(names), ParentsByOneSexQuestion(names)}) {
+         {AnimalZeroQuestion(names), ParentsByPlaceQuestion(names), ParentsByOneSexQuestion(names), GroupsQuestion()}) {
         if (!guess.isEmpty()) {
             reasons.prepend(guess.first());
             remedies = guess.mid(1) + remedies;
@@ -254,6 +254,23 @@ QStringList CBioAutomaticOrCustomImportColsPanel::ParentsByOneSexQuestion(const 
             CmnFill("If '%1' holds the %2, click <b>Customize</b>, swap the fields of the two columns, and write the "
                     "file's words for the sexes under Male sex and Female sex.",
                     names.dam.toHtmlEscaped(), sires)};
+}
+
+/// Which columns the groups above the labels head is a guess where no label repeats under them.
+QStringList CBioAutomaticOrCustomImportColsPanel::GroupsQuestion() const
+{
+    if (!m_wholeTable.groupsNotRead)
+        return {};
+    const SBioImportGroupsNotRead groups = m_wholeTable.groupsNotRead();
+    if (groups.line == 0)
+        return {};
+    QStringList quoted;
+    for (const QString& group : groups.groups)
+        quoted << '\'' + group + '\'';
+    return {CmnFill("Line %1 groups the column labels below it under %2, but no label repeats under the groups, so "
+                    "they were not read with them.",
+                    groups.line, BioImportListed(quoted)),
+            "To choose the field of each column yourself, click <b>Customize</b>."};
 }
 
 QStringList CBioAutomaticOrCustomImportColsPanel::AnimalZeroQuestion(const SBioImportLinkNames& names) const

@@ -5,6 +5,7 @@
 #include "tableimport/columns/contradictions.h"
 #include "tableimport/columns/importcols.h"
 #include "tableimport/importmemory.h"
+#include "tableimport/tablerecords.h"
 
 class CBioImportColsTable;
 class CCmnLineEdit;
@@ -23,6 +24,8 @@ struct SBioImportTable
     std::function<QString()> key;
     /// The format chosen reads the rows as a database's dump, spelt as CBioImportTableRecords spells them.
     std::function<bool()> isDump;
+    /// A line of groups above the header line that the format chosen cannot read with it; none where unset.
+    std::function<SBioImportGroupsNotRead()> groupsNotRead;
 };
 
 /// The import wizard's page "Columns". Each time it is entered it deduces the columns from the header labels and the
@@ -75,6 +78,7 @@ private:
     /// Where the row of 0 is an animal, which whole-number IDs take for none: what the import would lose, and how to
     /// keep it.
     QStringList AnimalZeroQuestion(const SBioImportLinkNames& names) const;
+    QStringList GroupsQuestion() const;
     /// Where the deduced columns lack the IDs' or a parent's column: a paragraph on the headings that could have named
     /// it and why each was not taken; else empty.
     QString HeadingsNotTaken(const CBioImportCols& cols) const;
