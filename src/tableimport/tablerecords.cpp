@@ -270,17 +270,19 @@ QStringList BioImportHeaderLabels(const CCmnCSVFormat& format, const QStringList
     return format.HeaderFields(BioImportLinesBelowTitle(format, lines));
 }
 
-SBioImportGroupsNotRead BioImportGroupsNotRead(const CCmnCSVFormat& format, const QStringList& lines)
+SBioImportGroupLine BioImportGroupLine(const CCmnCSVFormat& format, const QStringList& lines)
 {
     const SFirstRecords first = FirstRecords(format, lines);
-    if (!first.groups || BioImportGroupedHeadings(first.records[*first.groups], first.records[*first.groups + 1]))
+    if (!first.groups)
         return {};
-    SBioImportGroupsNotRead notRead{first.lines[*first.groups], {}};
-    for (const QString& cell : first.records[*first.groups]) {
+    const QStringList& groups = first.records[*first.groups];
+    SBioImportGroupLine line{
+        first.lines[*first.groups], {}, BioImportGroupedHeadings(groups, first.records[*first.groups + 1]).has_value()};
+    for (const QString& cell : groups) {
         if (const QString group = CmnCSVCellText(cell); !group.isEmpty())
-            notRead.groups << group;
+            line.groups << group;
     }
-    return notRead;
+    return line;
 }
 
 std::optional<qsizetype> BioImportParentsHeader(const QList<QStringList>& records)

@@ -38,14 +38,15 @@ bool BioImportIsGroupLine(const QStringList& groups, const QStringList& headings
 /// The column labels of a table with a header line, as HeaderFields gives them, or read with the groups above them.
 QStringList BioImportHeaderLabels(const CCmnCSVFormat& format, const QStringList& lines);
 
-/// A line of groups above the header line that cannot be read with it, as no label repeats under the groups: which
-/// columns the groups head is a guess, to be asked about. Line 0 for none.
-struct SBioImportGroupsNotRead
+/// A line of groups above the header line, and whether its groups are read with the labels. Where they cannot be, as
+/// no label repeats under the groups, which columns the groups head is a guess, to be asked about. Line 0 for none.
+struct SBioImportGroupLine
 {
     int line = 0;
     QStringList groups;
+    bool read = false;
 };
-SBioImportGroupsNotRead BioImportGroupsNotRead(const CCmnCSVFormat& format, const QStringList& lines);
+SBioImportGroupLine BioImportGroupLine(const CCmnCSVFormat& format, const QStringList& lines);
 
 /// The first of the records finds the parents only through cells of one letter, such as S and D, and is shaped as a
 /// row of the records below it, with a whole number where they have whole numbers and so on: it holds an animal, and

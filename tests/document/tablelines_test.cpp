@@ -3,6 +3,7 @@
 #include "foundation/text/fill.h"
 #include "support/tableimports.h"
 
+#include <QLabel>
 #include <QWizard>
 
 namespace {
@@ -213,7 +214,22 @@ TEST_F(TableLines, LabelsGroupedUnderTheAnimalAndItsParents_AreReadAsOneHeader)
         table += CmnFill("%1,Dog %1,%2,2015-03-%3,%4,quiet\n", i, SexOf(i), 10 + i % 18, parents).toUtf8();
     }
     ASSERT_GT(table.size(), 10000);
-    Import(table);
+    QString formatNote;
+    Import(table, [&formatNote](QWizard& wizard) {
+        wizard.next();
+        for (const QLabel* label : wizard.currentPage()->findChildren<QLabel*>()) {
+            if (label->isVisible() && label->text().contains("groups"))
+                formatNote = label->text();
+        }
+        QCoreApplication::processEvents();
+        Snapshot(wizard, "import-format-grouped-labels");
+        wizard.next();
+        QCoreApplication::processEvents();
+        Snapshot(wizard, "import-columns-grouped-labels");
+        Finish(wizard);
+    });
+    EXPECT_EQ(formatNote, "Line 1 groups the column labels below it under 'Dog', 'Sire' and 'Dam', and each label is "
+                          "read with its group.");
     ASSERT_EQ(Pedigree().size(), 500) << qPrintable(opened.messages.join('\n'));
     EXPECT_EQ(Pedigree()[499], "Dog 500 < Dog 1 x Dog 2");
     EXPECT_EQ(Pedigree()[0], "Dog 1");

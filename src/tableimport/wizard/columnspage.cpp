@@ -259,10 +259,10 @@ QStringList CBioAutomaticOrCustomImportColsPanel::ParentsByOneSexQuestion(const 
 /// Which columns the groups above the labels head is a guess where no label repeats under them.
 QStringList CBioAutomaticOrCustomImportColsPanel::GroupsQuestion() const
 {
-    if (!m_wholeTable.groupsNotRead)
+    if (!m_wholeTable.groupLine)
         return {};
-    const SBioImportGroupsNotRead groups = m_wholeTable.groupsNotRead();
-    if (groups.line == 0)
+    const SBioImportGroupLine groups = m_wholeTable.groupLine();
+    if (groups.line == 0 || groups.read)
         return {};
     QStringList quoted;
     for (const QString& group : groups.groups)

@@ -24,8 +24,8 @@ struct SBioImportTable
     std::function<QString()> key;
     /// The format chosen reads the rows as a database's dump, spelt as CBioImportTableRecords spells them.
     std::function<bool()> isDump;
-    /// A line of groups above the header line that the format chosen cannot read with it; none where unset.
-    std::function<SBioImportGroupsNotRead()> groupsNotRead;
+    /// A line of groups above the header line under the format chosen; none where unset.
+    std::function<SBioImportGroupLine()> groupLine;
 };
 
 /// The import wizard's page "Columns". Each time it is entered it deduces the columns from the header labels and the

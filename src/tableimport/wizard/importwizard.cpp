@@ -7,6 +7,7 @@
 #include "foundation/textfiles/codecs.h"
 #include "foundation/textfiles/csvrecordreader.h"
 #include "foundation/textfiles/textfile.h"
+#include "tableimport/columns/importcols.h"
 #include "tableimport/tablerecords.h"
 #include "tableimport/wizard/headingcharset.h"
 #include "widgets/choosers/encodingchoosers.h"
@@ -340,9 +341,16 @@ QList<int> TitleLines(const CCmnCSVFormat& format, const QStringList& lines)
 
 /// What the whole file changed of the format that its sample gave, and a title above its header, in plain words.
 QString FormatNote(const CCmnCSVFormat& sample, const CCmnCSVFormat& whole, const SCmnCSVSurvey& survey,
-                   const QList<int>& titleLines)
+                   QList<int> titleLines, const SBioImportGroupLine& groups)
 {
     QStringList notes;
+    if (groups.read && titleLines.removeOne(groups.line)) {
+        QStringList quoted;
+        for (const QString& group : groups.groups)
+            quoted << '\'' + group + '\'';
+        notes << CmnFill("Line %1 groups the column labels below it under %2, and each label is read with its group.",
+                         groups.line, BioImportListed(quoted));
+    }
     if (titleLines.size() == 1)
         notes << CmnFill("Line %1 holds a title above the column labels, and no animal.", titleLines.first());
     else if (titleLines.size() > 1)
@@ -489,7 +497,8 @@ private:
         }
         CCmnCSVFormat whole = survey->format;
         whole.header = HasHeader(whole, lines, survey->numbered);
-        ShowNote(m_note, FormatNote(sample, whole, *survey, whole.header ? TitleLines(whole, lines) : QList<int>()));
+        ShowNote(m_note, FormatNote(sample, whole, *survey, whole.header ? TitleLines(whole, lines) : QList<int>(),
+                                    BioImportGroupLine(whole, lines)));
         return whole;
     }
 
