@@ -5,6 +5,7 @@
 #include "foundation/text/numbertext.h"
 #include "tableimport/columns/headerwords.h"
 #include "tableimport/columns/importcols.h"
+#include "tableimport/columns/vocabulary.h"
 
 #include <functional>
 
@@ -149,9 +150,6 @@ bool BioImportFirstRecordIsARow(const QList<QStringList>& records)
 
 namespace {
 
-/// The words that head the animals' own columns above their labels, besides the terminology's.
-const QStringList kAnimalGroupWords = {"ANIMAL", "SELF", "INDIVIDUAL"};
-
 enum class EGroup : quint8 { None, Animal, Relative };
 
 EGroup GroupOf(const QString& cell)
@@ -159,7 +157,7 @@ EGroup GroupOf(const QString& cell)
     const QString word = CmnCSVCellText(cell).toUpper();
     if (word.isEmpty())
         return EGroup::None;
-    if (kAnimalGroupWords.contains(word) || word == BioTerm(EBioTerm::Animal, EBioTermFlag::UpperCase) ||
+    if (BioImportIsAnimalGroupWord(word) || word == BioTerm(EBioTerm::Animal, EBioTermFlag::UpperCase) ||
         word == BioTerm(EBioTerm::Animal, EBioTermFlag::UpperCase | EBioTermFlag::Plural))
         return EGroup::Animal;
     if (BioImportIsParentWord(word) || BioImportHeadingNamesAGrandparent(word))

@@ -57,13 +57,6 @@ bool CBioImportIdShapes::Differs(const QString& id) const
 
 namespace {
 
-/// The words that head a line of totals, upper-cased, in the languages of the breeders' tables.
-const QStringList kTotalsWords = {
-    "TOTAL",  "TOTALS", "GRAND TOTAL", "SUBTOTAL", "SUM",    "COUNT", "SUMME",  "GESAMT",   "ANZAHL",  "TOTAAL",
-    "TOTALT", "SUMMA",  "I ALT",       "YHTEENSÄ", "RAZEM",  "SUMA",  "CELKEM", "ÖSSZESEN", "TOPLAM",  "ИТОГО",
-    "ВСЕГО",  "合计",   "合計",        "SOMME",    "TOTALE", "SOMMA", "ΣΥΝΟΛΟ", "KOKKU",    "IŠ VISO", "KOPĀ",
-};
-
 bool IsNumber(const QString& text)
 {
     QString digits = text;
@@ -83,7 +76,7 @@ bool IsTotalsWord(const QString& text)
     QString word = text.toUpper();
     while (word.endsWith(u':') || word.endsWith(u' '))
         word.chop(1);
-    return kTotalsWords.contains(word);
+    return BioImportIsTotalsWord(word);
 }
 
 /// A word of totals, alone or before its number, as "Total 67" or "Count: 3".

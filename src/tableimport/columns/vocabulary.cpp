@@ -2108,6 +2108,39 @@ EBioSex BioImportSexOfWord(QStringView upperCell)
     return sex;
 }
 
+namespace {
+
+// The words of a line rather than of a column's heading, which the classification of a heading does not read: they
+// would make words of the headings' compounds ("SUMME" of "SUM").
+
+/// The words that head a line of totals, in the languages of the breeders' tables.
+constexpr QStringView kTotalsWords[] = {
+    u"TOTAL",  u"TOTALS",   u"GRAND TOTAL", u"SUBTOTAL", u"SUM",     u"COUNT",    u"SUMME", u"GESAMT",
+    u"ANZAHL", u"TOTAAL",   u"TOTALT",      u"SUMMA",    u"I ALT",   u"YHTEENSÄ", u"RAZEM", u"SUMA",
+    u"CELKEM", u"ÖSSZESEN", u"TOPLAM",      u"ИТОГО",    u"ВСЕГО",   u"合计",     u"合計",  u"SOMME",
+    u"TOTALE", u"SOMMA",    u"ΣΥΝΟΛΟ",      u"KOKKU",    u"IŠ VISO", u"KOPĀ",
+};
+
+/// The words that head the animals' own columns above their labels, besides the terminology's.
+constexpr QStringView kAnimalGroupWords[] = {u"ANIMAL", u"SELF", u"INDIVIDUAL"};
+
+bool IsOneOf(std::span<const QStringView> words, QStringView upperWord)
+{
+    return std::ranges::find(words, upperWord) != words.end();
+}
+
+} // namespace
+
+bool BioImportIsTotalsWord(QStringView upperWord)
+{
+    return IsOneOf(kTotalsWords, upperWord);
+}
+
+bool BioImportIsAnimalGroupWord(QStringView upperWord)
+{
+    return IsOneOf(kAnimalGroupWords, upperWord);
+}
+
 std::pair<QString, QString> BioImportSpeciesSexWords(QStringView upperAnimal)
 {
     const auto words = std::ranges::find(kSpeciesWords, upperAnimal, &SSpeciesWords::animal);

@@ -135,3 +135,9 @@ EBioSex BioImportSexOfWord(QStringView upperCell);
 
 /// The words of each sex that the terminology's species writes, as a dog's are Dog and Bitch; empty for none.
 std::pair<QString, QString> BioImportSpeciesSexWords(QStringView upperAnimal);
+
+/// The word, in upper case, heads a line of totals: Total, Count, Summe.
+bool BioImportIsTotalsWord(QStringView upperWord);
+/// The word, in upper case, heads the animals' own columns in a line of groups above their labels, as Animal does;
+/// the terminology's word for the animal is not among them.
+bool BioImportIsAnimalGroupWord(QStringView upperWord);
