@@ -121,6 +121,8 @@ const char16_t* const kPolishNames[] = {u"Łatka",   u"Żabka",     u"Śnieżka"
 // Names of a Japanese herd, a Chinese pig herd and Greek goats, and of Turkish sheep whose ş, ğ and ı, and of
 // Lithuanian dogs whose letters, first stand among the hard cells after the sample.
 const char16_t* const kJapaneseNames[] = {u"花子", u"太郎", u"さくら", u"モモ", u"ハナ", u"桜丸", u"雪姫", u"龍之介"};
+// A herd of Wagyu named in kanji alone, as its herd book writes them: too few kana for the detector to name the set.
+const char16_t* const kKanjiNames[] = {u"第一花子", u"福之姫", u"安福", u"北国", u"百合", u"平茂", u"勝忠", u"美津"};
 const char16_t* const kChineseNames[] = {u"大白", u"长白", u"杜洛克", u"花花", u"黑妞", u"壮壮", u"旺财"};
 const char16_t* const kGreekNames[] = {u"Αστέρι", u"Μαύρη", u"Λευκή", u"Ζωή", u"Ελπίδα", u"Ψυχή", u"Άσπρη"};
 const char16_t* const kTurkishNames[] = {u"Pamuk", u"Boncuk", u"Gül", u"Köpük", u"Çiçek"};
@@ -2284,6 +2286,16 @@ std::span<const SCorpusLayout> CorpusLayouts()
          .male = "雄",
          .female = "雌",
          .callNames = kJapaneseNames,
+         .twists = kAccents},
+        {.name = "japanese-herd-in-shift-jis-named-in-kanji",
+         .charset = "Shift_JIS",
+         .lineEnd = "\r\n",
+         .header = true,
+         .columns = "番号:id|名前:name|父:sire|母:dam|性別:sex|生年月日:born",
+         .datePattern = "yyyy/MM/dd",
+         .male = "雄",
+         .female = "雌",
+         .callNames = kKanjiNames,
          .twists = kAccents},
         {.name = "chinese-pig-herd-in-gb18030",
          .charset = "GB18030",

@@ -10,12 +10,18 @@
 namespace {
 
 constexpr char kWestern[] = "windows-1252";
-/// The eight-bit sets of the other scripts, each against the Western one.
+/// The sets of the other scripts, each against the Western one: the eight-bit ones, and the East Asian ones, whose
+/// herds named in kanji or hanzi alone give the detector too few characters to name their set.
 constexpr std::pair<const char*, const char*> kOthers[] = {{"windows-1250", "Central European"},
                                                            {"windows-1251", "Cyrillic"},
                                                            {"windows-1253", "Greek"},
                                                            {"windows-1254", "Turkish"},
-                                                           {"windows-1257", "Baltic"}};
+                                                           {"windows-1257", "Baltic"},
+                                                           {"Shift_JIS", "Japanese"},
+                                                           {"EUC-JP", "Japanese"},
+                                                           {"GB18030", "Chinese"},
+                                                           {"Big5", "Chinese"},
+                                                           {"windows-949", "Korean"}};
 
 /// The cells of the first line that hold characters beyond ASCII and, so read, are headings that the vocabulary names.
 int NamedHeadings(QByteArrayView line, const char* charset)
