@@ -9,6 +9,7 @@
 #include "foundation/textfiles/textfile.h"
 #include "tableimport/columns/contradictions.h"
 #include "tableimport/columns/footerrows.h"
+#include "tableimport/columns/importcols.h"
 #include "tableimport/columns/lonelines.h"
 #include "tableimport/columns/parentslips.h"
 #include "tableimport/columns/unknownparents.h"
@@ -198,6 +199,7 @@ private:
     void ReportUndecodedLines();
     void ReportCommentLines(QChar comment);
     void ReportRepeatedHeaderLines();
+    void TakeTheGroupLine(const QStringList& title, const QStringList& header);
     void ReportTitleLines();
     void ReportEmptyLines();
     void ReportTotalsLines();
@@ -274,7 +276,8 @@ private:
     QList<int> m_commentLines;
     QList<int> m_repeatedHeaderLines;
     QList<int> m_titleLines;
-    QList<int> m_emptyLines; ///< Of rows of empty cells, as spreadsheets write them.
+    SBioImportGroupLine m_groupLine; ///< Read with the labels below it.
+    QList<int> m_emptyLines;         ///< Of rows of empty cells, as spreadsheets write them.
     QList<int> m_totalsLines;
     QList<int> m_ruleLines; ///< Of rules under the column labels and counts of the rows.
     CBioImportLoneLines m_loneLines{m_cols};
@@ -349,6 +352,7 @@ bool CTableImporter::ReadRows(CCmnTextFileReader& reader, const CCmnCSVFormat& f
     CBioImportIdShapes shapes; // of the IDs of the rows before the last
     bool headerAhead = format.header;
     QStringList& header = m_header;
+    QStringList title; // the last line above the header
     while (records.HasMore()) {
         const QStringList cells = records.ReadRecord();
         if (records.IsRule()) {
@@ -356,12 +360,14 @@ bool CTableImporter::ReadRows(CCmnTextFileReader& reader, const CCmnCSVFormat& f
         } else if (CmnCSVIsBlankRecord(cells)) {
         } else if (records.IsTitle()) {
             m_titleLines << records.LineNumber();
+            title = cells;
         } else if (records.HeadsABlock()) {
             m_blockLines << records.LineNumber();
         } else if (records.EndsTheRows()) {
             m_rowsEnd = {records.LineNumber(), cells};
         } else if (std::exchange(headerAhead, false)) {
             header = cells;
+            TakeTheGroupLine(title, header);
         } else if (CmnCSVRepeatsHeader(header, cells)) {
             m_repeatedHeaderLines << records.LineNumber();
         } else if (CmnCSVIsEmptyRecord(cells)) {
@@ -566,8 +572,24 @@ void CTableImporter::ReportRepeatedHeaderLines()
                                       "%1 lines repeat the header line and were skipped (first on line %2).", {});
 }
 
+/// A line of groups right above the header is read with its labels, and is no title.
+void CTableImporter::TakeTheGroupLine(const QStringList& title, const QStringList& header)
+{
+    if (m_titleLines.isEmpty() || !BioImportGroupedHeadings(title, header))
+        return;
+    m_groupLine = {m_titleLines.takeLast(), {}, true};
+    for (const QString& group : title) {
+        if (const QString text = CmnCSVCellText(group); !text.isEmpty())
+            m_groupLine.groups << '\'' + text + '\'';
+    }
+}
+
 void CTableImporter::ReportTitleLines()
 {
+    if (m_groupLine.read)
+        m_messages << CmnFill("Line %1 groups the column labels below it under %2, and each label was read with its "
+                              "group.",
+                              m_groupLine.line, BioImportListed(m_groupLine.groups));
     AppendCountedLines(m_messages, m_titleLines,
                        "Line %2 stands above the header line and holds no animal, so it was skipped.",
                        "%1 lines stand above the header line and hold no animals, so they were skipped (first on line "

@@ -236,8 +236,9 @@ TEST_F(TableLines, LabelsGroupedUnderTheAnimalAndItsParents_AreReadAsOneHeader)
     EXPECT_EQ(Reg().FindRecord(500)->sex, EBioSex::Female);
     EXPECT_EQ(Reg().FindRecord(500)->DateOfBirth(), DateValue(24, 3, 2015).value<CCmnDate>());
     EXPECT_EQ(Text(500, "Notes"), "quiet");
-    EXPECT_EQ(opened.messages,
-              QStringList("Line 1 stands above the header line and holds no animal, so it was skipped."));
+    // The group line was read with the labels, as the Column Formatting page said, and not skipped.
+    EXPECT_EQ(opened.messages, QStringList("Line 1 groups the column labels below it under 'Dog', 'Sire' and 'Dam', "
+                                           "and each label was read with its group."));
 }
 
 TEST_F(TableLines, GroupsAboveLabelsThatDoNotRepeatUnderThem_AreAsked_AndImportAnywayTakesTheLabels)
