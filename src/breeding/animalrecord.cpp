@@ -17,5 +17,6 @@ bool CBioRegRecord::ReadFromStream(QDataStream& stream)
     sex = EBioSex(CmnRead<quint8>(stream));
     if (sex > EBioSex::Female)
         return CmnRefuse(stream);
-    return CmnIsOk(stream >> name >> photo);
+    name = CmnRead<QString>(stream);
+    return CmnIsOk(stream >> photo);
 }

@@ -1,5 +1,6 @@
 #include "breeding/animalreg.h"
 #include "breeding/terminology.h"
+#include "foundation/application/environment.h"
 #include "foundation/dates/dateunits.h"
 #include "foundation/text/fill.h"
 #include "foundation/text/numbertext.h"
@@ -21,7 +22,6 @@
 #include <array>
 #include <limits>
 #include <map>
-#include <new>
 #include <optional>
 #include <ranges>
 #include <unordered_map>
@@ -1176,32 +1176,33 @@ struct SImportResult
 };
 
 /// Reads the table into the emptied register, and builds the register's indexes and population once the rows of the
-/// import are gone. A table may need more memory than the machine has, whatever the Columns page estimated, and the
-/// import is the one place where the program catches a failed allocation: it ends the import with a message.
+/// import are gone. A table may need more memory than the machine has, whatever the Columns page estimated: a failed
+/// allocation ends the import with a message.
 SImportResult ImportRows(CBioReg& reg, const CBioImportCols& cols, const SBioImportFieldIds& fieldIds,
                          CCmnProgressDialog* progress, CCmnTextFileReader& reader, const CCmnCSVFormat& format,
                          const CCmnTextEncoding& encoding, const QIODevice& device, QStringList& messages)
 {
     std::optional<CTableImporter> importer(std::in_place, reg, cols, fieldIds, progress);
     qint64 rows = 0;
-    try {
-        const QString error = importer->Run(reader, format, device);
+    QString error;
+    const bool ranOut = CmnRanOutOfMemory([&] {
+        error = importer->Run(reader, format, device);
         if (const QString charset = CharsetMessage(encoding); !charset.isEmpty())
             messages << charset;
         messages << importer->Messages();
         rows = importer->RowsRead();
         importer.reset();
         RebuildFromRecords(reg);
+    });
+    if (!ranOut)
         return {error};
-    } catch (const std::bad_alloc&) {
-        if (importer)
-            rows = importer->RowsRead();
-        importer.reset();
-        return {CmnFill("The memory ran out after %1 of the file had been read, so nothing was imported. Close other "
-                        "programs and import the file again, or import it in parts.",
-                        CmnCountText64(rows, "row", "rows")),
-                true};
-    }
+    if (importer)
+        rows = importer->RowsRead();
+    importer.reset();
+    return {CmnFill("The memory ran out after %1 of the file had been read, so nothing was imported. Close other "
+                    "programs and import the file again, or import it in parts.",
+                    CmnCountText64(rows, "row", "rows")),
+            true};
 }
 
 } // namespace

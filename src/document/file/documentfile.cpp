@@ -2,6 +2,7 @@
 
 #include "breeding/fieldcontexts.h"
 #include "foundation/application/appinfo.h"
+#include "foundation/application/environment.h"
 #include "foundation/files/fileaccess.h"
 #include "foundation/files/filenames.h"
 #include "foundation/files/resolvedpath.h"
@@ -20,6 +21,8 @@ constexpr int kBufferSize = 65500;
 const QByteArray kZlibHeader = "\x78\x9c";
 const QString kCorrupted = "File is corrupted";
 const QString kWriteError = "Write error";
+const QString kOutOfMemory =
+    "The memory ran out while the file was read, so it was not opened. Close other programs and open it again.";
 
 bool FileHasSettingsTable()
 {
@@ -100,15 +103,30 @@ bool IsCompleteDocumentFile(const QString& path)
     SOpenedDocument scratch{std::make_shared<CDocument>()};
     if (!CmnOpenFileToRead(file))
         return false;
-    return CmnGetAppInfo().compressedDocuments ? ReadContainer(file, scratch).complete
-                                               : scratch.document->ExchangeDevice(&file, false).isEmpty();
+    bool complete = false;
+    const bool ranOut = CmnRanOutOfMemory([&] {
+        complete = CmnGetAppInfo().compressedDocuments ? ReadContainer(file, scratch).complete
+                                                       : scratch.document->ExchangeDevice(&file, false).isEmpty();
+    });
+    return complete && !ranOut;
 }
 
+/// A file may hold more than the memory takes: the opening then ends with a message, and the program goes on.
 QString ReadDocument(QIODevice& device, SOpenedDocument& opened, CCmnProgressDialog* progress)
 {
-    const QString error = CmnGetAppInfo().compressedDocuments ? ReadContainer(device, opened).error
-                                                              : opened.document->ExchangeDevice(&device, false);
-    return error.isEmpty() ? opened.document->OnLoaded(progress, &opened.notice, &opened.messages) : error;
+    QString error;
+    const bool ranOut = CmnRanOutOfMemory([&] {
+        error = CmnGetAppInfo().compressedDocuments ? ReadContainer(device, opened).error
+                                                    : opened.document->ExchangeDevice(&device, false);
+        if (error.isEmpty())
+            error = opened.document->OnLoaded(progress, &opened.notice, &opened.messages);
+    });
+    if (!ranOut)
+        return error;
+    opened.document.reset();
+    opened.notice.clear();
+    opened.messages.clear();
+    return kOutOfMemory;
 }
 
 /// Where the data file is there but does not read, the newest complete copy beside it is offered in its place.

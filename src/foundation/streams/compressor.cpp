@@ -9,6 +9,10 @@
 namespace {
 
 constexpr int kMemoryLevel = 8;
+/// The most bytes that deflate makes of one byte: a match of 258 bytes coded in two bits.
+constexpr qint64 kMostInflatedPerByte = 1032;
+/// What zlib may hold back of what it has taken in, and a stream's header and checksum.
+constexpr qint64 kInflaterSlack = 1 << 16;
 /// With less room, zlib repeats its flush marker for ever.
 constexpr int kSmallestBuffer = 8;
 
@@ -123,6 +127,17 @@ qint64 CCmnIOCompressor::bytesAvailable() const
         return 0;
     const bool more = m_state == EState::InStream || (m_state == EState::Untouched && m_device->bytesAvailable() > 0);
     return more || QIODevice::bytesAvailable() > 0 ? 1 : 0;
+}
+
+std::optional<qint64> CCmnIOCompressor::MostBytesLeft() const
+{
+    if (!isReadable() || m_device->isSequential())
+        return std::nullopt;
+    const qint64 buffered = QIODevice::bytesAvailable();
+    if (m_state == EState::EndOfStream || m_state == EState::Error)
+        return buffered;
+    const qint64 compressed = m_zlib->avail_in + std::max<qint64>(0, m_device->size() - m_device->pos());
+    return buffered + kMostInflatedPerByte * compressed + kInflaterSlack;
 }
 
 qint64 CCmnIOCompressor::readData(char* data, qint64 maxSize)

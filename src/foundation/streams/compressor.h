@@ -3,6 +3,7 @@
 #include <QIODevice>
 
 #include <memory>
+#include <optional>
 
 struct z_stream_s;
 
@@ -38,6 +39,9 @@ public:
     bool isSequential() const override { return true; }
     /// 1 while there may be more to read, else 0.
     qint64 bytesAvailable() const override;
+    /// While reading, the most bytes that the stream can still give: deflate makes at most 1032 bytes of one, and the
+    /// compressed bytes left are known where the other device is not sequential. Empty where they are not.
+    std::optional<qint64> MostBytesLeft() const;
 
 protected:
     qint64 readData(char* data, qint64 maxSize) override;

@@ -8,6 +8,7 @@
 #include <QList>
 
 #include <optional>
+#include <type_traits>
 
 /// A data stream in the one format that the program stores: version 12, big-endian, double precision.
 class CCmnDataStream : public QDataStream
@@ -31,12 +32,25 @@ inline bool CmnIsOk(const QDataStream& stream)
 /// Marks the stream as corrupt, unless it has failed already, and returns false.
 bool CmnRefuse(QDataStream& stream);
 
+/// The most bytes that one text, and one array of bytes (a photo, a part of the settings), may have in a stream: far
+/// more than any breeder's file holds, and a bound on what a file that claims more makes the program allocate.
+constexpr qint64 kCmnMostTextBytes = qint64(16) << 20;
+constexpr qint64 kCmnMostByteArrayBytes = qint64(256) << 20;
+
+/// Reads a text or an array of bytes without trusting its length: a length past the bound above, or past what the
+/// stream can still hold, marks the stream as corrupt before anything is allocated for it.
+void CmnReadBounded(QDataStream& stream, QString& text);
+void CmnReadBounded(QDataStream& stream, QByteArray& bytes);
+
 /// Reads one value; a default one if the stream fails.
 template<class T>
 T CmnRead(QDataStream& stream)
 {
     T value{};
-    stream >> value;
+    if constexpr (std::is_same_v<T, QString> || std::is_same_v<T, QByteArray>)
+        CmnReadBounded(stream, value);
+    else
+        stream >> value;
     return value;
 }
 

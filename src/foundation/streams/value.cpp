@@ -154,6 +154,7 @@ QVariant ReadPayload(QDataStream& stream, quint32 type)
     case QMetaType::Double: return CmnRead<double>(stream);
     case kStoredFloat: return CmnRead<float>(stream);
     case kStoredUserType: return ReadUserType(stream);
+    case QMetaType::QByteArray: return CmnRead<QByteArray>(stream);
     default: return ReadOtherType(stream, type);
     }
 }

@@ -127,7 +127,8 @@ QDataStream& operator>>(QDataStream& stream, CCmnPic& pic)
     if (!version)
         return stream;
 
-    ForEachPresent(pic, CmnRead<quint8>(stream), [&](auto& member) { stream >> member; });
+    ForEachPresent(pic, CmnRead<quint8>(stream),
+                   [&](auto& member) { member = CmnRead<std::remove_reference_t<decltype(member)>>(stream); });
     if (*version >= kVersionWithOrientation) {
         stream >> pic.m_flipVertically >> pic.m_flipHorizontally;
         pic.m_rotation = CmnRead<quint8>(stream);
