@@ -1387,3 +1387,67 @@ TEST_F(TableColumns, WordsForAnUnknownParent_BesideEveryWordThatHeadsAParent_Als
     Import(table("ID,Name,Stallion,Mare,Sex", "Unknown Stallion", "Mare: unknown"));
     expectPedigree();
 }
+
+TEST_F(TableColumns, WideRowsUnderHeadingsThatNameNothing_TheCellsBringInThePedigree)
+{
+    // An export of measurements: the ID, its sire, its dam and its sex, then a number for each of hundreds of traits,
+    // under headings h0, h1, ... that name nothing. Where the parents have rows, their sexes tell the columns; where
+    // none has, as in a list of young stock, only their places do, as the kinds of their cells give them, and Finish
+    // asks. The columns past the 200 user fields are discarded, and said so.
+    static constexpr int kRows = 50;
+    static constexpr int kColumns = 1200;
+    static constexpr int kFoundersHere = 10;
+    static constexpr int kSiresElsewhere = 3;
+    static constexpr int kDamsElsewhere = 7;
+    struct SCase
+    {
+        const char* what;
+        QString idPrefix;
+        bool parentsHaveRows;
+        int animals;
+        QString lastPup;
+    };
+    const SCase cases[] = {
+        {"whole numbers, parents with rows", "", true, kRows, "50 < 9 x 10"},
+        {"registrations, parents with rows", "DE-", true, kRows, "DE-50 < DE-9 x DE-10"},
+        {"whole numbers, parents elsewhere", "", false, kRows + kSiresElsewhere + kDamsElsewhere, "50 < 1002 x 2001"},
+        {"registrations, parents elsewhere", "DE-", false, kRows + kSiresElsewhere + kDamsElsewhere,
+         "DE-50 < DE-1002 x DE-2001"},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        QStringList header;
+        for (int column = 0; column < kColumns; ++column)
+            header << CmnFill("h%1", column);
+        QByteArray table = Latin(header.join(',') + '\n');
+        const auto id = [&c](int number) { return number == 0 ? QString() : c.idPrefix + QString::number(number); };
+        for (int row = 1; row <= kRows; ++row) {
+            // Each animal after the founders has an earlier male and an earlier female for parents; or else parents
+            // of another herd.
+            int sire = row > kFoundersHere ? 2 * ((row - kFoundersHere - 1) % (kFoundersHere / 2)) + 1 : 0;
+            int dam = sire == 0 ? 0 : sire + 1;
+            if (!c.parentsHaveRows) {
+                sire = 1000 + row % kSiresElsewhere;
+                dam = 2000 + row % kDamsElsewhere;
+            }
+            QStringList cells = {id(row), id(sire), id(dam), row % 2 ? "M" : "F"};
+            for (int column = 4; column < kColumns; ++column)
+                cells << CmnFill("%1.%2", row + column, column % 10);
+            table += Latin(cells.join(',') + '\n');
+        }
+        importAnyway = !c.parentsHaveRows;
+        Import(table);
+        ASSERT_EQ(Reg().RecordCount(), c.animals);
+        EXPECT_EQ(Animal(kRows), c.lastPup);
+        EXPECT_EQ(Reg().FindRecord(kRows)->sex, EBioSex::Female);
+        EXPECT_EQ(Reg().FindRecord(Reg().FindRecord(kRows)->sire)->sex, EBioSex::Male);
+        const int trait = Reg().FieldLabelToID("h4");
+        EXPECT_EQ(Reg().FindRecord(kRows)->Value(trait, ECmnDataType::Double), (kRows + 4) + 0.4);
+        // And where the parents have no rows, one on the animals made for them.
+        ASSERT_EQ(opened.messages.size(), c.parentsHaveRows ? 1 : 2) << qPrintable(opened.messages.join('\n'));
+        EXPECT_TRUE(opened.messages[0].contains(CmnFill("%1 input columns were discarded", kColumns - 4 - 200)))
+            << qPrintable(opened.messages[0]);
+        EXPECT_EQ(page.note.contains("Only their places tell 'h1' from 'h2'"), !c.parentsHaveRows)
+            << qPrintable(page.note);
+    }
+}

@@ -122,6 +122,10 @@ std::optional<SBioImportLinking> LinkingByCells(const SBioImportTableFacts& fact
     if (!decision->links) {
         if (IsAncestryList(facts))
             return {};
+        // Where no column names rows, the cells leave the parents' columns that their kinds gave by their places, as
+        // where the table holds no rows of the parents; Finish asks.
+        if (decision->namesNoRows && HasDeducedParents(facts))
+            return SBioImportLinking{.how = AsDeduced, .parentsByPlace = true};
         return SBioImportLinking{.how = Undecided, .why = decision->why};
     }
     if (AreTheDeducedColumns(facts, *decision->links))
@@ -257,6 +261,10 @@ using SCellColumn = CBioImportCellLinks::SColumn;
 /// few stud animals may sire many rows, and a parent that the table holds no row of, or a word for an unknown parent,
 /// may stand here and there.
 constexpr qint64 kNamedCellsPerStranger = 3;
+/// The candidates for the IDs are held against those for the parents at most so many times for each column of the
+/// table, in the order of the columns. A wide table of measurements, whose every column may be either, would otherwise
+/// take the square of its columns; a table's IDs are among the first candidates, or few columns may be its parents'.
+constexpr qint64 kPairsPerColumn = 16;
 /// A code of the sexes is written by several rows, unlike a value of each row, such as the size of its litter.
 constexpr qint64 kLeastRowsOfASexCode = 2;
 
@@ -349,7 +357,7 @@ SBioImportCellDecision DecideForIds(const SCellsOfSexes& table, const SCellColum
     const CBioImportCellLinks& cells = table.cells;
     const QString idName = cells.ColumnName(ids.position);
     if (parents.isEmpty())
-        return {{}, CmnFill("no column names rows of %1", idName)};
+        return {{}, CmnFill("no column names rows of %1", idName), relatives.isEmpty()};
     if (parents.size() == 1 && !relatives.isEmpty()) {
         const QString parent = cells.ColumnName(parents.first()->position);
         return {{},
@@ -442,9 +450,13 @@ SBioImportCellDecision BioImportCellDecision(const SBioImportTableFacts& facts)
     SBioImportCellDecision best{{}, "no column holds a different value in every row"};
     qsizetype mostParents = -1;
     const QList<const SCellColumn*> parentCandidates = ParentCandidates(table);
+    qint64 pairsLeft = kPairsPerColumn * cells.Columns().size();
     for (const SCellColumn& column : cells.Columns()) {
         if (!cells.IdCandidate(column))
             continue;
+        if (pairsLeft <= 0)
+            break;
+        pairsLeft -= parentCandidates.size();
         QList<const SCellColumn*> relatives;
         const QList<const SCellColumn*> parents =
             WithoutRelatives(cells, ParentsOf(column, parentCandidates), relatives);

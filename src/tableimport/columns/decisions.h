@@ -47,11 +47,14 @@ struct SBioImportCellDecision
 {
     std::optional<CBioImportCellLinks::SLinks> links;
     QString why; ///< A sentence for the user, where the cells decide nothing.
+    /// Where they decide nothing as no column names rows of the IDs at all, as in a list of litters.
+    bool namesNoRows = false;
 };
 /// Where the header words leave the parents' columns open: a column with a different value in every row for the IDs,
 /// and two columns that name rows of it for the sires and the dams, told apart by the sexes of the rows that they name
 /// or else by their order; with the column of sex words, or else of codes that the sires' rows and the dams' rows
-/// write apart.
+/// write apart. The candidates for the IDs are tried in the order of the columns, within a bound on the work that
+/// grows with the columns.
 SBioImportCellDecision BioImportCellDecision(const SBioImportTableFacts& facts);
 
 /// The words for an unknown parent: the cells that name no row and say that the parent is unknown
