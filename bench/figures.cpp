@@ -39,6 +39,7 @@ constexpr SFigure kFigures[] = {
     {"growth of save", "save/100000", "save/10000", 14},
     {"growth of import", "import/100000", "import/10000", 14},
     {"growth of export", "export/100000", "export/10000", 14},
+    {"growth of columns", "columns/100000-columns", "columns/10000-columns", 15},
     {"inbreeding 24", "inbreeding24/100000", "export/100000", 1.5},
     {"inbreeding 8", "inbreeding8/100000", "export/100000", 4},
     {"inbreeding column", "inbreeding24/100000", "inbreedingpass/100000", 1.5, ETime::Processor, 1, "export/100000"},

@@ -125,6 +125,44 @@ void Import(State& state, CProgram& program, const SFiles& files)
     Require(program.ChartShows(program.Reg().FindRecord(files.animalCount)->sire), "importing the parents");
 }
 
+/// A table of young stock under headings that name nothing, as an export of measurements writes it: the ID, a sire
+/// and a dam of another herd and the sex, then whole numbers, of which some columns hold a different one in each row
+/// and others repeat some. Finish asks about the parents' columns, which only their places tell.
+SFiles WriteWideTable(const QString& stem, int columns)
+{
+    constexpr int kRows = 20;
+    constexpr int kSires = 3;
+    constexpr int kDams = 7;
+    constexpr quint32 kMostMeasure = 1000;
+    QStringList header;
+    for (int column = 0; column < columns; ++column)
+        header << QString("h%1").arg(column);
+    QByteArray table = header.join(',').toLatin1() + '\n';
+    quint32 random = 1;
+    for (int row = 1; row <= kRows; ++row) {
+        QStringList cells = {QString::number(row), QString::number(1000 + row % kSires),
+                             QString::number(2000 + row % kDams), row % 2 ? "M" : "F"};
+        for (int column = 4; column < columns; ++column) {
+            random = random * 1'103'515'245 + 12'345;
+            cells << QString::number(10'000 + (random >> 8) % kMostMeasure);
+        }
+        table += cells.join(',').toLatin1() + '\n';
+    }
+    const SFiles files{stem, kRows + kSires + kDams};
+    QFile file(files.Table());
+    Require(file.open(QIODevice::WriteOnly) && file.write(table) == table.size(), "writing " + files.Table());
+    return files;
+}
+
+/// From opening the file through the wizard to the imported animals.
+void ImportWide(State& state, CProgram& program, const SFiles& files)
+{
+    const auto atFinish = [] {};
+    for (auto _ : state)
+        program.Import(files.Table(), atFinish, "Import Anyway");
+    Require(program.Reg().RecordCount() == files.animalCount, "importing every animal and parent once");
+}
+
 /// The most that this process has had resident, in bytes, since it started or since ForgetPeakMemory.
 /// Unlike getrusage, this does not count what the parent process had resident when it started this one.
 long long PeakMemory()
@@ -289,6 +327,8 @@ void RegisterMeasurements(CProgram& program, const QDir& folder)
     const SFiles large = WriteFiles(program, studbook, folder.filePath(QString::number(kLarge)));
     const SFiles alone = WriteFiles(program, ancestry, folder.filePath("alone"));
     const SFiles deep = WriteFiles(program, GenerateStudbook(kLarge, kDeepGenerations), folder.filePath("deep"));
+    const SFiles wide = WriteWideTable(folder.filePath(QString::number(kSmall)) + "-columns", kSmall);
+    const SFiles wider = WriteWideTable(folder.filePath(QString::number(kLarge)) + "-columns", kLarge);
 
     const SMeasurement measurements[] = {
         {"inflate", Inflate, {large}},
@@ -310,6 +350,7 @@ void RegisterMeasurements(CProgram& program, const QDir& folder)
         {"reparent", Edit<Reparent>, {large}, kQuickIterations},
         {"delete", Edit<Delete>, {large}, kQuickIterations},
         {"memory", Memory, {large}},
+        {"columns", ImportWide, {wide, wider}},
     };
     for (const SMeasurement& measurement : measurements) {
         for (const SFiles& files : measurement.studbooks) {

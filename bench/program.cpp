@@ -18,6 +18,7 @@
 #include <QComboBox>
 #include <QGraphicsTextItem>
 #include <QGraphicsView>
+#include <QMessageBox>
 #include <QProgressDialog>
 #include <QTimer>
 #include <QWizard>
@@ -84,10 +85,12 @@ void CProgram::Open(const QString& path)
     Settle();
 }
 
-void CProgram::Import(const QString& path, std::function<void()> onFinish)
+void CProgram::Import(const QString& path, std::function<void()> onFinish, const QString& answer)
 {
     m_onWizardFinish = std::move(onFinish);
+    m_answer = answer;
     Open(path);
+    Require(m_answer.isEmpty(), "answering the question at Finish");
 }
 
 void CProgram::Save(const QString& path)
@@ -175,7 +178,9 @@ void CProgram::Settle()
 bool CProgram::eventFilter(QObject* watched, QEvent* event)
 {
     auto* dialog = event->type() == QEvent::Show ? qobject_cast<QDialog*>(watched) : nullptr;
-    if (dialog && !qobject_cast<QProgressDialog*>(dialog))
+    if (dialog && qobject_cast<QMessageBox*>(dialog) && !m_answer.isEmpty())
+        QTimer::singleShot(0, dialog, [this, dialog] { Answer(dialog); });
+    else if (dialog && !qobject_cast<QProgressDialog*>(dialog))
         QTimer::singleShot(0, dialog, [this, dialog] { FinishWizard(dialog); });
     return false;
 }
@@ -188,4 +193,14 @@ void CProgram::FinishWizard(QDialog* dialog)
         wizard->next();
     std::exchange(m_onWizardFinish, {})();
     wizard->button(QWizard::FinishButton)->click();
+}
+
+void CProgram::Answer(QDialog* dialog)
+{
+    const QList<QAbstractButton*> buttons = static_cast<QMessageBox*>(dialog)->buttons();
+    const auto answer = std::ranges::find_if(
+        buttons, [this](const QAbstractButton* button) { return QString(button->text()).remove('&') == m_answer; });
+    Require(answer != buttons.end(), "finding the answer " + m_answer);
+    m_answer.clear();
+    (*answer)->click();
 }

@@ -26,8 +26,9 @@ public:
     bool ChartShows(int recNo) const;
 
     void Open(const QString& path);
-    /// Accepts what the wizard proposes, and calls `onFinish` as its last page is left.
-    void Import(const QString& path, std::function<void()> onFinish);
+    /// Accepts what the wizard proposes, and calls `onFinish` as its last page is left. A question that Finish asks is
+    /// answered with the button `answer`; none is expected where it is empty.
+    void Import(const QString& path, std::function<void()> onFinish, const QString& answer = {});
     void Save(const QString& path);
     /// Every column, the inbreeding only when its generations are given, without the wizard.
     void ExportCsv(const QString& path, std::optional<int> inbreedingGenerations = {});
@@ -51,9 +52,11 @@ protected:
 
 private:
     void FinishWizard(QDialog* dialog);
+    void Answer(QDialog* dialog);
     void WriteCsv(const QString& path, const CCmnRegExportCols& cols);
 
     std::unique_ptr<CMainWindow> m_window;
     QVariantHash m_firstHiddenPreferences; ///< As they were before any file was opened.
     std::function<void()> m_onWizardFinish;
+    QString m_answer;
 };
