@@ -75,7 +75,10 @@ bool CCmnIOCompressor::open(OpenMode mode)
         return false;
     }
     m_state = EState::Untouched;
-    return OpenDevice(mode) && StartZlib(direction == ReadOnly) && QIODevice::open(mode);
+    if (!OpenDevice(mode))
+        return false;
+    m_deviceSize = direction == ReadOnly && !m_device->isSequential() ? std::optional(m_device->size()) : std::nullopt;
+    return StartZlib(direction == ReadOnly) && QIODevice::open(mode);
 }
 
 bool CCmnIOCompressor::OpenDevice(OpenMode mode)
@@ -131,12 +134,12 @@ qint64 CCmnIOCompressor::bytesAvailable() const
 
 std::optional<qint64> CCmnIOCompressor::MostBytesLeft() const
 {
-    if (!isReadable() || m_device->isSequential())
+    if (!isReadable() || !m_deviceSize)
         return std::nullopt;
     const qint64 buffered = QIODevice::bytesAvailable();
     if (m_state == EState::EndOfStream || m_state == EState::Error)
         return buffered;
-    const qint64 compressed = m_zlib->avail_in + std::max<qint64>(0, m_device->size() - m_device->pos());
+    const qint64 compressed = m_zlib->avail_in + std::max<qint64>(0, *m_deviceSize - m_device->pos());
     return buffered + kMostInflatedPerByte * compressed + kInflaterSlack;
 }
 

@@ -61,6 +61,9 @@ private:
 
     QIODevice* m_device;
     bool m_openedDevice = false;
+    /// The other device's size when it was opened for reading, where it is not sequential; asking again costs a call of
+    /// the system for a file.
+    std::optional<qint64> m_deviceSize;
     int m_level;
     std::unique_ptr<z_stream_s> m_zlib;
     QByteArray m_compressed;
