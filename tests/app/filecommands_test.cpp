@@ -1,7 +1,9 @@
 #include "foundation/settings/mappedfolders.h"
 #include "foundation/text/fill.h"
 #include "support/animals.h"
+#include "support/datafiles.h"
 #include "support/files.h"
+#include "support/memorylimit.h"
 #include "support/program.h"
 #include "support/snapshot.h"
 
@@ -255,6 +257,37 @@ TEST_F(FileCommands, AFileThatCannotBeReadLeavesTheOpenOneAsItWas)
         EXPECT_EQ(window->MostRecentFile(), path);
     }
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
+TEST_F(FileCommands, AFileThatNeedsMoreMemoryThanIsLeft_EndsItsOpeningWithAMessage_AndTheOpenOneStays)
+{
+    // 64 names of 8 MiB each, sound but for their size, need 512 MiB; the address space may grow by 300 MB.
+    static constexpr int kAnimals = 64;
+    static constexpr int kNameMebibytes = 8;
+    static constexpr qint64 kGrowth = 300'000'000;
+    const QString large = folder.filePath("large.ped");
+    NewFile();
+    QStringList names;
+    for (int animal = 1; animal <= kAnimals; ++animal)
+        AddAnimal(Reg(), names.emplace_back(QString("Animal %1").arg(animal, 2, 10, QChar('0'))));
+    SaveAs(large);
+    WriteDeflatedContent(
+        large, WithNamesOfZeros(InflatedContent(ReadFile(large)), names, kNameMebibytes << 20, kNameMebibytes));
+    const QString path = CreateFile("k.ped");
+
+    const SLimitedRun run = RunWithinAddressSpace(kGrowth, [&] {
+        const auto document = window->Document();
+        driver.ExpectFileDialog(large).ExpectMessage("The memory ran out while the file was read, so it was not "
+                                                     "opened. Close other programs and open it again.");
+        Choose("File", "Open...");
+        const bool stayed = window->Document() == document && window->windowFilePath() == path;
+        const int bella = AddAnimal(Reg(), "Bella");
+        Choose("File", "Save");
+        return QByteArray(stayed ? "stayed" : "replaced") + ' ' + Reg().RecordName(bella).toUtf8();
+    });
+    ASSERT_FALSE(run.ranOutOfMemory) << "the opening ran out of memory";
+    ASSERT_FALSE(run.failed) << qPrintable(run.failure);
+    EXPECT_EQ(run.output, "stayed Bella");
 }
 
 TEST_F(FileCommands, APipeNamedToOpen_IsRefusedAtOnce_AndTheProgramGoesOn)

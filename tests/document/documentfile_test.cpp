@@ -5,33 +5,20 @@
 #include "foundation/settings/mappedfolders.h"
 #include "foundation/text/fill.h"
 #include "support/animals.h"
+#include "support/datafiles.h"
 #include "support/files.h"
 #include "support/memorylimit.h"
 #include "support/printers.h"
 
-#include <QtEndian>
-
-#include <array>
 #include <csignal>
 #include <optional>
 #include <random>
 #include <sys/stat.h>
 #include <unistd.h>
-#include <zlib.h>
 
 namespace {
 
 const QByteArray kEndMarker = QByteArray::fromHex("55329fde");
-
-QByteArray Inflate(const QByteArray& file)
-{
-    QByteArray content(1 << 20, 0);
-    uLongf size = content.size();
-    EXPECT_EQ(uncompress(reinterpret_cast<Bytef*>(content.data()), &size,
-                         reinterpret_cast<const Bytef*>(file.constData()), file.size()),
-              Z_OK);
-    return content.left(size);
-}
 
 QByteArray Deflate(const QByteArray& content)
 {
@@ -47,74 +34,6 @@ QByteArray ContentWithTable(const CmnByteArrayHash& table)
     NewAnimalRegister()->Write(stream);
     stream << table << quint32(0x55329fde);
     return content;
-}
-
-/// A piece of a data file's inflated content: bytes, or that many mebibytes of zero bytes.
-struct SContentPiece
-{
-    QByteArray bytes;
-    int zeroMebibytes = 0;
-};
-
-/// Raw deflate, a piece at a time, each piece ending in a full flush so that what follows refers to nothing before.
-class CRawDeflater
-{
-public:
-    CRawDeflater() { deflateInit2(&m_zlib, Z_BEST_COMPRESSION, Z_DEFLATED, -MAX_WBITS, 8, Z_DEFAULT_STRATEGY); }
-    ~CRawDeflater() { deflateEnd(&m_zlib); }
-    CRawDeflater(const CRawDeflater&) = delete;
-    CRawDeflater& operator=(const CRawDeflater&) = delete;
-
-    QByteArray Deflate(const QByteArray& bytes, int flush)
-    {
-        m_zlib.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(bytes.constData()));
-        m_zlib.avail_in = uInt(bytes.size());
-        QByteArray deflated;
-        std::array<char, 1 << 16> block{};
-        do {
-            m_zlib.next_out = reinterpret_cast<Bytef*>(block.data());
-            m_zlib.avail_out = uInt(block.size());
-            deflate(&m_zlib, flush);
-            deflated.append(block.data(), qsizetype(block.size() - m_zlib.avail_out));
-        } while (m_zlib.avail_out == 0);
-        return deflated;
-    }
-
-private:
-    z_stream m_zlib{};
-};
-
-/// Writes a zlib stream of the pieces without holding their zeros: a mebibyte of zeros deflated once, which refers
-/// to nothing before it, stands for each of them, and the checksum is combined from the pieces'.
-void WriteContent(const QString& path, const std::vector<SContentPiece>& pieces)
-{
-    constexpr qsizetype kMebibyte = 1 << 20;
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    CRawDeflater deflater;
-    const QByteArray zeros(kMebibyte, '\0');
-    const QByteArray deflatedZeros = deflater.Deflate(zeros, Z_FULL_FLUSH);
-    const uLong zerosChecksum = adler32(1, reinterpret_cast<const Bytef*>(zeros.constData()), uInt(kMebibyte));
-    uLong checksum = adler32(0, nullptr, 0);
-    file.write(QByteArray::fromHex("78da"));
-    for (const SContentPiece& piece : pieces) {
-        file.write(deflater.Deflate(piece.bytes, Z_FULL_FLUSH));
-        checksum = adler32(checksum, reinterpret_cast<const Bytef*>(piece.bytes.constData()), uInt(piece.bytes.size()));
-        for (int count = 0; count < piece.zeroMebibytes; ++count) {
-            file.write(deflatedZeros);
-            checksum = adler32_combine(checksum, zerosChecksum, kMebibyte);
-        }
-    }
-    file.write(deflater.Deflate({}, Z_FINISH));
-    QByteArray trailer(sizeof(quint32), '\0');
-    qToBigEndian(quint32(checksum), trailer.data());
-    file.write(trailer);
-}
-
-/// A stored name's length, and the name in UTF-16.
-QByteArray StoredName(const QString& name)
-{
-    return CmnToBytes(name);
 }
 
 class DocumentFile : public testing::Test
@@ -145,7 +64,7 @@ TEST_F(DocumentFile, NewFileIsPlainZlibBetweenItsMarkers)
     EXPECT_EQ(m_document.Path(), m_path);
     EXPECT_FALSE(m_document.IsModified());
 
-    const QByteArray content = Inflate(ReadFile(m_path));
+    const QByteArray content = InflatedContent(ReadFile(m_path));
     EXPECT_EQ(content.left(10), QByteArray::fromHex("70640398 00000001 6300"));
     EXPECT_EQ(content.right(4), kEndMarker);
 
@@ -164,10 +83,7 @@ TEST_F(DocumentFile, ANameThatClaimsGigabytes_IsRefusedAtOnce_WithinAMemoryLimit
     // The name's length claims 2 GiB, and 2.1 GiB of zeros follow inside the stream, which deflate to 2 MB.
     AddAnimal(*m_document.Reg(), "Rex");
     ASSERT_EQ(SaveDocumentFile(m_path, m_document, {}).error, "");
-    const QByteArray content = Inflate(ReadFile(m_path));
-    const qsizetype name = content.indexOf(StoredName("Rex"));
-    ASSERT_GT(name, 0);
-    WriteContent(m_path, {{content.left(name) + QByteArray::fromHex("7ffffff0"), 2100}});
+    WriteDeflatedContent(m_path, WithNamesOfZeros(InflatedContent(ReadFile(m_path)), {"Rex"}, 0x7ffffff0, 2100));
 
     static constexpr qint64 kGrowth = 300'000'000;
     const SLimitedRun run = RunWithinAddressSpace(kGrowth, [this] {
@@ -186,23 +102,12 @@ TEST_F(DocumentFile, AFileThatNeedsMoreMemoryThanIsLeft_EndsItsOpeningWithAMessa
     static constexpr int kAnimals = 64;
     static constexpr int kNameMebibytes = 8;
     static constexpr qint64 kGrowth = 300'000'000;
+    QStringList names;
     for (int animal = 1; animal <= kAnimals; ++animal)
-        AddAnimal(*m_document.Reg(), QString("Animal %1").arg(animal, 2, 10, QChar('0')));
+        AddAnimal(*m_document.Reg(), names.emplace_back(QString("Animal %1").arg(animal, 2, 10, QChar('0'))));
     ASSERT_EQ(SaveDocumentFile(m_path, m_document, {}).error, "");
-    const QByteArray content = Inflate(ReadFile(m_path));
-    std::vector<SContentPiece> pieces;
-    qsizetype from = 0;
-    for (int animal = 1; animal <= kAnimals; ++animal) {
-        const QByteArray name = StoredName(QString("Animal %1").arg(animal, 2, 10, QChar('0')));
-        const qsizetype at = content.indexOf(name, from);
-        ASSERT_GT(at, from);
-        QByteArray length(sizeof(quint32), '\0');
-        qToBigEndian(quint32(kNameMebibytes << 20), length.data());
-        pieces.push_back({content.mid(from, at - from) + length, kNameMebibytes});
-        from = at + name.size();
-    }
-    pieces.push_back({content.mid(from)});
-    WriteContent(m_path, pieces);
+    WriteDeflatedContent(
+        m_path, WithNamesOfZeros(InflatedContent(ReadFile(m_path)), names, kNameMebibytes << 20, kNameMebibytes));
 
     const SLimitedRun run = RunWithinAddressSpace(kGrowth, [this] {
         const SOpenedDocument opened = OpenDocumentFile(m_path);
@@ -279,7 +184,7 @@ TEST_F(DocumentFile, AnythingAfterTheEndMarker_MakesTheFileDamaged_AndACompleteC
     AddAnimal(*m_document.Reg(), "Rex");
     ASSERT_EQ(SaveDocumentFile(m_path, m_document, {}).error, "");
     const QByteArray sound = ReadFile(m_path);
-    const QByteArray content = Inflate(sound);
+    const QByteArray content = InflatedContent(sound);
     const QByteArray after[] = {QByteArray(1 << 16, '\0'), QByteArray(1, '\0'), kEndMarker};
     for (const QByteArray& extra : after) {
         const QByteArray damaged = Deflate(content + extra);
