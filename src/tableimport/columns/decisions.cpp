@@ -262,8 +262,9 @@ using SCellColumn = CBioImportCellLinks::SColumn;
 /// may stand here and there.
 constexpr qint64 kNamedCellsPerStranger = 3;
 /// The candidates for the IDs are held against those for the parents at most so many times for each column of the
-/// table, in the order of the columns. A wide table of measurements, whose every column may be either, would otherwise
-/// take the square of its columns; a table's IDs are among the first candidates, or few columns may be its parents'.
+/// table, in the order of the columns: so at least that many candidates are tried, and all where few columns may be the
+/// parents'. A wide table of measurements, whose every column may be either, would otherwise take the square of its
+/// columns.
 constexpr qint64 kPairsPerColumn = 16;
 /// A code of the sexes is written by several rows, unlike a value of each row, such as the size of its litter.
 constexpr qint64 kLeastRowsOfASexCode = 2;

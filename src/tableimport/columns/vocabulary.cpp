@@ -2070,18 +2070,22 @@ bool CBioImportHeading::NamesOnlyAParentsName() const
 
 std::shared_ptr<const CBioImportHeading> BioImportHeadingOf(QStringView heading)
 {
-    constexpr qsizetype kMaxKept = 1 << 16;
+    constexpr qsizetype kMaxKept = 1 << 18;
     thread_local QHash<QString, std::shared_ptr<const CBioImportHeading>> kept;
     thread_local qint64 keptFor = 0;
-    if (const qint64 generation = TermIndex().generation; generation != keptFor || kept.size() >= kMaxKept) {
+    if (const qint64 generation = TermIndex().generation; generation != keptFor) {
         kept.clear();
         keptFor = generation;
     }
     const QString key = heading.toString();
-    auto found = kept.find(key);
-    if (found == kept.end())
-        found = kept.insert(key, std::make_shared<const CBioImportHeading>(heading));
-    return *found;
+    if (const auto found = kept.constFind(key); found != kept.cend())
+        return *found;
+    // Once full, the headings kept stay: a table of more columns than that, read again and again, would otherwise
+    // clear them before each of its passes came back to them.
+    auto made = std::make_shared<const CBioImportHeading>(heading);
+    if (kept.size() < kMaxKept)
+        kept.insert(key, made);
+    return made;
 }
 
 bool BioImportIsWordOf(QStringView word, EBioImportConcept meaning)
