@@ -60,6 +60,8 @@ struct SHeading
     /// Where no heading passes the parent's own tests: it heads the parent's IDs by the registries' words.
     bool headsTheSires = false;
     bool headsTheDams = false;
+    /// A parent's letter over the sexes' codes, as M or F heads a column of M and F.
+    bool holdsSexes = false;
 };
 
 bool Passes(const SHeaderRule& rule, const SHeading& heading)
@@ -77,7 +79,8 @@ bool Passes(const SHeaderRule& rule, const SHeading& heading)
 bool ParentRuleRefuses(const SHeaderRule& rule, const SHeading& heading)
 {
     constexpr EBioImportColKind kParentKinds[] = {SireId, SireName, DamId, DamName};
-    return std::ranges::count(kParentKinds, rule.kind) > 0 && BioImportHeadingNamesAGrandparent(heading.upper);
+    return std::ranges::count(kParentKinds, rule.kind) > 0 &&
+           (heading.holdsSexes || BioImportHeadingNamesAGrandparent(heading.upper));
 }
 
 /// Nothing when the header suits no kind that is still free.
@@ -93,6 +96,30 @@ std::optional<EBioImportColKind> KindOfHeader(const CBioImportCols& cols, const 
             return kind;
     }
     return {};
+}
+
+/// Every filled cell is a word or a letter that some language writes for a sex, and two different ones stand there.
+bool HoldsSexCodes(const QList<QStringList>& rows, qsizetype position)
+{
+    constexpr EBioImportConcept kOfSexes[] = {EBioImportConcept::Male, EBioImportConcept::Female,
+                                              EBioImportConcept::Neutered, EBioImportConcept::Spayed};
+    QSet<QString> codes;
+    for (const QStringList& row : rows) {
+        const QString cell = BioImportFolded(CmnCSVCellText(row.value(position)));
+        if (cell.isEmpty())
+            continue;
+        if (std::ranges::none_of(kOfSexes, [&cell](EBioImportConcept sex) { return BioImportCellIs(cell, sex); }))
+            return false;
+        codes.insert(cell);
+    }
+    return codes.size() > 1;
+}
+
+/// A single letter that some language writes for a parent, as F, M or V, over cells that say that the column holds the
+/// sexes: the letter then stands for the sexes, not for a parent.
+bool HeadsSexesByAParentsLetter(const QString& upper, const QList<QStringList>& rows, qsizetype position)
+{
+    return BioImportHeadingOf(upper)->IsParentsLetter() && HoldsSexCodes(rows, position);
 }
 
 /// Every row has a cell there, and each its own, as the animals' names are, unlike those of their owners or breeders.
@@ -383,8 +410,8 @@ bool LeftOut(const QString& header)
 }
 
 /// In two visits, so that names which stand before their IDs are still recognised.
-void AddColumnsFromHeaders(CBioImportCols& cols, const QStringList& headers, qsizetype ids, qsizetype names,
-                           bool separateNames)
+void AddColumnsFromHeaders(CBioImportCols& cols, const QStringList& headers, const QList<QStringList>& rows,
+                           qsizetype ids, qsizetype names, bool separateNames)
 {
     cols.columns.resize(headers.size());
     const auto [siresByRegistryWords, damsByRegistryWords] = BioImportParentsByRegistryWords(headers);
@@ -394,9 +421,12 @@ void AddColumnsFromHeaders(CBioImportCols& cols, const QStringList& headers, qsi
                 continue;
             const QString label = CmnCSVCellText(headers[i]);
             const QString upper = label.toUpper();
-            const SHeading heading = {upper, i == names, i == ids,
+            const SHeading heading = {upper,
+                                      i == names,
+                                      i == ids,
                                       siresByRegistryWords && BioImportHeaderIsSireByRegistryWords(upper),
-                                      damsByRegistryWords && BioImportHeaderIsDamByRegistryWords(upper)};
+                                      damsByRegistryWords && BioImportHeaderIsDamByRegistryWords(upper),
+                                      HeadsSexesByAParentsLetter(upper, rows, i)};
             if (const auto kind = KindOfHeader(cols, heading, separateNames))
                 cols.columns[i] = {*kind, BioImportColDataTypesForKind(*kind).first(), label};
             else if (lastVisit)
@@ -655,13 +685,15 @@ bool HoldsSexWords(const QList<QStringList>& rows, qsizetype position)
 }
 
 /// Where no heading names the sexes: the first user field whose cells are the breeders' words for both sexes, under a
-/// heading that the vocabulary does not name.
+/// heading that the vocabulary does not name, or their codes under a parent's letter.
 void TakeSexesByTheirWords(CBioImportCols& cols, const QList<QStringList>& rows)
 {
     if (cols.Find(Sex))
         return;
     for (qsizetype i = 0; i < cols.columns.size(); ++i) {
-        if (cols.columns[i].kind == UserField && HoldsSexWords(rows, i)) {
+        const QString upper = cols.columns[i].label.toUpper();
+        if (cols.columns[i].kind == UserField &&
+            (HoldsSexWords(rows, i) || HeadsSexesByAParentsLetter(upper, rows, i))) {
             cols.columns[i] = {Sex, Text, cols.columns[i].label};
             return;
         }
@@ -710,7 +742,7 @@ void CBioImportCols::Deduce(const QStringList& headers, const QList<QStringList>
         const qsizetype ids = BioImportIdHeading(headers, rows, namesByHeading >= 0);
         const qsizetype names = namesByHeading >= 0 ? namesByHeading : NamesOfTheParents(headers, rows, ids);
         const bool separateNames = ids >= 0 && names >= 0;
-        AddColumnsFromHeaders(deduced, headers, ids, names, separateNames);
+        AddColumnsFromHeaders(deduced, headers, rows, ids, names, separateNames);
         if (ids >= 0 && names < 0)
             TakeKindsOfCellsBesideParents(deduced, headers, rows);
         TakeSexesByTheirWords(deduced, rows);

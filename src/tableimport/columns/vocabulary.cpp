@@ -334,6 +334,8 @@ constexpr SBioImportWord kWords[] = {
     {u"de", Name, u"NAME", Word},
     {u"de", Sire, u"VATER", Word},
     {u"de", Dam, u"MUTTER", Word},
+    {u"de", Sire, u"V", Letter},
+    {u"de", Dam, u"M", Letter},
     {u"de", Sex, u"GESCHLECHT", Heading},
     {u"de", Male, u"RÜDE", Heading},
     {u"de", Male, u"HENGST", Heading},
@@ -390,6 +392,8 @@ constexpr SBioImportWord kWords[] = {
     {u"nl", Name, u"NAAM", Word},
     {u"nl", Sire, u"VADER", Word},
     {u"nl", Dam, u"MOEDER", Word},
+    {u"nl", Sire, u"V", Letter},
+    {u"nl", Dam, u"M", Letter},
     {u"nl", Sex, u"GESLACHT", Heading},
     {u"nl", Male, u"REU", Heading},
     {u"nl", Male, u"HENGST", Heading},
@@ -2023,6 +2027,11 @@ bool CBioImportHeading::IsParentByRegistryWords(EBioImportConcept parent) const
 bool CBioImportHeading::IsParentsOwnLetter() const
 {
     return (m_letter & (Bit(Sire) | Bit(Dam))) && !(m_letter & (Bit(Male) | Bit(Female)));
+}
+
+bool CBioImportHeading::IsParentsLetter() const
+{
+    return m_letter & (Bit(Sire) | Bit(Dam));
 }
 
 bool CBioImportHeading::IsSex() const

@@ -100,6 +100,8 @@ public:
     bool IsParentByRegistryWords(EBioImportConcept parent) const;
     /// A parent's single letter that is no sex's letter, as S and D are.
     bool IsParentsOwnLetter() const;
+    /// A single letter that some language writes for a parent, as F, M and V are, sex's letters or not.
+    bool IsParentsLetter() const;
     bool HoldsParentAsWord() const;
     bool IsSex() const;
     bool IsBirthDate() const;
