@@ -775,6 +775,16 @@ void CTableImporter::FindIdsWrittenOtherwise(std::vector<STakenFor>& byLeadingId
         if (const SBioImportRow* row = slipped.Find(text))
             rowOf.try_emplace(*id, &*row->animal.id, false);
     }
+    // A row whose own parent a cell would be once its slips are set aside, as "Rex" is the sire of "Rex (AI)", shows
+    // that the cell names another animal: it stays a parent without a row, in every row that writes it.
+    for (const SBioImportRow& row : m_rows) {
+        for (const EBioSex side : kSides) {
+            const SBioImportMention& parent = row.Parent(side);
+            const auto found = parent.id ? rowOf.find(*parent.id) : rowOf.end();
+            if (found != rowOf.end() && !found->second.second && *found->second.first == *row.animal.id)
+                rowOf.erase(found);
+        }
+    }
     if (rowOf.empty())
         return;
     for (SBioImportRow& row : m_rows) {

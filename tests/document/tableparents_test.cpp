@@ -189,6 +189,33 @@ TEST_F(TableParents, ANoteOrSlipInAParentsCell_LinksToTheOneRowThatItNamesWithou
     EXPECT_EQ(opened.messages.filter("taken for"), QStringList());
 }
 
+TEST_F(TableParents, ANoteInARowsOwnName_NeverMakesItsSireWithoutTheNoteItself)
+{
+    // Line 343 is "Rex (AI)", bred by insemination from Rex, who has no row, as neither has line 350's sire.
+    const QByteArray table =
+        ParentsWrittenWithSlips({"Dog 7 of Glenmoor", "Rex"})
+            .replace("\nDog 342 of Glenmoor,", "\nRex (AI),")
+            .replace("\nDog 349 of Glenmoor,M,Dog 99 of Glenmoor,", "\nDog 349 of Glenmoor,M,Rex,");
+    ExpectHardRowsBeyondTheSample(table);
+    Import(table);
+    ASSERT_TRUE(opened.document) << qPrintable(opened.error);
+    EXPECT_EQ(Reg().RecordCount(), 401) << qPrintable(opened.messages.join('\n'));
+    EXPECT_EQ(Animal(342), "Rex (AI) < Rex x Dog 86 of Glenmoor");
+    EXPECT_EQ(Reg().FindRecord(349)->sire, Reg().FindRecord(342)->sire);
+    EXPECT_EQ(opened.messages.filter("taken for"), QStringList());
+    EXPECT_EQ(opened.messages.filter("own dog"), QStringList());
+
+    // The same where the parents are named beside empty cells of their IDs.
+    Import(ParentsByNameBesideEmptyIds()
+               .replace("\n360,Dog 360 of Glenmoor Kennel,21,Dog 21 of Glenmoor Kennel,", "\n360,Rex (AI),,Rex,")
+               .replace("\n370,Dog 370 of Glenmoor Kennel,41,Dog 41 of Glenmoor Kennel,",
+                        "\n370,Dog 370 of Glenmoor Kennel,,Rex,"));
+    ASSERT_TRUE(opened.document) << qPrintable(opened.error);
+    EXPECT_EQ(Animal(360), "Rex (AI) < Rex x Dog 22 of Glenmoor Kennel");
+    EXPECT_EQ(Reg().FindRecord(370)->sire, Reg().FindRecord(360)->sire);
+    EXPECT_EQ(opened.messages.filter("'Rex' taken for"), QStringList());
+}
+
 TEST_F(TableParents, ParentsWrittenAsTheirIdAndName_LinkByTheId_AndTheRestIsLeftAsideAndTold)
 {
     for (const bool last : {false, true}) {
