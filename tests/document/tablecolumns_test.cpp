@@ -1451,3 +1451,20 @@ TEST_F(TableColumns, WideRowsUnderHeadingsThatNameNothing_TheCellsBringInThePedi
             << qPrintable(page.note);
     }
 }
+
+TEST_F(TableColumns, APersonsNameBesideTheAnimals_NamesNoAnimal_ThoughEveryRowHasItsOwn)
+{
+    // A registry's extract: each dog with its own owner, under a heading that holds the word of a name.
+    for (const QString heading : {"Owner Name", "Breeder's Name", "Name des Besitzers"}) {
+        SCOPED_TRACE(heading.toStdString());
+        QByteArray table = Latin("Reg No,Sire,Dam,Sex," + heading + "\n");
+        for (int i = 1; i <= 400; ++i) {
+            const QString parents = i <= 100 ? "," : CmnFill("SR%1,SR%2", 2 * (i % 50) + 1, 2 * (i % 50) + 2);
+            table += Latin(CmnFill("SR%1,%2,%3,Anna Meyer %1\n", i, parents, i % 2 ? "M" : "F"));
+        }
+        Import(table);
+        ASSERT_TRUE(opened.document) << qPrintable(opened.error);
+        EXPECT_EQ(Animal(342), "SR342 < SR85 x SR86");
+        EXPECT_EQ(Text(342, heading), "Anna Meyer 342");
+    }
+}

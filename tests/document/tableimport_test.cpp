@@ -716,19 +716,53 @@ TEST_F(DocumentTableImport, OwnExportOfNamesThatAreTheImportsWords_ImportsAsTheS
 {
     // Names that are, or hold, the words and notes that the import reads in headings and cells, from the 341st dog on;
     // the pups from the 381st on are theirs.
-    const QStringList words = {"Far Away", "Mor Dhu",  "Vader's Pride", "Sire Dam", "Unknown Soldier", "Neutered Tom",
-                               "Rex (AI)", "Bella?",   "Rex",           "Bella",    "Unknown",         "None",
-                               "M",        "F",        "Sire",          "Dam",      "Père Noël",       "Vater",
-                               "0000",     "SR12345 - Ch. Glenmoor Rex", "SR12345", "Mère",     "Spay", "Neutered",
-                               "Name",     "ID",       "Wild",          "N/A",      "Geschlecht",      "Nr",
-                               "Mutter",   "Moeder",   "Dam's Pride",   "-1",       "Rex Glenmoor",    "REX GLENMOOR?",
-                               "S",        "D",        "V",             "Sex"};
+    const QStringList words = {"Far Away",
+                               "Mor Dhu",
+                               "Vader's Pride",
+                               "Sire Dam",
+                               "Unknown Soldier",
+                               "Neutered Tom",
+                               "Rex (AI)",
+                               "Bella?",
+                               "Rex",
+                               "Bella",
+                               "Unknown",
+                               "None",
+                               "M",
+                               "F",
+                               "Sire",
+                               "Dam",
+                               "Père Noël",
+                               "Vater",
+                               "0000",
+                               "SR12345 - Ch. Glenmoor Rex",
+                               "SR12345",
+                               "Mère",
+                               "Spay",
+                               "Neutered",
+                               "Name",
+                               "ID",
+                               "Wild",
+                               "N/A",
+                               "Geschlecht",
+                               "Nr",
+                               "Mutter",
+                               "Moeder",
+                               "Dam's Pride",
+                               "-1",
+                               "Rex Glenmoor",
+                               "REX GLENMOOR?",
+                               "S",
+                               "D",
+                               "V",
+                               "Sex"};
     const auto original = NewAnimalRegister();
     const int notes = AddUserField(*original, "Notes");
     for (int i = 1; i <= 420; ++i) {
         const QString name = i > 340 && i - 341 < words.size() ? words[i - 341] : CmnFill("Dog %1", i);
         const int sire = i > 380 ? 341 + 2 * (i % 20) : 0;
-        const int recNo = AddAnimal(*original, name, i % 2 ? EBioSex::Male : EBioSex::Female, sire, sire ? sire + 1 : 0);
+        const int recNo =
+            AddAnimal(*original, name, i % 2 ? EBioSex::Male : EBioSex::Female, sire, sire ? sire + 1 : 0);
         SetAnimalValue(*original, recNo, kBioBirthField, DateValue(1 + i % 28, 1 + i % 12, 2000 + i % 20));
         SetAnimalValue(*original, recNo, notes, i % 3 ? "calm" : "");
     }

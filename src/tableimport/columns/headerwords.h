@@ -34,7 +34,7 @@ bool BioImportHeaderHoldsDamWord(const QString& header);
 /// Holds both parents' words, in either order ("sire_dam_id", "Sire's Dam", "Dam Sire"): it names a grandparent, and is
 /// the column of neither parent.
 bool BioImportHeadingNamesAGrandparent(const QString& header);
-/// Holds the word NAME and no parent's word, as "Registered Name" does.
+/// Holds the word NAME and neither a parent's word nor a person's, as "Registered Name" does and "Owner Name" does not.
 bool BioImportHeaderHoldsName(const QString& header);
 bool BioImportHeaderIsSireId(const QString& header);
 bool BioImportHeaderIsSireName(const QString& header);

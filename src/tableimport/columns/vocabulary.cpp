@@ -53,6 +53,17 @@ constexpr SBioImportWord kWords[] = {
     {u"en", SmallWord, u"OF", Word},
     {u"en", SmallWord, u"THE", Word},
     {u"en", SmallWord, u"S", Word},
+    // People beside the animal, whose names name no animal.
+    {u"en", Person, u"OWNER", Plural},
+    {u"en", Person, u"BREEDER", Plural},
+    {u"en", Person, u"HANDLER", Plural},
+    {u"en", Person, u"EXHIBITOR", Plural},
+    {u"en", Person, u"KEEPER", Plural},
+    {u"en", Person, u"BUYER", Plural},
+    {u"en", Person, u"SELLER", Plural},
+    {u"en", Person, u"CONTACT", Plural},
+    {u"en", Person, u"VET", Plural},
+    {u"en", Person, u"VETERINARIAN", Plural},
     // Parents.
     {u"en", Sire, u"SIRE", Plural},
     {u"en", Sire, u"FATHER", Plural},
@@ -269,6 +280,9 @@ constexpr SBioImportWord kWords[] = {
     {u"fr", IdWord, u"ENREGISTREMENT", Word},
     {u"fr", IdWord, u"BOUCLE", Word},
     {u"fr", Name, u"NOM", Word},
+    {u"fr", Person, u"PROPRIÉTAIRE", Word},
+    {u"fr", Person, u"ÉLEVEUR", Word},
+    {u"fr", Person, u"NAISSEUR", Word},
     {u"fr", Sire, u"PÈRE", Plural},
     {u"fr", Dam, u"MÈRE", Plural},
     {u"fr", Sex, u"SEXE", Heading},
@@ -332,6 +346,10 @@ constexpr SBioImportWord kWords[] = {
     {u"de", IdWord, u"TÄTOWIERNUMMER", Word},
     {u"de", IdWord, u"TÄTOWIERUNG", Word},
     {u"de", Name, u"NAME", Word},
+    {u"de", Person, u"BESITZER", Prefix},
+    {u"de", Person, u"EIGENTÜMER", Prefix},
+    {u"de", Person, u"ZÜCHTER", Prefix},
+    {u"de", Person, u"HALTER", Prefix},
     {u"de", Sire, u"VATER", Word},
     {u"de", Dam, u"MUTTER", Word},
     {u"de", Sire, u"V", Letter},
@@ -390,6 +408,8 @@ constexpr SBioImportWord kWords[] = {
     {u"nl", IdWord, u"CHIPNUMMER", Word},
     {u"nl", IdWord, u"STAMBOOMNUMMER", Word},
     {u"nl", Name, u"NAAM", Word},
+    {u"nl", Person, u"EIGENAAR", Word},
+    {u"nl", Person, u"FOKKER", Word},
     {u"nl", Sire, u"VADER", Word},
     {u"nl", Dam, u"MOEDER", Word},
     {u"nl", Sire, u"V", Letter},
@@ -436,6 +456,8 @@ constexpr SBioImportWord kWords[] = {
     {u"it", IdWord, u"TATUAGGIO", Word},
     {u"it", IdWord, u"REGISTRO", Word},
     {u"it", Name, u"NOME", Word},
+    {u"it", Person, u"PROPRIETARIO", Word},
+    {u"it", Person, u"ALLEVATORE", Word},
     {u"it", Sire, u"PADRE", Plural},
     {u"it", Dam, u"MADRE", Plural},
     {u"it", Sex, u"SESSO", Heading},
@@ -483,6 +505,8 @@ constexpr SBioImportWord kWords[] = {
     {u"es", IdWord, u"CROTAL", Word},
     {u"es", IdWord, u"MICROCHIP", Word},
     {u"es", Name, u"NOMBRE", Word},
+    {u"es", Person, u"PROPIETARIO", Word},
+    {u"es", Person, u"CRIADOR", Word},
     {u"es", Sire, u"PADRE", Plural},
     {u"es", Dam, u"MADRE", Plural},
     {u"es", Sex, u"SEXO", Heading},
@@ -565,6 +589,8 @@ constexpr SBioImportWord kWords[] = {
     {u"sv", IdWord, u"ÖRONMÄRKE", Word},
     {u"sv", IdWord, u"CHIPNUMMER", Word},
     {u"sv", Name, u"NAMN", Word},
+    {u"sv", Person, u"ÄGARE", Word},
+    {u"sv", Person, u"UPPFÖDARE", Word},
     {u"sv", Sire, u"FAR", Word},
     {u"sv", Sire, u"FADER", Word},
     {u"sv", Dam, u"MOR", Word},
@@ -643,6 +669,8 @@ constexpr SBioImportWord kWords[] = {
     {u"da", IdWord, u"ØREMÆRKE", Word},
     {u"da", IdWord, u"CHIPNUMMER", Word},
     {u"da", Name, u"NAVN", Word},
+    {u"da", Person, u"EJER", Word},
+    {u"da", Person, u"OPDRÆTTER", Word},
     {u"da", Sire, u"FAR", Word},
     {u"da", Sire, u"FADER", Word},
     {u"da", Dam, u"MOR", Word},
@@ -858,6 +886,8 @@ constexpr SBioImportWord kWords[] = {
     {u"pl", IdWord, u"NUMER REJESTRACYJNY", Word},
     {u"pl", Name, u"IMIĘ", Word},
     {u"pl", Name, u"NAZWA", Word},
+    {u"pl", Person, u"WŁAŚCICIEL", Word},
+    {u"pl", Person, u"HODOWCA", Word},
     {u"pl", Sire, u"OJCIEC", Word},
     {u"pl", Sire, u"OJCA", Word},
     {u"pl", Dam, u"MATKA", Word},
@@ -2001,7 +2031,7 @@ bool CBioImportHeading::IsRegisteredName() const
 
 bool CBioImportHeading::HoldsName() const
 {
-    return Holds(Name) && !HoldsParentAsWord();
+    return Holds(Name) && !HoldsParentAsWord() && !Holds(Person);
 }
 
 bool CBioImportHeading::HoldsParentWord(EBioImportConcept parent) const

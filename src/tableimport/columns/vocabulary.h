@@ -42,6 +42,7 @@ enum class EBioImportConcept : quint8 {
     Inbreeding,
     Unknown,   ///< In a parent's cell, that the parent is not known.
     SmallWord, ///< The small words of a heading that names a parent's name: Of, The.
+    Person,    ///< Of a person beside the animal, whose name names no animal: Owner, Breeder.
 };
 
 /// How a form of the vocabulary matches a heading or a cell, each with its accents and case folded.
