@@ -685,15 +685,15 @@ bool HoldsSexWords(const QList<QStringList>& rows, qsizetype position)
 }
 
 /// Where no heading names the sexes: the first user field whose cells are the breeders' words for both sexes, under a
-/// heading that the vocabulary does not name, or their codes under a parent's letter.
+/// heading that the vocabulary does not name, or their codes under a single letter, as the German G heads M and W.
 void TakeSexesByTheirWords(CBioImportCols& cols, const QList<QStringList>& rows)
 {
     if (cols.Find(Sex))
         return;
     for (qsizetype i = 0; i < cols.columns.size(); ++i) {
-        const QString upper = cols.columns[i].label.toUpper();
-        if (cols.columns[i].kind == UserField &&
-            (HoldsSexWords(rows, i) || HeadsSexesByAParentsLetter(upper, rows, i))) {
+        const bool oneLetter =
+            cols.columns[i].label.trimmed().size() == 1 && cols.columns[i].label.trimmed()[0].isLetter();
+        if (cols.columns[i].kind == UserField && (HoldsSexWords(rows, i) || (oneLetter && HoldsSexCodes(rows, i)))) {
             cols.columns[i] = {Sex, Text, cols.columns[i].label};
             return;
         }
