@@ -244,6 +244,28 @@ TEST(ImportCols, HeadingsInTheBreedersLanguages_NameTheColumnsAsTheEnglishWordsD
             << header.toStdString();
 }
 
+TEST(ImportCols, AParentsSingleLetter_HeadsThatParent_UnlessItsCellsAreTheSexes)
+{
+    const QString parents = "Dog ID/Integer | Name/Text | Sire ID/Integer | Dam ID/Integer";
+    const std::tuple<QString, QString, QString> cases[] = {
+        // Of the father and the mother, in English, German and Dutch, with cells or without.
+        {"ID,Name,S,D", "1,Rex,,\n2,Bella,,\n3,Pup,1,2", parents},
+        {"ID,Name,F,M", "1,Rex,,\n2,Bella,,\n3,Pup,1,2", parents},
+        {"Nr,Name,V,M", "1,Rex,,\n2,Bella,,\n3,Pup,1,2", parents},
+        {"ID,Name,F,M", "", parents},
+        {"Nr,Name,V,M", "", parents},
+        // Over the sexes' codes, M, F or S holds the sexes.
+        {"ID,Name,M,Sire,Dam", "1,Rex,M,,\n2,Bella,F,,\n3,Pup,F,1,2",
+         "Dog ID/Integer | Name/Text | Sex/Text | Sire ID/Integer | Dam ID/Integer"},
+        {"ID,Name,F,S,D", "1,Rex,M,,\n2,Bella,F,,\n3,Pup,F,1,2",
+         "Dog ID/Integer | Name/Text | Sex/Text | Sire ID/Integer | Dam ID/Integer"},
+        {"ID,Name,Sire,Dam,S", "1,Rex,,,M\n2,Bella,,,F\n3,Pup,1,2,F", parents + " | Sex/Text"},
+        {"Nr,Name,V,M,G", "1,Rex,,,M\n2,Bella,,,W\n3,Pup,1,2,W", parents + " | Sex/Text"},
+    };
+    for (const auto& [header, lines, columns] : cases)
+        EXPECT_EQ(Deduced(header, lines).toStdString(), columns.toStdString()) << header.toStdString();
+}
+
 TEST(ImportCols, AWordOfTheVocabulary_MatchesAsAWholeWord_OrAsAPartOfAWordMadeOfWords_NeverInsideAnother)
 {
     const std::tuple<const char*, bool (*)(const QString&), bool> cases[] = {
