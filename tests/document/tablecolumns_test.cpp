@@ -751,6 +751,70 @@ TEST_F(TableColumns, ParentsNamingAnotherColumn_LinkByThatColumn)
     }
 }
 
+namespace {
+
+/// 400 dogs of a kennel club's list whose ID heading the import does not know, so that the deduction takes the names
+/// for the IDs until the parents prove the registrations: the first 100 founders, the others by the odd dogs 1 to 99
+/// and the even 2 to 100, each row with its own registration. From line 322 on the kennels give the names of their
+/// first litters again, so that line 347, whose sire is written as the `unknown` word, repeats the name of dog 26.
+QByteArray RegistrationsUnderAnUnknownHeading(const QString& header, const QString& sexes, const QString& unknown)
+{
+    const QStringList first = {"Amber", "Bram",  "Cleo", "Dex",  "Elsa", "Floris", "Gijs", "Hanna", "Ivo", "Juul",
+                               "Kees",  "Lotte", "Max",  "Noor", "Olaf", "Pien",   "Quin", "Roos",  "Sam", "Tess"};
+    const QStringList kennels = {"Zuiderhoeve", "Lindenhof",   "Bosrand",    "Heidebloem", "Kastanjelaan",
+                                 "Molenwaard",  "Duinzicht",   "Eikenhorst", "Vlietland",  "Zonnedauw",
+                                 "Wilgenhoek",  "Berkenrode",  "Hazelaar",   "Rietkraag",  "Klaverweide",
+                                 "Beukenlaan",  "Sterrenberg", "Waterhoen",  "Meidoorn",   "Vossenhol"};
+    const auto registration = [](int row) { return CmnFill("NHSB %1", 2840000 + 7 * row); };
+    QString table = header + '\n';
+    for (int row = 1; row <= 400; ++row) {
+        QString parents = ";";
+        if (row > 100) {
+            const int sire = 2 * (row % 50) + 1;
+            parents = (row == 346 ? unknown : registration(sire)) + ';' + registration(sire + 1);
+        }
+        table +=
+            CmnFill("%1;%2 van de %3;%4;%5-%6-%7;%8;Kennel %3\n", registration(row), first[row % 20],
+                    kennels[(row - 1) / 20 % 16], sexes[row % 2], QString::number(row % 28 + 1).rightJustified(2, '0'),
+                    QString::number(row % 12 + 1).rightJustified(2, '0'), 2000 + row / 20, parents);
+    }
+    return table.toUtf8();
+}
+
+} // namespace
+
+TEST_F(TableColumns, WordForUnknownBeyondTheSample_IsTheNullId_WhereTheParentsLinkByAnotherColumnThanTheNames)
+{
+    struct SCase
+    {
+        QString header;
+        QString sexes; ///< Female, male.
+        QString unknown;
+    };
+    const SCase cases[] = {
+        {"Kodex;Name;Sex;Born;Sire;Dam;Breeder", "FM", "unknown"},
+        {"Stamboeknr;Naam;Geslacht;Geboortedatum;Vader;Moeder;Fokker", "TR", "onbekend"},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.header.toStdString());
+        const QByteArray table = RegistrationsUnderAnUnknownHeading(c.header, c.sexes, c.unknown);
+        ASSERT_GT(table.indexOf(c.unknown.toUtf8()), 10000);
+        ASSERT_EQ(table.first(table.indexOf(c.unknown.toUtf8())).count('\n'), 346);
+        Import(table);
+        EXPECT_EQ(page.nullId, c.unknown);
+        EXPECT_TRUE(page.note.contains(CmnFill("'%1' names no dog of the table but stands for parents", c.unknown)))
+            << qPrintable(page.note);
+        EXPECT_EQ(Reg().RecordCount(), 400) << qPrintable(opened.messages.join('\n'));
+        // Dog 346 is by an unknown sire out of dog 2 * (346 % 50) + 2 = 94; dog 347 by dogs 95 and 96.
+        EXPECT_EQ(Reg().FindRecord(346)->sire, 0);
+        EXPECT_EQ(Reg().FindRecord(346)->dam, 94);
+        EXPECT_EQ(Reg().FindRecord(347)->sire, 95);
+        EXPECT_EQ(Reg().FindRecord(347)->dam, 96);
+        EXPECT_EQ(opened.messages.filter("without a row"), QStringList());
+        EXPECT_FALSE(page.note.contains("in no row")) << qPrintable(page.note);
+    }
+}
+
 TEST_F(TableColumns, ParentsNamingNoColumn_AreCountedOnThePage)
 {
     // "Zk" repeats itself, so the parents name no animal, and each becomes one of its own.

@@ -518,6 +518,20 @@ TEST(ImportCols, WholeTableRelinked_FromOnePass_IsAsReadAgain)
              return row == kRows ? CmnFill("All,%1,,,,", row) : byNumber(row, sire, dam, sex);
          },
          false},
+        // The row of the words for unknown repeats an ID of the deduced column, or has none there, which leaves its
+        // parents out of those of that column: read again.
+        {"ID,Nr,Name,Sire,Dam,Sex",
+         [&](int row, const QString& sire, const QString& dam, const QString& sex) {
+             const QString cells = byNumber(row, sire, dam, sex);
+             return row == 350 ? "DE-1" + cells.mid(cells.indexOf(',')) : cells;
+         },
+         false},
+        {"ID,Nr,Name,Sire,Dam,Sex",
+         [&](int row, const QString& sire, const QString& dam, const QString& sex) {
+             const QString cells = byNumber(row, sire, dam, sex);
+             return row == 350 ? cells.mid(cells.indexOf(',')) : cells;
+         },
+         false},
     };
     for (const SCase& test : cases) {
         SCOPED_TRACE(test.header);

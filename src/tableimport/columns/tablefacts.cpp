@@ -331,7 +331,9 @@ std::optional<CBioImportIdCells> SBioImportTableFacts::IdCellsLike(const CBioImp
             continue;
         if (ids == idPosition)
             return read->WithRowIdsOf(idCells);
-        if (other != otherIds.cend() && keys)
+        // The parents of the rows that the former IDs dropped, as they had none or repeated one, were not kept; the
+        // other column, which holds a different value in every row, drops none.
+        if (other != otherIds.cend() && keys && read->RowsDropped(EBioImportColDataType::Text, true) == 0)
             return read->WithRowKeys(ids, *keys, other->nonIntegers);
     }
     return {};

@@ -100,7 +100,8 @@ struct SBioImportTableFacts
     SBioImportTableFacts(const CBioImportCols& deduced, const QStringList& headers, bool dump);
     /// The facts of the same table with the `relinked` columns, which take another column for the IDs that `pass`
     /// followed in otherIds: as a pass over the table with those columns would gather them. Nothing where `pass` did
-    /// not gather all of them, as where the table ends with lines that only one of the two ID columns takes for totals.
+    /// not gather all of them, as where the table ends with lines that only one of the two ID columns takes for totals,
+    /// or where rows that repeat a former ID or have none left their parents out.
     static std::optional<SBioImportTableFacts> Relinked(const SBioImportTableFacts& pass,
                                                         const CBioImportCols& relinked);
 
