@@ -753,11 +753,12 @@ TEST_F(TableColumns, ParentsNamingAnotherColumn_LinkByThatColumn)
 
 namespace {
 
-/// 400 dogs of a kennel club's list whose ID heading the import does not know, so that the deduction takes the names
-/// for the IDs until the parents prove the registrations: the first 100 founders, the others by the odd dogs 1 to 99
-/// and the even 2 to 100, each row with its own registration. From line 322 on the kennels give the names of their
-/// first litters again, so that line 347, whose sire is written as the `unknown` word, repeats the name of dog 26.
-QByteArray RegistrationsUnderAnUnknownHeading(const QString& header, const QString& sexes, const QString& unknown)
+/// 400 dogs of a kennel club's list under the `header`, whose ID heading the import may not know, so that the deduction
+/// takes the names for the IDs until the parents prove the registrations: the first 100 founders, the others by the odd
+/// dogs 1 to 99 and the even 2 to 100, each row with its own registration. From line 322 on the kennels give the names
+/// of their first litters again, so that line 347, whose sire is written as the `unknown` word, repeats the name of
+/// dog 26.
+QByteArray KennelClubList(const QString& header, const QString& sexes, const QString& unknown)
 {
     const QStringList first = {"Amber", "Bram",  "Cleo", "Dex",  "Elsa", "Floris", "Gijs", "Hanna", "Ivo", "Juul",
                                "Kees",  "Lotte", "Max",  "Noor", "Olaf", "Pien",   "Quin", "Roos",  "Sam", "Tess"};
@@ -783,25 +784,29 @@ QByteArray RegistrationsUnderAnUnknownHeading(const QString& header, const QStri
 
 } // namespace
 
-TEST_F(TableColumns, WordForUnknownBeyondTheSample_IsTheNullId_WhereTheParentsLinkByAnotherColumnThanTheNames)
+TEST_F(TableColumns, WordForUnknownBeyondTheSample_IsTheNullId_UnderAnIdHeadingThatTheImportKnowsOrNot)
 {
     struct SCase
     {
         QString header;
         QString sexes; ///< Female, male.
         QString unknown;
+        /// The heading is not known for the IDs, so that the parents relink the animals from the names.
+        bool relinked = true;
     };
     const SCase cases[] = {
         {"Kodex;Name;Sex;Born;Sire;Dam;Breeder", "FM", "unknown"},
-        {"Stamboeknr;Naam;Geslacht;Geboortedatum;Vader;Moeder;Fokker", "TR", "onbekend"},
+        {"Kenmerk;Naam;Geslacht;Geboortedatum;Vader;Moeder;Fokker", "TR", "onbekend"},
+        {"Stamboeknr;Naam;Geslacht;Geboortedatum;Vader;Moeder;Fokker", "TR", "onbekend", false},
     };
     for (const SCase& c : cases) {
         SCOPED_TRACE(c.header.toStdString());
-        const QByteArray table = RegistrationsUnderAnUnknownHeading(c.header, c.sexes, c.unknown);
+        const QByteArray table = KennelClubList(c.header, c.sexes, c.unknown);
         ASSERT_GT(table.indexOf(c.unknown.toUtf8()), 10000);
         ASSERT_EQ(table.first(table.indexOf(c.unknown.toUtf8())).count('\n'), 346);
         Import(table);
         EXPECT_EQ(page.nullId, c.unknown);
+        EXPECT_EQ(page.note.contains("so the animals are linked by"), c.relinked) << qPrintable(page.note);
         EXPECT_TRUE(page.note.contains(CmnFill("'%1' names no dog of the table but stands for parents", c.unknown)))
             << qPrintable(page.note);
         EXPECT_EQ(Reg().RecordCount(), 400) << qPrintable(opened.messages.join('\n'));

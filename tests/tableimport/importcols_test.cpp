@@ -203,6 +203,11 @@ TEST(ImportCols, Deduce_TakesTheHeadingsOfRegistriesAndHerdPrograms)
         {"Reg No,Call Name,Registered Name,Sire Reg No,Dam Reg No,Whelped",
          "R1,Rex,Moor Rex,,,\nR2,Rex,Vale Bella,,,\nR3,Tess,Moor Tess,R1,R2,2020",
          "Dog ID/Text | <Call Name>/Text | Name/Text | Sire ID/Text | Dam ID/Text | Date of Birth/Date"},
+        // A kennel club's abbreviation of its stud book's number, beside names that the parents do not name.
+        {"Stamboeknr,Naam,Geslacht,Vader,Moeder",
+         "NHSB 2840001,Amber van de Zuiderhoeve,T,,\nNHSB 2840002,Bram van de Zuiderhoeve,R,,\n"
+         "NHSB 2840003,Cleo van de Zuiderhoeve,T,NHSB 2840002,NHSB 2840001",
+         "Dog ID/Text | Name/Text | Sex/Text | Sire ID/Text | Dam ID/Text"},
         // Where no heading heads the IDs, the column whose cells differ and that the parents name.
         {"Kennung,Farbe,Sire,Dam", "k1,black,,\nk2,black,,\nk3,tan,k1,k2",
          "Dog ID/Text | <Farbe>/Text | Sire ID/Text | Dam ID/Text"},

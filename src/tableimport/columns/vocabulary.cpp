@@ -402,6 +402,7 @@ constexpr SBioImportWord kWords[] = {
     {u"nl", Id, u"NR", Word},
     {u"nl", Id, u"NUMMER", Word},
     {u"nl", IdWord, u"STAMBOEKNUMMER", Word},
+    {u"nl", IdWord, u"STAMBOEKNR", Word},
     {u"nl", IdWord, u"REGISTRATIENUMMER", Word},
     {u"nl", IdWord, u"OORMERK", Word},
     {u"nl", IdWord, u"LEVENSNUMMER", Word},
