@@ -5,7 +5,7 @@
 #include "foundation/textfiles/textfile.h"
 #include "fuzz/exercise.h"
 #include "fuzz/targets.h"
-#include "tableimport/columns/contradictions.h"
+#include "tableimport/columns/contradictiontexts.h"
 #include "tableimport/columns/dateformat.h"
 #include "tableimport/columns/importcols.h"
 #include "tableimport/columns/survey.h"

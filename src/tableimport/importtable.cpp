@@ -8,7 +8,7 @@
 #include "foundation/textfiles/csvrecordreader.h"
 #include "foundation/textfiles/textencoding.h"
 #include "foundation/textfiles/textfile.h"
-#include "tableimport/columns/contradictions.h"
+#include "tableimport/columns/contradictiontexts.h"
 #include "tableimport/columns/footerrows.h"
 #include "tableimport/columns/importcols.h"
 #include "tableimport/columns/lonelines.h"

@@ -1,8 +1,5 @@
 #include "tableimport/columns/contradictions.h"
 
-#include "breeding/terminology.h"
-#include "foundation/text/fill.h"
-#include "foundation/text/numbertext.h"
 #include "foundation/textfiles/csvcell.h"
 #include "tableimport/columns/unknownparents.h"
 
@@ -26,15 +23,9 @@ constexpr qint64 kHerdShare = 4;
 /// A small table's outside stud may well sire so many.
 constexpr qint64 kLeastHerdOffspring = 20;
 
-bool TooMany(const SBioImportContradictions::SCount& count)
+bool IsTooMany(const SBioImportContradictions::SCount& count)
 {
     return count.count >= kLeastContrary && count.count * kContraryShare > count.of;
-}
-
-/// The rows that name the parent, each once.
-qint64 Offspring(const SBioImportParentUse& parent)
-{
-    return parent.cellsAsSire + parent.cellsAsDam - parent.rowsAsBoth;
 }
 
 /// A parent without a row that stands on both sides of so many rows is no animal, but a mark for an unknown parent of
@@ -44,18 +35,12 @@ bool StandsOnBothSides(const SBioImportParentUse& parent)
     return parent.cellsAsSire >= kLeastContrary && parent.cellsAsDam >= kLeastContrary;
 }
 
-bool FathersAHerd(const SBioImportContradictions& contradictions)
+bool IsParentOfAHerd(const SBioImportContradictions& contradictions)
 {
     const SBioImportParentUse& parent = contradictions.herdParent;
-    const qint64 offspring = Offspring(parent);
+    const qint64 offspring = BioImportOffspring(parent);
     return !parent.hasRow && offspring >= kLeastHerdOffspring &&
            (offspring * kHerdShare > contradictions.rows || StandsOnBothSides(parent));
-}
-
-/// The earlier of two lines, where either is known.
-int Earlier(int a, int b)
-{
-    return a == 0 || (b != 0 && b < a) ? b : a;
 }
 
 /// The parent stands on both sides where the other does not, or else names as many rows as the other, or more, first:
@@ -64,12 +49,12 @@ bool NamesTheHerdBefore(const SBioImportParentUse& parent, const SBioImportParen
 {
     if (StandsOnBothSides(parent) != StandsOnBothSides(other))
         return StandsOnBothSides(parent);
-    const qint64 offspring = Offspring(parent);
-    const qint64 otherOffspring = Offspring(other);
-    const int firstLine = Earlier(parent.firstLineAsSire, parent.firstLineAsDam);
-    const int otherFirstLine = Earlier(other.firstLineAsSire, other.firstLineAsDam);
+    const qint64 offspring = BioImportOffspring(parent);
+    const qint64 otherOffspring = BioImportOffspring(other);
+    const int firstLine = BioImportEarlierLine(parent.firstLineAsSire, parent.firstLineAsDam);
+    const int otherFirstLine = BioImportEarlierLine(other.firstLineAsSire, other.firstLineAsDam);
     return offspring > otherOffspring ||
-           (offspring == otherOffspring && Earlier(firstLine, otherFirstLine) == firstLine);
+           (offspring == otherOffspring && BioImportEarlierLine(firstLine, otherFirstLine) == firstLine);
 }
 
 /// The same, where the parents come in the order of their keys, the sires first and then the dams alone: of two that
@@ -90,41 +75,8 @@ void Count(SBioImportContradictions::SCount& count, bool contrary, int line)
     ++count.of;
     if (contrary) {
         ++count.count;
-        count.firstLine = Earlier(count.firstLine, line);
+        count.firstLine = BioImportEarlierLine(count.firstLine, line);
     }
-}
-
-/// " (first on line 7)", where the line is known.
-QString FirstLine(int line)
-{
-    return line > 0 ? CmnFill(" (first on line %1)", line) : QString();
-}
-
-QString Plural(EBioTerm term)
-{
-    return BioTerm(term, EBioTermFlag::LowerCase | EBioTermFlag::Plural);
-}
-
-QString SexesText(const SBioImportContradictions::SCount& count, EBioTerm parents, EBioSex sex, const QString& column)
-{
-    return CmnFill("%1 of the %2 %3 in '%4' that have rows of their own are %5 there%6.",
-                   CmnThousandsText64(count.count), CmnThousandsText64(count.of), Plural(parents), column,
-                   BioSexTerm(sex, EBioTermFlag::LowerCase | EBioTermFlag::Plural), FirstLine(count.firstLine));
-}
-
-QString OwnParentsText(const SBioImportContradictions::SCount& count, bool imported)
-{
-    const QString line = count.firstLine > 0
-                             ? CmnFill(count.count == 1 ? " (line %1)" : " (first on line %1)", count.firstLine)
-                             : QString();
-    return CmnFill(count.count == 1 ? "1 of the %2 rows names its own %3 as its %4 or %5%6, and %7 linked so, as the "
-                                      "file says."
-                                    : "%1 of the %2 rows name their own %3 as its %4 or %5%6, and %8 linked so, as "
-                                      "the file says.",
-                   CmnThousandsText64(count.count), CmnThousandsText64(count.of),
-                   BioTerm(EBioTerm::Animal, EBioTermFlag::LowerCase), BioTerm(EBioTerm::Sire, EBioTermFlag::LowerCase),
-                   BioTerm(EBioTerm::Dam, EBioTermFlag::LowerCase), line, imported ? "it was" : "it would be",
-                   imported ? "they were" : "they would be");
 }
 
 /// One different ID of a column, by the key under which the import compares IDs.
@@ -582,7 +534,7 @@ SBioImportContradictions BioImportContradictions(const SBioImportTableFacts& fac
         contradictions.ownParents.count = own->rows;
         contradictions.ownParents.firstLine = own->firstLine;
     }
-    if (FathersAHerd(contradictions)) {
+    if (IsParentOfAHerd(contradictions)) {
         SBioImportParentUse& herd = contradictions.herdParent;
         herd.written = parents ? parents->SpeltAsTexts(herd.key) : QString();
         if (herd.written.isEmpty())
@@ -628,63 +580,19 @@ std::optional<SBioImportOtherParentsColumn> BioImportOtherColumnOfParents(const 
     return asDeduced ? facts.parentsIdColumn.Naming(cols.NullIds(), facts.idCells) : std::nullopt;
 }
 
-SBioImportLinkNames BioImportLinkNames(const CBioImportCols& cols, const QStringList& headers)
+qint64 BioImportOffspring(const SBioImportParentUse& parent)
 {
-    return {BioImportColumnName(headers, cols.Position(AnimalId)), BioImportColumnName(headers, cols.Position(SireId)),
-            BioImportColumnName(headers, cols.Position(DamId))};
+    return parent.cellsAsSire + parent.cellsAsDam - parent.rowsAsBoth;
 }
 
-QStringList BioImportContradictionTexts(const SBioImportContradictions& contradictions,
-                                        const SBioImportLinkNames& names, bool imported, bool asked)
+int BioImportEarlierLine(int a, int b)
 {
-    QStringList texts;
-    if (TooMany(contradictions.femaleSires))
-        texts << SexesText(contradictions.femaleSires, EBioTerm::Sire, EBioSex::Female, names.sire);
-    if (TooMany(contradictions.maleDams))
-        texts << SexesText(contradictions.maleDams, EBioTerm::Dam, EBioSex::Male, names.dam);
-    if (const SBioImportContradictions::SCount& both = contradictions.siresAlsoDams; TooMany(both)) {
-        texts << CmnFill("%1 of the %2 %3 in '%4' stand in '%5' as %6 too%7.", CmnThousandsText64(both.count),
-                         CmnThousandsText64(both.of), Plural(EBioTerm::Sire), names.sire, names.dam,
-                         Plural(EBioTerm::Dam), FirstLine(both.firstLine));
-    }
-    if (FathersAHerd(contradictions)) {
-        const SBioImportParentUse& parent = contradictions.herdParent;
-        const QString animal = BioTerm(EBioTerm::Animal, EBioTermFlag::LowerCase);
-        texts << CmnFill(imported ? "'%1' is in no row of '%2', yet it is a parent in %3 of the %4 rows%5, so one %6 "
-                                    "without a row of its own was made the parent of them all."
-                                  : "'%1' is in no row of '%2', yet it is a parent in %3 of the %4 rows%5, so one %6 "
-                                    "without a row of its own would be made the parent of them all.",
-                         parent.written, names.id, CmnThousandsText64(Offspring(parent)),
-                         CmnThousandsText64(contradictions.rows),
-                         FirstLine(Earlier(parent.firstLineAsSire, parent.firstLineAsDam)), animal);
-    }
-    const SBioImportContradictions::SCount& own = contradictions.ownParents;
-    if (own.count > 0 && (imported || asked || TooMany(own) || !texts.isEmpty()))
-        texts << OwnParentsText(own, imported);
-    return texts;
+    return a == 0 || (b != 0 && b < a) ? b : a;
 }
 
-QStringList BioImportContradictionRemedies(const SBioImportContradictions& contradictions,
-                                           const SBioImportLinkNames& names)
+SBioImportTooManyContradictions BioImportTooMany(const SBioImportContradictions& contradictions)
 {
-    QStringList remedies;
-    if (TooMany(contradictions.femaleSires) || TooMany(contradictions.maleDams)) {
-        remedies << CmnFill("'%1' or '%2' may hold other animals than the parents, such as grandparents. To choose "
-                            "the columns of the %3 and %4 yourself, click <b>Customize</b>; a sex written wrongly is "
-                            "to be corrected in the table.",
-                            names.sire.toHtmlEscaped(), names.dam.toHtmlEscaped(), Plural(EBioTerm::Sire),
-                            Plural(EBioTerm::Dam));
-    }
-    if (TooMany(contradictions.siresAlsoDams)) {
-        remedies << CmnFill("The import reads the %1 from one column and the %2 from the other. Where the table "
-                            "writes them in either column, row by row, it is to be corrected in the table.",
-                            Plural(EBioTerm::Sire), Plural(EBioTerm::Dam));
-    }
-    if (FathersAHerd(contradictions)) {
-        remedies << CmnFill("'%1' may stand for an unknown parent, or be a cell of another kind, such as a sex. Under "
-                            "<b>Customize</b>, a word for an unknown parent goes into Null ID, and a column of "
-                            "another kind gets its own field.",
-                            contradictions.herdParent.written.toHtmlEscaped());
-    }
-    return remedies;
+    return {IsTooMany(contradictions.femaleSires), IsTooMany(contradictions.maleDams),
+            IsTooMany(contradictions.siresAlsoDams), IsTooMany(contradictions.ownParents),
+            IsParentOfAHerd(contradictions)};
 }

@@ -86,21 +86,19 @@ bool BioImportZeroRowIsAnAnimal(const QStringList& row, const CBioImportCols& co
 /// Where the columns take 0 for no animal, and the table's row of 0 is an animal, which the import would drop.
 std::optional<SBioImportAnimalZero> BioImportAnimalZero(const SBioImportTableFacts& facts, const CBioImportCols& cols);
 
-/// The columns as the page and the messages name them: by their headings, or else as the page heads them.
-struct SBioImportLinkNames
-{
-    QString id;
-    QString sire;
-    QString dam;
-};
-SBioImportLinkNames BioImportLinkNames(const CBioImportCols& cols, const QStringList& headers);
+/// The rows that name the parent, each once.
+qint64 BioImportOffspring(const SBioImportParentUse& parent);
+/// The earlier of two lines, where either is known (0 where not).
+int BioImportEarlierLine(int a, int b);
 
-/// A sentence on each contradiction that is too many to be a slip of the pen; none where there is none such. Rows that
-/// name their own animal as its parent are counted beside the others, where the question is `asked` for another
-/// reason, and after the import whenever there are any. Before the import it says what would be made of it, after the
-/// import what was made.
-QStringList BioImportContradictionTexts(const SBioImportContradictions& contradictions,
-                                        const SBioImportLinkNames& names, bool imported, bool asked = false);
-/// What the breeder can do about those contradictions, for the question before the import.
-QStringList BioImportContradictionRemedies(const SBioImportContradictions& contradictions,
-                                           const SBioImportLinkNames& names);
+/// Which contradictions are too many to be slips of the pen: more than one in ten parents of the other sex, or named
+/// on both sides, and at least five; and one parent without a row of its own that a herd's rows name.
+struct SBioImportTooManyContradictions
+{
+    bool femaleSires = false;
+    bool maleDams = false;
+    bool siresAlsoDams = false;
+    bool ownParents = false;
+    bool herdParent = false;
+};
+SBioImportTooManyContradictions BioImportTooMany(const SBioImportContradictions& contradictions);

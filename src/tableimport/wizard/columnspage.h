@@ -2,7 +2,7 @@
 
 #include "output/wizards/choicepanels.h"
 #include "output/wizards/wizardbase.h"
-#include "tableimport/columns/contradictions.h"
+#include "tableimport/columns/contradictiontexts.h"
 #include "tableimport/columns/importcols.h"
 #include "tableimport/importmemory.h"
 #include "tableimport/tablerecords.h"
