@@ -777,6 +777,58 @@ TEST(ImportCols, WholeTable_CountsTheParentsWithoutRows_HoweverItIsLinked)
     }
 }
 
+/// The columns by their positions, and the parents counted.
+static void PrintTo(const SBioImportLinkingEvidence& read, std::ostream* out)
+{
+    *out << "ids " << read.ids << ", former " << read.formerIds << ", sires " << read.sires << ", dams " << read.dams
+         << ", names " << read.sireNames << " and " << read.damNames;
+    if (read.parents)
+        *out << ", parents " << read.parents->ofRows << " of rows of " << read.parents->all;
+}
+
+TEST(ImportCols, WholeTable_IsLinkedByTheFirstStrategyThatHolds_InTheOrderForItsHeaderLine_WithWhatItRead)
+{
+    using enum EBioImportLinkingRule;
+    struct SCase
+    {
+        QString header;
+        QString lines;
+        EBioImportLinkingRule rule;
+        SBioImportLinkingEvidence evidence;
+    };
+    // A name, a sex, the parents' names and a litter's size beside the running numbers.
+    const QString kNamed = "1,Rex,M,,,3\n2,Bella,F,,,4\n3,Pup,F,Rex,Bella,0\n4,Max,M,Rex,Bella,2";
+    const SCase cases[] = {
+        // Under headings in words that the import does not know, the cells decide before the columns of names; without
+        // a header line, the names are tried first. Both read the same columns.
+        {"Zk,Izena,Sexua,Aita,Ama,Kumeak", kNamed, Cells, {.ids = 1, .formerIds = 0, .sires = 3, .dams = 4}},
+        {"", kNamed, ProvenColumns, {.ids = 1, .formerIds = 0, .sires = 3, .dams = 4}},
+        // Of the two parents that the registrations name, both have rows.
+        {"ID,Name,Sire Reg,Sire Name,Dam Reg,Dam Name",
+         "R1,Rex,,,,\nR2,Bella,,,,\nR3,Pup,R1,CH Rex,R2,Bella",
+         ParentIdsBesideNames,
+         {.ids = 0, .formerIds = 0, .sires = 2, .dams = 4, .sireNames = 3, .damNames = 5, .parents = {{2, 2}}}},
+        {"ID,Name,Sire,Dam",
+         "7,Rex,,\n9,Bella,,\n12,Pup,Rex,Bella",
+         NameColumn,
+         {.ids = 1, .formerIds = 0, .sires = 2, .dams = 3}},
+        {"ID,Nr,Name,Sire,Dam",
+         "DE-1,1,Rex,,\nDE-2,2,Bella,,\nDE-3,3,Pup,1,2",
+         ParentsColumn,
+         {.ids = 1, .formerIds = 0, .sires = 3, .dams = 4}},
+        {"",
+         "1,Rex,M,\\N,\\N\n2,Bella,F,\\N,\\N\n3,Pup,F,1,2\n4,Max,M,1,0",
+         LateColumns,
+         {.ids = 0, .sires = 3, .dams = 4}},
+        {"ID,Name,Sire,Dam", "1,Rex,,\n2,Bella,,\n3,Pup,1,2", Deduced, {.ids = 0, .sires = 2, .dams = 3}},
+    };
+    for (const auto& [header, lines, rule, evidence] : cases) {
+        const SBioImportLinking linking = BioImportLinking(Survey(header, lines).Facts());
+        EXPECT_EQ(linking.rule, rule) << lines.toStdString();
+        EXPECT_EQ(linking.evidence, evidence) << lines.toStdString();
+    }
+}
+
 TEST(ImportCols, WholeTable_GivesTypesThatKeepCellsBeyondTheSample)
 {
     const auto [columns, note] = Surveyed("ID,Sire,Dam,Notes,Pups,Born", "1,,,,2,2018\n2,1,A7,Won twice,2.5,1999");

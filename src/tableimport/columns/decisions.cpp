@@ -13,41 +13,6 @@ using enum EBioImportColKind;
 using enum EBioImportColDataType;
 using enum EBioImportLinking;
 
-/// Every row has a name, and no name is written twice.
-bool NamesAreWhole(const SBioImportTableFacts& facts)
-{
-    return facts.headerNames->AreWhole(facts.rows);
-}
-
-/// Every row has a name of its own, some parent is found among the names and not among the IDs, and none among the
-/// IDs that is not also a name. Otherwise the parents are IDs, as the header says.
-bool ParentsAreNames(const SBioImportTableFacts& facts)
-{
-    if (!facts.headerNames || !NamesAreWhole(facts))
-        return false;
-    bool onlyNamed = false;
-    const bool noIdOnly = facts.headerNames->IdCells(facts.idCells).ForEachParent([&](const SBioImportParent& parent) {
-        const bool isName = facts.headerNames->IsName(parent.written);
-        onlyNamed = onlyNamed || (isName && !parent.namesRow);
-        return isName || !parent.namesRow;
-    });
-    return noIdOnly && onlyNamed;
-}
-
-/// Those that a table without header words proves, where they differ from the deduced ones.
-std::optional<CBioImportNamedParents::SLinks> ProvenLinks(const SBioImportTableFacts& facts)
-{
-    const auto links = facts.namedParents ? facts.namedParents->Links() : std::nullopt;
-    const CBioImportNamedParents::SLinks deduced = {facts.idPosition, facts.deduced.Position(SireId),
-                                                    facts.deduced.Position(DamId)};
-    return links == deduced ? std::nullopt : links;
-}
-
-bool HasDeducedParents(const SBioImportTableFacts& facts)
-{
-    return facts.deduced.Find(SireId) && facts.deduced.Find(DamId);
-}
-
 /// The null of a dump is a missing value wherever it stands, whether among the parents on both sides, on one or on
 /// none, and so always one of the words for unknown.
 QStringList WithTheNullOfADump(const SBioImportTableFacts& facts, QStringList words)
@@ -61,12 +26,7 @@ QStringList WithTheNullOfADump(const SBioImportTableFacts& facts, QStringList wo
 
 SBioImportStrangers StrangersOfDeducedParents(const SBioImportTableFacts& facts)
 {
-    return HasDeducedParents(facts) ? facts.idCells.Strangers() : SBioImportStrangers();
-}
-
-QStringList WordsOfDeducedParents(const SBioImportTableFacts& facts)
-{
-    return WithTheNullOfADump(facts, BioImportWordsForUnknown(StrangersOfDeducedParents(facts)));
+    return BioImportHasDeducedParents(facts) ? facts.idCells.Strangers() : SBioImportStrangers();
 }
 
 /// Of the parents' columns by which the table is linked.
@@ -85,70 +45,6 @@ SBioImportStrangers StrangersOfParents(const SBioImportTableFacts& facts, const 
     return StrangersOfDeducedParents(facts);
 }
 
-/// A table without header line whose deduced parents' columns name rows of its IDs as an ancestry list does, whose
-/// founders have no rows: more of them than the cells' rule allows, which is made for tables with the rows of their
-/// parents.
-bool IsAncestryList(const SBioImportTableFacts& facts)
-{
-    return facts.headers.isEmpty() && HasDeducedParents(facts) &&
-           facts.cellLinks.NamesRowsAsAnAncestryList(facts.idPosition, facts.deduced.Position(SireId)) &&
-           facts.cellLinks.NamesRowsAsAnAncestryList(facts.idPosition, facts.deduced.Position(DamId));
-}
-
-bool AreTheDeducedColumns(const SBioImportTableFacts& facts, const CBioImportCellLinks::SLinks& links)
-{
-    return links.id == facts.idPosition && links.sire == facts.deduced.Position(SireId) &&
-           links.dam == facts.deduced.Position(DamId);
-}
-
-bool IsByPlace(const SBioImportCellDecision& decision)
-{
-    return decision.links && decision.links->basis == CBioImportCellLinks::EBasis::Order;
-}
-
-bool IsByOneSexAgainstOrder(const SBioImportCellDecision& decision)
-{
-    return decision.links && decision.links->basis == CBioImportCellLinks::EBasis::OneSexAgainstOrder;
-}
-
-/// Where the header words leave the parents open, the columns that the cells prove, unless the deduced ones are those,
-/// or the names prove them as they are.
-std::optional<SBioImportLinking> LinkingByCells(const SBioImportTableFacts& facts,
-                                                const std::optional<SBioImportCellDecision>& decision)
-{
-    const bool provenByNames = facts.namedParents && facts.namedParents->Links();
-    if (!decision || (facts.headers.isEmpty() && provenByNames))
-        return {};
-    if (!decision->links) {
-        if (IsAncestryList(facts))
-            return {};
-        // Where no column names rows, the cells leave the parents' columns that their kinds gave by their places, as
-        // where the table holds no rows of the parents; Finish asks.
-        if (decision->namesNoRows && HasDeducedParents(facts))
-            return SBioImportLinking{.how = AsDeduced, .parentsByPlace = true};
-        return SBioImportLinking{.how = Undecided, .why = decision->why};
-    }
-    if (AreTheDeducedColumns(facts, *decision->links))
-        return {};
-    return SBioImportLinking{.how = ByCells,
-                             .cells = *decision->links,
-                             .parentsByPlace = IsByPlace(*decision),
-                             .parentsByOneSex = IsByOneSexAgainstOrder(*decision)};
-}
-
-/// As deduced, and where the deduction found no sexes, with the cells' links where they prove the deduced columns and
-/// a column of codes beside them, by which the sexes are read.
-SBioImportLinking LinkingAsDeduced(const SBioImportTableFacts& facts,
-                                   const std::optional<SBioImportCellDecision>& decision)
-{
-    const std::optional<CBioImportCellLinks::SLinks> links = decision ? decision->links : std::nullopt;
-    // The cells took the deduced parents' columns by their order alone, as the deduction took them by their places.
-    const bool byPlace = links && IsByPlace(*decision) && AreTheDeducedColumns(facts, *links);
-    if (!links || facts.deduced.Find(Sex) || !AreTheDeducedColumns(facts, *links) || links->sex < 0)
-        return {.how = AsDeduced, .parentsByPlace = byPlace};
-    return {.how = AsDeduced, .cells = *links, .parentsByPlace = byPlace};
-}
-
 /// The cells' links by which the sexes are read, where the table is linked by cells or they found its sexes.
 std::optional<CBioImportCellLinks::SLinks> CellLinksOfSexes(const SBioImportLinking& linking)
 {
@@ -156,27 +52,6 @@ std::optional<CBioImportCellLinks::SLinks> CellLinksOfSexes(const SBioImportLink
     return ofSexes ? std::optional(linking.cells) : std::nullopt;
 }
 
-/// A registry names some parents that its table holds no row of: at most one in so many.
-constexpr qsizetype kFewParentsWithoutRows = 4;
-
-/// Where the parents are given both by IDs and by names, which may carry titles that the rows' names do not: by the
-/// IDs, where they name the rows of one column.
-std::optional<SBioImportLinking> LinkingByParentIdsBesideNames(const SBioImportTableFacts& facts)
-{
-    if (!facts.parentIdsBesideNames)
-        return {};
-    const CBioImportParentIdsBesideNames& beside = *facts.parentIdsBesideNames;
-    const QStringList words = WithTheNullOfADump(facts, BioImportWordsForUnknown(beside.IdCells().Strangers()));
-    // The deduced IDs, where the parents name their rows as a registry does, but for some parents without rows.
-    const SBioImportParentCount parents = beside.IdCells().Parents(words);
-    const bool byTheIds = parents.all > 0 && kFewParentsWithoutRows * (parents.all - parents.ofRows) <= parents.all;
-    const auto position = byTheIds ? facts.idPosition : facts.parentsIdColumn.Position(words, beside.IdCells());
-    if (!position)
-        return {};
-    return SBioImportLinking{ByParentsColumn, {}, *position, {}, beside.sirePosition, beside.damPosition};
-}
-
-/// Every ID cell, but the words, is a whole number, as the table is linked; names are text.
 bool IdsAreWholeNumbersBesides(const SBioImportTableFacts& facts, const SBioImportLinking& linking,
                                const QStringList& words)
 {
@@ -198,8 +73,8 @@ bool IdsAreWholeNumbersBesides(const SBioImportTableFacts& facts, const SBioImpo
 std::optional<QString> NullOfIdsFromZero(const SBioImportTableFacts& facts, const SBioImportLinking& linking)
 {
     const CBioImportIdCells& ids = facts.idCells;
-    if (linking.how != AsDeduced || !HasDeducedParents(facts) || !ids.RowOfZero() || ids.RowsNamingZero().cells > 0 ||
-        !BioImportZeroRowIsAnAnimal(ids.RowOfZero()->cells, facts.deduced))
+    if (linking.how != AsDeduced || !BioImportHasDeducedParents(facts) || !ids.RowOfZero() ||
+        ids.RowsNamingZero().cells > 0 || !BioImportZeroRowIsAnAnimal(ids.RowOfZero()->cells, facts.deduced))
         return {};
     const SBioImportStrangers strangers = ids.Strangers();
     QHash<QString, QString> values;
@@ -219,41 +94,6 @@ bool IsIdRatherThanCode(qint64 rowsOfCode, qint64 rows)
     constexpr qint64 kRowsOfACode = 20;
     return rowsOfCode * kRowsOfACode < rows;
 }
-
-} // namespace
-
-SBioImportLinking BioImportLinking(const SBioImportTableFacts& facts)
-{
-    // Before the names, which may carry titles that the rows' names do not.
-    if (const auto beside = LinkingByParentIdsBesideNames(facts))
-        return *beside;
-    if (ParentsAreNames(facts))
-        return {ByNameColumn};
-    // Decided only where it is asked for, since a table without header may be linked by its names first.
-    std::optional<SBioImportCellDecision> cells;
-    const auto decideByCells = [&facts, &cells] {
-        if (facts.cellLinks.Gathers())
-            cells = BioImportCellDecision(facts);
-        return LinkingByCells(facts, cells);
-    };
-    // Where a header line heads the columns, the page names them by their headings.
-    const bool headed = !facts.headers.isEmpty();
-    if (const auto byCells = headed ? decideByCells() : std::nullopt)
-        return *byCells;
-    if (const auto links = ProvenLinks(facts))
-        return {ByProvenColumns, *links};
-    if (facts.lateParents && facts.lateParents->Found())
-        return {ByLateColumns};
-    if (const auto byCells = headed ? std::nullopt : decideByCells())
-        return *byCells;
-    if (facts.idPosition >= 0) {
-        if (const auto position = facts.parentsIdColumn.Position(WordsOfDeducedParents(facts), facts.idCells))
-            return {ByParentsColumn, {}, *position};
-    }
-    return LinkingAsDeduced(facts, cells);
-}
-
-namespace {
 
 using SCellColumn = CBioImportCellLinks::SColumn;
 
@@ -444,6 +284,11 @@ qsizetype CodesPosition(const CBioImportCellLinks& cells, const SCellColumn& ids
 
 } // namespace
 
+bool BioImportHasDeducedParents(const SBioImportTableFacts& facts)
+{
+    return facts.deduced.Find(SireId) && facts.deduced.Find(DamId);
+}
+
 SBioImportCellDecision BioImportCellDecision(const SBioImportTableFacts& facts)
 {
     const CBioImportCellLinks& cells = facts.cellLinks;
@@ -489,6 +334,11 @@ QStringList BioImportWordsForUnknown(const SBioImportStrangers& strangers)
     // In the order of the hash, which changes from run to run.
     words.sort();
     return words;
+}
+
+QStringList BioImportWordsForUnknown(const SBioImportTableFacts& facts, const SBioImportStrangers& strangers)
+{
+    return WithTheNullOfADump(facts, BioImportWordsForUnknown(strangers));
 }
 
 QStringList BioImportWordsForUnknown(const SBioImportTableFacts& facts, const SBioImportLinking& linking)

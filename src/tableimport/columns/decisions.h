@@ -1,5 +1,6 @@
 #pragma once
 
+#include "tableimport/columns/linking.h"
 #include "tableimport/columns/tablefacts.h"
 
 #include <functional>
@@ -7,40 +8,8 @@
 // Each choice that automatic makes from the whole of a table, as one function of the facts that one pass over it
 // gathered. A choice that rests on another takes that one's answer rather than deciding it again.
 
-/// How the parent cells name the animals.
-enum class EBioImportLinking {
-    AsDeduced,       ///< By the deduced ID column.
-    ByNameColumn,    ///< By the column that the header names the animals' names.
-    ByProvenColumns, ///< Without header words: by a column of names, which the sires' and dams' columns name.
-    ByLateColumns,   ///< Without header words: by the IDs, in two columns that name parents only further on.
-    ByParentsColumn, ///< By another column than the deduced IDs, which is to be read anew as the ID column.
-    ByCells,         ///< Where the header words leave the parents open: by the columns that the cells prove.
-    Undecided,       ///< Likewise, but the cells prove no parents' columns, and none are taken.
-};
-
-struct SBioImportLinking
-{
-    bool operator==(const SBioImportLinking&) const = default;
-
-    EBioImportLinking how = EBioImportLinking::AsDeduced;
-    CBioImportNamedParents::SLinks proven; ///< For ByProvenColumns.
-    qsizetype parentsIdPosition = -1;      ///< For ByParentsColumn.
-    /// For ByCells; and for AsDeduced, where the cells prove the deduced columns and a column of sexes beside them,
-    /// which the deduction found no sexes in.
-    CBioImportCellLinks::SLinks cells;
-    /// For ByParentsColumn, where the parents' IDs stand beside their names: the columns of those IDs, which link in
-    /// place of the names; else -1.
-    qsizetype sireIdPosition = -1;
-    qsizetype damIdPosition = -1;
-    QString why; ///< For Undecided: a sentence for the user on why the cells prove no parents' columns.
-    /// The sires' and the dams' columns, as the table is linked, are those that the cells took by their order alone,
-    /// as nothing told them apart.
-    bool parentsByPlace = false;
-    /// Or those that the cells took by the sex word of one of them alone, against their order.
-    bool parentsByOneSex = false;
-};
-
-SBioImportLinking BioImportLinking(const SBioImportTableFacts& facts);
+/// The deduction took columns for both the sires and the dams.
+bool BioImportHasDeducedParents(const SBioImportTableFacts& facts);
 
 /// The IDs and the parents' columns that the cells prove, or else why they do not.
 struct SBioImportCellDecision
@@ -60,6 +29,8 @@ SBioImportCellDecision BioImportCellDecision(const SBioImportTableFacts& facts);
 /// The words for an unknown parent: the cells that name no row and say that the parent is unknown
 /// (BioImportSaysParentIsUnknown), on either side. Sorted, as first written.
 QStringList BioImportWordsForUnknown(const SBioImportStrangers& strangers);
+/// By that rule, of those cells; in a dump, also its null, wherever it stands.
+QStringList BioImportWordsForUnknown(const SBioImportTableFacts& facts, const SBioImportStrangers& strangers);
 /// By that rule, those of the parents' columns by which the table is linked. In a dump, also its null, wherever it
 /// stands.
 QStringList BioImportWordsForUnknown(const SBioImportTableFacts& facts, const SBioImportLinking& linking);

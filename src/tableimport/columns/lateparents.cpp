@@ -109,6 +109,12 @@ std::optional<EBioSex> CBioImportLateParents::SexNamed(const SCandidate& candida
     return *sexes.begin();
 }
 
+std::optional<std::pair<qsizetype, qsizetype>> CBioImportLateParents::FoundPositions() const
+{
+    const std::optional<SFound> found = Columns();
+    return found ? std::optional(std::pair(found->sire->position, found->dam->position)) : std::nullopt;
+}
+
 std::optional<CBioImportLateParents::SFound> CBioImportLateParents::Columns() const
 {
     SFound found;

@@ -7,6 +7,8 @@
 #include <QHash>
 #include <QSet>
 
+#include <optional>
+
 /// Reads the whole of a table whose columns were deduced from its cells, with whole numbers for IDs, where the first
 /// rows showed no column of parents, as when they are all founders; and finds those columns further on: two user
 /// fields that hold nothing but IDs of rows and words for unknown parents, one naming only males (the sires) and one
@@ -21,8 +23,8 @@ public:
     void Apply(CBioImportCols& cols, const QStringList& headers) const;
     /// The columns that may be found.
     QList<qsizetype> Positions() const;
-    /// Whether the columns were found.
-    bool Found() const { return Columns().has_value(); }
+    /// The positions of the sires' and the dams' columns, where they were found.
+    std::optional<std::pair<qsizetype, qsizetype>> FoundPositions() const;
     /// The parent cells of the columns found that name no row; empty unless they were found.
     SBioImportStrangers Strangers() const;
     SBioImportParentCount Parents(const QStringList& wordsForUnknown) const;

@@ -132,23 +132,21 @@ QString CBioImportColsSurvey::IdColumnNote(const QString& column, bool byParents
 
 QString CBioImportColsSurvey::ParentsIdColumnNote(const SBioImportLinking& linking) const
 {
-    const CBioImportCols& deduced = m_facts.deduced;
-    const QString former = deduced.columns[m_facts.idPosition].label;
-    const QString& idColumn = deduced.columns[linking.parentsIdPosition].label;
-    if (linking.sireIdPosition >= 0) {
-        const CBioImportParentIdsBesideNames& beside = *m_facts.parentIdsBesideNames;
-        const QString linked = CmnFill(
-            "The parents are given both by '%1' and '%2', which name the column '%3', and by their names in "
-            "'%4' and '%5', so the animals are linked by '%3', and the names are kept as user fields.",
-            deduced.columns[linking.sireIdPosition].label, deduced.columns[linking.damIdPosition].label, idColumn,
-            deduced.columns[beside.sireNamePosition].label, deduced.columns[beside.damNamePosition].label);
-        if (linking.parentsIdPosition == m_facts.idPosition)
+    const SBioImportLinkingEvidence& read = linking.evidence;
+    const auto label = [this](qsizetype position) { return m_facts.deduced.columns[position].label; };
+    const QString former = label(read.formerIds);
+    if (read.sireNames >= 0) {
+        const QString linked =
+            CmnFill("The parents are given both by '%1' and '%2', which name the column '%3', and by their names in "
+                    "'%4' and '%5', so the animals are linked by '%3', and the names are kept as user fields.",
+                    label(read.sires), label(read.dams), label(read.ids), label(read.sireNames), label(read.damNames));
+        if (read.ids == read.formerIds)
             return linked;
         return linked + ' ' + FormerIdColumnNote(former);
     }
     return CmnFill("The parents in '%1' and '%2' are given by the column '%3', not by '%4', so the animals are linked "
                    "by '%3'.",
-                   deduced.Find(SireId)->label, deduced.Find(DamId)->label, idColumn, former) +
+                   label(read.sires), label(read.dams), label(read.ids), former) +
            ' ' + FormerIdColumnNote(former);
 }
 
@@ -237,10 +235,10 @@ QString CBioImportColsSurvey::LeftOutColumnsNote(const CBioImportCols& cols) con
 QString CBioImportColsSurvey::LinksNote(const CBioImportCols& cols, const SBioImportLinking& linking) const
 {
     if (linking.how == ByNameColumn) {
-        const CBioImportHeaderNames& header = *m_facts.headerNames;
+        const SBioImportLinkingEvidence& read = linking.evidence;
         return CmnFill("The parents are given by the names in the column '%1', so the animals are linked by name. ",
-                       m_facts.deduced.columns[header.namePosition].label) +
-               IdColumnNote(CmnFill("The column '%1'", m_facts.deduced.columns[header.idPosition].label), false) +
+                       m_facts.deduced.columns[read.ids].label) +
+               IdColumnNote(CmnFill("The column '%1'", m_facts.deduced.columns[read.formerIds].label), false) +
                (BioImportIdsAreCaseSensitive(m_facts, linking, EBioImportColDataType::Text)
                     ? " Some names differ only in case, so 'Case Sensitive IDs' is ticked to tell those animals apart."
                     : QString());
@@ -320,9 +318,8 @@ QString CBioImportColsSurvey::CellLinksNote(const SBioImportLinking& linking) co
             : CmnFill("as the rows of only one of them write a sex word, the later, %1, is taken for the %2 and %3 "
                       "for the %4, against their order, which Finish asks about.",
                       cells.ColumnName(links.sire), sires, cells.ColumnName(links.dam), dams);
-    const bool idsBeside = m_facts.idPosition >= 0 && m_facts.idPosition != links.id &&
-                           m_facts.deduced.columns[m_facts.idPosition].kind == AnimalId &&
-                           Result().columns[m_facts.idPosition].kind != Name;
-    return found + ": " + told +
-           (idsBeside ? ' ' + IdColumnNote(cells.ColumnName(m_facts.idPosition), false) : QString());
+    const qsizetype former = linking.evidence.formerIds;
+    const bool idsBeside = former >= 0 && former != links.id && m_facts.deduced.columns[former].kind == AnimalId &&
+                           Result().columns[former].kind != Name;
+    return found + ": " + told + (idsBeside ? ' ' + IdColumnNote(cells.ColumnName(former), false) : QString());
 }
