@@ -58,12 +58,6 @@ public:
     std::optional<std::pair<qsizetype, qsizetype>> ParentsByOneSex() const;
     /// The parents as the result links them; each of those that name no row gets an animal of its own.
     const SBioImportParentCount& ParentsOfRows() const;
-
-private:
-    using SLinks = CBioImportNamedParents::SLinks;
-
-    explicit CBioImportColsSurvey(SBioImportTableFacts facts) : m_facts(std::move(facts)) {}
-
     /// The choices on which the others rest, made once for the facts as they stand. The rows held back at the end are
     /// judged first by the columns that the choices give without them.
     struct SChoices
@@ -73,6 +67,12 @@ private:
         CBioImportSexCodes::SCodes sexCodes;
     };
     const SChoices& Choices() const;
+
+private:
+    using SLinks = CBioImportNamedParents::SLinks;
+
+    explicit CBioImportColsSurvey(SBioImportTableFacts facts) : m_facts(std::move(facts)) {}
+
     SChoices ChoicesOfFacts() const;
 
     /// The sires' and the dams' columns of the result, where `guessed` and it has both.

@@ -1,0 +1,18 @@
+#include "tableimport/columns/decisionnotes.h"
+
+#include "foundation/text/fill.h"
+#include "foundation/text/numbertext.h"
+#include "tableimport/columns/decision.h"
+
+QStringList BioImportDecisionNotes(const SBioImportDecision& decision)
+{
+    QStringList lines = decision.surveyNotes;
+    if (decision.dateFormat)
+        lines << decision.dateFormat->Note();
+    if (!decision.whole) {
+        lines.prepend(CmnFill("Reading the file was cancelled, so the columns are deduced from its first %1 only.",
+                              CmnCountText64(decision.size.rows, "row", "rows")));
+    }
+    lines.removeAll(QString());
+    return lines;
+}
