@@ -4,6 +4,7 @@
 #include "document/file/documentfile.h"
 
 #include "breeding/terminology.h"
+#include "foundation/dates/date.h"
 #include "foundation/text/fill.h"
 #include "output/tables/regexport.h"
 #include "support/animals.h"
@@ -818,6 +819,51 @@ TEST_F(TableColumns, WordForUnknownBeyondTheSample_IsTheNullId_UnderAnIdHeadingT
         EXPECT_EQ(opened.messages.filter("without a row"), QStringList());
         EXPECT_FALSE(page.note.contains("in no row")) << qPrintable(page.note);
     }
+}
+
+namespace {
+
+/// "dd/MM/yyyy" of the day and month, both 12 or less, which either order reads.
+QString AmbiguousDate(int day, int month, int year)
+{
+    return CmnFill("%1/%2/%3", QString::number(day).rightJustified(2, '0'),
+                   QString::number(month).rightJustified(2, '0'), year);
+}
+
+/// 400 dogs under a heading of IDs that the import does not know, so that the names are taken for the IDs until the
+/// parents prove the registrations, born on days and months of 12 or less, every tenth with a day of death. The last
+/// line is a dog that only its registration names in full, its name being its number 401, and whose death, on the
+/// 13th of May, is the one date that shows the days to come first.
+QByteArray DayFirstDatesShownOnlyByTheLastRegistration()
+{
+    const QStringList first = {"Amber", "Bram", "Cleo", "Dex", "Elsa", "Floris", "Gijs", "Hanna", "Ivo", "Juul"};
+    const auto registration = [](int row) { return CmnFill("NHSB %1", 2840000 + 7 * row); };
+    QString table = "Kodex;Name;Sex;Born;Died;Sire;Dam\n";
+    for (int row = 1; row <= 400; ++row) {
+        const int sire = 2 * (row % 50) + 1;
+        table += CmnFill("%1;%2 van de Zuiderhoeve %3;%4;%5;%6;%7\n", registration(row), first[row % 10], row,
+                         row % 2 ? "M" : "F", AmbiguousDate(row % 12 + 1, row / 12 % 12 + 1, 2000 + row / 40),
+                         row % 10 == 0 ? AmbiguousDate(row / 10 % 12 + 1, row % 12 + 1, 2012) : QString(),
+                         row > 100 ? registration(sire) + ';' + registration(sire + 1) : QString(";"));
+    }
+    table += registration(401) + ";401;;;13/05/2019;;\n";
+    return table.toUtf8();
+}
+
+} // namespace
+
+TEST_F(TableColumns, TheDateFormat_IsThatOfTheColumnsThatLinkTheAnimals_WhoseLastLineOnlyTheyReadAsAnAnimal)
+{
+    const QByteArray table = DayFirstDatesShownOnlyByTheLastRegistration();
+    ASSERT_GT(table.indexOf("13/05/2019"), 10000);
+    Import(table);
+    ASSERT_EQ(Reg().RecordCount(), 401) << qPrintable(opened.messages.join('\n'));
+    // Dog 150 is born on day 150 % 12 + 1 = 7 of month 150 / 12 % 12 + 1 = 1, in 2000 + 150 / 40 = 2003.
+    const CCmnDate born = Reg().FindRecord(150)->DateOfBirth();
+    EXPECT_EQ(CmnFill("%1.%2.%3", CmnDateDay(born), CmnDateMonth(born), CmnDateYear(born)), "7.1.2003");
+    const CCmnDate died = Reg().FindRecord(401)->DateOfDeath();
+    EXPECT_EQ(CmnFill("%1.%2.%3", CmnDateDay(died), CmnDateMonth(died), CmnDateYear(died)), "13.5.2019");
+    EXPECT_EQ(Reg().FindRecord(151)->sire, 2 * (151 % 50) + 1);
 }
 
 TEST_F(TableColumns, ParentsNamingNoColumn_AreCountedOnThePage)

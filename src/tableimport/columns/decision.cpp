@@ -113,7 +113,7 @@ void CBioImportDecider::Record(const CBioImportColsSurvey& chosen)
     record.parentsByPlace = chosen.ParentsByPlace();
     record.parentsByOneSex = chosen.ParentsByOneSex();
     record.animalZero = BioImportAnimalZero(facts, record.cols);
-    record.dateFormat = BioImportDateFormat(m_first->Facts(), m_preferredDateFormat);
+    record.dateFormat = BioImportDateFormat(facts, m_preferredDateFormat);
     if (record.dateFormat)
         record.cols.dateformat = record.dateFormat->pattern;
     if (m_table.groupLine)
