@@ -118,7 +118,9 @@ void CBioImportDecider::Record(const CBioImportColsSurvey& chosen)
         record.cols.dateformat = record.dateFormat->pattern;
     if (m_table.groupLine)
         record.groups = m_table.groupLine();
-    record.surveyNotes = {m_first->Note(), m_relinked ? m_relinked->Note() : QString()};
+    record.surveys = {BioImportSurveyEvidence(*m_first)};
+    if (m_relinked)
+        record.surveys << BioImportSurveyEvidence(*m_relinked);
     RecordHeadingsNotTaken();
 }
 

@@ -2,6 +2,7 @@
 
 #include "tableimport/columns/contradictions.h"
 #include "tableimport/columns/decisions.h"
+#include "tableimport/columns/surveyevidence.h"
 #include "tableimport/importmemory.h"
 #include "tableimport/tablerecords.h"
 
@@ -64,9 +65,9 @@ struct SBioImportDecision
     std::optional<SBioImportAnimalZero> animalZero;
     SBioImportGroupLine groups;
     std::optional<SBioImportHeadingsNotTaken> headingsNotTaken;
-    /// What the surveys of the whole table say of their choices: the first survey's (or, where the table was not
-    /// relinked, the last one's), then the relinked one's.
-    QStringList surveyNotes;
+    /// What the surveys of the whole table chose where the page says so: the first survey's (or, where the table was
+    /// not relinked, the last one's), then the relinked one's.
+    QList<SBioImportSurveyEvidence> surveys;
 };
 
 /// Deduces the columns from the headers and the sample rows, and settles them by the whole table (by the sample where

@@ -6,7 +6,9 @@
 
 QStringList BioImportDecisionNotes(const SBioImportDecision& decision)
 {
-    QStringList lines = decision.surveyNotes;
+    QStringList lines;
+    for (const SBioImportSurveyEvidence& survey : decision.surveys)
+        lines << BioImportSurveyNote(survey);
     if (decision.dateFormat)
         lines << decision.dateFormat->Note();
     if (!decision.whole) {

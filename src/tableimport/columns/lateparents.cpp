@@ -190,17 +190,3 @@ SBioImportParentCount CBioImportLateParents::Parents(const QStringList& wordsFor
     const qsizetype ofRows = std::ranges::count_if(ids, [this](qint64 id) { return SexOf(id).has_value(); });
     return {ids.size() + texts.size(), ofRows};
 }
-
-QString CBioImportLateParents::Note(const QStringList& headers) const
-{
-    const std::optional<SFound> found = Columns();
-    if (!found)
-        return {};
-    return CmnFill("%1 and %2 hold IDs of %3 and of %4 only further on in the file, so they are taken for the %5 and "
-                   "the %6.",
-                   BioImportQuotedColumnName(headers, found->sire->position),
-                   BioImportQuotedColumnName(headers, found->dam->position),
-                   BioSexTerm(EBioSex::Male, EBioTermFlag::Plural | EBioTermFlag::LowerCase),
-                   BioSexTerm(EBioSex::Female, EBioTermFlag::Plural | EBioTermFlag::LowerCase),
-                   BioTerm(EBioTerm::Sire, EBioTermFlag::LowerCase), BioTerm(EBioTerm::Dam, EBioTermFlag::LowerCase));
-}

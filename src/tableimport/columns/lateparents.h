@@ -28,8 +28,6 @@ public:
     /// The parent cells of the columns found that name no row; empty unless they were found.
     SBioImportStrangers Strangers() const;
     SBioImportParentCount Parents(const QStringList& wordsForUnknown) const;
-    /// What was found, for the user; else empty.
-    QString Note(const QStringList& headers) const;
 
 private:
     struct SCandidate

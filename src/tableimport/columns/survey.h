@@ -44,10 +44,11 @@ public:
     /// The survey anew with those columns, of what this one read: as if the whole table had been read with them.
     /// Nothing where this one did not read all that it needs, and the table is to be read with them.
     std::optional<CBioImportColsSurvey> Relinked(const CBioImportCols& relinked) const;
-    /// For the user, a line on each choice that the whole table made: how the result links the animals where not as
-    /// the deduction did (only that where the parents name another column), how many parents name no row, columns of
-    /// names that the sexes do not tell apart, the words taken for unknown parents, the codes of the sexes, the options
-    /// that keep the IDs apart or kept, and the columns left out; else empty.
+    /// For the user, a line on each choice that the whole table made, as BioImportSurveyNote writes it from the
+    /// survey's evidence: how the result links the animals where not as the deduction did (only that where the parents
+    /// name another column), how many parents name no row, columns of names that the sexes do not tell apart, the words
+    /// taken for unknown parents, the codes of the sexes, the options that keep the IDs apart or kept, and the columns
+    /// left out; else empty.
     QString Note() const;
     /// Where the result takes the sires' and the dams' columns by their places alone, as neither their headings nor
     /// the sexes of the rows that they name tell them apart: the two, sires first. Not for a table without header whose
@@ -77,8 +78,6 @@ private:
 
     /// The sires' and the dams' columns of the result, where `guessed` and it has both.
     std::optional<std::pair<qsizetype, qsizetype>> GuessedParents(bool guessed) const;
-    /// Where the parents' columns are told apart by their places alone, and the cells' note does not say so.
-    QString ParentsByPlaceNote(const SBioImportLinking& linking) const;
     void LinkByNameColumn(CBioImportCols& cols) const;
     void LinkByProvenColumns(CBioImportCols& cols, const SLinks& links) const;
     CBioImportCols::CElt FormerParentColumn(const CBioImportCols& cols, qsizetype position) const;
@@ -100,25 +99,6 @@ private:
     void RelabelUserFields(CBioImportCols& cols) const;
     /// The words for unknown parents, and the ID type and case under which no two IDs of rows are one.
     void ChooseIdOptions(CBioImportCols& cols, const SBioImportLinking& linking) const;
-
-    // What the page says of the choices.
-    /// Where a heading that holds NAME, rather than a name word, names the animals.
-    QString NameHeadingNote(const CBioImportCols& cols) const;
-    /// Without a header line, where the cells took a column for the names that the deduction took for IDs.
-    QString NamesBesideTheParentsNote(const CBioImportCols& cols) const;
-    /// What becomes of the deduced ID column, as BioImportFormerIdColumnIsLeftOut says.
-    QString IdColumnNote(const QString& column, bool byParentsColumn) const;
-    QString ParentsIdColumnNote(const SBioImportLinking& linking) const;
-    /// What became of the former ID column, where another links the animals.
-    QString FormerIdColumnNote(const QString& former) const;
-    QString ParentsOfNoRowNote(const CBioImportCols& cols, const SBioImportLinking& linking) const;
-    QString CellLinksNote(const SBioImportLinking& linking) const;
-    QString LinksNote(const CBioImportCols& cols, const SBioImportLinking& linking) const;
-    QString ProvenLinksNote(const CBioImportCols& cols, const SLinks& links) const;
-    QString UnprovenLinksNote() const;
-    QString NullIdNote(const CBioImportCols& cols) const;
-    QStringList IdKeepingNotes(const CBioImportCols& cols, const SBioImportLinking& linking) const;
-    QString LeftOutColumnsNote(const CBioImportCols& cols) const;
 
     mutable SBioImportTableFacts m_facts;
     mutable std::optional<SChoices> m_choices;
