@@ -5,10 +5,10 @@
 #include "foundation/textfiles/textfile.h"
 #include "fuzz/exercise.h"
 #include "fuzz/targets.h"
-#include "tableimport/columns/contradictiontexts.h"
-#include "tableimport/columns/dateformat.h"
+#include "tableimport/columns/decision.h"
+#include "tableimport/columns/decisionnotes.h"
+#include "tableimport/columns/finishquestion.h"
 #include "tableimport/columns/importcols.h"
-#include "tableimport/columns/survey.h"
 #include "tableimport/tablerecords.h"
 
 #include <QBuffer>
@@ -80,7 +80,7 @@ bool Import(QBuffer& file, const STable& table, CBioImportCols columns)
 }
 
 /// Each row of the whole table, as the Columns page reads it.
-void Survey(const STable& table, CBioImportColsSurvey& survey)
+void Survey(const STable& table, const CBioImportRowVisitor& visit)
 {
     CBioImportTableRecords records(table.format, table.lines);
     bool headerAhead = table.format.header;
@@ -92,33 +92,25 @@ void Survey(const STable& table, CBioImportColsSurvey& survey)
         if (std::exchange(headerAhead, false))
             header = cells;
         else
-            survey.Add(cells, records.LineNumber());
+            visit(cells, records.LineNumber());
     }
 }
 
 /// The columns that the Columns page deduces from the whole table, with all that it shows of them.
 CBioImportCols SurveyedColumns(const STable& table)
 {
-    CBioImportColsSurvey survey(table.columns, table.headers, table.format.databaseEscapes);
-    Survey(table, survey);
-    std::optional<CBioImportColsSurvey> relinked;
-    if (const std::optional<CBioImportCols> cols = survey.LinkedByTheParentsColumn()) {
-        relinked.emplace(*cols, table.headers, table.format.databaseEscapes);
-        Survey(table, *relinked);
-    }
-    const CBioImportColsSurvey& linked = relinked ? *relinked : survey;
-    CBioImportCols columns = linked.Result();
-    linked.ParentsOfRows();
-    const SBioImportContradictions contradictions = BioImportContradictions(linked.Facts(), columns);
-    const SBioImportLinkNames names = BioImportLinkNames(columns, table.headers);
-    BioImportContradictionTexts(contradictions, names, false);
-    BioImportContradictionRemedies(contradictions, names);
-    BioImportOtherColumnOfParents(linked.Facts(), columns);
-    if (const std::optional<SBioImportDateFormat> format = BioImportDateFormat(survey.Facts(), columns.dateformat))
-        columns.dateformat = format->pattern;
-    survey.Note();
-    linked.Note();
-    return columns;
+    const SBioImportTable whole = {[&table](const CBioImportRowVisitor& visit, QWidget*) {
+                                       Survey(table, visit);
+                                       return true;
+                                   },
+                                   {},
+                                   [&table] { return table.format.databaseEscapes; },
+                                   [&table] { return BioImportGroupLine(table.format, table.lines); }};
+    const SBioImportDecision decision = BioImportDecide(table.headers, table.rows, whole, nullptr);
+    BioImportDecisionNotes(decision);
+    BioImportFinishQuestion(decision);
+    BioImportHeadingsNotTakenText(decision);
+    return decision.cols;
 }
 
 /// As for a user who accepts what the wizard deduces from the first lines, and, with `wholeTable`, the columns that the
