@@ -2,8 +2,8 @@
 #include "foundation/textfiles/csvcell.h"
 
 #include "breeding/terminology.h"
-#include "tableimport/columns/headerwords.h"
 #include "tableimport/columns/idcells.h"
+#include "tableimport/columns/parentnames.h"
 #include "tableimport/columns/unknownparents.h"
 #include "tableimport/columns/vocabulary.h"
 #include "tableimport/tablerecords.h"
@@ -49,30 +49,6 @@ CBioImportRowReader::CBioImportRowReader(const CBioImportCols& cols, const SBioI
       m_damIdPosition(cols.Position(DamId)), m_sireNamePosition(BioImportParentNamesBesideIds(cols, SireId)),
       m_damNamePosition(BioImportParentNamesBesideIds(cols, DamId))
 {}
-
-qsizetype BioImportParentNamesBesideIds(const CBioImportCols& cols, EBioImportColKind idKind)
-{
-    const bool sire = idKind == SireId;
-    if (const qsizetype names = cols.Position(sire ? SireName : DamName); names >= 0)
-        return names;
-    const auto isName = sire ? BioImportHeaderIsSireName : BioImportHeaderIsDamName;
-    const auto isId = sire ? BioImportHeaderIsSireId : BioImportHeaderIsDamId;
-    const auto headedAsName = [&](const CBioImportCols::CElt& column) {
-        const QString heading = column.label.trimmed().toUpper();
-        return isName(heading) && !isId(heading) && !BioImportHeadingNamesAGrandparent(heading);
-    };
-    const CBioImportCols::CElt* ids = cols.Find(idKind);
-    if (!ids || headedAsName(*ids))
-        return -1;
-    for (qsizetype i = 0; i < cols.columns.size(); ++i) {
-        // "Sire Owner Name" names somebody else: a user field gives the parent's name only where its heading says no
-        // more than that.
-        if (cols.columns[i].kind == UserField && headedAsName(cols.columns[i]) &&
-            BioImportHeadingOf(cols.columns[i].label)->NamesOnlyAParentsName())
-            return i;
-    }
-    return -1;
-}
 
 SBioImportRow CBioImportRowReader::Read(int lineNumber, const QStringList& cells,
                                         QList<SBioImportDateInOtherForm>& otherForms) const

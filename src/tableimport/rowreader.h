@@ -79,7 +79,7 @@ public:
     SBioImportRow Read(int lineNumber, const QStringList& cells, QList<SBioImportDateInOtherForm>& otherForms) const;
 
 private:
-    /// Where the ID cell is empty, the cell of the parent's name, or of a user field headed so, names the parent.
+    /// Where the ID cell is empty, the cell of the parent's name, or of the user field marked so, names the parent.
     /// True where it does.
     bool ReadNameBesideEmptyId(SBioImportMention& mention, qsizetype idPosition, qsizetype namePosition,
                                const QStringList& cells) const;
@@ -113,8 +113,3 @@ private:
     const qsizetype m_sireNamePosition;
     const qsizetype m_damNamePosition;
 };
-
-/// The column of a parent's names beside the column of its IDs (of the kind SireId or DamId): the column of its names,
-/// or where there is none and the IDs' heading is no name, the first user field headed as the parent's name, such as
-/// "Sire Name" beside "Sire Reg"; -1 for none.
-qsizetype BioImportParentNamesBesideIds(const CBioImportCols& cols, EBioImportColKind idKind);

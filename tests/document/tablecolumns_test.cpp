@@ -73,6 +73,8 @@ protected:
         page = {};
         driver.Expect<QWizard>([this, snapshot](QWizard& wizard) {
             GoToLastPage(wizard);
+            if (std::exchange(customizeColumns, false))
+                ClickButton(wizard, "Customize");
             ReadPage(wizard);
             if (!snapshot.isEmpty()) {
                 QCoreApplication::processEvents();
@@ -153,6 +155,7 @@ protected:
     SColumnsPage page;
     /// The next import makes animals without rows for most of the parents, so Finish asks, and is answered so.
     bool importAnyway = false;
+    bool customizeColumns = false; ///< Ticks Customize on the Columns page, and changes nothing.
 };
 
 } // namespace
@@ -1433,6 +1436,51 @@ TEST_F(TableColumns, HeadingsOfGrandparents_AreNoParentsColumns_ButUserFields)
     EXPECT_EQ(Animals(), pedigree);
     EXPECT_EQ(Text(25, "Sire Dam Name"), "Dog 14");
     EXPECT_FALSE(page.note.contains("'Sire Dam Name'")) << qPrintable(page.note);
+}
+
+TEST_F(TableColumns, ParentsNamesBesideTheirRegistrations_GiveTheParentsWhereNoRegistrationIs_AsThePageSays)
+{
+    // The registrations link the parents, and the names beside them carry titles. Far down, some pups name their sire
+    // by his plain name alone, with no registration; under "Sire Owner Name" that is somebody else's name.
+    const auto sireOf = [](int i) { return i > 20 ? i % 10 * 2 + 1 : 0; };
+    const auto table = [&sireOf](const QString& sireNames) {
+        QByteArray bytes = Latin("Registration,Name,Sire Reg," + sireNames + ",Dam Reg,Dam Name,Sex\n");
+        for (int i = 1; i <= kFounders; ++i) {
+            const int sire = sireOf(i);
+            const bool byName = i > 400 && i % 7 == 0;
+            const QString sireReg = sire && !byName ? CmnFill("R%1", sire) : QString();
+            const QString sireName = !sire ? QString() : CmnFill(byName ? "Dog %1" : "CH Dog %1", sire);
+            const QString dam = sire ? CmnFill("R%1,CH Dog %1", sire + 1) : QString(",");
+            bytes += Latin(CmnFill("R%1,Dog %1,%2,%3,%4,%5\n", i, sireReg, sireName, dam, i % 2 ? "M" : "F"));
+        }
+        return bytes;
+    };
+    QStringList pedigree;
+    for (int i = 1; i <= kFounders; ++i)
+        pedigree << (sireOf(i) ? CmnFill("Dog %1 < Dog %2 x Dog %3", i, sireOf(i), sireOf(i) + 1)
+                               : CmnFill("Dog %1", i));
+    const QString sireNote = "Where 'Sire Reg' is empty, a row gives its sire by the name in 'Sire Name'; where 'Dam "
+                             "Reg' is empty, its dam by the name in 'Dam Name'.";
+    Import(table("Sire Owner Name"));
+    EXPECT_EQ(page.kinds.mid(2, 4), QStringList({"Sire ID", "User Field", "Dam ID", "User Field"}));
+    EXPECT_TRUE(page.note.contains("\nWhere 'Dam Reg' is empty, a row gives its dam by the name in 'Dam Name'."))
+        << qPrintable(page.note);
+    EXPECT_EQ(Animal(405), "Dog 405 < Dog 11 x Dog 12");
+    EXPECT_EQ(Animal(406), "Dog 406 <  x Dog 14");
+    EXPECT_EQ(Text(406, "Sire Owner Name"), "Dog 13");
+
+    // Also where the breeder ticks Customize and keeps what automatic found, and where those columns, remembered for
+    // the file, are read back at the next import of it.
+    for (const QString run : {"automatic", "customized", "remembered"}) {
+        SCOPED_TRACE(run.toStdString());
+        customizeColumns = run == "customized";
+        Import(table("Sire Name"), run == "automatic" ? "import-columns-parents-by-name" : QString());
+        EXPECT_EQ(page.kinds.mid(2, 4), QStringList({"Sire ID", "User Field", "Dam ID", "User Field"}));
+        EXPECT_TRUE(page.note.contains(sireNote)) << qPrintable(page.note);
+        EXPECT_EQ(Animals(), pedigree);
+        EXPECT_EQ(Text(406, "Sire Name"), "Dog 13");
+        EXPECT_EQ(Text(405, "Sire Name"), "CH Dog 11");
+    }
 }
 
 TEST_F(TableColumns, ParentsWordsWithAFinalS_HeadTheParentsColumns_AsTheWordsAlone)

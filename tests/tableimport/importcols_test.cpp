@@ -29,12 +29,15 @@ CBioImportCols Parsed(const QString& text)
     return cols;
 }
 
-/// "Dog ID/Integer/ID | ..."; the label only of a user field.
+/// "Dog ID/Integer/ID | ..."; the label only of a user field, and "+Sire Name" after one that also gives the sires'
+/// names.
 QString Described(const CBioImportCols& cols)
 {
     QStringList texts;
-    for (const auto& [kind, type, label] : cols.columns) {
-        texts << (kind == EBioImportColKind::UserField ? '<' + label + '>' : BioImportColKindText(kind)) + '/' +
+    for (const auto& [kind, type, label, parentsName] : cols.columns) {
+        const QString names =
+            parentsName == EBioImportColKind::Ignore ? QString() : '+' + BioImportColKindText(parentsName);
+        texts << (kind == EBioImportColKind::UserField ? '<' + label + '>' + names : BioImportColKindText(kind)) + '/' +
                      BioImportColDataTypeText(type);
     }
     return texts.join(" | ");

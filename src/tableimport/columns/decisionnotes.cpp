@@ -3,12 +3,14 @@
 #include "foundation/text/fill.h"
 #include "foundation/text/numbertext.h"
 #include "tableimport/columns/decision.h"
+#include "tableimport/columns/parentnamesnote.h"
 
 QStringList BioImportDecisionNotes(const SBioImportDecision& decision)
 {
     QStringList lines;
     for (const SBioImportSurveyEvidence& survey : decision.surveys)
         lines << BioImportSurveyNote(survey);
+    lines << BioImportParentNamesNote(decision.cols, decision.headers);
     if (decision.dateFormat)
         lines << decision.dateFormat->Note();
     if (!decision.whole) {

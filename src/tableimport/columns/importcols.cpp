@@ -5,6 +5,7 @@
 #include "foundation/application/appinfo.h"
 #include "foundation/text/fill.h"
 #include "tableimport/columns/idcells.h"
+#include "tableimport/columns/parentnames.h"
 #include "tableimport/columns/vocabulary.h"
 
 namespace {
@@ -257,6 +258,7 @@ bool CBioImportCols::FromString(const QString& text)
         if (item.contains(':'))
             ReadItem(*this, item.trimmed().section(':', 0, 0).toLower(), item.section(':', 1).trimmed());
     }
+    BioImportMarkParentNames(*this);
     return true;
 }
 

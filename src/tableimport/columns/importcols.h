@@ -69,6 +69,9 @@ public:
         EBioImportColKind kind = EBioImportColKind::Ignore;
         EBioImportColDataType dataType = EBioImportColDataType::Text;
         QString label; ///< The name of the field that a UserField column fills.
+        /// Of a user field: SireName or DamName where it also gives that parent's name in the rows whose cell of the
+        /// parent's ID is empty. It follows from the kinds and labels (BioImportMarkParentNames), and is not stored.
+        EBioImportColKind parentsName = EBioImportColKind::Ignore;
     };
 
     CBioImportCols() { SetDefaults(); }
@@ -83,7 +86,8 @@ public:
     /// The one-line form "0;1:1,1,ID;...;cs:0;...". It drops ";" from all texts, ":" from all but the date format,
     /// and "," from labels.
     QString ToString() const;
-    /// A column that cannot be read becomes an ignored one. False, with the defaults, for a text of another form.
+    /// A column that cannot be read becomes an ignored one, and the user fields that give the parents' names beside
+    /// their IDs are marked by their labels. False, with the defaults, for a text of another form.
     bool FromString(const QString& text);
 
     /// The first column of the kind, or null.

@@ -2,6 +2,7 @@
 #include "foundation/textfiles/csvcell.h"
 
 #include "tableimport/columns/headerwords.h"
+#include "tableimport/columns/parentnames.h"
 #include "tableimport/columns/vocabulary.h"
 
 namespace {
@@ -31,22 +32,15 @@ qsizetype ParentIdBesideName(const CBioImportCols& deduced, const QStringList& h
     return -1;
 }
 
-/// The column of the parent's names: the deduced column of the kind where it is headed as a name, such as "Sire
-/// Name", and not as an ID; or else, where there is none of that kind, the first user field headed so; -1 for none.
-qsizetype ParentNamePosition(const CBioImportCols& deduced, const QStringList& headers, EBioImportColKind kind,
-                             bool (*isName)(const QString&), bool (*isId)(const QString&))
+/// The column of the parent's names: the deduced column of the parent's IDs where it is headed as their names, such
+/// as "Sire Name"; or else, where there is none of those IDs, the first user field headed so; -1 for none.
+qsizetype ParentNamePosition(const CBioImportCols& deduced, const QStringList& headers, EBioImportColKind idKind)
 {
-    const auto headedAsName = [&](qsizetype i) {
-        const QString heading = CmnCSVCellText(headers.value(i)).toUpper();
-        return isName(heading) && !isId(heading) && !BioImportHeadingNamesAGrandparent(heading);
-    };
-    if (const qsizetype position = deduced.Position(kind); position >= 0)
-        return headedAsName(position) ? position : -1;
-    for (qsizetype i = 0; i < deduced.columns.size(); ++i) {
-        if (deduced.columns[i].kind == UserField && headedAsName(i))
-            return i;
-    }
-    return -1;
+    const auto heading = [&headers](qsizetype i) { return CmnCSVCellText(headers.value(i)); };
+    const qsizetype names =
+        BioImportParentNamesByHeading(deduced.columns, heading, idKind, EBioImportNamesHeading::HoldsTheName);
+    const qsizetype ids = deduced.Position(idKind);
+    return names >= 0 && (names == ids || (ids < 0 && deduced.columns[names].kind == UserField)) ? names : -1;
 }
 
 } // namespace
@@ -54,10 +48,8 @@ qsizetype ParentNamePosition(const CBioImportCols& deduced, const QStringList& h
 std::optional<CBioImportParentIdsBesideNames> CBioImportParentIdsBesideNames::Of(const CBioImportCols& deduced,
                                                                                  const QStringList& headers)
 {
-    const qsizetype sireName =
-        ParentNamePosition(deduced, headers, SireId, BioImportHeaderIsSireName, BioImportHeaderIsSireId);
-    const qsizetype damName =
-        ParentNamePosition(deduced, headers, DamId, BioImportHeaderIsDamName, BioImportHeaderIsDamId);
+    const qsizetype sireName = ParentNamePosition(deduced, headers, SireId);
+    const qsizetype damName = ParentNamePosition(deduced, headers, DamId);
     if (deduced.Position(AnimalId) < 0 || sireName < 0 || damName < 0)
         return {};
     const qsizetype sire =

@@ -3,6 +3,7 @@
 
 #include "breeding/terminology.h"
 #include "tableimport/columns/headerwords.h"
+#include "tableimport/columns/parentnames.h"
 
 namespace {
 
@@ -272,6 +273,7 @@ CBioImportCols CBioImportColsSurvey::Result() const
     ChooseIdOptions(cols, linking);
     cols.addidfield = cols.addidfield || BioImportIdsNeedField(m_facts, linking, cols) ||
                       !BioImportParentIdNeedingField(m_facts, linking, cols, Choices().wordsForUnknown).isEmpty();
+    BioImportMarkParentNames(cols);
     return cols;
 }
 

@@ -5,6 +5,7 @@
 
 #include "foundation/textfiles/csvrecordreader.h"
 #include "tableimport/columns/headerwords.h"
+#include "tableimport/columns/parentnames.h"
 
 #include <array>
 #include <charconv>
@@ -80,20 +81,16 @@ CBioImportCols WithIdsAt(const CBioImportCols& deduced, qsizetype position)
 
 namespace {
 
-/// The column of the parents' IDs that the header names, or else one that it names as the parents' names, which the
-/// header words left a user field for want of such IDs.
-qsizetype ParentPosition(const CBioImportCols& deduced, const QStringList& headers, EBioImportColKind idKind,
-                         bool (*namesTheParents)(const QString&))
+/// The column of the parent's IDs, or else a user field headed as the parent's names, which the header words left a
+/// user field for want of such IDs.
+qsizetype ParentPosition(const CBioImportCols& deduced, const QStringList& headers, EBioImportColKind idKind)
 {
     if (const qsizetype position = deduced.Position(idKind); position >= 0)
         return position;
-    for (qsizetype i = 0; i < std::min(headers.size(), deduced.columns.size()); ++i) {
-        const QString heading = CmnCSVCellText(headers[i]).toUpper();
-        if (deduced.columns[i].kind == UserField && namesTheParents(heading) &&
-            !BioImportHeadingNamesAGrandparent(heading))
-            return i;
-    }
-    return -1;
+    const auto heading = [&headers](qsizetype i) { return CmnCSVCellText(headers.value(i)); };
+    const qsizetype names =
+        BioImportParentNamesByHeading(deduced.columns, heading, idKind, EBioImportNamesHeading::HoldsTheName);
+    return names >= 0 && deduced.columns[names].kind == UserField ? names : -1;
 }
 
 } // namespace
@@ -105,8 +102,7 @@ std::optional<CBioImportHeaderNames> CBioImportHeaderNames::Of(const CBioImportC
     CBioImportHeaderNames names;
     names.idPosition = deduced.Position(AnimalId);
     names.namePosition = deduced.Position(Name);
-    names.parentPositions = {ParentPosition(deduced, headers, SireId, BioImportHeaderIsSireName),
-                             ParentPosition(deduced, headers, DamId, BioImportHeaderIsDamName)};
+    names.parentPositions = {ParentPosition(deduced, headers, SireId), ParentPosition(deduced, headers, DamId)};
     if (separateParentNames || names.idPosition < 0 || names.namePosition < 0 || names.parentPositions.contains(-1))
         return {};
     if (names.parentPositions != QList<qsizetype>{deduced.Position(SireId), deduced.Position(DamId)}) {

@@ -6,6 +6,7 @@
 #include "foundation/text/fill.h"
 #include "tableimport/columns/decisionnotes.h"
 #include "tableimport/columns/finishquestion.h"
+#include "tableimport/columns/parentnames.h"
 #include "tableimport/importmemory.h"
 #include "tableimport/wizard/columnstable.h"
 #include "widgets/choosers/datecontrols.h"
@@ -223,6 +224,7 @@ bool CBioAutomaticOrCustomImportColsPanel::ExchangeValue(CCmnDataExchange* dx, C
         return ExchangeOptions(dx, cols);
     }
     cols.columns = m_table->Columns();
+    BioImportMarkParentNames(cols);
     return Validate(dx, cols, false) && ExchangeOptions(dx, cols);
 }
 
