@@ -283,27 +283,57 @@ SBioImportGroupLine BioImportGroupLine(const CCmnCSVFormat& format, const QStrin
     return line;
 }
 
-std::optional<qsizetype> BioImportParentsHeader(const QList<QStringList>& records)
+namespace {
+
+using enum EBioImportHeaderRule;
+
+/// The headings below a line of groups.
+bool BelowAGroupLine(const QList<QStringList>& records, qsizetype i)
+{
+    return i > 0 && BioImportIsGroupLine(records[i - 1], records[i]);
+}
+
+/// The headings decide, whatever the shape of the lines above them. A line of the rows' own shape holds an animal,
+/// such as one named Chip with a note on its sire.
+bool HoldsHeadingWords(const QList<QStringList>& records, qsizetype i)
+{
+    return BioImportLineHoldsHeadings(records[i]) && !IsShapedAsData(records[i], records.mid(i + 1), DefaultSexWords());
+}
+
+/// The shape of the lines above decides only where no line holds the heading words.
+bool FindsTheParentsBelowTitles(const QList<QStringList>& records, qsizetype i)
+{
+    if (!IsHeaderLine(records[i], records.mid(i + 1)))
+        return false;
+    const auto title = [&](const QStringList& above) { return BioImportIsShapedAsTitle(above, records[i]); };
+    return std::all_of(records.begin(), records.begin() + i, title);
+}
+
+/// The rules that find the header line, in the order in which they are tried; each tries every line in reach.
+constexpr std::pair<EBioImportHeaderRule, bool (*)(const QList<QStringList>&, qsizetype)> kHeaderLineRules[] = {
+    {GroupLine, BelowAGroupLine},
+    {HeadingWords, HoldsHeadingWords},
+    {HeadingsFindTheParents, FindsTheParentsBelowTitles},
+};
+
+} // namespace
+
+std::optional<SBioImportHeaderLine> BioImportFindHeaderLine(const QList<QStringList>& records)
 {
     const qsizetype reach = std::min(records.size(), kBioImportMaxTitleRecords + 1);
-    for (qsizetype i = 0; i + 1 < reach; ++i) {
-        if (BioImportIsGroupLine(records[i], records[i + 1]))
-            return i + 1;
+    for (const auto& [rule, finds] : kHeaderLineRules) {
+        for (qsizetype i = 0; i < reach; ++i) {
+            if (finds(records, i))
+                return SBioImportHeaderLine{i, rule};
+        }
     }
-    // The headings decide, whatever the shape of the lines above them; the shape only where no line holds them. A line
-    // of the rows' own shape holds an animal, such as one named Chip with a note on its sire.
-    const QStringList sexWords = DefaultSexWords();
-    for (qsizetype i = 0; i < reach; ++i) {
-        if (BioImportLineHoldsHeadings(records[i]) && !IsShapedAsData(records[i], records.mid(i + 1), sexWords))
-            return i;
-    }
-    for (qsizetype i = 0; i < reach; ++i) {
-        if (!IsHeaderLine(records[i], records.mid(i + 1)))
-            continue;
-        const auto title = [&](const QStringList& above) { return BioImportIsShapedAsTitle(above, records[i]); };
-        if (std::all_of(records.begin(), records.begin() + i, title))
-            return i;
-    }
+    return std::nullopt;
+}
+
+std::optional<qsizetype> BioImportParentsHeader(const QList<QStringList>& records)
+{
+    if (const std::optional<SBioImportHeaderLine> found = BioImportFindHeaderLine(records))
+        return found->record;
     return std::nullopt;
 }
 

@@ -2,6 +2,7 @@
 
 #include "foundation/textfiles/csvrecordreader.h"
 #include "foundation/textfiles/passquestions.h"
+#include "tableimport/headerdecision.h"
 
 #include <deque>
 #include <functional>
@@ -23,6 +24,8 @@ bool BioImportIsShapedAsTitle(const QStringList& record, const QStringList& head
 /// headings find the parents, below records that are all shaped as titles; nothing where none does. Where a line of
 /// groups stands above the headings (BioImportGroupedHeadings), the headings are the header line.
 std::optional<qsizetype> BioImportParentsHeader(const QList<QStringList>& records);
+/// The same line, with the rule that found it.
+std::optional<SBioImportHeaderLine> BioImportFindHeaderLine(const QList<QStringList>& records);
 
 /// A spreadsheet may group the column labels under labels of merged cells, as "Dog,,,,Sire,,Dam,," above
 /// "ID,Name,Sex,Born,ID,Name,ID,Name,Notes". Where a line of few cells, each a word of the animal, of a parent or of a
@@ -38,14 +41,7 @@ bool BioImportIsGroupLine(const QStringList& groups, const QStringList& headings
 /// The column labels of a table with a header line, as HeaderFields gives them, or read with the groups above them.
 QStringList BioImportHeaderLabels(const CCmnCSVFormat& format, const QStringList& lines);
 
-/// A line of groups above the header line, and whether its groups are read with the labels. Where they cannot be, as
-/// no label repeats under the groups, which columns the groups head is a guess, to be asked about. Line 0 for none.
-struct SBioImportGroupLine
-{
-    int line = 0;
-    QStringList groups;
-    bool read = false;
-};
+/// A line of groups above the header line, as SBioImportGroupLine tells it.
 SBioImportGroupLine BioImportGroupLine(const CCmnCSVFormat& format, const QStringList& lines);
 
 /// The first of the records finds the parents only through cells of one letter, such as S and D, and is shaped as a

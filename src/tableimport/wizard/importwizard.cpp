@@ -256,93 +256,12 @@ private:
 
 namespace {
 
-/// Every record of the lines begins with a whole number, as an export without its header line writes the record
-/// numbers; there are two records at least.
-bool SampleIsNumbered(const CCmnCSVFormat& format, const QStringList& lines)
-{
-    qint64 numbered = 0;
-    for (CBioImportTableRecords records(format, lines); records.HasMore();) {
-        const QStringList cells = records.ReadRecord();
-        if (CmnCSVIsBlankRecord(cells))
-            continue;
-        bool number = false;
-        cells.first().toLongLong(&number);
-        if (!number)
-            return false;
-        ++numbered;
-    }
-    return numbered > 1;
-}
-
-/// Those that are not blank, as many as a title and the header below it may take.
-QList<QStringList> FirstRecords(const CCmnCSVFormat& format, const QStringList& lines)
-{
-    QList<QStringList> records;
-    for (CBioImportTableRecords reader(format, lines);
-         reader.HasMore() && records.size() <= kBioImportMaxTitleRecords;) {
-        if (const QStringList cells = reader.ReadRecord(); !CmnCSVIsBlankRecord(cells))
-            records << cells;
-    }
-    return records;
-}
-
-QStringList FirstRecord(const CCmnCSVFormat& format, const QStringList& lines)
-{
-    return FirstRecords(format, lines).value(0);
-}
-
-/// Half the cells of the first record, or more, stand in the same columns further down, as words for the sexes, for
-/// unknown parents or for colours do; column headings are not repeated so.
-bool FirstRecordRecursBelow(const CCmnCSVFormat& format, const QStringList& lines)
-{
-    QStringList first;
-    QList<bool> recurs;
-    for (CBioImportTableRecords records(format, lines); records.HasMore();) {
-        const QStringList cells = records.ReadRecord();
-        if (CmnCSVIsBlankRecord(cells))
-            continue;
-        if (first.isEmpty()) {
-            first = cells;
-            recurs.resize(first.size());
-            continue;
-        }
-        for (qsizetype i = 0; i < std::min(cells.size(), first.size()); ++i)
-            recurs[i] = recurs[i] ||
-                        (!CmnCSVCellText(first[i]).isEmpty() && CmnCSVCellText(cells[i]) == CmnCSVCellText(first[i]));
-    }
-    const qsizetype filled =
-        std::ranges::count_if(first, [](const QString& cell) { return !CmnCSVCellText(cell).isEmpty(); });
-    return filled > 0 && 2 * std::ranges::count(recurs, true) >= filled;
-}
-
-/// Records that all begin with a number have no header line, whatever the first looks like; a line in which the
-/// column headings find the sire and the dam is one, also below a title, unless it finds them only by letters that a
-/// row of the table holds, as an animal whose codes are S and D does, however many of its cells are words.
-bool HasHeader(const CCmnCSVFormat& format, const QStringList& lines, bool numbered)
-{
-    if (numbered)
-        return false;
-    const QList<QStringList> records = FirstRecords(format, lines);
-    return BioImportParentsHeader(records) ||
-           (format.header && !FirstRecordRecursBelow(format, lines) && !BioImportFirstRecordIsARow(records));
-}
-
-/// The lines above the header line that hold a title, not animals.
-QList<int> TitleLines(const CCmnCSVFormat& format, const QStringList& lines)
-{
-    QList<int> titleLines;
-    for (CBioImportTableRecords records(format, lines); records.HasMore();) {
-        records.ReadRecord();
-        if (records.IsTitle())
-            titleLines << records.LineNumber();
-    }
-    return titleLines;
-}
-
 /// What the whole file changed of the format that its sample gave, and a title above its header, in plain words.
 QString FormatNote(const CCmnCSVFormat& sample, const CCmnCSVFormat& whole, const SCmnCSVSurvey& survey,
-                   QList<int> titleLines, const SBioImportGroupLine& groups)
+                   const SBioImportHeaderDecision& header)
 {
+    QList<int> titleLines = header.titleLines;
+    const SBioImportGroupLine& groups = header.groupLine;
     QStringList notes;
     if (groups.read && titleLines.removeOne(groups.line)) {
         QStringList quoted;
@@ -461,6 +380,8 @@ public:
             const CCmnCSVFormat& chosen = Choice().Chosen();
             m_sample.trailingEmptyCells = chosen == Choice().deduced ? m_trailingEmptyCells : 0;
             const QStringList table = BioImportLinesBelowTitle(chosen, m_sample.sampleLines);
+            m_sample.header =
+                chosen == Choice().deduced ? m_deducedHeader : BioImportChosenHeader(chosen, m_sample.sampleLines);
             m_sample.headerLabels = BioImportHeaderLabels(chosen, m_sample.sampleLines);
             m_sample.sampleRows = chosen.ReadRows(table);
             BioImportSpellCells(chosen, m_sample.headerLabels);
@@ -468,7 +389,7 @@ public:
                 BioImportSpellCells(chosen, row);
             m_sample.sampleRows.removeIf(CmnCSVIsRuleRecord);
             if (chosen.header)
-                DropRepeatedHeaders(chosen);
+                DropRepeatedHeaders();
             DropTrailingCells();
         }
         return accepted;
@@ -490,21 +411,22 @@ private:
         CmnCSVDeduceFormat(sample, lines, Choice().deduced.comment);
         const std::optional<SCmnCSVSurvey> survey = m_wholeFile.Survey(m_encoding.Chosen(), sample, lines, Window());
         m_trailingEmptyCells = survey ? survey->trailingEmptyFields : 0;
-        sample.header = HasHeader(sample, lines, SampleIsNumbered(sample, lines));
+        m_deducedHeader = BioImportDecideHeader(sample, lines, BioImportRecordsAreNumbered(sample, lines));
+        sample.header = m_deducedHeader.header;
         if (!survey) {
             ShowNote(m_note, CCmnImportWholeFile::kCancelledNote);
             return sample;
         }
         CCmnCSVFormat whole = survey->format;
-        whole.header = HasHeader(whole, lines, survey->numbered);
-        ShowNote(m_note, FormatNote(sample, whole, *survey, whole.header ? TitleLines(whole, lines) : QList<int>(),
-                                    BioImportGroupLine(whole, lines)));
+        m_deducedHeader = BioImportDecideHeader(whole, lines, survey->numbered);
+        whole.header = m_deducedHeader.header;
+        ShowNote(m_note, FormatNote(sample, whole, *survey, m_deducedHeader));
         return whole;
     }
 
-    void DropRepeatedHeaders(const CCmnCSVFormat& format)
+    void DropRepeatedHeaders()
     {
-        const QStringList header = FirstRecord(format, BioImportLinesBelowTitle(format, m_sample.sampleLines));
+        const QStringList& header = m_sample.header.cells;
         BioImportArrangeBlocks(header, m_sample.sampleRows);
         m_sample.sampleRows.removeIf([&](const QStringList& row) { return CmnCSVRepeatsHeader(header, row); });
     }
@@ -521,6 +443,7 @@ private:
     CCmnImportWholeFile& m_wholeFile;
     CCmnLabel* m_note;
     int m_trailingEmptyCells = 0;
+    SBioImportHeaderDecision m_deducedHeader; ///< Of the format deduced.
 };
 
 class CCmnImportTextEncodingPage : public TCmnValuePage<CCmnImportExportTextEncodingBase>

@@ -2,6 +2,7 @@
 
 #include "output/wizards/choicepanels.h"
 #include "output/wizards/wizardbase.h"
+#include "tableimport/headerdecision.h"
 
 #include <functional>
 #include <memory>
@@ -18,6 +19,7 @@ struct SCmnImportSample
     /// Under the chosen encoding, without a last line that the end of the sample may have cut.
     QStringList sampleLines;
     // Under the chosen format.
+    SBioImportHeaderDecision header;
     QStringList headerLabels;
     QList<QStringList> sampleRows;
     /// Every line of the file ends with this many separators, so the empty cells after them are left out.
