@@ -35,11 +35,12 @@ QString Key(const QString& cell)
 
 } // namespace
 
-CBioImportCellLinks::CBioImportCellLinks(const CBioImportCols& deduced, const QStringList& headers)
+CBioImportCellLinks::CBioImportCellLinks(const CBioImportCols& deduced, const QStringList& headers,
+                                         bool headingsFindTheParents)
     : m_maleWords(deduced.MaleWords()), m_femaleWords(deduced.FemaleWords()),
       m_cellsOfRow(headers.isEmpty() ? deduced.columns.size() : headers.size()), m_deducedSex(deduced.Position(Sex))
 {
-    if (!headers.isEmpty() && BioImportHeadingsFindTheParents(headers))
+    if (headingsFindTheParents)
         return;
     for (qsizetype i = 0; i < deduced.columns.size(); ++i) {
         const QString header = CmnCSVCellText(headers.value(i));

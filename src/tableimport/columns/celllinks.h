@@ -18,8 +18,9 @@
 class CBioImportCellLinks
 {
 public:
-    /// Gathers only where the header words, if any, leave the parents' columns open.
-    CBioImportCellLinks(const CBioImportCols& deduced, const QStringList& headers);
+    /// Gathers only where the header words, if any, leave the parents' columns open: where the headings do not find
+    /// the parents (SBioImportHeadingsDecision).
+    CBioImportCellLinks(const CBioImportCols& deduced, const QStringList& headers, bool headingsFindTheParents);
 
     /// Where the header words find the parents' columns, the cells decide nothing.
     bool Gathers() const { return !m_columns.isEmpty(); }

@@ -8,7 +8,7 @@
 #include "tableimport/columns/celltypes.h"
 #include "tableimport/columns/dateformat.h"
 #include "tableimport/columns/decisions.h"
-#include "tableimport/columns/headerwords.h"
+#include "tableimport/columns/headingsdecision.h"
 #include "tableimport/columns/idcells.h"
 #include "tableimport/columns/unknownparents.h"
 #include "tableimport/columns/vocabulary.h"
@@ -737,7 +737,7 @@ void CBioImportCols::Deduce(const QStringList& headers, const QList<QStringList>
     deduced.dateformat = dateFormat;
 
     const CBioImportHoldsNames holdsNames = [&rows](qsizetype position) { return DifferWhereFilled(rows, position); };
-    if (BioImportHeadersNameTheColumns(headers, holdsNames)) {
+    if (BioImportDecideHeadings(headers, holdsNames).nameTheColumns) {
         const qsizetype namesByHeading = BioImportNameHeading(headers, holdsNames);
         const qsizetype ids = BioImportIdHeading(headers, rows, namesByHeading >= 0);
         const qsizetype names = namesByHeading >= 0 ? namesByHeading : NamesOfTheParents(headers, rows, ids);

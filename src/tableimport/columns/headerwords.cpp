@@ -258,29 +258,30 @@ bool BioImportHeadersNameTheAnimals(const QStringList& headers, const CBioImport
     return BioImportAnyHeaderIs(headers, BioImportHeaderIsAnimalId) || BioImportNameHeading(headers, holdsNames) >= 0;
 }
 
-bool BioImportHeadersNameTheColumns(const QStringList& headers, const CBioImportHoldsNames& holdsNames)
+SBioImportParentHeadings BioImportParentHeadings(const QStringList& headings)
 {
-    // A single letter, such as S, D, M or F, is as likely a code of the sexes as the heading of a parent.
-    const auto namesAColumn = [](const QString& header) {
-        return CmnCSVCellText(header).size() > 1 && BioImportHeadingIsPartOfAPedigree(header);
-    };
-    return BioImportHeadersNameTheAnimals(headers, holdsNames) || std::ranges::any_of(headers, namesAColumn);
-}
-
-bool BioImportHeadingsFindTheParents(const QStringList& headings)
-{
-    QList<qsizetype> sires, dams;
+    SBioImportParentHeadings parents;
     const std::pair<bool, bool> byRegistryWords = BioImportParentsByRegistryWords(headings);
     for (qsizetype i = 0; i < headings.size(); ++i) {
         const auto [sire, dam] = NamesSireOrDam(CmnCSVCellText(headings[i]).toUpper(), byRegistryWords);
         if (sire)
-            sires << i;
+            parents.sires << i;
         if (dam)
-            dams << i;
+            parents.dams << i;
     }
+    return parents;
+}
+
+bool SBioImportParentHeadings::FindTheParents() const
+{
     // Two columns, as the deduction gives each heading one kind: a cell such as "Desiree Noble of Amsterdam" alone
     // finds neither.
     return !sires.isEmpty() && !dams.isEmpty() && !(sires.size() == 1 && sires == dams);
+}
+
+bool BioImportHeadingsFindTheParents(const QStringList& headings)
+{
+    return BioImportParentHeadings(headings).FindTheParents();
 }
 
 namespace {

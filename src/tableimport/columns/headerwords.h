@@ -84,12 +84,17 @@ QStringList BioImportHeadingsNotTaken(const QStringList& headers, const QList<QS
 CBioImportHoldsNames BioImportNamesColumnOf(const CBioImportCols& deduced);
 /// One of the headers passes the ID test or names the animals' names.
 bool BioImportHeadersNameTheAnimals(const QStringList& headers, const CBioImportHoldsNames& holdsNames);
-/// The columns are deduced from the headers when one of them names the animals' IDs or names, or a parent's column
-/// by more than a letter (BioImportHeadingIsPartOfAPedigree), else from the cells.
-bool BioImportHeadersNameTheColumns(const QStringList& headers, const CBioImportHoldsNames& holdsNames);
-/// Some heading names the sires, by their IDs or names, and another the dams, as the deduction takes them: also the
-/// single letters S and D, but no heading of a grandparent. Where they do, the cells do not decide the parents'
-/// columns, and the line that holds them is the header line, whatever stands above it.
+/// The headings that name the sires, by their IDs or names, and those that name the dams, as the deduction takes them:
+/// also the single letters S and D, but no heading of a grandparent.
+struct SBioImportParentHeadings
+{
+    QList<qsizetype> sires;
+    QList<qsizetype> dams;
+    /// Some heading names the sires and another the dams. Where they do, the cells do not decide the parents' columns,
+    /// and the line that holds them is the header line, whatever stands above it.
+    bool FindTheParents() const;
+};
+SBioImportParentHeadings BioImportParentHeadings(const QStringList& headings);
 bool BioImportHeadingsFindTheParents(const QStringList& headings);
 /// The line of a table is its header line by its words: a cell that heads the IDs or the names (by the ID, ID word or
 /// name tests) and another that holds a parent's word as a whole word, or is S or D; each a cell of letters without a

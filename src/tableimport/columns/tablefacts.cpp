@@ -200,14 +200,13 @@ void SBioImportOtherIdColumn::Add(const QStringList& row, qint64 rows)
 }
 
 SBioImportTableFacts::SBioImportTableFacts(const CBioImportCols& deduced, const QStringList& headers, bool dump)
-    : deduced(deduced), headers(headers), dump(dump), idPosition(deduced.Position(AnimalId)),
-      types(deduced.columns, deduced.dateformat),
+    : deduced(deduced), headers(headers), headings(BioImportDecideHeadings(headers, BioImportNamesColumnOf(deduced))),
+      dump(dump), idPosition(deduced.Position(AnimalId)), types(deduced.columns, deduced.dateformat),
       idCells(deduced, headers.isEmpty() ? deduced.columns.size() : headers.size(), dump),
-      parentsIdColumn(deduced, !headers.isEmpty() && BioImportHeadingsFindTheParents(headers)),
-      sexCodes(deduced, headers), dates(deduced.columns), rowNumberColumns(deduced, headers),
-      cellLinks(deduced, headers), m_loneLines(deduced)
+      parentsIdColumn(deduced, headings.findTheParents), sexCodes(deduced, headers), dates(deduced.columns),
+      rowNumberColumns(deduced, headers), cellLinks(deduced, headers, headings.findTheParents), m_loneLines(deduced)
 {
-    if (BioImportHeadersNameTheColumns(headers, BioImportNamesColumnOf(deduced))) {
+    if (headings.nameTheColumns) {
         headerNames = CBioImportHeaderNames::Of(deduced, headers);
         parentIdsBesideNames = CBioImportParentIdsBesideNames::Of(deduced, headers);
     } else {

@@ -4,6 +4,7 @@
 #include "tableimport/columns/celltypes.h"
 #include "tableimport/columns/dateformat.h"
 #include "tableimport/columns/footerrows.h"
+#include "tableimport/columns/headingsdecision.h"
 #include "tableimport/columns/idcells.h"
 #include "tableimport/columns/importcols.h"
 #include "tableimport/columns/lateparents.h"
@@ -122,6 +123,8 @@ struct SBioImportTableFacts
 
     CBioImportCols deduced;
     QStringList headers;
+    /// What the headers say of the columns deduced.
+    SBioImportHeadingsDecision headings;
     bool dump = false; ///< A database's dump, whose null is a missing value in every column.
     qint64 rows = 0;   ///< Not counting those of empty cells.
     qsizetype idPosition = -1;
