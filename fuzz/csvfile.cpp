@@ -105,7 +105,7 @@ CBioImportCols SurveyedColumns(const STable& table)
                                    },
                                    {},
                                    [&table] { return table.format.databaseEscapes; },
-                                   [&table] { return BioImportGroupLine(table.format, table.lines); }};
+                                   [&table] { return BioImportChosenHeader(table.format, table.lines); }};
     const SBioImportDecision decision = BioImportDecide(table.headers, table.rows, whole, nullptr);
     BioImportDecisionNotes(decision);
     BioImportFinishQuestion(decision);

@@ -116,8 +116,8 @@ void CBioImportDecider::Record(const CBioImportColsSurvey& chosen)
     record.dateFormat = BioImportDateFormat(facts, m_preferredDateFormat);
     if (record.dateFormat)
         record.cols.dateformat = record.dateFormat->pattern;
-    if (m_table.groupLine)
-        record.groups = m_table.groupLine();
+    if (m_table.header)
+        record.header = m_table.header();
     record.surveys = {BioImportSurveyEvidence(*m_first)};
     if (m_relinked)
         record.surveys << BioImportSurveyEvidence(*m_relinked);

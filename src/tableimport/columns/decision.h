@@ -3,6 +3,7 @@
 #include "tableimport/columns/contradictions.h"
 #include "tableimport/columns/decisions.h"
 #include "tableimport/columns/surveyevidence.h"
+#include "tableimport/headerdecision.h"
 #include "tableimport/importmemory.h"
 #include "tableimport/tablerecords.h"
 
@@ -23,8 +24,9 @@ struct SBioImportTable
     std::function<QString()> key;
     /// The format chosen reads the rows as a database's dump, spelt as CBioImportTableRecords spells them.
     std::function<bool()> isDump;
-    /// A line of groups above the header line under the format chosen; none where unset.
-    std::function<SBioImportGroupLine()> groupLine;
+    /// Whether the table has a header line under the format chosen, where it stands, the title lines above it and
+    /// the line of groups among them; no header where unset.
+    std::function<SBioImportHeaderDecision()> header;
 };
 
 /// Where the columns lack the IDs' or a parent's column: which, and of each heading that could have named it, why it
@@ -63,7 +65,8 @@ struct SBioImportDecision
     /// Likewise, where the sex word of one of them alone takes them, against their places.
     std::optional<std::pair<qsizetype, qsizetype>> parentsByOneSex;
     std::optional<SBioImportAnimalZero> animalZero;
-    SBioImportGroupLine groups;
+    /// The header line, the title lines above it and the line of groups, as the format page decided them.
+    SBioImportHeaderDecision header;
     std::optional<SBioImportHeadingsNotTaken> headingsNotTaken;
     /// What the surveys of the whole table chose where the page says so: the first survey's (or, where the table was
     /// not relinked, the last one's), then the relinked one's.

@@ -86,7 +86,7 @@ CQuestion ParentsByOneSex(const SBioImportDecision& decision, const SBioImportLi
 /// Which columns the groups above the labels head is a guess where no label repeats under them.
 CQuestion Groups(const SBioImportDecision& decision)
 {
-    const SBioImportGroupLine& groups = decision.groups;
+    const SBioImportGroupLine& groups = decision.header.groupLine;
     if (groups.line == 0 || groups.read)
         return {};
     QStringList quoted;
