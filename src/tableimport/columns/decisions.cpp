@@ -2,7 +2,6 @@
 #include "foundation/textfiles/csvcell.h"
 
 #include "breeding/terminology.h"
-#include "foundation/text/fill.h"
 #include "tableimport/columns/contradictions.h"
 #include "tableimport/columns/headerwords.h"
 #include "tableimport/columns/unknownparents.h"
@@ -191,26 +190,42 @@ SSexesNamed SexesNamed(const SCellsOfSexes& table, const SCellColumn& ids, const
     return sexes;
 }
 
+QStringList ColumnNames(const CBioImportCellLinks& cells, const QList<const SCellColumn*>& columns)
+{
+    QStringList names;
+    for (const SCellColumn* column : columns)
+        names << cells.ColumnName(column->position);
+    return names;
+}
+
+/// Why the parents' columns that name rows of the ID candidate, if there are fewer than two, prove no linking.
+std::optional<SBioImportCellRefusal> TooFewParents(const CBioImportCellLinks& cells, const SCellColumn& ids,
+                                                   const QList<const SCellColumn*>& parents,
+                                                   const QList<const SCellColumn*>& relatives)
+{
+    using enum EBioImportCellRefusal;
+    const QString idName = cells.ColumnName(ids.position);
+    if (parents.isEmpty())
+        return SBioImportCellRefusal{.rule = NoColumnNamesRows, .ids = idName};
+    if (parents.size() > 1)
+        return {};
+    const QStringList parentNames = ColumnNames(cells, parents);
+    if (relatives.isEmpty())
+        return SBioImportCellRefusal{.rule = OneColumnNamesRows, .ids = idName, .parents = parentNames};
+    return SBioImportCellRefusal{.rule = OneBesideARelative,
+                                 .ids = idName,
+                                 .parents = parentNames,
+                                 .relative = cells.ColumnName(relatives.first()->position)};
+}
+
 SBioImportCellDecision DecideForIds(const SCellsOfSexes& table, const SCellColumn& ids,
                                     const QList<const SCellColumn*>& parents,
                                     const QList<const SCellColumn*>& relatives)
 {
     const CBioImportCellLinks& cells = table.cells;
-    const QString idName = cells.ColumnName(ids.position);
-    if (parents.isEmpty())
-        return {{}, CmnFill("no column names rows of %1", idName), relatives.isEmpty()};
-    if (parents.size() == 1 && !relatives.isEmpty()) {
-        const QString parent = cells.ColumnName(parents.first()->position);
-        return {{},
-                CmnFill("only %1 names rows of %2 as a parent: %3 names rows of it too, but its heading names a "
-                        "relative of the %4 in %1, not a parent",
-                        parent, idName, cells.ColumnName(relatives.first()->position),
-                        BioTerm(EBioTerm::Animal, EBioTermFlag::Plural | EBioTermFlag::LowerCase))};
-    }
-    if (parents.size() == 1)
-        return {{}, CmnFill("only %1 names rows of %2", cells.ColumnName(parents.first()->position), idName)};
+    if (const std::optional<SBioImportCellRefusal> refusal = TooFewParents(cells, ids, parents, relatives))
+        return {{}, *refusal, parents.isEmpty() && relatives.isEmpty()};
     QList<qsizetype> males, females, neither;
-    QStringList names;
     for (const SCellColumn* column : parents) {
         const SSexesNamed sexes = SexesNamed(table, ids, *column);
         if (sexes.males && !sexes.females)
@@ -219,7 +234,6 @@ SBioImportCellDecision DecideForIds(const SCellsOfSexes& table, const SCellColum
             females << column->position;
         else if (!sexes.males && !sexes.females)
             neither << column->position;
-        names << cells.ColumnName(column->position);
     }
     using enum CBioImportCellLinks::EBasis;
     using SLinks = CBioImportCellLinks::SLinks;
@@ -238,13 +252,9 @@ SBioImportCellDecision DecideForIds(const SCellsOfSexes& table, const SCellColum
     if (neither.size() == parents.size())
         return {SLinks{ids.position, parents[0]->position, parents[1]->position, Order}, {}};
     return {{},
-            CmnFill(parents.size() == 2 ? "%1 name rows of %2, but the sexes of those rows do not show which holds "
-                                          "the %3 and which the %4"
-                                        : "%1 name rows of %2, and the sexes of those rows do not show which two "
-                                          "hold the %3 and the %4",
-                    BioImportListed(names), idName,
-                    BioTerm(EBioTerm::Sire, EBioTermFlag::Plural | EBioTermFlag::LowerCase),
-                    BioTerm(EBioTerm::Dam, EBioTermFlag::Plural | EBioTermFlag::LowerCase))};
+            {.rule = EBioImportCellRefusal::SexesTellNoParents,
+             .ids = cells.ColumnName(ids.position),
+             .parents = ColumnNames(cells, parents)}};
 }
 
 /// The sexes that the parents write are those of most rows, whose offspring are of both sexes too; a breed whose
@@ -293,7 +303,7 @@ SBioImportCellDecision BioImportCellDecision(const SBioImportTableFacts& facts)
 {
     const CBioImportCellLinks& cells = facts.cellLinks;
     const SCellsOfSexes table = {cells, SexWordsPosition(cells)};
-    SBioImportCellDecision best{{}, "no column holds a different value in every row"};
+    SBioImportCellDecision best;
     qsizetype mostParents = -1;
     const QList<const SCellColumn*> parentCandidates = ParentCandidates(table);
     qint64 pairsLeft = kPairsPerColumn * cells.Columns().size();

@@ -15,7 +15,7 @@ bool BioImportHasDeducedParents(const SBioImportTableFacts& facts);
 struct SBioImportCellDecision
 {
     std::optional<CBioImportCellLinks::SLinks> links;
-    QString why; ///< A sentence for the user, where the cells decide nothing.
+    SBioImportCellRefusal why; ///< Where the cells decide nothing.
     /// Where they decide nothing as no column names rows of the IDs at all, as in a list of litters.
     bool namesNoRows = false;
 };

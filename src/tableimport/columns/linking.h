@@ -1,5 +1,6 @@
 #pragma once
 
+#include "tableimport/columns/cellrefusal.h"
 #include "tableimport/columns/tablefacts.h"
 
 #include <optional>
@@ -57,7 +58,7 @@ struct SBioImportLinking
     /// place of the names; else -1.
     qsizetype sireIdPosition = -1;
     qsizetype damIdPosition = -1;
-    QString why; ///< For Undecided: a sentence for the user on why the cells prove no parents' columns.
+    SBioImportCellRefusal why; ///< For Undecided: why the cells prove no parents' columns.
     /// The sires' and the dams' columns, as the table is linked, are those that the cells took by their order alone,
     /// as nothing told them apart.
     bool parentsByPlace = false;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "tableimport/columns/celllinks.h"
+#include "tableimport/columns/cellrefusal.h"
 #include "tableimport/columns/sexcodes.h"
 
 #include <optional>
@@ -80,8 +81,8 @@ struct SBioImportSurveyEvidence
     {
         bool operator==(const SCells&) const = default;
 
-        bool undecided = false; ///< They took none.
-        QString why;            ///< Then, why.
+        bool undecided = false;    ///< They took none.
+        SBioImportCellRefusal why; ///< Then, why.
         QString ids;
         QString sires;
         QString dams;

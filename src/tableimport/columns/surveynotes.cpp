@@ -2,6 +2,7 @@
 #include "foundation/application/appinfo.h"
 #include "foundation/text/fill.h"
 #include "foundation/text/numbertext.h"
+#include "tableimport/columns/cellrefusaltexts.h"
 #include "tableimport/columns/headerwords.h"
 #include "tableimport/columns/survey.h"
 #include "tableimport/columns/surveyevidence.h"
@@ -150,7 +151,7 @@ QString CellLinksNote(const SEvidence& evidence)
     const QString opening =
         NoHeadingOpening(evidence, CmnFill(" of the %1 and the %2", Plural(EBioTerm::Sire), Plural(EBioTerm::Dam)));
     if (cells.undecided)
-        return CmnFill("%1, and the cells do not show them either: %2.", opening, cells.why);
+        return CmnFill("%1, and the cells do not show them either: %2.", opening, BioImportCellRefusalText(cells.why));
     const QString found = CmnFill("%1, but %2 holds a different value in each row, and %3 and %4 name rows of it",
                                   opening, cells.ids, cells.sires, cells.dams);
     return found + ": " + CellsBasisNote(cells) +
