@@ -15,6 +15,7 @@
 #include "tableimport/columns/parentslips.h"
 #include "tableimport/columns/unknownparents.h"
 #include "tableimport/importfields.h"
+#include "tableimport/importtexts.h"
 #include "tableimport/rowblocks.h"
 #include "tableimport/tablerecords.h"
 #include "widgets/messages/progressdialog.h"
@@ -194,8 +195,9 @@ private:
     void ReportDatesInOtherForms();
     void ReportLinesWithCellsBeyondTheColumns();
     void ReportUnconvertedCells();
-    /// "'Wallach' in 10 rows and 'Stute' in 2 rows", of the Sex column's cells on those lines.
-    static QString SexWordsOfLines(const QList<int>& lines, const std::unordered_map<int, QString>& words);
+    /// Of the Sex column's cells on those lines, each word with its rows, the most written first.
+    static QList<SBioImportWordRows> SexWordsOfLines(const QList<int>& lines,
+                                                     const std::unordered_map<int, QString>& words);
     void ReportUndecodedLines();
     void ReportCommentLines(QChar comment);
     void ReportRepeatedHeaderLines();
@@ -486,7 +488,7 @@ void CTableImporter::ReportUnconvertedCells()
                                       : "Column %1 (%2), %3 values could not be converted, ignored (first on line %4)",
                     position + 1, ColumnName(position), lines.size(), lines.first());
         if (m_cols.columns[position].kind == EBioImportColKind::Sex)
-            message += ": " + SexWordsOfLines(lines, m_unconvertedSexWords);
+            message += ": " + BioImportWordRowsText(SexWordsOfLines(lines, m_unconvertedSexWords));
         m_messages << message;
     }
 }
@@ -512,9 +514,9 @@ void CTableImporter::ReportDatesInOtherForms()
     }
 }
 
-QString CTableImporter::SexWordsOfLines(const QList<int>& lines, const std::unordered_map<int, QString>& wordsOfLines)
+QList<SBioImportWordRows> CTableImporter::SexWordsOfLines(const QList<int>& lines,
+                                                          const std::unordered_map<int, QString>& wordsOfLines)
 {
-    constexpr qsizetype kWordsNamed = 5;
     QHash<QString, qsizetype> rowsOfWord;
     QStringList words; // in the order of their first rows
     for (const int line : lines) {
@@ -524,12 +526,10 @@ QString CTableImporter::SexWordsOfLines(const QList<int>& lines, const std::unor
             words << word;
     }
     std::ranges::stable_sort(words, std::greater(), [&](const QString& word) { return rowsOfWord[word]; });
-    QStringList named;
-    for (const QString& word : words.first(std::min(kWordsNamed, words.size())))
-        named << CmnFill(rowsOfWord[word] == 1 ? "'%1' in 1 row" : "'%1' in %2 rows", word, rowsOfWord[word]);
-    if (const qsizetype others = words.size() - named.size(); others > 0)
-        named << CmnFill(others == 1 ? "1 other word" : "%1 other words", others);
-    return BioImportListed(named);
+    QList<SBioImportWordRows> counted;
+    for (const QString& word : std::as_const(words))
+        counted << SBioImportWordRows{word, rowsOfWord[word]};
+    return counted;
 }
 
 void CTableImporter::ReportLinesWithCellsBeyondTheColumns()
@@ -960,16 +960,8 @@ void CTableImporter::TakeSexesFromParents()
         else if (sire && both++ == 0)
             firstLineOfBoth = row.lineNumber;
     }
-    if (both == 0)
-        return;
-    const EBioTermFlags number = both == 1 ? EBioTermFlags() : EBioTermFlag::Plural;
-    m_messages << CmnFill(both == 1 ? "1 %2 stands as a %3 in some rows and as a %4 in others, so its sex is left "
-                                      "unknown (line %5)."
-                                    : "%1 %2 stand as %3 in some rows and as %4 in others, so their sex is left "
-                                      "unknown (first on line %5).",
-                          both, BioTerm(EBioTerm::Animal, number | EBioTermFlag::LowerCase),
-                          BioTerm(EBioTerm::Sire, number | EBioTermFlag::LowerCase),
-                          BioTerm(EBioTerm::Dam, number | EBioTermFlag::LowerCase), firstLineOfBoth);
+    if (both > 0)
+        m_messages << BioImportBothParentsText(both, firstLineOfBoth);
 }
 
 void CTableImporter::SexTheNeuteredByTheirOffspring()
@@ -991,7 +983,7 @@ void CTableImporter::SexTheNeuteredByTheirOffspring()
             unknownLines << row.lineNumber;
     }
     if (!unknownLines.isEmpty())
-        m_messages << SexWordsOfLines(unknownLines, m_neuteredWords) + ": sex unknown";
+        m_messages << BioImportNeuteredSexUnknownText(SexWordsOfLines(unknownLines, m_neuteredWords));
 }
 
 /// As the Columns page counts them before the import.
@@ -999,15 +991,8 @@ void CTableImporter::ReportParentsWithoutRows(int placeholders, qsizetype parent
 {
     if (placeholders == 0)
         return;
-    const QString animal = BioTerm(EBioTerm::Animal, EBioTermFlag::LowerCase);
     const SBioImportLinkNames names = BioImportLinkNames(m_cols, m_header);
-    m_messages << CmnFill(placeholders == 1
-                              ? "1 of the %2 parents in '%3' and '%4' is in no row of '%5', so a %6 without a row of "
-                                "its own was made for it (line %7)."
-                              : "%1 of the %2 parents in '%3' and '%4' are in no row of '%5', so a %6 without a row "
-                                "of its own was made for each (first on line %7).",
-                          CmnThousandsText64(placeholders), CmnThousandsText64(parents), names.sire, names.dam,
-                          names.id, animal, firstLine);
+    m_messages << BioImportParentsWithoutRowsText({placeholders, parents, firstLine}, names.sire, names.dam, names.id);
 }
 
 void CTableImporter::ReportContradictions(int animalsOfRows)
@@ -1103,35 +1088,15 @@ void CTableImporter::ReportUnknownNames(int count)
 {
     if (count == 0)
         return;
-    const EBioTermFlags number = count == 1 ? EBioTermFlags() : EBioTermFlag::Plural;
-    const QString animals = BioTerm(EBioTerm::Animal, number | EBioTermFlag::LowerCase);
-    if (m_fieldIds.inputId != 0)
-        m_messages << CmnFill(count == 1 ? "1 %2 had no name and was named Unknown-1; the field %3 keeps its ID."
-                                         : "%1 %2 had no names and were named Unknown-1 to Unknown-%1; the field %3 "
-                                           "keeps their IDs.",
-                              count, animals, m_reg.FieldLabel(m_fieldIds.inputId));
-    else
-        m_messages << CmnFill(count == 1 ? "1 %2 had no name and was named Unknown-1, which does not keep its ID. To "
-                                           "keep it, import again with \"Create ID field\" ticked."
-                                         : "%1 %2 had no name and were named Unknown-1 to Unknown-%1, which does not "
-                                           "keep their IDs. To keep them, import again with \"Create ID field\" "
-                                           "ticked.",
-                              count, animals);
+    const std::optional<QString> keptBy =
+        m_fieldIds.inputId != 0 ? std::optional(m_reg.FieldLabel(m_fieldIds.inputId)) : std::nullopt;
+    m_messages << BioImportUnnamedText(count, keptBy);
 }
 
 void CTableImporter::ReportIdsNotKept(int count, int firstLine)
 {
-    if (count == 0)
-        return;
-    const EBioTermFlags number = count == 1 ? EBioTermFlags() : EBioTermFlag::Plural;
-    const QString animals = BioTerm(EBioTerm::Animal, number | EBioTermFlag::LowerCase);
-    m_messages << CmnFill(count == 1
-                              ? "1 %2 has an ID that is not the number that it receives, so its ID is not kept "
-                                "(line %3). To keep it, import again with \"Create ID field\" ticked."
-                              : "%1 %2 have IDs that are not the numbers 1, 2, 3, ... that they receive, so their "
-                                "IDs are not kept (first on line %3). To keep them, import again with \"Create "
-                                "ID field\" ticked.",
-                          count, animals, firstLine);
+    if (count > 0)
+        m_messages << BioImportIdsNotKeptText(count, firstLine);
 }
 
 bool CTableImporter::VisitRows(const QString& phase, const std::function<void(SBioImportRow&)>& visit)
