@@ -1068,6 +1068,30 @@ TEST_F(TableFinish, ColumnsRefusedOnAutomatic_NameTheHeadingsNotTakenAndWhy)
     }
 }
 
+TEST_F(TableFinish, ColumnsRefusedWithoutParentsHeadings_NameTheIdHeadingsNotTaken)
+{
+    // A flock's weighings: the tags repeat in each litter of four, the electronic tags are missing from the first 40
+    // lambs, and no heading names a parent.
+    QByteArray table = "Tag No,EID,Colour,Weight\n";
+    for (int i = 1; i <= 400; ++i)
+        table += CmnFill("T%1,%2,%3,%4\n", i / 4, i > 40 ? CmnFill("826 %1", i) : QString(), i % 3 ? "black" : "white",
+                         20 + i % 7)
+                     .toUtf8();
+    WriteFile(path, table);
+    driver.Expect<QWizard>([](QWizard& wizard) {
+        Finish(wizard);
+        ClickButton(wizard, "Cancel");
+    });
+    driver.Expect<QMessageBox>([](QMessageBox& box) {
+        EXPECT_TRUE(box.text().contains(
+            "No heading was taken for the IDs: 'Tag No' writes 'T0' in two rows and 'EID' has an empty cell."))
+            << qPrintable(box.text());
+        ClickButton(box, "OK");
+    });
+    Open(nullptr);
+    EXPECT_FALSE(opened.document);
+}
+
 namespace {
 
 /// A kennel's list of 400 dogs under Basque headings that gives the sire and the sire's mother, but not the dam: 200

@@ -8,6 +8,7 @@
 #include "tableimport/columns/celltypes.h"
 #include "tableimport/columns/dateformat.h"
 #include "tableimport/columns/decisions.h"
+#include "tableimport/columns/headingcells.h"
 #include "tableimport/columns/headingsdecision.h"
 #include "tableimport/columns/idcells.h"
 #include "tableimport/columns/unknownparents.h"
@@ -122,17 +123,9 @@ bool HeadsSexesByAParentsLetter(const QString& upper, const QList<QStringList>& 
     return BioImportHeadingOf(upper)->IsParentsLetter() && HoldsSexCodes(rows, position);
 }
 
-/// Every row has a cell there, and each its own, as the animals' names are, unlike those of their owners or breeders.
 bool DifferInEveryRow(const QList<QStringList>& rows, qsizetype position)
 {
-    QSet<QString> cells;
-    for (const QStringList& row : rows) {
-        const QString cell = CmnCSVCellText(row.value(position)).toUpper();
-        if (cell.isEmpty() || cells.contains(cell))
-            return false;
-        cells.insert(cell);
-    }
-    return true;
+    return BioImportDifferInEveryRow(rows, position);
 }
 
 /// The filled cells differ from one another, as names do where a few animals have one, such as a zoo's house names;
@@ -151,29 +144,16 @@ bool DifferWhereFilled(const QList<QStringList>& rows, qsizetype position)
     return !cells.isEmpty();
 }
 
-/// The columns whose headings name a parent, and their cells: the IDs are in the column that those cells name.
-struct SParentsCells
-{
-    QList<qsizetype> columns;
-    QSet<QString> cells; ///< Trimmed and in upper case.
-};
+using SParentsCells = SBioImportParentsCells;
 
 SParentsCells ReadParentsCells(const QStringList& headers, const QList<QStringList>& rows)
 {
-    SParentsCells parents{BioImportHeadingsThatNameAParent(headers), {}};
-    for (const QStringList& row : rows) {
-        for (const qsizetype position : std::as_const(parents.columns)) {
-            if (const QString cell = CmnCSVCellText(row.value(position)).toUpper(); !cell.isEmpty())
-                parents.cells.insert(cell);
-        }
-    }
-    return parents;
+    return BioImportParentsCells(headers, rows);
 }
 
 bool NamedByParents(const QList<QStringList>& rows, qsizetype position, const QSet<QString>& parents)
 {
-    return std::ranges::any_of(
-        rows, [&](const QStringList& row) { return parents.contains(CmnCSVCellText(row.value(position)).toUpper()); });
+    return BioImportNamedByParents(rows, position, parents);
 }
 
 /// The cells are 1, 2, 3, ... in the order of the rows, as a catalogue numbers its entries.
@@ -280,126 +260,6 @@ qsizetype NamesOfTheParents(const QStringList& headers, const QList<QStringList>
 }
 
 } // namespace
-
-namespace {
-
-QString Quoted(const QString& header)
-{
-    return '\'' + CmnCSVCellText(header) + '\'';
-}
-
-/// Why the column of a heading that holds an ID word is not that of the IDs; empty where it could be.
-QString WhyNoIds(const QList<QStringList>& rows, qsizetype position, const QSet<QString>& parents,
-                 const QString& parentNames)
-{
-    QSet<QString> cells;
-    for (const QStringList& row : rows) {
-        const QString cell = CmnCSVCellText(row.value(position));
-        if (cell.isEmpty())
-            return "has an empty cell";
-        if (cells.contains(cell.toUpper()))
-            return CmnFill("writes '%1' in two rows", cell);
-        cells.insert(cell.toUpper());
-    }
-    if (!parents.isEmpty() && !NamedByParents(rows, position, parents))
-        return CmnFill("no cell of %1 names one of its cells", parentNames);
-    return {};
-}
-
-/// Why the heading that holds a parent's word is not taken for that parent's column; empty where it would be.
-QString WhyNoParent(const QStringList& headers, qsizetype position, EBioTerm parent)
-{
-    const QString upper = CmnCSVCellText(headers[position]).toUpper();
-    const bool holdsWord =
-        parent == EBioTerm::Sire ? BioImportHeaderHoldsSireWord(upper) : BioImportHeaderHoldsDamWord(upper);
-    if (!holdsWord || BioImportHeadingNamesAParent(headers, position))
-        return {};
-    if (BioImportHeadingNamesAGrandparent(upper))
-        return "names a grandparent";
-    return CmnFill("holds the %1's word, but neither an ID word nor \"Name\"",
-                   BioTerm(parent, EBioTermFlag::LowerCase));
-}
-
-/// Every filled cell of the column reads as a date, in the format that reads the most of them.
-bool HoldsDates(const QList<QStringList>& rows, qsizetype position)
-{
-    CBioImportDateCells dates;
-    qsizetype filled = 0;
-    for (const QStringList& row : rows) {
-        if (const QString cell = row.value(position).trimmed(); !cell.isEmpty()) {
-            dates.Add({cell});
-            ++filled;
-        }
-    }
-    if (filled == 0 || dates.IsEmpty())
-        return false;
-    const CCmnDatePattern pattern(dates.Format(CBioImportCols().dateformat).pattern);
-    return std::ranges::all_of(rows, [&](const QStringList& row) {
-        const QString cell = row.value(position).trimmed();
-        return cell.isEmpty() || !pattern.ReadDateOnly(cell).IsEmpty();
-    });
-}
-
-/// Of each column headed as a parent's that has cells: why none of them names a row, as "'Sire' holds dates" or "no
-/// cell of 'Dam' names a row", where no other column whose cells differ in every row holds one of them.
-QStringList WhyParentsNameNoRow(const QStringList& headers, const QList<QStringList>& rows,
-                                const QList<qsizetype>& parentColumns)
-{
-    QList<qsizetype> unique;
-    for (qsizetype i = 0; i < headers.size(); ++i) {
-        if (!parentColumns.contains(i) && DifferInEveryRow(rows, i))
-            unique << i;
-    }
-    QStringList reasons;
-    for (const qsizetype i : parentColumns) {
-        QSet<QString> cells;
-        for (const QStringList& row : rows) {
-            if (const QString cell = row.value(i).trimmed().toUpper(); !cell.isEmpty())
-                cells.insert(cell);
-        }
-        const auto namesARow = [&](qsizetype column) { return NamedByParents(rows, column, cells); };
-        if (cells.isEmpty() || std::ranges::any_of(unique, namesARow))
-            continue;
-        reasons << (HoldsDates(rows, i) ? CmnFill("%1 holds dates", Quoted(headers[i]))
-                                        : CmnFill("no cell of %1 names a row", Quoted(headers[i])));
-    }
-    return reasons;
-}
-
-} // namespace
-
-QStringList BioImportHeadingsNotTaken(const QStringList& headers, const QList<QStringList>& rows,
-                                      EBioImportColKind kind)
-{
-    QStringList reasons;
-    if (kind == AnimalId) {
-        // What the choice read of the parents, as where no heading names the animals, whose names would else be the
-        // IDs.
-        const SParentsCells parents = ChooseIdHeading(headers, rows, false).parents;
-        QStringList parentHeadings;
-        for (const qsizetype i : parents.columns)
-            parentHeadings << Quoted(headers[i]);
-        const QString parentNames = BioImportListed(parentHeadings).replace(" and ", " or ");
-        for (qsizetype i = 0; i < headers.size(); ++i) {
-            if (!BioImportHeaderHoldsAnIdWord(CmnCSVCellText(headers[i]).toUpper()))
-                continue;
-            if (const QString why = WhyNoIds(rows, i, parents.cells, parentNames); !why.isEmpty())
-                reasons << CmnFill("%1 %2", Quoted(headers[i]), why);
-        }
-        if (reasons.isEmpty() && !parentHeadings.isEmpty()) {
-            reasons << CmnFill("no column whose cells differ in every row is named by the cells of %1",
-                               BioImportListed(parentHeadings));
-            reasons << WhyParentsNameNoRow(headers, rows, parents.columns);
-        }
-        return reasons;
-    }
-    const EBioTerm parent = kind == SireId ? EBioTerm::Sire : EBioTerm::Dam;
-    for (qsizetype i = 0; i < headers.size(); ++i) {
-        if (const QString why = WhyNoParent(headers, i, parent); !why.isEmpty())
-            reasons << CmnFill("%1 %2", Quoted(headers[i]), why);
-    }
-    return reasons;
-}
 
 namespace {
 
