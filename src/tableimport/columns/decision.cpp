@@ -130,7 +130,8 @@ void CBioImportDecider::RecordHeadingsNotTaken()
         std::ranges::find_if(kBioImportIdKinds, [this](EBioImportColKind kind) { return !m_record.cols.Find(kind); });
     if (missing == std::end(kBioImportIdKinds) || m_headers.isEmpty())
         return;
-    if (QStringList reasons = BioImportHeadingsNotTaken(m_headers, m_sample, *missing); !reasons.isEmpty())
+    if (QList<SBioImportHeadingRefusal> reasons = BioImportHeadingRefusals(m_headers, m_sample, *missing);
+        !reasons.isEmpty())
         m_record.headingsNotTaken = SBioImportHeadingsNotTaken{*missing, std::move(reasons)};
 }
 

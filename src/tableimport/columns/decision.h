@@ -2,6 +2,7 @@
 
 #include "tableimport/columns/contradictions.h"
 #include "tableimport/columns/decisions.h"
+#include "tableimport/columns/headingsnottaken.h"
 #include "tableimport/columns/surveyevidence.h"
 #include "tableimport/headerdecision.h"
 #include "tableimport/importmemory.h"
@@ -36,7 +37,7 @@ struct SBioImportHeadingsNotTaken
     bool operator==(const SBioImportHeadingsNotTaken&) const = default;
 
     EBioImportColKind missing = EBioImportColKind::AnimalId;
-    QStringList reasons;
+    QList<SBioImportHeadingRefusal> reasons;
 };
 
 /// Everything that automatic chooses for a table, with what the choices rest on, as the Columns page shows it and the

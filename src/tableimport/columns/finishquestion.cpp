@@ -5,6 +5,7 @@
 #include "foundation/text/numbertext.h"
 #include "tableimport/columns/contradictiontexts.h"
 #include "tableimport/columns/decision.h"
+#include "tableimport/columns/headingsnottakentexts.h"
 
 namespace {
 
@@ -173,7 +174,8 @@ QString BioImportHeadingsNotTakenText(const SBioImportDecision& decision)
                              ? "the IDs"
                              : "the " + BioTerm(notTaken.missing == SireId ? EBioTerm::Sire : EBioTerm::Dam,
                                                 EBioTermFlag::Plural | EBioTermFlag::LowerCase);
-    return "<p>" +
-           CmnFill("No heading was taken for %1: %2.", what, BioImportListed(notTaken.reasons)).toHtmlEscaped() +
-           "</p>";
+    QStringList reasons;
+    for (const SBioImportHeadingRefusal& reason : notTaken.reasons)
+        reasons << BioImportHeadingRefusalText(reason);
+    return "<p>" + CmnFill("No heading was taken for %1: %2.", what, BioImportListed(reasons)).toHtmlEscaped() + "</p>";
 }

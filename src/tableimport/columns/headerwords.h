@@ -75,11 +75,6 @@ qsizetype BioImportNameHeading(const QStringList& headers, const CBioImportHolds
 /// name; or else, where the names do not stand in for the IDs, the first column whose cells differ in every row and
 /// are named by the parents' cells; -1 for none.
 qsizetype BioImportIdHeading(const QStringList& headers, const QList<QStringList>& rows, bool namesStandIn);
-/// Where the deduction from headings found no column of that kind (the IDs, the sires or the dams): of each heading
-/// that could have named it, why it was not taken, as "'EID' writes '826 001' in two rows" or "'Sire's Dam' names a
-/// grandparent"; empty where no heading could.
-QStringList BioImportHeadingsNotTaken(const QStringList& headers, const QList<QStringList>& rows,
-                                      EBioImportColKind kind);
 /// Where the columns were deduced: the one taken for the IDs or the names. It reads the columns, which must outlive it.
 CBioImportHoldsNames BioImportNamesColumnOf(const CBioImportCols& deduced);
 /// One of the headers passes the ID test or names the animals' names.

@@ -2,7 +2,7 @@
 
 #include "breeding/terminology.h"
 #include "foundation/text/fill.h"
-#include "tableimport/columns/headerwords.h"
+#include "tableimport/columns/importcols.h"
 
 namespace {
 
@@ -43,13 +43,4 @@ QString BioImportHeadingRefusalText(const SBioImportHeadingRefusal& refusal)
                                EBioTermFlag::LowerCase));
     }
     return {};
-}
-
-QStringList BioImportHeadingsNotTaken(const QStringList& headers, const QList<QStringList>& rows,
-                                      EBioImportColKind kind)
-{
-    QStringList texts;
-    for (const SBioImportHeadingRefusal& refusal : BioImportHeadingRefusals(headers, rows, kind))
-        texts << BioImportHeadingRefusalText(refusal);
-    return texts;
 }
