@@ -94,6 +94,13 @@ TEST(ImportCols, SexWords_FollowTheSpecies_WithoutAmbiguousInitials)
     CBioTerminologySettings::SetGlobal({});
 }
 
+TEST(ImportCols, Listed_JoinsTheLastWithAnd_AndOfNothingSaysNothing)
+{
+    EXPECT_EQ(BioImportListed({}), QString());
+    EXPECT_EQ(BioImportListed({"'Sire'"}), "'Sire'");
+    EXPECT_EQ(BioImportListed({"'Sire'", "'Dam'", "'Sex'"}), "'Sire', 'Dam' and 'Sex'");
+}
+
 TEST(ImportCols, TextForm_IsStable_AndDropsWhatItCannotCarry)
 {
     const QString text = "0;1:1,1,ID;2:2,1,Sire;3:12,3,Weight kg;cs:1;addidfield:0;addlinenumberfield:1;nullid:NA;"

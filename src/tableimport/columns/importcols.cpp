@@ -169,6 +169,8 @@ QString BioImportColDataTypeText(EBioImportColDataType type)
 
 QString BioImportListed(QStringList texts)
 {
+    if (texts.isEmpty())
+        return {};
     const QString last = texts.takeLast();
     return texts.isEmpty() ? last : texts.join(", ") + " and " + last;
 }

@@ -51,7 +51,7 @@ QString BioImportColKindText(EBioImportColKind kind);
 QString BioImportColDataTypeText(EBioImportColDataType type);
 /// The preferred type first; none for a kind that is not in use.
 QList<EBioImportColDataType> BioImportColDataTypesForKind(EBioImportColKind kind);
-/// For the import's notes: "a, b and c".
+/// For the import's notes: "a, b and c"; empty of none.
 QString BioImportListed(QStringList texts);
 /// As the import's messages and questions name a column: by its heading, or else as the Columns page heads it, "Col 3".
 QString BioImportColumnName(const QStringList& headers, qsizetype position);
