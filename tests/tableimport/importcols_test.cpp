@@ -4,6 +4,7 @@
 #include "foundation/text/fill.h"
 #include "support/printers.h"
 #include "support/timing.h"
+#include "tableimport/columns/columnrules.h"
 #include "tableimport/columns/contradictions.h"
 #include "tableimport/columns/headerwords.h"
 #include "tableimport/columns/survey.h"
@@ -1185,4 +1186,115 @@ TEST(ImportColsSpeed, TenTimesTheColumnsUnderUnknownHeadings_TakeAboutTenTimesAs
     const qint64 large = surveyMilliseconds(10 * kColumns);
     EXPECT_LT(large, kMostRatio * small) << small << " ms for " << kColumns << " columns, " << large
                                          << " ms for ten times";
+}
+
+namespace {
+
+using enum EBioImportColKind;
+using enum EBioImportColRule;
+using enum EBioImportTypeRule;
+
+SBioImportColsDeduction DeducedWithReasons(const QString& header, const QString& lines)
+{
+    return BioImportDeduceColumns(header.isEmpty() ? QStringList() : header.split(','), Rows(lines), kDayFirst);
+}
+
+struct SExpected
+{
+    EBioImportColKind kind;
+    EBioImportColRule rule;
+};
+
+struct SCase
+{
+    const char* header;
+    const char* rows;
+    QList<SExpected> columns;
+};
+
+} // namespace
+
+TEST(ColumnRules, EachColumn_NamesTheRuleThatChoseIt)
+{
+    const SCase cases[] = {
+        // The headings decide, and one that no rule takes is a field under it.
+        {"ID,Name,Sire,Dam,Sex,Colour",
+         "1,Rex,,,M,Black\n2,Bella,,,F,Tan\n3,Max,1,2,M,Black\n",
+         {{AnimalId, HeadingOfTheIds},
+          {Name, HeadingOfTheNames},
+          {SireId, Heading},
+          {DamId, Heading},
+          {Sex, Heading},
+          {UserField, UserFieldByHeading}}},
+        // A column headed to be ignored is left out; the sexes are found by their words under a foreign heading.
+        {"ID,Sire,Dam,Xq,Ignore",
+         "1,,,Dog,0.1\n2,,,Bitch,0.2\n3,1,2,Dog,0.3\n",
+         {{AnimalId, HeadingOfTheIds},
+          {SireId, Heading},
+          {DamId, Heading},
+          {Sex, SexWords},
+          {Ignore, LeftOutByHeading}}},
+        // Headings that name the parents alone: the cells beside them give the names and the sexes.
+        {"Zk,Izena,Sexua,Sire,Dam",
+         "1,Arra,M,,\n2,Emea,F,,\n3,Txiki,M,1,2\n",
+         {{AnimalId, HeadingOfTheIds},
+          {Name, CellsBesideParents},
+          {Sex, CellsBesideParents},
+          {SireId, Heading},
+          {DamId, Heading}}},
+        // No header: the cells decide, and a column of sex words under no heading is the sexes.
+        {"",
+         "1,,,M,Rex\n2,,,F,Bella\n3,1,2,M,Max\n",
+         {{AnimalId, IdsByCells},
+          {SireId, KindByCells},
+          {DamId, KindByCells},
+          {Sex, KindByCells},
+          {Name, KindByCells}}},
+        // The first column of texts repeats: it names no animal, and the next one of texts does not name them either.
+        {"",
+         "1,Lab,Rex\n2,Lab,Bella\n3,Lab,Max\n4,Lab,Ben\n5,Poodle,Fido\n",
+         {{AnimalId, IdsByCells}, {UserField, NamesKeptApart}, {UserField, UserFieldByCells}}},
+    };
+    for (const SCase& table : cases) {
+        const SBioImportColsDeduction deduced = DeducedWithReasons(table.header, table.rows);
+        ASSERT_EQ(deduced.cols.columns.size(), table.columns.size()) << table.header;
+        ASSERT_EQ(deduced.reasons.size(), table.columns.size()) << table.header;
+        for (qsizetype i = 0; i < table.columns.size(); ++i) {
+            EXPECT_EQ(deduced.cols.columns[i].kind, table.columns[i].kind) << table.header << " column " << i;
+            EXPECT_EQ(deduced.reasons[i].rule, table.columns[i].rule) << table.header << " column " << i;
+        }
+    }
+}
+
+TEST(ColumnRules, Reasons_HoldTheHeadingAndTheCellsCounts)
+{
+    const SBioImportColsDeduction deduced =
+        DeducedWithReasons("Reg No,Sire,Dam, Colour ", "A1,,,Black\nA2,,,\nA3,A1,A2,Black\nA4,A1,A2,tan\n");
+    ASSERT_EQ(deduced.reasons.size(), 4);
+    const SBioImportColReason& ids = deduced.reasons[0];
+    EXPECT_EQ(ids.heading, "REG NO");
+    EXPECT_EQ(ids.typeRule, OfTheIds);
+    EXPECT_EQ(ids.filled, 4);
+    EXPECT_EQ(ids.different, 4);
+    // Two sires of two rows, one and the same.
+    EXPECT_EQ(deduced.reasons[1].filled, 2);
+    EXPECT_EQ(deduced.reasons[1].different, 1);
+    // "Black" twice and "tan" once, one row without: trimmed, and apart from case.
+    const SBioImportColReason& colour = deduced.reasons[3];
+    EXPECT_EQ(colour.rule, UserFieldByHeading);
+    EXPECT_EQ(colour.heading, "COLOUR");
+    EXPECT_EQ(colour.typeRule, OfTheCells);
+    EXPECT_EQ(colour.filled, 3);
+    EXPECT_EQ(colour.different, 2);
+}
+
+TEST(ColumnRules, CellsRules_ReadNoHeading_AndAnEmptySampleGivesTheUsualColumns)
+{
+    const SBioImportColsDeduction deduced = DeducedWithReasons("", "1,,,M\n2,,,F\n3,1,2,M\n");
+    for (const SBioImportColReason& reason : deduced.reasons)
+        EXPECT_TRUE(reason.heading.isEmpty());
+    const SBioImportColsDeduction usual = DeducedWithReasons("", "");
+    ASSERT_EQ(usual.cols.columns.size(), usual.reasons.size());
+    for (const SBioImportColReason& reason : usual.reasons)
+        EXPECT_EQ(reason.rule, UsualColumns);
 }

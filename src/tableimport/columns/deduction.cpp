@@ -6,6 +6,7 @@
 #include "foundation/text/fill.h"
 #include "foundation/text/numbertext.h"
 #include "tableimport/columns/celltypes.h"
+#include "tableimport/columns/columnrules.h"
 #include "tableimport/columns/dateformat.h"
 #include "tableimport/columns/decisions.h"
 #include "tableimport/columns/headingcells.h"
@@ -13,6 +14,8 @@
 #include "tableimport/columns/idcells.h"
 #include "tableimport/columns/unknownparents.h"
 #include "tableimport/columns/vocabulary.h"
+
+#include <span>
 
 namespace {
 
@@ -84,17 +87,26 @@ bool ParentRuleRefuses(const SHeaderRule& rule, const SHeading& heading)
            (heading.holdsSexes || BioImportHeadingNamesAGrandparent(heading.upper));
 }
 
+/// The kind that a heading gives, and the kind of the rule that gave it, which differ for the names where the table
+/// has no separate IDs.
+struct SKindOfHeader
+{
+    EBioImportColKind kind;
+    EBioImportColKind ruleKind;
+};
+
 /// Nothing when the header suits no kind that is still free.
-std::optional<EBioImportColKind> KindOfHeader(const CBioImportCols& cols, const SHeading& heading, bool separateNames)
+std::optional<SKindOfHeader> KindOfHeader(const CBioImportColsDeciding& cols, const SHeading& heading,
+                                          bool separateNames)
 {
     for (const SHeaderRule& rule : kHeaderRules) {
         // The header first, since most suit no rule, and a table can have thousands of columns to look through.
         if (!Passes(rule, heading) || ParentRuleRefuses(rule, heading))
             continue;
         const EBioImportColKind kind = separateNames ? rule.kind : rule.idKind.value_or(rule.kind);
-        const bool awaitsIds = separateNames && rule.idKind && !cols.Find(*rule.idKind);
-        if (!awaitsIds && !cols.Find(kind))
-            return kind;
+        const bool awaitsIds = separateNames && rule.idKind && !cols.Takes(*rule.idKind);
+        if (!awaitsIds && !cols.Takes(kind))
+            return SKindOfHeader{kind, rule.kind};
     }
     return {};
 }
@@ -269,32 +281,6 @@ bool LeftOut(const QString& header)
     return BioImportHeaderIsIgnore(header) || BioImportHeaderIsInbreeding(header);
 }
 
-/// In two visits, so that names which stand before their IDs are still recognised.
-void AddColumnsFromHeaders(CBioImportCols& cols, const QStringList& headers, const QList<QStringList>& rows,
-                           qsizetype ids, qsizetype names, bool separateNames)
-{
-    cols.columns.resize(headers.size());
-    const auto [siresByRegistryWords, damsByRegistryWords] = BioImportParentsByRegistryWords(headers);
-    for (const bool lastVisit : {false, true}) {
-        for (qsizetype i = 0; i < headers.size(); ++i) {
-            if (cols.columns[i].kind != Ignore)
-                continue;
-            const QString label = CmnCSVCellText(headers[i]);
-            const QString upper = label.toUpper();
-            const SHeading heading = {upper,
-                                      i == names,
-                                      i == ids,
-                                      siresByRegistryWords && BioImportHeaderIsSireByRegistryWords(upper),
-                                      damsByRegistryWords && BioImportHeaderIsDamByRegistryWords(upper),
-                                      HeadsSexesByAParentsLetter(upper, rows, i)};
-            if (const auto kind = KindOfHeader(cols, heading, separateNames))
-                cols.columns[i] = {*kind, BioImportColDataTypesForKind(*kind).first(), label};
-            else if (lastVisit)
-                cols.columns[i] = {LeftOut(label.toUpper()) ? Ignore : UserField, Text, label};
-        }
-    }
-}
-
 // From the cells
 
 /// What the cells at one position include. A whole number that reads as a year counts as an integer and as a year.
@@ -351,7 +337,7 @@ QList<SCellClasses> ClassifyPositions(const CBioImportCols& cols, const QList<QS
 }
 
 /// The first of the candidates that suits the cells and whose kind is still free, else a user field without a label.
-CElt ColumnForCells(const CBioImportCols& cols, const SCellClasses& cells, bool textIds)
+CElt ColumnForCells(const std::function<bool(EBioImportColKind)>& taken, const SCellClasses& cells, bool textIds)
 {
     const bool integerIds = !cells.text && cells.integer && !cells.number && !textIds;
     const std::pair<bool, CElt> candidates[] = {
@@ -364,7 +350,7 @@ CElt ColumnForCells(const CBioImportCols& cols, const SCellClasses& cells, bool 
         {cells.text && textIds, {DamId, Text, Term(EBioTerm::Dam) + " ID"}},
     };
     for (const auto& [suits, column] : candidates) {
-        if (suits && !cols.Find(column.kind))
+        if (suits && !taken(column.kind))
             return column;
     }
     return {UserField, cells.date && !cells.text ? Date : Text, {}};
@@ -455,21 +441,6 @@ QList<QStringList> WithoutWordsForUnknown(const CBioImportCols& cols, const QLis
     return known;
 }
 
-/// The kinds that a header word gives whatever the cells hold, such as "Sex" over codes that are no sex words.
-constexpr EBioImportColKind kKindsOfHeaderWords[] = {Sex, DateOfBirth, DateOfDeath, Title, NameSuffix};
-
-/// Where the cells left a user field.
-void TakeKindsOfHeaderWords(CBioImportCols& cols, const QStringList& headers)
-{
-    for (qsizetype i = 0; i < std::min(headers.size(), cols.columns.size()); ++i) {
-        const QString label = CmnCSVCellText(headers[i]);
-        const auto kind =
-            cols.columns[i].kind == UserField ? KindOfHeader(cols, {label.toUpper()}, true) : std::nullopt;
-        if (kind && std::ranges::count(kKindsOfHeaderWords, *kind) > 0)
-            cols.columns[i] = {*kind, BioImportColDataTypesForKind(*kind).first(), label};
-    }
-}
-
 /// Fewer different cells than half the rows that fill the column: a breed, a colour or a call name.
 bool HoldsFewDifferentCells(const QList<QStringList>& rows, qsizetype position)
 {
@@ -482,49 +453,6 @@ bool HoldsFewDifferentCells(const QList<QStringList>& rows, qsizetype position)
         }
     }
     return 2 * different.size() < filled;
-}
-
-/// A column of texts that repeat names no animal: it stays a user field, and the animals are named as without one.
-void KeepNamesApart(CBioImportCols& cols, const QList<QStringList>& rows)
-{
-    const qsizetype names = cols.Position(Name);
-    if (names >= 0 && HoldsFewDifferentCells(rows, names))
-        cols.columns[names] = {UserField, Text, {}};
-}
-
-void AddColumnsFromCells(CBioImportCols& cols, const QStringList& headers, const QList<QStringList>& rows)
-{
-    const QList<SCellClasses> positions = ClassifyPositions(cols, rows);
-    const qsizetype idPosition = IdPosition(positions);
-    if (idPosition == positions.size())
-        return;
-    for (qsizetype i = 0; i < positions.size(); ++i) {
-        cols.columns << (i == idPosition ? CElt{AnimalId, Text, "ID"}
-                                         : ColumnForCells(cols, positions[i], positions[idPosition].text));
-    }
-    TakeKindsOfHeaderWords(cols, headers);
-    KeepNamesApart(cols, rows);
-    BioImportLabelUserFieldsByPosition(cols.columns, headers);
-}
-
-/// Where the headings name the parents alone, in a table headed in a language that the vocabulary does not hold
-/// ("Zk;Izena;Sexua;Sire;Dam"): of the columns that they leave user fields, the cells take the first of sex words for
-/// the sexes and the first of texts that differ in every row for the names, as where no heading names any column.
-void TakeKindsOfCellsBesideParents(CBioImportCols& cols, const QStringList& headers, const QList<QStringList>& rows)
-{
-    if (BioImportHeadersNameTheAnimals(headers, [](qsizetype) { return false; }) ||
-        BioImportAnyHeaderIs(headers, BioImportHeaderHoldsAnIdWord))
-        return;
-    const QList<SCellClasses> positions = ClassifyPositions(cols, rows);
-    for (qsizetype i = 0; i < std::min(positions.size(), cols.columns.size()); ++i) {
-        if (cols.columns[i].kind != UserField)
-            continue;
-        const QString label = cols.columns[i].label;
-        if (positions[i].sexWord && !cols.Find(Sex))
-            cols.columns[i] = {Sex, Text, label};
-        else if (positions[i].text && !positions[i].sexWord && !cols.Find(Name) && DifferInEveryRow(rows, i))
-            cols.columns[i] = {Name, Text, label};
-    }
 }
 
 /// Every filled cell is a word of the vocabulary for a sex, and both sexes stand among them.
@@ -544,76 +472,261 @@ bool HoldsSexWords(const QList<QStringList>& rows, qsizetype position)
     return male && female;
 }
 
-/// Where no heading names the sexes: the first user field whose cells are the breeders' words for both sexes, under a
-/// heading that the vocabulary does not name, or their codes under a single letter, as the German G heads M and W.
-void TakeSexesByTheirWords(CBioImportCols& cols, const QList<QStringList>& rows)
+/// What the decisions read: the header, the rows, and where the header decides the columns, the headings that the
+/// whole header and the cells chose for the IDs and the names.
+struct SSample
 {
-    if (cols.Find(Sex))
+    const QStringList& headers;
+    const QList<QStringList>& rows;
+    const QList<SCellClasses>& positions;
+    qsizetype ids = -1;
+    qsizetype names = -1;
+    bool namesByHeading = false;
+    bool separateNames = false;
+};
+
+QString HeadingAt(const SSample& sample, qsizetype position)
+{
+    return CmnCSVCellText(sample.headers[position]);
+}
+
+// From the header
+
+EBioImportColRule RuleOfHeading(const SSample& sample, EBioImportColKind ruleKind)
+{
+    if (ruleKind == AnimalId)
+        return EBioImportColRule::HeadingOfTheIds;
+    if (ruleKind == Name)
+        return sample.namesByHeading ? EBioImportColRule::HeadingOfTheNames : EBioImportColRule::NamedByTheParents;
+    return EBioImportColRule::Heading;
+}
+
+/// In two visits, so that names which stand before their IDs are still recognised.
+void DecideKindsOfHeadings(CBioImportColsDeciding& cols, const SSample& sample)
+{
+    const auto [siresByRegistryWords, damsByRegistryWords] = BioImportParentsByRegistryWords(sample.headers);
+    for (int visit = 0; visit < 2; ++visit) {
+        for (qsizetype i = 0; i < cols.Size(); ++i) {
+            if (!cols.IsOpen(i))
+                continue;
+            const QString label = HeadingAt(sample, i);
+            const QString upper = label.toUpper();
+            const SHeading heading = {upper,
+                                      i == sample.names,
+                                      i == sample.ids,
+                                      siresByRegistryWords && BioImportHeaderIsSireByRegistryWords(upper),
+                                      damsByRegistryWords && BioImportHeaderIsDamByRegistryWords(upper),
+                                      HeadsSexesByAParentsLetter(upper, sample.rows, i)};
+            if (const auto kind = KindOfHeader(cols, heading, sample.separateNames))
+                cols.Decide(i, kind->kind, label, RuleOfHeading(sample, kind->ruleKind));
+        }
+    }
+}
+
+void DecideLeftOutHeadings(CBioImportColsDeciding& cols, const SSample& sample)
+{
+    for (qsizetype i = 0; i < cols.Size(); ++i) {
+        if (cols.IsOpen(i) && LeftOut(HeadingAt(sample, i).toUpper()))
+            cols.Decide(i, Ignore, HeadingAt(sample, i), EBioImportColRule::LeftOutByHeading);
+    }
+}
+
+/// Where the headings name the parents alone, in a table headed in a language that the vocabulary does not hold
+/// ("Zk;Izena;Sexua;Sire;Dam"): of the columns that they leave open, the cells take the first of sex words for the
+/// sexes and the first of texts that differ in every row for the names, as where no heading names any column.
+void DecideKindsOfCellsBesideParents(CBioImportColsDeciding& cols, const SSample& sample)
+{
+    const QStringList& headers = sample.headers;
+    if (sample.ids < 0 || sample.names >= 0 ||
+        BioImportHeadersNameTheAnimals(headers, [](qsizetype) { return false; }) ||
+        BioImportAnyHeaderIs(headers, BioImportHeaderHoldsAnIdWord))
         return;
-    for (qsizetype i = 0; i < cols.columns.size(); ++i) {
-        const bool oneLetter =
-            cols.columns[i].label.trimmed().size() == 1 && cols.columns[i].label.trimmed()[0].isLetter();
-        if (cols.columns[i].kind == UserField && (HoldsSexWords(rows, i) || (oneLetter && HoldsSexCodes(rows, i)))) {
-            cols.columns[i] = {Sex, Text, cols.columns[i].label};
+    const QList<SCellClasses>& positions = sample.positions;
+    for (qsizetype i = 0; i < std::min(positions.size(), cols.Size()); ++i) {
+        if (!cols.IsOpen(i))
+            continue;
+        constexpr EBioImportColRule kRule = EBioImportColRule::CellsBesideParents;
+        if (positions[i].sexWord && !cols.Takes(Sex))
+            cols.Decide(i, Sex, HeadingAt(sample, i), kRule);
+        else if (positions[i].text && !positions[i].sexWord && !cols.Takes(Name) && DifferInEveryRow(sample.rows, i))
+            cols.Decide(i, Name, HeadingAt(sample, i), kRule);
+    }
+}
+
+/// Where no heading names the sexes: the first open column whose cells are the breeders' words for both sexes, under
+/// a heading that the vocabulary does not name, or their codes under a single letter, as the German G heads M and W.
+void DecideSexesByTheirWords(CBioImportColsDeciding& cols, const SSample& sample)
+{
+    if (cols.Takes(Sex))
+        return;
+    for (qsizetype i = 0; i < cols.Size(); ++i) {
+        const QString label = HeadingAt(sample, i);
+        const bool oneLetter = label.trimmed().size() == 1 && label.trimmed()[0].isLetter();
+        if (cols.IsOpen(i) && (HoldsSexWords(sample.rows, i) || (oneLetter && HoldsSexCodes(sample.rows, i)))) {
+            cols.Decide(i, Sex, label, EBioImportColRule::SexWords);
             return;
         }
     }
 }
 
-/// By the cells of the start of the table, as the whole of it decides them.
-void RefineDataTypes(CBioImportCols& cols, const QList<QStringList>& rows)
+void DecideUserFieldsByHeadings(CBioImportColsDeciding& cols, const SSample& sample)
 {
-    CBioImportCellTypes types(cols.columns);
-    CBioImportIdCells ids(cols);
-    for (const QStringList& row : rows) {
-        types.Add(row);
-        ids.Add(row);
-    }
-    QList<EBioImportColDataType> fallbacks;
-    for (const CElt& column : std::as_const(cols.columns))
-        fallbacks << column.dataType;
-    types.Apply(cols.columns, fallbacks);
-    const EBioImportColDataType idType = BioImportIdType(ids, {});
-    for (CElt& column : cols.columns) {
-        if (std::ranges::count(kBioImportIdKinds, column.kind) > 0)
-            column.dataType = idType;
+    for (qsizetype i = 0; i < cols.Size(); ++i) {
+        if (cols.IsOpen(i))
+            cols.Decide(i, UserField, HeadingAt(sample, i), EBioImportColRule::UserFieldByHeading);
     }
 }
 
-QList<CElt> UsualColumns()
+/// A user field of a column deduced from its cells is labelled by its heading, or else User1, User2, ... in the order
+/// of those without one. `before`: the columns without a heading before it that are or become user fields.
+QString LabelByPosition(const SSample& sample, qsizetype position, qsizetype before)
 {
-    return {{AnimalId, Text, "ID"},
-            {SireId, Text, Term(EBioTerm::Sire)},
-            {DamId, Text, Term(EBioTerm::Dam)},
-            {Sex, Text, Term(EBioTerm::Sex)},
-            {DateOfBirth, Date, Term(EBioTerm::DateOfBirth)}};
+    return position < sample.headers.size() ? HeadingAt(sample, position) : CmnFill("User%1", before + 1);
+}
+
+/// Those after the header before the position that are still open become user fields too.
+qsizetype UserFieldsWithoutHeadingBefore(const CBioImportColsDeciding& cols, const SSample& sample, qsizetype position)
+{
+    qsizetype before = 0;
+    for (qsizetype i = sample.headers.size(); i < position; ++i)
+        before += cols.IsOpen(i) || cols.Kind(i) == UserField ? 1 : 0;
+    return before;
+}
+
+void DecideIdsByCells(CBioImportColsDeciding& cols, const SSample& sample)
+{
+    cols.Decide(IdPosition(sample.positions), AnimalId, "ID", EBioImportColRule::IdsByCells);
+}
+
+/// Column by column, the first kind still free that the cells suit. The first column of texts holds the names, unless
+/// its texts repeat, which names no animal: it stays a user field, and no other column names the animals.
+void DecideKindsByCells(CBioImportColsDeciding& cols, const SSample& sample)
+{
+    const QList<SCellClasses>& positions = sample.positions;
+    const bool textIds = positions[IdPosition(positions)].text;
+    bool namesKeptApart = false;
+    const auto taken = [&](EBioImportColKind kind) { return cols.Takes(kind) || (kind == Name && namesKeptApart); };
+    for (qsizetype i = 0; i < cols.Size(); ++i) {
+        if (!cols.IsOpen(i))
+            continue;
+        const CElt column = ColumnForCells(taken, positions[i], textIds);
+        if (column.kind == Name && HoldsFewDifferentCells(sample.rows, i)) {
+            namesKeptApart = true;
+            const QString label = LabelByPosition(sample, i, UserFieldsWithoutHeadingBefore(cols, sample, i));
+            cols.Decide(i, UserField, label, EBioImportColRule::NamesKeptApart);
+        } else if (column.kind != UserField) {
+            cols.Decide(i, column.kind, column.label, EBioImportColRule::KindByCells);
+        }
+    }
+}
+
+/// The kinds that a header word gives whatever the cells hold, such as "Sex" over codes that are no sex words.
+constexpr EBioImportColKind kKindsOfHeaderWords[] = {Sex, DateOfBirth, DateOfDeath, Title, NameSuffix};
+
+/// Where the cells left a column open.
+void DecideKindsOfHeaderWords(CBioImportColsDeciding& cols, const SSample& sample)
+{
+    for (qsizetype i = 0; i < std::min(sample.headers.size(), cols.Size()); ++i) {
+        const QString label = HeadingAt(sample, i);
+        const auto kind = cols.IsOpen(i) ? KindOfHeader(cols, {label.toUpper()}, true) : std::nullopt;
+        if (kind && std::ranges::count(kKindsOfHeaderWords, kind->kind) > 0)
+            cols.Decide(i, kind->kind, label, EBioImportColRule::HeadingOverCells);
+    }
+}
+
+void DecideUserFieldsByCells(CBioImportColsDeciding& cols, const SSample& sample)
+{
+    const QList<SCellClasses>& positions = sample.positions;
+    qsizetype withoutHeading = 0;
+    for (qsizetype i = 0; i < cols.Size(); ++i) {
+        if (cols.IsOpen(i)) {
+            const EBioImportColDataType type = positions[i].date && !positions[i].text ? Date : Text;
+            cols.Decide(i, UserField, LabelByPosition(sample, i, withoutHeading), EBioImportColRule::UserFieldByCells,
+                        type);
+        }
+        withoutHeading += i >= sample.headers.size() && cols.Kind(i) == UserField ? 1 : 0;
+    }
+}
+
+using FBioImportColDecision = void (*)(CBioImportColsDeciding&, const SSample&);
+
+/// The order in which the rules decide the columns where the header names them; each decides only the columns that
+/// those before it left open.
+constexpr FBioImportColDecision kDecisionsByHeadings[] = {
+    DecideKindsOfHeadings,   DecideLeftOutHeadings,      DecideKindsOfCellsBesideParents,
+    DecideSexesByTheirWords, DecideUserFieldsByHeadings,
+};
+/// And where it does not.
+constexpr FBioImportColDecision kDecisionsByCells[] = {
+    DecideIdsByCells,
+    DecideKindsByCells,
+    DecideKindsOfHeaderWords,
+    DecideUserFieldsByCells,
+};
+
+std::optional<SBioImportColsDeduction> Decided(const SSample& sample, qsizetype size, const QString& dateFormat,
+                                               std::span<const FBioImportColDecision> decisions)
+{
+    if (size == 0)
+        return {};
+    CBioImportColsDeciding cols(size, dateFormat);
+    for (const FBioImportColDecision decide : decisions)
+        decide(cols, sample);
+    return cols.Finished(sample.headers, sample.rows);
+}
+
+std::optional<SBioImportColsDeduction> DecidedByHeadings(const QStringList& headers, const QList<QStringList>& rows,
+                                                         const CBioImportCols& words,
+                                                         const CBioImportHoldsNames& holdsNames)
+{
+    const QList<SCellClasses> positions = ClassifyPositions(words, rows);
+    SSample sample{headers, rows, positions};
+    const qsizetype namesByHeading = BioImportNameHeading(headers, holdsNames);
+    sample.ids = BioImportIdHeading(headers, rows, namesByHeading >= 0);
+    sample.names = namesByHeading >= 0 ? namesByHeading : NamesOfTheParents(headers, rows, sample.ids);
+    sample.namesByHeading = namesByHeading >= 0;
+    sample.separateNames = sample.ids >= 0 && sample.names >= 0;
+    return Decided(sample, headers.size(), words.dateformat, kDecisionsByHeadings);
+}
+
+std::optional<SBioImportColsDeduction> DecidedByCells(const QStringList& headers, const QList<QStringList>& rows,
+                                                      const CBioImportCols& words)
+{
+    // Which words stand for unknown parents is for the whole table to tell; here they only hide the parents.
+    const QList<QStringList> known = WithoutWordsForUnknown(words, rows);
+    const QList<SCellClasses> positions = ClassifyPositions(words, known);
+    const bool holdsIds = IdPosition(positions) < positions.size();
+    return Decided({headers, known, positions}, holdsIds ? positions.size() : 0, words.dateformat, kDecisionsByCells);
+}
+
+SBioImportColsDeduction UsualColumns(const QString& dateFormat)
+{
+    SBioImportColsDeduction usual;
+    usual.cols.dateformat = dateFormat;
+    usual.cols.columns = {{AnimalId, Text, "ID"},
+                          {SireId, Text, Term(EBioTerm::Sire)},
+                          {DamId, Text, Term(EBioTerm::Dam)},
+                          {Sex, Text, Term(EBioTerm::Sex)},
+                          {DateOfBirth, Date, Term(EBioTerm::DateOfBirth)}};
+    usual.reasons.resize(usual.cols.columns.size());
+    return usual;
 }
 
 } // namespace
 
+SBioImportColsDeduction BioImportDeduceColumns(const QStringList& headers, const QList<QStringList>& rows,
+                                               const QString& dateFormat)
+{
+    CBioImportCols words;
+    words.dateformat = dateFormat;
+    const CBioImportHoldsNames holdsNames = [&rows](qsizetype position) { return DifferWhereFilled(rows, position); };
+    const std::optional<SBioImportColsDeduction> deduced = BioImportDecideHeadings(headers, holdsNames).nameTheColumns
+                                                               ? DecidedByHeadings(headers, rows, words, holdsNames)
+                                                               : DecidedByCells(headers, rows, words);
+    return deduced ? *deduced : UsualColumns(dateFormat);
+}
+
 void CBioImportCols::Deduce(const QStringList& headers, const QList<QStringList>& rows, const QString& dateFormat)
 {
-    CBioImportCols deduced;
-    deduced.dateformat = dateFormat;
-
-    const CBioImportHoldsNames holdsNames = [&rows](qsizetype position) { return DifferWhereFilled(rows, position); };
-    if (BioImportDecideHeadings(headers, holdsNames).nameTheColumns) {
-        const qsizetype namesByHeading = BioImportNameHeading(headers, holdsNames);
-        const qsizetype ids = BioImportIdHeading(headers, rows, namesByHeading >= 0);
-        const qsizetype names = namesByHeading >= 0 ? namesByHeading : NamesOfTheParents(headers, rows, ids);
-        const bool separateNames = ids >= 0 && names >= 0;
-        AddColumnsFromHeaders(deduced, headers, rows, ids, names, separateNames);
-        if (ids >= 0 && names < 0)
-            TakeKindsOfCellsBesideParents(deduced, headers, rows);
-        TakeSexesByTheirWords(deduced, rows);
-        RefineDataTypes(deduced, rows);
-    } else {
-        // Which words stand for unknown parents is for the whole table to tell; here they only hide the parents.
-        const QList<QStringList> known = WithoutWordsForUnknown(deduced, rows);
-        AddColumnsFromCells(deduced, headers, known);
-        RefineDataTypes(deduced, known);
-    }
-    if (deduced.columns.isEmpty())
-        deduced.columns = UsualColumns();
-    *this = deduced;
+    *this = BioImportDeduceColumns(headers, rows, dateFormat).cols;
 }
