@@ -1298,3 +1298,26 @@ TEST(ColumnRules, CellsRules_ReadNoHeading_AndAnEmptySampleGivesTheUsualColumns)
     for (const SBioImportColReason& reason : usual.reasons)
         EXPECT_EQ(reason.rule, UsualColumns);
 }
+
+TEST(ColumnRules, Survey_NamesTheRuleThatLastChangedEachColumn)
+{
+    using enum EBioImportSurveyRule;
+    const struct
+    {
+        const char* header;
+        const char* rows;
+        QList<EBioImportSurveyRule> reasons;
+    } cases[] = {
+        // The parents give names: the numbers are left out, the names link, and the parents' columns hold names,
+        // as texts; the sexes stay as deduced, and a weight with a fraction further on becomes a number.
+        {"Nr,Name,Vater,Mutter,Geschlecht,Weight",
+         "1,Anna,,,W,12\n2,Bert,,,M,13\n3,Cara,Bert,Anna,W,12.5\n4,Dino,Bert,Anna,M,14\n",
+         {LinkedByNames, LinkedByNames, LinkedByNames, LinkedByNames, AsDeduced, TypeOfTheCells}},
+        // An ID further on that is no number makes all IDs texts.
+        {"ID,Sire,Dam,Colour",
+         "1,,,Black\n2,,,Tan\nA7,1,2,Black\n",
+         {TypeOfTheIds, TypeOfTheIds, TypeOfTheIds, AsDeduced}},
+    };
+    for (const auto& table : cases)
+        EXPECT_EQ(Survey(table.header, table.rows).Reasons(), table.reasons) << table.header;
+}

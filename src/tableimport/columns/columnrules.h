@@ -42,6 +42,21 @@ struct SBioImportColReason
     qsizetype different = 0; ///< Of those cells, the different ones, apart from their case.
 };
 
+/// The rule by which the survey of the whole table made a column other than the deduction chose it, where the last
+/// to change it was one of the survey's.
+enum class EBioImportSurveyRule {
+    AsDeduced,             ///< The survey keeps the deduction's choice.
+    TypeOfTheCells,        ///< A user field takes the narrowest type that every cell of the table keeps.
+    RowNumbers,            ///< Its cells number the rows beside the IDs: left out.
+    LinkedByNames,         ///< The parents name the animals in the column that the header names their names.
+    LinkedByProvenColumns, ///< The sires' and the dams' columns name the animals in a column of names.
+    LinkedByLateColumns,   ///< Two columns name parents only further on.
+    LinkedByCells,         ///< The cells prove the IDs and the parents.
+    ParentsLeftOpen,       ///< The cells prove no parents' columns.
+    SexByCells,            ///< Codes that the sires' rows and the dams' rows write apart.
+    TypeOfTheIds,          ///< The type under which no two IDs of rows are one.
+};
+
 /// Whether the rule reads the column's heading, as the reason's evidence.
 bool BioImportColRuleReadsHeading(EBioImportColRule rule);
 

@@ -110,8 +110,9 @@ CElt CBioImportColsSurvey::FormerParentColumn(const CBioImportCols& cols, qsizet
     return {UserField, m_facts.types.UserFieldType(position, Text), {}};
 }
 
-void CBioImportColsSurvey::LinkByProvenColumns(CBioImportCols& cols, const SLinks& links) const
+void CBioImportColsSurvey::LinkByProvenColumns(CBioImportCols& cols) const
 {
+    const SLinks& links = Choices().linking.proven;
     for (qsizetype i = 0; i < cols.columns.size(); ++i) {
         CElt& column = cols.columns[i];
         if (i == links.name)
@@ -181,8 +182,9 @@ void CBioImportColsSurvey::TakeSexColumnOfCells(CBioImportCols& cols) const
     RelabelUserFields(cols);
 }
 
-void CBioImportColsSurvey::LinkByCells(CBioImportCols& cols, const CBioImportCellLinks::SLinks& links) const
+void CBioImportColsSurvey::LinkByCells(CBioImportCols& cols) const
 {
+    const CBioImportCellLinks::SLinks& links = Choices().linking.cells;
     const qsizetype sex = BioImportSexPosition(m_facts, Choices().linking);
     const QStringList& headers = m_facts.headers;
     const auto label = [&headers](qsizetype position, EBioTerm term, const QString& suffix) {
@@ -228,8 +230,14 @@ void CBioImportColsSurvey::LeaveParentsOpen(CBioImportCols& cols) const
     RelabelUserFields(cols);
 }
 
-void CBioImportColsSurvey::ChooseIdOptions(CBioImportCols& cols, const SBioImportLinking& linking) const
+void CBioImportColsSurvey::LinkByLateColumns(CBioImportCols& cols) const
 {
+    m_facts.lateParents->Apply(cols, m_facts.headers);
+}
+
+void CBioImportColsSurvey::ChooseIdOptions(CBioImportCols& cols) const
+{
+    const SBioImportLinking& linking = Choices().linking;
     const QStringList& words = Choices().wordsForUnknown;
     const EBioImportColDataType type = BioImportIdType(m_facts, linking, words);
     if (linking.how == ByNameColumn || linking.how == ByProvenColumns) {
@@ -243,38 +251,101 @@ void CBioImportColsSurvey::ChooseIdOptions(CBioImportCols& cols, const SBioImpor
     cols.cs = cols.cs || BioImportIdsAreCaseSensitive(m_facts, linking, type);
 }
 
-CBioImportCols CBioImportColsSurvey::Result() const
+void CBioImportColsSurvey::TakeCellTypes(CBioImportCols& cols) const
 {
-    const SBioImportLinking& linking = Choices().linking;
-    CBioImportCols cols = m_facts.deduced;
     QList<EBioImportColDataType> fallbacks;
     for (const CElt& column : std::as_const(cols.columns))
         fallbacks << (column.dataType == Date ? Date : Text);
-    const QStringList& words = Choices().wordsForUnknown;
-    BioImportCellTypes(m_facts, words).Apply(cols.columns, fallbacks);
+    BioImportCellTypes(m_facts, Choices().wordsForUnknown).Apply(cols.columns, fallbacks);
+}
+
+void CBioImportColsSurvey::LeaveOutRowNumbers(CBioImportCols& cols) const
+{
     for (const qsizetype position : BioImportRowNumberColumns(m_facts))
         cols.columns[position] = {Ignore, Text, {}};
+}
+
+void CBioImportColsSurvey::TakeSexCodes(CBioImportCols& cols) const
+{
     const CBioImportSexCodes::SCodes& codes = Choices().sexCodes;
     cols.male = AppendedWords(cols.male, codes.male, codes.female);
     cols.female = AppendedWords(cols.female, codes.female, codes.male);
-    if (linking.how == ByNameColumn) {
-        LinkByNameColumn(cols);
-    } else if (linking.how == ByCells) {
-        LinkByCells(cols, linking.cells);
-    } else if (linking.how == Undecided) {
-        LeaveParentsOpen(cols);
-    } else if (linking.how == ByProvenColumns) {
-        LinkByProvenColumns(cols, linking.proven);
-    } else if (linking.how == ByLateColumns) {
-        m_facts.lateParents->Apply(cols, m_facts.headers);
-    } else if (linking.how == AsDeduced) {
-        TakeSexColumnOfCells(cols);
-    }
-    ChooseIdOptions(cols, linking);
+}
+
+struct CBioImportColsSurvey::SLinkingStep
+{
+    EBioImportLinking how;
+    EBioImportSurveyRule rule;
+    void (CBioImportColsSurvey::*link)(CBioImportCols&) const;
+};
+
+const CBioImportColsSurvey::SLinkingStep& CBioImportColsSurvey::LinkingStep(EBioImportLinking how)
+{
+    using enum EBioImportSurveyRule;
+    static constexpr SLinkingStep kSteps[] = {
+        {EBioImportLinking::AsDeduced, SexByCells, &CBioImportColsSurvey::TakeSexColumnOfCells},
+        {ByNameColumn, LinkedByNames, &CBioImportColsSurvey::LinkByNameColumn},
+        {ByProvenColumns, LinkedByProvenColumns, &CBioImportColsSurvey::LinkByProvenColumns},
+        {ByLateColumns, LinkedByLateColumns, &CBioImportColsSurvey::LinkByLateColumns},
+        {ByParentsColumn, AsDeduced, &CBioImportColsSurvey::LinkByParentsColumn},
+        {ByCells, LinkedByCells, &CBioImportColsSurvey::LinkByCells},
+        {Undecided, ParentsLeftOpen, &CBioImportColsSurvey::LeaveParentsOpen},
+    };
+    return *std::ranges::find(kSteps, how, &SLinkingStep::how);
+}
+
+void CBioImportColsSurvey::Link(CBioImportCols& cols) const
+{
+    (this->*LinkingStep(Choices().linking.how).link)(cols);
+}
+
+void CBioImportColsSurvey::KeepIdsInAField(CBioImportCols& cols) const
+{
+    const SBioImportLinking& linking = Choices().linking;
     cols.addidfield = cols.addidfield || BioImportIdsNeedField(m_facts, linking, cols) ||
                       !BioImportParentIdNeedingField(m_facts, linking, cols, Choices().wordsForUnknown).isEmpty();
-    BioImportMarkParentNames(cols);
-    return cols;
+}
+
+CBioImportColsSurvey::SSurveyed CBioImportColsSurvey::Surveyed(bool withReasons) const
+{
+    struct SStep
+    {
+        void (CBioImportColsSurvey::*decide)(CBioImportCols&) const;
+        EBioImportSurveyRule rule;
+    };
+    // The order in which the survey makes the result; a column keeps the rule of the last step that changed it.
+    const SStep steps[] = {
+        {&CBioImportColsSurvey::TakeCellTypes, EBioImportSurveyRule::TypeOfTheCells},
+        {&CBioImportColsSurvey::LeaveOutRowNumbers, EBioImportSurveyRule::RowNumbers},
+        {&CBioImportColsSurvey::TakeSexCodes, EBioImportSurveyRule::AsDeduced},
+        {&CBioImportColsSurvey::Link, LinkingStep(Choices().linking.how).rule},
+        {&CBioImportColsSurvey::ChooseIdOptions, EBioImportSurveyRule::TypeOfTheIds},
+        {&CBioImportColsSurvey::KeepIdsInAField, EBioImportSurveyRule::AsDeduced},
+    };
+    SSurveyed surveyed{m_facts.deduced, {}};
+    if (withReasons)
+        surveyed.reasons.resize(m_facts.deduced.columns.size(), EBioImportSurveyRule::AsDeduced);
+    for (const SStep& step : steps) {
+        const QList<CElt> before = withReasons ? surveyed.cols.columns : QList<CElt>();
+        (this->*step.decide)(surveyed.cols);
+        for (qsizetype i = 0; i < surveyed.reasons.size(); ++i) {
+            if (surveyed.cols.columns[i] != before[i])
+                surveyed.reasons[i] = step.rule;
+        }
+    }
+    // Which user fields give the parents' names follows from the kinds and labels chosen.
+    BioImportMarkParentNames(surveyed.cols);
+    return surveyed;
+}
+
+CBioImportCols CBioImportColsSurvey::Result() const
+{
+    return Surveyed(false).cols;
+}
+
+QList<EBioImportSurveyRule> CBioImportColsSurvey::Reasons() const
+{
+    return Surveyed(true).reasons;
 }
 
 std::optional<CBioImportCols> CBioImportColsSurvey::LinkedByTheParentsColumn() const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "tableimport/columns/columnrules.h"
 #include "tableimport/columns/decisions.h"
 #include "tableimport/columns/tablefacts.h"
 
@@ -32,6 +33,8 @@ public:
         return m_facts;
     }
     CBioImportCols Result() const;
+    /// For each column of the result, the rule of the survey that last made it other than the deduction chose it.
+    QList<EBioImportSurveyRule> Reasons() const;
     /// The lines of totals at the end are those that the result's columns find; where not, the choices before the last
     /// rows found others, and the table is to be surveyed anew, settled by the result.
     bool FindsItsOwnTotals() const { return Facts().FindTheSameTotals(Result()); }
@@ -78,12 +81,38 @@ private:
 
     /// The sires' and the dams' columns of the result, where `guessed` and it has both.
     std::optional<std::pair<qsizetype, qsizetype>> GuessedParents(bool guessed) const;
+    /// The result's columns with the rule that last changed each; made by its steps in one order.
+    struct SSurveyed
+    {
+        CBioImportCols cols;
+        QList<EBioImportSurveyRule> reasons;
+    };
+    /// The reasons only `withReasons`, as they cost a copy of the columns at each step.
+    SSurveyed Surveyed(bool withReasons) const;
+    // The steps of the result.
+    /// The user fields' types by the cells of the whole table.
+    void TakeCellTypes(CBioImportCols& cols) const;
+    void LeaveOutRowNumbers(CBioImportCols& cols) const;
+    /// The words of the sexes with the codes that the parents prove.
+    void TakeSexCodes(CBioImportCols& cols) const;
+    /// As the linking says, by its own function of LinkingStep.
+    void Link(CBioImportCols& cols) const;
+    struct SLinkingStep;
+    /// How the linking makes the columns, and the rule by which it does.
+    static const SLinkingStep& LinkingStep(EBioImportLinking how);
+    /// Where the animals keep their IDs in an "Input ID" field.
+    void KeepIdsInAField(CBioImportCols& cols) const;
+
+    // How each linking makes the columns.
     void LinkByNameColumn(CBioImportCols& cols) const;
-    void LinkByProvenColumns(CBioImportCols& cols, const SLinks& links) const;
+    void LinkByProvenColumns(CBioImportCols& cols) const;
+    void LinkByLateColumns(CBioImportCols& cols) const;
+    /// The survey anew with the parents' column decides; here the columns are as deduced.
+    void LinkByParentsColumn(CBioImportCols&) const {}
     CBioImportCols::CElt FormerParentColumn(const CBioImportCols& cols, qsizetype position) const;
     /// Where the cells proved the IDs and the parents: the columns taken for them, the column of sexes that tells them
     /// apart, and the others for what their cells are.
-    void LinkByCells(CBioImportCols& cols, const CBioImportCellLinks::SLinks& links) const;
+    void LinkByCells(CBioImportCols& cols) const;
     /// `named` where a column already holds the names.
     CBioImportCols::CElt ColumnBesideCellLinks(const CBioImportCols& cols, qsizetype position, bool named,
                                                const CBioImportCellLinks::SLinks& links) const;
@@ -98,7 +127,7 @@ private:
     /// Numbered again by position where the table has no header, now that columns taken for parents are user fields.
     void RelabelUserFields(CBioImportCols& cols) const;
     /// The words for unknown parents, and the ID type and case under which no two IDs of rows are one.
-    void ChooseIdOptions(CBioImportCols& cols, const SBioImportLinking& linking) const;
+    void ChooseIdOptions(CBioImportCols& cols) const;
 
     mutable SBioImportTableFacts m_facts;
     mutable std::optional<SChoices> m_choices;
