@@ -1220,7 +1220,7 @@ TEST(ColumnRules, EachColumn_NamesTheRuleThatChoseIt)
         // The headings decide, and one that no rule takes is a field under it.
         {"ID,Name,Sire,Dam,Sex,Colour",
          "1,Rex,,,M,Black\n2,Bella,,,F,Tan\n3,Max,1,2,M,Black\n",
-         {{AnimalId, HeadingOfTheIds},
+         {{AnimalId, IdsByTheirHeading},
           {Name, HeadingOfTheNames},
           {SireId, Heading},
           {DamId, Heading},
@@ -1229,7 +1229,7 @@ TEST(ColumnRules, EachColumn_NamesTheRuleThatChoseIt)
         // A column headed to be ignored is left out; the sexes are found by their words under a foreign heading.
         {"ID,Sire,Dam,Xq,Ignore",
          "1,,,Dog,0.1\n2,,,Bitch,0.2\n3,1,2,Dog,0.3\n",
-         {{AnimalId, HeadingOfTheIds},
+         {{AnimalId, IdsByTheirHeading},
           {SireId, Heading},
           {DamId, Heading},
           {Sex, SexWords},
@@ -1237,11 +1237,28 @@ TEST(ColumnRules, EachColumn_NamesTheRuleThatChoseIt)
         // Headings that name the parents alone: the cells beside them give the names and the sexes.
         {"Zk,Izena,Sexua,Sire,Dam",
          "1,Arra,M,,\n2,Emea,F,,\n3,Txiki,M,1,2\n",
-         {{AnimalId, HeadingOfTheIds},
+         {{AnimalId, IdsByCellsThatDiffer},
           {Name, CellsBesideParents},
           {Sex, CellsBesideParents},
           {SireId, Heading},
           {DamId, Heading}}},
+        // Beside a heading of the IDs that merely numbers the rows, one with an ID word whose cells the parents name.
+        {"ID,Reg No,Sire,Dam",
+         "1,A1,,\n2,A2,,\n3,A3,A1,A2\n",
+         {{UserField, UserFieldByHeading},
+          {AnimalId, IdsByAnIdWordNamedByTheParents},
+          {SireId, Heading},
+          {DamId, Heading}}},
+        // Where no parent is named yet, a heading with an ID word over cells that differ, or that number the rows.
+        {"Reg No,Name,Sire,Dam",
+         "A1,Rex,,\nA2,Bella,,\n",
+         {{AnimalId, IdsByAnIdWordOverCellsThatDiffer},
+          {Name, HeadingOfTheNames},
+          {SireId, Heading},
+          {DamId, Heading}}},
+        {"Reg No,Name,Sire,Dam",
+         "1,Rex,,\n2,Bella,,\n",
+         {{AnimalId, IdsByAnIdWordOverRowNumbers}, {Name, HeadingOfTheNames}, {SireId, Heading}, {DamId, Heading}}},
         // No header: the cells decide, and a column of sex words under no heading is the sexes.
         {"",
          "1,,,M,Rex\n2,,,F,Bella\n3,1,2,M,Max\n",

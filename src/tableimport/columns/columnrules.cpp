@@ -19,12 +19,29 @@ struct SColRule
     bool readsHeading;
 };
 
+/// Each rule of the deduction, and whether it reads the column's heading.
+// clang-format off
 constexpr SColRule kColRules[] = {
-    {Heading, true},           {HeadingOfTheIds, true},     {HeadingOfTheNames, true}, {NamedByTheParents, false},
-    {LeftOutByHeading, true},  {CellsBesideParents, false}, {SexWords, false},         {UserFieldByHeading, true},
-    {IdsByCells, false},       {KindByCells, false},        {HeadingOverCells, true},  {NamesKeptApart, false},
-    {UserFieldByCells, false}, {UsualColumns, false},
+    {Heading,                          true},
+    {IdsByTheirHeading,                true},
+    {IdsByAnIdWordNamedByTheParents,   true},
+    {IdsByAnIdWordOverCellsThatDiffer, true},
+    {IdsByAnIdWordOverRowNumbers,      true},
+    {IdsByCellsThatDiffer,             false},
+    {HeadingOfTheNames,                true},
+    {NamedByTheParents,                false},
+    {LeftOutByHeading,                 true},
+    {CellsBesideParents,               false},
+    {SexWords,                         false},
+    {UserFieldByHeading,               true},
+    {IdsByCells,                       false},
+    {KindByCells,                      false},
+    {HeadingOverCells,                 true},
+    {NamesKeptApart,                   false},
+    {UserFieldByCells,                 false},
+    {UsualColumns,                     false},
 };
+// clang-format on
 
 /// The filled cells of each column, and the different ones among them.
 void CountCells(QList<SBioImportColReason>& reasons, const QList<QStringList>& rows)

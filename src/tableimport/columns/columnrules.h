@@ -7,20 +7,25 @@
 /// The rule by which automatic chose a column's kind and label. The deduction tries them in the order of its own
 /// table of decisions; the first that takes a column decides it.
 enum class EBioImportColRule {
-    Heading,            ///< Its heading names the kind.
-    HeadingOfTheIds,    ///< Of the headings that could head the IDs, the one that the cells and the parents choose.
-    HeadingOfTheNames,  ///< Its heading names the animals.
-    NamedByTheParents,  ///< No heading names the animals, and the parents' cells name its texts.
-    LeftOutByHeading,   ///< Its heading names a column that is left out, or that the program works out itself.
-    CellsBesideParents, ///< The headings name only the parents; its cells are sex words, or texts that all differ.
-    SexWords,           ///< No heading names the sexes; its cells are their words, or their codes under a letter.
-    UserFieldByHeading, ///< No rule takes its heading: a field under it.
-    IdsByCells,         ///< No heading names the columns: the first whose cells can be IDs.
-    KindByCells,        ///< Likewise: the first kind, still free, that its cells suit.
-    HeadingOverCells,   ///< Its cells suit no kind, and its heading's word names one that holds no IDs.
-    NamesKeptApart,     ///< The first column of texts, whose cells repeat too often for the animals' names.
-    UserFieldByCells,   ///< Its cells suit no kind that is still free.
-    UsualColumns,       ///< The rows read show no column of IDs: the usual columns.
+    Heading, ///< Its heading names the kind.
+    // The IDs where the header names the columns, the first of these that holds.
+    IdsByTheirHeading,                ///< Its heading names the IDs, and its cells do more than number the rows.
+    IdsByAnIdWordNamedByTheParents,   ///< Its heading holds an ID word, and the parents' cells name its cells.
+    IdsByAnIdWordOverCellsThatDiffer, ///< Its heading holds an ID word, and its cells differ in every row.
+    IdsByAnIdWordOverRowNumbers,      ///< Likewise, but they number the rows.
+    IdsByCellsThatDiffer, ///< No heading names the IDs: the first whose cells differ, named by any parents named.
+    HeadingOfTheNames,    ///< Its heading names the animals.
+    NamedByTheParents,    ///< No heading names the animals, and the parents' cells name its texts.
+    LeftOutByHeading,     ///< Its heading names a column that is left out, or that the program works out itself.
+    CellsBesideParents,   ///< The headings name only the parents; its cells are sex words, or texts that all differ.
+    SexWords,             ///< No heading names the sexes; its cells are their words, or their codes under a letter.
+    UserFieldByHeading,   ///< No rule takes its heading: a field under it.
+    IdsByCells,           ///< No heading names the columns: the first whose cells can be IDs.
+    KindByCells,          ///< Likewise: the first kind, still free, that its cells suit.
+    HeadingOverCells,     ///< Its cells suit no kind, and its heading's word names one that holds no IDs.
+    NamesKeptApart,       ///< The first column of texts, whose cells repeat too often for the animals' names.
+    UserFieldByCells,     ///< Its cells suit no kind that is still free.
+    UsualColumns,         ///< The rows read show no column of IDs: the usual columns.
 };
 
 /// The rule by which a column's data type was chosen, once its kind was.

@@ -178,15 +178,23 @@ bool NumbersTheRows(const QList<QStringList>& rows, qsizetype position)
 
 /// The IDs' column as the deduction from headings takes it, and what it read of the parents to choose it, on which
 /// the reasons why it took none rest too.
+/// The IDs' column as the headings and the cells choose it, and the rule that chose it.
+struct SIdHeading
+{
+    qsizetype position = -1;
+    EBioImportColRule rule = EBioImportColRule::IdsByTheirHeading;
+};
+
 struct SIdChoice
 {
-    qsizetype heading = -1;
+    SIdHeading heading;
     SParentsCells parents;
 };
 
-qsizetype IdHeading(const QStringList& headers, const QList<QStringList>& rows, const QSet<QString>& parents,
-                    bool namesStandIn)
+SIdHeading IdHeading(const QStringList& headers, const QList<QStringList>& rows, const QSet<QString>& parents,
+                     bool namesStandIn)
 {
+    using enum EBioImportColRule;
     const auto upper = [&headers](qsizetype i) { return CmnCSVCellText(headers[i]).toUpper(); };
     qsizetype heading = -1;
     for (qsizetype i = 0; i < headers.size() && heading < 0; ++i) {
@@ -211,26 +219,28 @@ qsizetype IdHeading(const QStringList& headers, const QList<QStringList>& rows, 
     // another heading, as a catalogue's "No" stands beside its registrations.
     if (heading >= 0 &&
         (!NumbersTheRows(rows, heading) || NamedByParents(rows, heading, parents) || (named < 0 && unique < 0)))
-        return heading;
-    for (const qsizetype ids : {named, unique, numbering}) {
-        if (ids >= 0)
+        return {heading, IdsByTheirHeading};
+    for (const SIdHeading ids :
+         {SIdHeading{named, IdsByAnIdWordNamedByTheParents}, SIdHeading{unique, IdsByAnIdWordOverCellsThatDiffer},
+          SIdHeading{numbering, IdsByAnIdWordOverRowNumbers}}) {
+        if (ids.position >= 0)
             return ids;
     }
     if (namesStandIn)
-        return -1;
+        return {};
     // Where no heading names the animals: the first other column whose cells differ in every row and are named so,
     // or where the rows at the start name no parent yet, the first whose cells differ, which the whole table checks.
     for (qsizetype i = 0; i < headers.size(); ++i) {
         if (!BioImportHeadingIsPartOfAPedigree(headers[i]) && DifferInEveryRow(rows, i) &&
             (parents.isEmpty() || NamedByParents(rows, i, parents)))
-            return i;
+            return {i, IdsByCellsThatDiffer};
     }
-    return -1;
+    return {};
 }
 
 SIdChoice ChooseIdHeading(const QStringList& headers, const QList<QStringList>& rows, bool namesStandIn)
 {
-    SIdChoice choice{-1, ReadParentsCells(headers, rows)};
+    SIdChoice choice{{}, ReadParentsCells(headers, rows)};
     choice.heading = IdHeading(headers, rows, choice.parents.cells, namesStandIn);
     return choice;
 }
@@ -239,7 +249,7 @@ SIdChoice ChooseIdHeading(const QStringList& headers, const QList<QStringList>& 
 
 qsizetype BioImportIdHeading(const QStringList& headers, const QList<QStringList>& rows, bool namesStandIn)
 {
-    return ChooseIdHeading(headers, rows, namesStandIn).heading;
+    return ChooseIdHeading(headers, rows, namesStandIn).heading.position;
 }
 
 namespace {
@@ -480,6 +490,7 @@ struct SSample
     const QList<QStringList>& rows;
     const QList<SCellClasses>& positions;
     qsizetype ids = -1;
+    EBioImportColRule idsRule = EBioImportColRule::IdsByTheirHeading;
     qsizetype names = -1;
     bool namesByHeading = false;
     bool separateNames = false;
@@ -495,7 +506,7 @@ QString HeadingAt(const SSample& sample, qsizetype position)
 EBioImportColRule RuleOfHeading(const SSample& sample, EBioImportColKind ruleKind)
 {
     if (ruleKind == AnimalId)
-        return EBioImportColRule::HeadingOfTheIds;
+        return sample.idsRule;
     if (ruleKind == Name)
         return sample.namesByHeading ? EBioImportColRule::HeadingOfTheNames : EBioImportColRule::NamedByTheParents;
     return EBioImportColRule::Heading;
@@ -682,7 +693,9 @@ std::optional<SBioImportColsDeduction> DecidedByHeadings(const QStringList& head
     const QList<SCellClasses> positions = ClassifyPositions(words, rows);
     SSample sample{headers, rows, positions};
     const qsizetype namesByHeading = BioImportNameHeading(headers, holdsNames);
-    sample.ids = BioImportIdHeading(headers, rows, namesByHeading >= 0);
+    const SIdHeading ids = ChooseIdHeading(headers, rows, namesByHeading >= 0).heading;
+    sample.ids = ids.position;
+    sample.idsRule = ids.rule;
     sample.names = namesByHeading >= 0 ? namesByHeading : NamesOfTheParents(headers, rows, sample.ids);
     sample.namesByHeading = namesByHeading >= 0;
     sample.separateNames = sample.ids >= 0 && sample.names >= 0;
