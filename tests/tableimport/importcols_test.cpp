@@ -6,6 +6,7 @@
 #include "support/timing.h"
 #include "tableimport/columns/columnrules.h"
 #include "tableimport/columns/contradictions.h"
+#include "tableimport/columns/decision.h"
 #include "tableimport/columns/headerwords.h"
 #include "tableimport/columns/survey.h"
 #include "tableimport/columns/unknownparents.h"
@@ -1337,4 +1338,21 @@ TEST(ColumnRules, Survey_NamesTheRuleThatLastChangedEachColumn)
     };
     for (const auto& table : cases)
         EXPECT_EQ(Survey(table.header, table.rows).Reasons(), table.reasons) << table.header;
+}
+
+TEST(ColumnRules, Decision_CarriesTheRulesOfTheDeductionAndOfTheSurvey)
+{
+    const QStringList headers = QString("Nr,Name,Vater,Mutter,Geschlecht").split(',');
+    const QList<QStringList> rows = Rows("1,Anna,,,W\n2,Bert,,,M\n3,Cara,Bert,Anna,W\n");
+    const SBioImportDecision record = BioImportDecide(headers, rows, {}, nullptr);
+    const QList<EBioImportColRule> deduced = {IdsByTheirHeading, HeadingOfTheNames, Heading, Heading, Heading};
+    ASSERT_EQ(record.deducedReasons.size(), deduced.size());
+    for (qsizetype i = 0; i < deduced.size(); ++i)
+        EXPECT_EQ(record.deducedReasons[i].rule, deduced[i]) << i;
+    // The parents give names, so the names link and the numbers are left out; the parents' columns were deduced as
+    // texts already, from these same rows.
+    using enum EBioImportSurveyRule;
+    const QList<EBioImportSurveyRule> surveyed = {LinkedByNames, LinkedByNames, AsDeduced, AsDeduced, AsDeduced};
+    EXPECT_EQ(record.surveyReasons, surveyed);
+    EXPECT_EQ(record.cols.columns[1].kind, EBioImportColKind::AnimalId);
 }

@@ -61,7 +61,10 @@ void CBioImportDecider::DeduceFromTheSample()
 {
     CBioImportDateCells sampleDates;
     std::ranges::for_each(m_sample, [&sampleDates](const QStringList& row) { sampleDates.Add(row); });
-    m_deduced.Deduce(m_headers, m_sample, sampleDates.Format(m_preferredDateFormat).pattern);
+    SBioImportColsDeduction deduced =
+        BioImportDeduceColumns(m_headers, m_sample, sampleDates.Format(m_preferredDateFormat).pattern);
+    m_deduced = std::move(deduced.cols);
+    m_record.deducedReasons = std::move(deduced.reasons);
 }
 
 CBioImportColsSurvey CBioImportDecider::Survey(const CBioImportCols& start, const CBioImportCols* settleBy)
@@ -101,7 +104,7 @@ void CBioImportDecider::Record(const CBioImportColsSurvey& chosen)
 {
     SBioImportDecision& record = m_record;
     const SBioImportTableFacts& facts = chosen.Facts();
-    record.cols = chosen.Result();
+    std::tie(record.cols, record.surveyReasons) = chosen.ResultAndReasons();
     record.linking = chosen.Choices().linking;
     record.wordsForUnknown = chosen.Choices().wordsForUnknown;
     record.sexCodes = chosen.Choices().sexCodes;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "tableimport/columns/columnrules.h"
 #include "tableimport/columns/contradictions.h"
 #include "tableimport/columns/decisions.h"
 #include "tableimport/columns/headingsnottaken.h"
@@ -50,6 +51,12 @@ struct SBioImportDecision
     QStringList headers;      ///< Those from which the columns were deduced.
     /// The kinds, types and labels of the columns, the ID options, the Null ID, the sex words and the date format.
     CBioImportCols cols;
+    /// For each column of the deduction from the sample: the rule that chose it, with what the rule read.
+    QList<SBioImportColReason> deducedReasons;
+    /// For each column of `cols`: the rule of the chosen survey that last made it other than the columns that the
+    /// survey started from, which are the deduction's, or where the parents link by another column, those with it for
+    /// the IDs.
+    QList<EBioImportSurveyRule> surveyReasons;
     SBioImportLinking linking;
     QStringList wordsForUnknown;
     CBioImportSexCodes::SCodes sexCodes;

@@ -348,6 +348,12 @@ QList<EBioImportSurveyRule> CBioImportColsSurvey::Reasons() const
     return Surveyed(true).reasons;
 }
 
+std::pair<CBioImportCols, QList<EBioImportSurveyRule>> CBioImportColsSurvey::ResultAndReasons() const
+{
+    SSurveyed surveyed = Surveyed(true);
+    return {std::move(surveyed.cols), std::move(surveyed.reasons)};
+}
+
 std::optional<CBioImportCols> CBioImportColsSurvey::LinkedByTheParentsColumn() const
 {
     const SBioImportLinking& linking = Choices().linking;

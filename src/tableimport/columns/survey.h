@@ -35,6 +35,8 @@ public:
     CBioImportCols Result() const;
     /// For each column of the result, the rule of the survey that last made it other than the deduction chose it.
     QList<EBioImportSurveyRule> Reasons() const;
+    /// Both at once.
+    std::pair<CBioImportCols, QList<EBioImportSurveyRule>> ResultAndReasons() const;
     /// The lines of totals at the end are those that the result's columns find; where not, the choices before the last
     /// rows found others, and the table is to be surveyed anew, settled by the result.
     bool FindsItsOwnTotals() const { return Facts().FindTheSameTotals(Result()); }
