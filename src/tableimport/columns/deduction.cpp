@@ -34,7 +34,7 @@ struct SHeaderRule
 {
     EBioImportColKind kind;
     /// Null for the headings of the IDs and of the names, which the whole header and the cells decide
-    /// (HeadingOfTheIds, BioImportNameHeading).
+    /// (IdHeading, BioImportNameHeading).
     bool (*test)(const QString&);
     /// For a column of names: the IDs that it accompanies, and for which it stands in when the table has none.
     std::optional<EBioImportColKind> idKind;
@@ -176,8 +176,6 @@ bool NumbersTheRows(const QList<QStringList>& rows, qsizetype position)
         rows, [&](const QStringList& row) { return CmnCSVCellText(row.value(position)) == QString::number(++number); });
 }
 
-/// The IDs' column as the deduction from headings takes it, and what it read of the parents to choose it, on which
-/// the reasons why it took none rest too.
 /// The IDs' column as the headings and the cells choose it, and the rule that chose it.
 struct SIdHeading
 {
@@ -185,57 +183,80 @@ struct SIdHeading
     EBioImportColRule rule = EBioImportColRule::IdsByTheirHeading;
 };
 
+/// The IDs' column as the deduction from headings takes it, and what it read of the parents to choose it, on which
+/// the reasons why it took none rest too.
 struct SIdChoice
 {
     SIdHeading heading;
     SParentsCells parents;
 };
 
+/// The first heading of the IDs themselves; -1 for none.
+qsizetype OwnIdHeading(const QStringList& headers)
+{
+    for (qsizetype i = 0; i < headers.size(); ++i) {
+        if (BioImportHeaderIsAnimalId(CmnCSVCellText(headers[i]).toUpper()))
+            return i;
+    }
+    return -1;
+}
+
+/// Of the other headings that hold an ID word, over cells that differ in every row, the first of each kind: that the
+/// parents' cells name, that does not merely number the rows, and that numbers them, as a catalogue's "Cat No" does
+/// beside "Reg No". A second heading of the IDs themselves is a user field, and none of these.
+struct SIdWordColumns
+{
+    qsizetype named = -1;
+    qsizetype unique = -1;
+    qsizetype numbering = -1;
+};
+
+SIdWordColumns IdWordColumns(const QStringList& headers, const QList<QStringList>& rows, const QSet<QString>& parents)
+{
+    SIdWordColumns columns;
+    for (qsizetype i = 0; i < headers.size(); ++i) {
+        const QString upper = CmnCSVCellText(headers[i]).toUpper();
+        if (BioImportHeaderIsAnimalId(upper) || !BioImportHeaderHoldsAnIdWord(upper) || !DifferInEveryRow(rows, i))
+            continue;
+        qsizetype& first = NamedByParents(rows, i, parents) ? columns.named
+                           : NumbersTheRows(rows, i)        ? columns.numbering
+                                                            : columns.unique;
+        if (first < 0)
+            first = i;
+    }
+    return columns;
+}
+
+/// Where no heading names the animals: the first other column whose cells differ in every row and are named so, or
+/// where the rows at the start name no parent yet, the first whose cells differ, which the whole table checks.
+SIdHeading IdByCellsThatDiffer(const QStringList& headers, const QList<QStringList>& rows, const QSet<QString>& parents)
+{
+    for (qsizetype i = 0; i < headers.size(); ++i) {
+        if (!BioImportHeadingIsPartOfAPedigree(headers[i]) && DifferInEveryRow(rows, i) &&
+            (parents.isEmpty() || NamedByParents(rows, i, parents)))
+            return {i, EBioImportColRule::IdsByCellsThatDiffer};
+    }
+    return {};
+}
+
 SIdHeading IdHeading(const QStringList& headers, const QList<QStringList>& rows, const QSet<QString>& parents,
                      bool namesStandIn)
 {
     using enum EBioImportColRule;
-    const auto upper = [&headers](qsizetype i) { return CmnCSVCellText(headers[i]).toUpper(); };
-    qsizetype heading = -1;
-    for (qsizetype i = 0; i < headers.size() && heading < 0; ++i) {
-        if (BioImportHeaderIsAnimalId(upper(i)))
-            heading = i;
-    }
-    // Another heading that holds an ID word, whose cells differ in every row: of several, the first that the parents'
-    // cells name, else the first that does not merely number the rows, as a catalogue's "Cat No" does beside "Reg No".
-    qsizetype named = -1;
-    qsizetype unique = -1;
-    qsizetype numbering = -1;
-    for (qsizetype i = 0; i < headers.size(); ++i) {
-        // A second heading of the IDs themselves is a user field.
-        if (BioImportHeaderIsAnimalId(upper(i)) || !BioImportHeaderHoldsAnIdWord(upper(i)) ||
-            !DifferInEveryRow(rows, i))
-            continue;
-        qsizetype& first = NamedByParents(rows, i, parents) ? named : NumbersTheRows(rows, i) ? numbering : unique;
-        if (first < 0)
-            first = i;
-    }
+    const qsizetype heading = OwnIdHeading(headers);
+    const SIdWordColumns others = IdWordColumns(headers, rows, parents);
     // The heading of the IDs themselves, unless its cells merely number the rows, which no parent names, beside such
     // another heading, as a catalogue's "No" stands beside its registrations.
-    if (heading >= 0 &&
-        (!NumbersTheRows(rows, heading) || NamedByParents(rows, heading, parents) || (named < 0 && unique < 0)))
+    if (heading >= 0 && (!NumbersTheRows(rows, heading) || NamedByParents(rows, heading, parents) ||
+                         (others.named < 0 && others.unique < 0)))
         return {heading, IdsByTheirHeading};
-    for (const SIdHeading ids :
-         {SIdHeading{named, IdsByAnIdWordNamedByTheParents}, SIdHeading{unique, IdsByAnIdWordOverCellsThatDiffer},
-          SIdHeading{numbering, IdsByAnIdWordOverRowNumbers}}) {
+    for (const SIdHeading ids : {SIdHeading{others.named, IdsByAnIdWordNamedByTheParents},
+                                 SIdHeading{others.unique, IdsByAnIdWordOverCellsThatDiffer},
+                                 SIdHeading{others.numbering, IdsByAnIdWordOverRowNumbers}}) {
         if (ids.position >= 0)
             return ids;
     }
-    if (namesStandIn)
-        return {};
-    // Where no heading names the animals: the first other column whose cells differ in every row and are named so,
-    // or where the rows at the start name no parent yet, the first whose cells differ, which the whole table checks.
-    for (qsizetype i = 0; i < headers.size(); ++i) {
-        if (!BioImportHeadingIsPartOfAPedigree(headers[i]) && DifferInEveryRow(rows, i) &&
-            (parents.isEmpty() || NamedByParents(rows, i, parents)))
-            return {i, IdsByCellsThatDiffer};
-    }
-    return {};
+    return namesStandIn ? SIdHeading{} : IdByCellsThatDiffer(headers, rows, parents);
 }
 
 SIdChoice ChooseIdHeading(const QStringList& headers, const QList<QStringList>& rows, bool namesStandIn)
