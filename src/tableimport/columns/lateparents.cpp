@@ -1,10 +1,8 @@
 #include "tableimport/columns/lateparents.h"
 #include "foundation/textfiles/csvcell.h"
 
-#include "breeding/terminology.h"
 #include "foundation/text/fill.h"
 #include "foundation/text/numbertext.h"
-#include "tableimport/columns/celltypes.h"
 #include "tableimport/columns/decisions.h"
 
 namespace {
@@ -140,20 +138,6 @@ std::optional<CBioImportLateParents::SFound> CBioImportLateParents::Columns() co
     if (!areWords(texts.sires) || !areWords(texts.dams))
         return {};
     return found;
-}
-
-void CBioImportLateParents::Apply(CBioImportCols& cols, const QStringList& headers) const
-{
-    const std::optional<SFound> found = Columns();
-    if (!found)
-        return;
-    cols.columns[found->sire->position] = {SireId, Integer, BioTerm(EBioTerm::Sire, EBioTermFlag::UpperCase)};
-    cols.columns[found->dam->position] = {DamId, Integer, BioTerm(EBioTerm::Dam, EBioTermFlag::UpperCase)};
-    for (CBioImportCols::CElt& column : cols.columns) {
-        if (column.kind == UserField)
-            column.label.clear();
-    }
-    BioImportLabelUserFieldsByPosition(cols.columns, headers);
 }
 
 SBioImportStrangers CBioImportLateParents::Strangers() const

@@ -19,8 +19,6 @@ public:
     explicit CBioImportLateParents(const CBioImportCols& deduced);
 
     void Add(const QStringList& row);
-    /// Makes the columns found the sire's and the dam's, and labels the other user fields again by position.
-    void Apply(CBioImportCols& cols, const QStringList& headers) const;
     /// The columns that may be found.
     QList<qsizetype> Positions() const;
     /// The positions of the sires' and the dams' columns, where they were found.

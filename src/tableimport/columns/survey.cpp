@@ -25,6 +25,11 @@ void SetIdType(CBioImportCols& cols, EBioImportColDataType type)
     }
 }
 
+EBioImportSurveyRule TypeRuleOf(EBioImportColKind kind)
+{
+    return IsIdKind(kind) ? EBioImportSurveyRule::TypeOfTheIds : EBioImportSurveyRule::TypeOfTheCells;
+}
+
 /// The words with the codes that the file proves for their sex, and without those that it proves for the other.
 QString AppendedWords(const QString& words, const QStringList& codes, const QStringList& codesOfTheOtherSex)
 {
@@ -90,16 +95,29 @@ const SBioImportParentCount& CBioImportColsSurvey::ParentsOfRows() const
     return *m_parents;
 }
 
-void CBioImportColsSurvey::LinkByNameColumn(CBioImportCols& cols) const
+void CBioImportColsSurvey::SMaking::Make(qsizetype position, EBioImportColKind kind, const QString& label)
+{
+    // A step decides only the columns that no step before it decided.
+    Q_ASSERT(!madeBy[position] || *madeBy[position] == step);
+    madeBy[position] = step;
+    cols.columns[position].kind = kind;
+    cols.columns[position].label = label;
+}
+
+void CBioImportColsSurvey::SMaking::Make(qsizetype position, const CElt& column)
+{
+    Make(position, column.kind, column.label);
+}
+
+void CBioImportColsSurvey::LinkByNameColumn(SMaking& making) const
 {
     const CBioImportHeaderNames& header = *m_facts.headerNames;
-    cols.columns[header.idPosition] = BioImportFormerIdColumn(m_facts, header.idPosition, false);
-    cols.columns[header.namePosition].kind = AnimalId;
+    const QList<CElt>& columns = making.cols.columns;
+    making.Make(header.idPosition, BioImportFormerIdColumn(m_facts, header.idPosition, false));
+    making.Make(header.namePosition, AnimalId, columns[header.namePosition].label);
     // Also where the header names them as the parents' names.
-    cols.columns[header.parentPositions[0]].kind = SireId;
-    cols.columns[header.parentPositions[1]].kind = DamId;
-    for (const qsizetype position : {header.namePosition, header.parentPositions[0], header.parentPositions[1]})
-        cols.columns[position].dataType = Text;
+    making.Make(header.parentPositions[0], SireId, columns[header.parentPositions[0]].label);
+    making.Make(header.parentPositions[1], DamId, columns[header.parentPositions[1]].label);
 }
 
 /// A column that its cells made a parent's, as they would have made it without the parents' columns.
@@ -110,23 +128,24 @@ CElt CBioImportColsSurvey::FormerParentColumn(const CBioImportCols& cols, qsizet
     return {UserField, m_facts.types.UserFieldType(position, Text), {}};
 }
 
-void CBioImportColsSurvey::LinkByProvenColumns(CBioImportCols& cols) const
+void CBioImportColsSurvey::LinkByProvenColumns(SMaking& making) const
 {
     const SLinks& links = Choices().linking.proven;
+    CBioImportCols& cols = making.cols;
     for (qsizetype i = 0; i < cols.columns.size(); ++i) {
         CElt& column = cols.columns[i];
         if (i == links.name)
-            column = {AnimalId, Text, column.label};
+            making.Make(i, AnimalId, column.label);
         else if (i == links.sire)
-            column = {SireId, Text, BioTerm(EBioTerm::Sire, EBioTermFlag::UpperCase) + " ID"};
+            making.Make(i, SireId, BioTerm(EBioTerm::Sire, EBioTermFlag::UpperCase) + " ID");
         else if (i == links.dam)
-            column = {DamId, Text, BioTerm(EBioTerm::Dam, EBioTermFlag::UpperCase) + " ID"};
+            making.Make(i, DamId, BioTerm(EBioTerm::Dam, EBioTermFlag::UpperCase) + " ID");
         else if (IsNamesBesideTheParents(cols, i, links.sire, links.dam))
-            column = NamesColumnOfCells(i);
+            making.Make(i, NamesColumnOfCells(i));
         else if (column.kind == AnimalId)
-            column = BioImportFormerIdColumn(m_facts, i, false);
+            making.Make(i, BioImportFormerIdColumn(m_facts, i, false));
         else if (IsIdKind(column.kind))
-            column = FormerParentColumn(cols, i);
+            making.Make(i, FormerParentColumn(cols, i));
         else if (column.kind == UserField)
             column.label.clear();
     }
@@ -147,8 +166,9 @@ CElt CBioImportColsSurvey::NamesColumnOfCells(qsizetype position) const
     return {Name, Text, header.isEmpty() ? QString("NAME") : header};
 }
 
-CElt CBioImportColsSurvey::ColumnBesideCellLinks(const CBioImportCols& cols, qsizetype position, bool named,
-                                                 const CBioImportCellLinks::SLinks& links) const
+std::optional<CElt> CBioImportColsSurvey::ColumnBesideCellLinks(const CBioImportCols& cols, qsizetype position,
+                                                                bool named,
+                                                                const CBioImportCellLinks::SLinks& links) const
 {
     const CElt& column = cols.columns[position];
     const QString header = CmnCSVCellText(m_facts.headers.value(position));
@@ -164,7 +184,7 @@ CElt CBioImportColsSurvey::ColumnBesideCellLinks(const CBioImportCols& cols, qsi
         return BioImportFormerIdColumn(m_facts, position, false);
     if (IsIdKind(column.kind) || column.kind == UserField)
         return FormerParentColumn(cols, position);
-    return column;
+    return std::nullopt;
 }
 
 CElt CBioImportColsSurvey::SexColumnOfCells(qsizetype position) const
@@ -173,17 +193,18 @@ CElt CBioImportColsSurvey::SexColumnOfCells(qsizetype position) const
     return {Sex, Text, header.isEmpty() ? BioTerm(EBioTerm::Sex, EBioTermFlag::UpperCase) : header};
 }
 
-void CBioImportColsSurvey::TakeSexColumnOfCells(CBioImportCols& cols) const
+void CBioImportColsSurvey::TakeSexColumnOfCells(SMaking& making) const
 {
     const qsizetype sex = BioImportSexPosition(m_facts, Choices().linking);
-    if (sex < 0 || cols.Find(Sex))
+    if (sex < 0 || making.cols.Find(Sex))
         return;
-    cols.columns[sex] = SexColumnOfCells(sex);
-    RelabelUserFields(cols);
+    making.Make(sex, SexColumnOfCells(sex));
+    RelabelUserFields(making.cols);
 }
 
-void CBioImportColsSurvey::LinkByCells(CBioImportCols& cols) const
+void CBioImportColsSurvey::LinkByCells(SMaking& making) const
 {
+    const CBioImportCols& cols = making.cols;
     const CBioImportCellLinks::SLinks& links = Choices().linking.cells;
     const qsizetype sex = BioImportSexPosition(m_facts, Choices().linking);
     const QStringList& headers = m_facts.headers;
@@ -194,22 +215,21 @@ void CBioImportColsSurvey::LinkByCells(CBioImportCols& cols) const
     // The columns of names so far, kept count of rather than looked for at each column.
     qsizetype names = std::ranges::count(cols.columns, Name, &CElt::kind);
     for (qsizetype i = 0; i < cols.columns.size(); ++i) {
-        CElt& column = cols.columns[i];
         const bool named = names > 0;
-        names -= column.kind == Name ? 1 : 0;
+        names -= cols.columns[i].kind == Name ? 1 : 0;
         if (i == links.id)
-            column = {AnimalId, Text, label(i, EBioTerm::Animal, " ID")};
+            making.Make(i, AnimalId, label(i, EBioTerm::Animal, " ID"));
         else if (i == links.sire)
-            column = {SireId, Text, label(i, EBioTerm::Sire, " ID")};
+            making.Make(i, SireId, label(i, EBioTerm::Sire, " ID"));
         else if (i == links.dam)
-            column = {DamId, Text, label(i, EBioTerm::Dam, " ID")};
+            making.Make(i, DamId, label(i, EBioTerm::Dam, " ID"));
         else if (i == sex && !cols.Find(Sex))
-            column = SexColumnOfCells(i);
-        else
-            column = ColumnBesideCellLinks(cols, i, named, links);
-        names += column.kind == Name ? 1 : 0;
+            making.Make(i, SexColumnOfCells(i));
+        else if (const std::optional<CElt> column = ColumnBesideCellLinks(cols, i, named, links))
+            making.Make(i, *column);
+        names += cols.columns[i].kind == Name ? 1 : 0;
     }
-    RelabelUserFields(cols);
+    RelabelUserFields(making.cols);
 }
 
 void CBioImportColsSurvey::RelabelUserFields(CBioImportCols& cols) const
@@ -221,53 +241,78 @@ void CBioImportColsSurvey::RelabelUserFields(CBioImportCols& cols) const
     BioImportLabelUserFieldsByPosition(cols.columns, m_facts.headers);
 }
 
-void CBioImportColsSurvey::LeaveParentsOpen(CBioImportCols& cols) const
+void CBioImportColsSurvey::LeaveParentsOpen(SMaking& making) const
 {
-    for (qsizetype i = 0; i < cols.columns.size(); ++i) {
-        if (const EBioImportColKind kind = cols.columns[i].kind; kind == SireId || kind == DamId)
-            cols.columns[i] = FormerParentColumn(cols, i);
+    for (qsizetype i = 0; i < making.cols.columns.size(); ++i) {
+        if (const EBioImportColKind kind = making.cols.columns[i].kind; kind == SireId || kind == DamId)
+            making.Make(i, FormerParentColumn(making.cols, i));
     }
-    RelabelUserFields(cols);
+    RelabelUserFields(making.cols);
 }
 
-void CBioImportColsSurvey::LinkByLateColumns(CBioImportCols& cols) const
+void CBioImportColsSurvey::LinkByLateColumns(SMaking& making) const
 {
-    m_facts.lateParents->Apply(cols, m_facts.headers);
+    const std::optional<std::pair<qsizetype, qsizetype>> found = m_facts.lateParents->FoundPositions();
+    if (!found)
+        return;
+    making.Make(found->first, SireId, BioTerm(EBioTerm::Sire, EBioTermFlag::UpperCase));
+    making.Make(found->second, DamId, BioTerm(EBioTerm::Dam, EBioTermFlag::UpperCase));
+    for (CElt& column : making.cols.columns) {
+        if (column.kind == UserField)
+            column.label.clear();
+    }
+    BioImportLabelUserFieldsByPosition(making.cols.columns, m_facts.headers);
 }
 
-void CBioImportColsSurvey::ChooseIdOptions(CBioImportCols& cols) const
+EBioImportColDataType CBioImportColsSurvey::IdType() const
 {
     const SBioImportLinking& linking = Choices().linking;
-    const QStringList& words = Choices().wordsForUnknown;
-    const EBioImportColDataType type = BioImportIdType(m_facts, linking, words);
-    if (linking.how == ByNameColumn || linking.how == ByProvenColumns) {
-        // Those words that name no animal either.
-        cols.nullid = words.join(',');
-    } else {
-        if (m_facts.idPosition >= 0 || m_facts.dump)
-            cols.nullid = words.join(',');
-        SetIdType(cols, type);
-    }
+    // The names that link are texts.
+    if (linking.how == ByNameColumn || linking.how == ByProvenColumns)
+        return Text;
+    return BioImportIdType(m_facts, linking, Choices().wordsForUnknown);
+}
+
+void CBioImportColsSurvey::ChooseIdOptions(SMaking& making) const
+{
+    const SBioImportLinking& linking = Choices().linking;
+    CBioImportCols& cols = making.cols;
+    // By names, those words that name no animal either.
+    const bool byNames = linking.how == ByNameColumn || linking.how == ByProvenColumns;
+    if (byNames || m_facts.idPosition >= 0 || m_facts.dump)
+        cols.nullid = Choices().wordsForUnknown.join(',');
+    const EBioImportColDataType type = BioImportIdType(m_facts, linking, Choices().wordsForUnknown);
     cols.cs = cols.cs || BioImportIdsAreCaseSensitive(m_facts, linking, type);
 }
 
-void CBioImportColsSurvey::TakeCellTypes(CBioImportCols& cols) const
+void CBioImportColsSurvey::TakeTypes(SMaking& making) const
 {
-    QList<EBioImportColDataType> fallbacks;
-    for (const CElt& column : std::as_const(cols.columns))
-        fallbacks << (column.dataType == Date ? Date : Text);
-    BioImportCellTypes(m_facts, Choices().wordsForUnknown).Apply(cols.columns, fallbacks);
+    const EBioImportColDataType idType = IdType();
+    const CBioImportCellTypes cells = BioImportCellTypes(m_facts, Choices().wordsForUnknown);
+    for (qsizetype i = 0; i < making.cols.columns.size(); ++i) {
+        CElt& column = making.cols.columns[i];
+        const bool made = making.madeBy[i].has_value();
+        if (IsIdKind(column.kind))
+            column.dataType = idType;
+        else if (column.kind == UserField)
+            // A column that a step made anew is read as the cells were before the words for unknown were known.
+            column.dataType = made ? m_facts.types.UserFieldType(i, Text)
+                                   : cells.UserFieldType(i, column.dataType == Date ? Date : Text);
+        else if (made)
+            column.dataType = BioImportColDataTypesForKind(column.kind).first();
+    }
 }
 
-void CBioImportColsSurvey::LeaveOutRowNumbers(CBioImportCols& cols) const
+void CBioImportColsSurvey::LeaveOutRowNumbers(SMaking& making) const
 {
     for (const qsizetype position : BioImportRowNumberColumns(m_facts))
-        cols.columns[position] = {Ignore, Text, {}};
+        making.Make(position, Ignore, {});
 }
 
-void CBioImportColsSurvey::TakeSexCodes(CBioImportCols& cols) const
+void CBioImportColsSurvey::TakeSexCodes(SMaking& making) const
 {
     const CBioImportSexCodes::SCodes& codes = Choices().sexCodes;
+    CBioImportCols& cols = making.cols;
     cols.male = AppendedWords(cols.male, codes.male, codes.female);
     cols.female = AppendedWords(cols.female, codes.female, codes.male);
 }
@@ -276,7 +321,7 @@ struct CBioImportColsSurvey::SLinkingStep
 {
     EBioImportLinking how;
     EBioImportSurveyRule rule;
-    void (CBioImportColsSurvey::*link)(CBioImportCols&) const;
+    void (CBioImportColsSurvey::*link)(SMaking&) const;
 };
 
 const CBioImportColsSurvey::SLinkingStep& CBioImportColsSurvey::LinkingStep(EBioImportLinking how)
@@ -294,14 +339,15 @@ const CBioImportColsSurvey::SLinkingStep& CBioImportColsSurvey::LinkingStep(EBio
     return *std::ranges::find(kSteps, how, &SLinkingStep::how);
 }
 
-void CBioImportColsSurvey::Link(CBioImportCols& cols) const
+void CBioImportColsSurvey::Link(SMaking& making) const
 {
-    (this->*LinkingStep(Choices().linking.how).link)(cols);
+    (this->*LinkingStep(Choices().linking.how).link)(making);
 }
 
-void CBioImportColsSurvey::KeepIdsInAField(CBioImportCols& cols) const
+void CBioImportColsSurvey::KeepIdsInAField(SMaking& making) const
 {
     const SBioImportLinking& linking = Choices().linking;
+    CBioImportCols& cols = making.cols;
     cols.addidfield = cols.addidfield || BioImportIdsNeedField(m_facts, linking, cols) ||
                       !BioImportParentIdNeedingField(m_facts, linking, cols, Choices().wordsForUnknown).isEmpty();
 }
@@ -310,32 +356,55 @@ CBioImportColsSurvey::SSurveyed CBioImportColsSurvey::Surveyed(bool withReasons)
 {
     struct SStep
     {
-        void (CBioImportColsSurvey::*decide)(CBioImportCols&) const;
+        void (CBioImportColsSurvey::*decide)(SMaking&) const;
         EBioImportSurveyRule rule;
+        bool types = false; ///< The one step that decides the columns' types; the others keep them.
     };
-    // The order in which the survey makes the result; a column keeps the rule of the last step that changed it.
+    // The order in which the survey makes the result. Each step decides its own part of it: the columns left out,
+    // the kinds and labels of those that the linking takes or frees, every type, the options of the IDs, the codes of
+    // the sexes, the field for the IDs.
     const SStep steps[] = {
-        {&CBioImportColsSurvey::TakeCellTypes, EBioImportSurveyRule::TypeOfTheCells},
         {&CBioImportColsSurvey::LeaveOutRowNumbers, EBioImportSurveyRule::RowNumbers},
-        {&CBioImportColsSurvey::TakeSexCodes, EBioImportSurveyRule::AsDeduced},
         {&CBioImportColsSurvey::Link, LinkingStep(Choices().linking.how).rule},
-        {&CBioImportColsSurvey::ChooseIdOptions, EBioImportSurveyRule::TypeOfTheIds},
+        {&CBioImportColsSurvey::TakeTypes, EBioImportSurveyRule::AsDeduced, true},
+        {&CBioImportColsSurvey::ChooseIdOptions, EBioImportSurveyRule::AsDeduced},
+        {&CBioImportColsSurvey::TakeSexCodes, EBioImportSurveyRule::AsDeduced},
         {&CBioImportColsSurvey::KeepIdsInAField, EBioImportSurveyRule::AsDeduced},
     };
-    SSurveyed surveyed{m_facts.deduced, {}};
+    const qsizetype size = m_facts.deduced.columns.size();
+    SMaking making{m_facts.deduced, QList<std::optional<EBioImportSurveyRule>>(size), EBioImportSurveyRule::AsDeduced};
+    SSurveyed surveyed;
     if (withReasons)
-        surveyed.reasons.resize(m_facts.deduced.columns.size(), EBioImportSurveyRule::AsDeduced);
+        surveyed.reasons.resize(size, EBioImportSurveyRule::AsDeduced);
     for (const SStep& step : steps) {
-        const QList<CElt> before = withReasons ? surveyed.cols.columns : QList<CElt>();
-        (this->*step.decide)(surveyed.cols);
-        for (qsizetype i = 0; i < surveyed.reasons.size(); ++i) {
-            if (surveyed.cols.columns[i] != before[i])
-                surveyed.reasons[i] = step.rule;
-        }
+        const QList<CElt> before = withReasons ? making.cols.columns : QList<CElt>();
+        making.step = step.rule;
+        (this->*step.decide)(making);
+        for (qsizetype i = 0; i < surveyed.reasons.size(); ++i)
+            NoteReason(surveyed.reasons[i], before[i], making.cols.columns[i],
+                       step.types ? making.madeBy[i].value_or(TypeRuleOf(before[i].kind)) : step.rule, step.types);
     }
     // Which user fields give the parents' names follows from the kinds and labels chosen.
-    BioImportMarkParentNames(surveyed.cols);
+    BioImportMarkParentNames(making.cols);
+    surveyed.cols = std::move(making.cols);
     return surveyed;
+}
+
+void CBioImportColsSurvey::NoteReason(EBioImportSurveyRule& reason, const CElt& before, const CElt& after,
+                                      EBioImportSurveyRule rule, bool types)
+{
+    if (before == after)
+        return;
+    if (types) {
+        // The kind and the label stay; a type changed tells only where no step before changed the column.
+        Q_ASSERT(before.kind == after.kind && before.label == after.label);
+        if (reason == EBioImportSurveyRule::AsDeduced)
+            reason = rule;
+        return;
+    }
+    // Only the types' own step changes a type.
+    Q_ASSERT(before.dataType == after.dataType);
+    reason = rule;
 }
 
 CBioImportCols CBioImportColsSurvey::Result() const

@@ -91,45 +91,65 @@ private:
     };
     /// The reasons only `withReasons`, as they cost a copy of the columns at each step.
     SSurveyed Surveyed(bool withReasons) const;
+    /// The columns as the steps make them, with the step that decided the kind and label of each column it made.
+    struct SMaking
+    {
+        CBioImportCols cols;
+        QList<std::optional<EBioImportSurveyRule>> madeBy;
+        EBioImportSurveyRule step; ///< The step at work.
+
+        /// The kind and label of a column that no step before decided; its type is decided by TakeTypes.
+        void Make(qsizetype position, EBioImportColKind kind, const QString& label);
+        void Make(qsizetype position, const CBioImportCols::CElt& column);
+    };
+    /// A column keeps the rule of the last step that made its kind or label other than deduced. Where only the
+    /// types' step (`types`) made it other, the `rule` is that of the step that made the column, else of its type.
+    static void NoteReason(EBioImportSurveyRule& reason, const CBioImportCols::CElt& before,
+                           const CBioImportCols::CElt& after, EBioImportSurveyRule rule, bool types);
     // The steps of the result.
-    /// The user fields' types by the cells of the whole table.
-    void TakeCellTypes(CBioImportCols& cols) const;
-    void LeaveOutRowNumbers(CBioImportCols& cols) const;
-    /// The words of the sexes with the codes that the parents prove.
-    void TakeSexCodes(CBioImportCols& cols) const;
+    void LeaveOutRowNumbers(SMaking& making) const;
     /// As the linking says, by its own function of LinkingStep.
-    void Link(CBioImportCols& cols) const;
+    void Link(SMaking& making) const;
     struct SLinkingStep;
     /// How the linking makes the columns, and the rule by which it does.
     static const SLinkingStep& LinkingStep(EBioImportLinking how);
+    /// Every column's type: the IDs' type for the kinds of IDs, the cells' type for a user field, and for another
+    /// column that a step made, the type of its kind.
+    void TakeTypes(SMaking& making) const;
+    /// The words for unknown parents, and whether the IDs are read case sensitive.
+    void ChooseIdOptions(SMaking& making) const;
+    /// The words of the sexes with the codes that the parents prove.
+    void TakeSexCodes(SMaking& making) const;
     /// Where the animals keep their IDs in an "Input ID" field.
-    void KeepIdsInAField(CBioImportCols& cols) const;
+    void KeepIdsInAField(SMaking& making) const;
+    /// The type under which no two IDs of rows are one; text where names link.
+    EBioImportColDataType IdType() const;
 
-    // How each linking makes the columns.
-    void LinkByNameColumn(CBioImportCols& cols) const;
-    void LinkByProvenColumns(CBioImportCols& cols) const;
-    void LinkByLateColumns(CBioImportCols& cols) const;
+    // How each linking decides the kinds and labels of the columns it takes or frees. It reads the facts and the
+    // deduced columns; of its own choices only those before the column at hand.
+    void LinkByNameColumn(SMaking& making) const;
+    void LinkByProvenColumns(SMaking& making) const;
+    void LinkByLateColumns(SMaking& making) const;
     /// The survey anew with the parents' column decides; here the columns are as deduced.
-    void LinkByParentsColumn(CBioImportCols&) const {}
+    void LinkByParentsColumn(SMaking&) const {}
     CBioImportCols::CElt FormerParentColumn(const CBioImportCols& cols, qsizetype position) const;
     /// Where the cells proved the IDs and the parents: the columns taken for them, the column of sexes that tells them
     /// apart, and the others for what their cells are.
-    void LinkByCells(CBioImportCols& cols) const;
-    /// `named` where a column already holds the names.
-    CBioImportCols::CElt ColumnBesideCellLinks(const CBioImportCols& cols, qsizetype position, bool named,
-                                               const CBioImportCellLinks::SLinks& links) const;
+    void LinkByCells(SMaking& making) const;
+    /// `named` where a column already holds the names. Nothing where the column stays as deduced.
+    std::optional<CBioImportCols::CElt> ColumnBesideCellLinks(const CBioImportCols& cols, qsizetype position,
+                                                              bool named,
+                                                              const CBioImportCellLinks::SLinks& links) const;
     /// Without a header line: a column that the deduction took for IDs holds the names beside the linked columns.
     bool IsNamesBesideTheParents(const CBioImportCols& cols, qsizetype position, qsizetype sire, qsizetype dam) const;
     CBioImportCols::CElt NamesColumnOfCells(qsizetype position) const;
     /// The column of codes that the cells' links found the sexes in, where the deduction found none.
     CBioImportCols::CElt SexColumnOfCells(qsizetype position) const;
-    void TakeSexColumnOfCells(CBioImportCols& cols) const;
+    void TakeSexColumnOfCells(SMaking& making) const;
     /// Where the cells prove no parents' columns, none are taken for them.
-    void LeaveParentsOpen(CBioImportCols& cols) const;
+    void LeaveParentsOpen(SMaking& making) const;
     /// Numbered again by position where the table has no header, now that columns taken for parents are user fields.
     void RelabelUserFields(CBioImportCols& cols) const;
-    /// The words for unknown parents, and the ID type and case under which no two IDs of rows are one.
-    void ChooseIdOptions(CBioImportCols& cols) const;
 
     mutable SBioImportTableFacts m_facts;
     mutable std::optional<SChoices> m_choices;
