@@ -166,19 +166,30 @@ CElt CBioImportColsSurvey::NamesColumnOfCells(qsizetype position) const
     return {Name, Text, header.isEmpty() ? QString("NAME") : header};
 }
 
+CBioImportColsSurvey::ENamesOfCells CBioImportColsSurvey::NamesOfCells(const CElt& column, qsizetype position,
+                                                                       bool named,
+                                                                       const CBioImportCellLinks::SLinks& links) const
+{
+    using enum ENamesOfCells;
+    if (named || !IsIdKind(column.kind))
+        return None;
+    const QString header = CmnCSVCellText(m_facts.headers.value(position)).toUpper();
+    if (!header.isEmpty() && BioImportHeaderIsAnimalName(header))
+        return NamesHeading;
+    if (!header.isEmpty() && BioImportColumnHoldsNames(m_facts, position) &&
+        !BioImportHeadingHoldsAnIdWord(m_facts, position))
+        return TextsUnderAHeading;
+    if (BioImportColumnHoldsNamesBesideTheParents(m_facts, position, links.sire, links.dam))
+        return BesideTheParents;
+    return None;
+}
+
 std::optional<CElt> CBioImportColsSurvey::ColumnBesideCellLinks(const CBioImportCols& cols, qsizetype position,
                                                                 bool named,
                                                                 const CBioImportCellLinks::SLinks& links) const
 {
     const CElt& column = cols.columns[position];
-    const QString header = CmnCSVCellText(m_facts.headers.value(position));
-    // With a header line, the first column of texts is the names, whatever its heading says, but for one headed as
-    // IDs are, such as "Local ID", which is kept.
-    const bool names =
-        !named && IsIdKind(column.kind) && !header.isEmpty() &&
-        (BioImportHeaderIsAnimalName(header.toUpper()) ||
-         (BioImportColumnHoldsNames(m_facts, position) && !BioImportHeadingHoldsAnIdWord(m_facts, position)));
-    if (names || (!named && IsNamesBesideTheParents(cols, position, links.sire, links.dam)))
+    if (NamesOfCells(column, position, named, links) != ENamesOfCells::None)
         return NamesColumnOfCells(position);
     if (column.kind == AnimalId)
         return BioImportFormerIdColumn(m_facts, position, false);
@@ -212,7 +223,8 @@ void CBioImportColsSurvey::LinkByCells(SMaking& making) const
         const QString header = CmnCSVCellText(headers.value(position));
         return header.isEmpty() ? BioTerm(term, EBioTermFlag::UpperCase) + suffix : header;
     };
-    // The columns of names so far, kept count of rather than looked for at each column.
+    // The columns of names: those that the linking took before the column at hand, and those that the deduction took
+    // from it on; kept count of rather than looked for at each column.
     qsizetype names = std::ranges::count(cols.columns, Name, &CElt::kind);
     for (qsizetype i = 0; i < cols.columns.size(); ++i) {
         const bool named = names > 0;

@@ -136,6 +136,17 @@ private:
     /// Where the cells proved the IDs and the parents: the columns taken for them, the column of sexes that tells them
     /// apart, and the others for what their cells are.
     void LinkByCells(SMaking& making) const;
+    /// The rules of the names where the cells link: a column that the deduction took for IDs is taken for the
+    /// animals' names by the first of these that holds, where no column holds them yet.
+    enum class ENamesOfCells {
+        None,
+        NamesHeading,       ///< Its heading names the animals.
+        TextsUnderAHeading, ///< The first column of texts under any heading but one with an ID word, as "Local ID".
+        BesideTheParents,   ///< Without a header line: texts that mostly differ, which no parent cell names.
+    };
+    /// `named` where a column already holds the names.
+    ENamesOfCells NamesOfCells(const CBioImportCols::CElt& column, qsizetype position, bool named,
+                               const CBioImportCellLinks::SLinks& links) const;
     /// `named` where a column already holds the names. Nothing where the column stays as deduced.
     std::optional<CBioImportCols::CElt> ColumnBesideCellLinks(const CBioImportCols& cols, qsizetype position,
                                                               bool named,
