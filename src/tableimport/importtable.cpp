@@ -82,51 +82,7 @@ bool IsNameKey(const CBioImportId& id)
     return text && text->startsWith(u'\n');
 }
 
-/// Rows by a text of theirs with the slips of BioImportWithoutSlips set aside, for the few texts that are wanted.
-class CRowsWithoutSlips
-{
-public:
-    /// Where the IDs are told apart by their case, it is no slip.
-    explicit CRowsWithoutSlips(bool inCase = false) : m_inCase(inCase) {}
-
-    void Want(const QString& text)
-    {
-        if (QString key = BioImportWithoutSlips(text, m_inCase); !key.isEmpty()) {
-            m_wanted.insert(std::move(key));
-            m_wantedHashes.insert(BioImportWithoutSlipsHash(text));
-        }
-    }
-
-    void Index(const TBioImportRowBlocks<SBioImportRow>& rows, const std::function<QString(const SBioImportRow&)>& text)
-    {
-        if (m_wanted.empty())
-            return;
-        for (const SBioImportRow& row : rows) {
-            // Most rows are told apart by the hash alone, without a copy of their text.
-            const QString written = text(row);
-            if (written.isEmpty() || !m_wantedHashes.contains(BioImportWithoutSlipsHash(written)))
-                continue;
-            if (const auto wanted = m_wanted.find(BioImportWithoutSlips(written, m_inCase)); wanted != m_wanted.end()) {
-                auto [found, first] = m_rows.try_emplace(*wanted, &row);
-                if (!first)
-                    found->second = nullptr;
-            }
-        }
-    }
-
-    /// The one row that the text names so; null where it names none or several.
-    const SBioImportRow* Find(const QString& text) const
-    {
-        const auto found = m_rows.find(BioImportWithoutSlips(text, m_inCase));
-        return found == m_rows.end() ? nullptr : found->second;
-    }
-
-private:
-    bool m_inCase;
-    std::unordered_set<QString> m_wanted;
-    std::unordered_set<size_t> m_wantedHashes;
-    std::unordered_map<QString, const SBioImportRow*> m_rows; ///< Null where several rows are written so.
-};
+using CRowsWithoutSlips = TBioImportRowsWithoutSlips<const SBioImportRow*>;
 
 /// Keeps a progress window, which may be null, up to date.
 class CProgress
@@ -699,13 +655,14 @@ void CTableImporter::FindNamesWrittenWithSlips(std::unordered_set<QString>& with
     CRowsWithoutSlips named;
     for (const QString& key : withoutRows)
         named.Want(key);
-    named.Index(m_rows, [](const SBioImportRow& row) { return row.animal.name; });
+    for (const SBioImportRow& row : m_rows)
+        named.Add(row.animal.name, &row);
     for (SBioImportRow& row : m_rows) {
         for (const EBioSex side : kSides) {
             SBioImportMention& parent = side == EBioSex::Male ? row.sire : row.dam;
             if (!row.ParentByName(side) || !withoutRows.contains(parent.name.toUpper()))
                 continue;
-            if (const SBioImportRow* found = named.Find(parent.name); found && found != &row) {
+            if (const SBioImportRow* found = named.Find(parent.name).value_or(nullptr); found && found != &row) {
                 m_takenWithoutSlips.push_back({row.lineNumber, parent.name, found->animal.name});
                 parent.id = found->animal.id;
                 parent.written = found->animal.written;
@@ -756,13 +713,12 @@ void CTableImporter::FindIdsWrittenOtherwise(std::vector<STakenFor>& byLeadingId
         const QString text = animal.written.Text(id);
         if (BioImportSaysParentIsUnknown(text))
             continue;
-        const QStringView leading = BioImportLeadingId(text);
-        const auto row =
-            leading.isEmpty()
-                ? m_animals.end()
-                : m_animals.find(CBioImportId(m_cols.cs ? leading.toString() : leading.toString().toUpper()));
-        if (row != m_animals.end() && row->second.hasRow) {
-            rowOf.try_emplace(id, &row->first, true);
+        const auto isRow = [this](const QString& leading) {
+            const auto row = m_animals.find(CBioImportId(leading));
+            return row != m_animals.end() && row->second.hasRow;
+        };
+        if (const std::optional<QString> leading = BioImportLeadingRowId(text, m_cols.cs, isRow)) {
+            rowOf.try_emplace(id, &m_animals.find(CBioImportId(*leading))->first, true);
         } else {
             slipped.Want(text);
             bySlips.emplace_back(&id, text);
@@ -770,10 +726,11 @@ void CTableImporter::FindIdsWrittenOtherwise(std::vector<STakenFor>& byLeadingId
     }
     if (rowOf.empty() && bySlips.empty())
         return;
-    slipped.Index(m_rows, [](const SBioImportRow& row) { return row.animal.written.Text(*row.animal.id); });
+    for (const SBioImportRow& row : m_rows)
+        slipped.Add(row.animal.written.Text(*row.animal.id), &row);
     for (const auto& [id, text] : bySlips) {
-        if (const SBioImportRow* row = slipped.Find(text))
-            rowOf.try_emplace(*id, &*row->animal.id, false);
+        if (const std::optional<const SBioImportRow*> row = slipped.Find(text))
+            rowOf.try_emplace(*id, &*(*row)->animal.id, false);
     }
     // A row whose own parent a cell would be once its slips are set aside, as "Rex" is the sire of "Rex (AI)", shows
     // that the cell names another animal: it stays a parent without a row, in every row that writes it.

@@ -33,6 +33,7 @@ CBioImportIdCells::CBioImportIdCells(const CBioImportCols& deduced, qsizetype ce
 void CBioImportIdCells::Add(const QStringList& row)
 {
     m_rowsWrittenOtherwise.reset();
+    m_rowsWrittenOtherwiseInCase.reset();
     const auto cell = [&row](qsizetype position) {
         return position < 0 ? QString() : CmnCSVCellText(row.value(position));
     };
@@ -225,42 +226,63 @@ const QHash<QString, QString>& CBioImportIdCells::RowsWrittenOtherwise() const
 QHash<QString, QString> CBioImportIdCells::FindRowsWrittenOtherwise() const
 {
     TakeWaitingParents();
-    QHash<QString, QString> rows;
-    QHash<QString, QStringList> bySlips; // the parents' keys without their slips
-    QSet<size_t> hashes;                 // of those
+    QList<std::pair<QString, QString>> parents;
     for (auto parent = m_parents.cbegin(); parent != m_parents.cend(); ++parent) {
-        if (m_rowIds.contains(parent.key()) || BioImportSaysParentIsUnknown(parent.key()))
-            continue;
-        if (const QString leading = BioImportLeadingId(parent->written).toString().toUpper();
-            !leading.isEmpty() && m_rowIds.contains(leading)) {
-            rows.insert(parent.key(), leading);
-        } else if (QString slips = BioImportWithoutSlips(parent.key()); !slips.isEmpty()) {
-            bySlips[slips] << parent.key();
-            hashes.insert(BioImportWithoutSlipsHash(parent.key()));
-        }
+        if (!m_rowIds.contains(parent.key()) && !BioImportSaysParentIsUnknown(parent.key()))
+            parents.emplaceBack(parent.key(), parent->written);
     }
-    if (bySlips.isEmpty())
-        return rows;
-    QHash<QString, QString> rowOfSlips; // empty where several rows are written so
+    const auto isRow = [this](const QString& key) { return m_rowIds.contains(key); };
+    return BioImportRowsNamedOtherwise(parents, false, isRow, [this](TBioImportRowsWithoutSlips<QString>& rows) {
+        for (auto row = m_rowIds.cbegin(); row != m_rowIds.cend(); ++row)
+            rows.Add(row.key(), row.key());
+    });
+}
+
+const QHash<QString, SBioImportIdCellsAt>& CBioImportIdCells::RowsWrittenOtherwiseInCase() const
+{
+    if (!m_rowsWrittenOtherwiseInCase)
+        m_rowsWrittenOtherwiseInCase = FindRowsWrittenOtherwiseInCase();
+    return *m_rowsWrittenOtherwiseInCase;
+}
+
+QHash<QString, SBioImportIdCellsAt> CBioImportIdCells::FindRowsWrittenOtherwiseInCase() const
+{
+    QHash<QString, SBioImportIdCellsAt> rows; // by their IDs as written
     for (auto row = m_rowIds.cbegin(); row != m_rowIds.cend(); ++row) {
-        // Most rows are told apart by the hash alone, without a copy of their text.
-        if (!hashes.contains(BioImportWithoutSlipsHash(row.key())))
+        if (!m_spellingsOfKey.contains(row.key())) {
+            rows.insert(row->written, row->cells);
             continue;
-        const QString slips = BioImportWithoutSlips(row.key());
-        if (!bySlips.contains(slips))
-            continue;
-        if (const auto found = rowOfSlips.find(slips); found != rowOfSlips.end())
-            found->clear();
-        else
-            rowOfSlips.insert(slips, row.key());
-    }
-    for (auto slips = rowOfSlips.cbegin(); slips != rowOfSlips.cend(); ++slips) {
-        for (const QString& parent : bySlips[slips.key()]) {
-            if (!slips->isEmpty())
-                rows.insert(parent, *slips);
+        }
+        for (const auto& [text, cells] : Spellings(row.key())) {
+            if (cells.asRow.cells > 0)
+                rows.insert(text, cells.asRow);
         }
     }
-    return rows;
+    QList<std::pair<QString, QString>> parents;
+    const auto add = [&](const QString& text) {
+        if (!rows.contains(text) && !BioImportSaysParentIsUnknown(text))
+            parents.emplaceBack(text, text);
+    };
+    for (auto parent = m_parents.cbegin(); parent != m_parents.cend(); ++parent) {
+        if (!m_spellingsOfKey.contains(parent.key())) {
+            add(parent->written);
+            continue;
+        }
+        for (const auto& [text, cells] : Spellings(parent.key())) {
+            if (cells.asSire.cells > 0 || cells.asDam.cells > 0)
+                add(text);
+        }
+    }
+    const auto isRow = [&rows](const QString& text) { return rows.contains(text); };
+    QHash<QString, SBioImportIdCellsAt> named;
+    const QHash<QString, QString> otherwise =
+        BioImportRowsNamedOtherwise(parents, true, isRow, [&rows](TBioImportRowsWithoutSlips<QString>& slipped) {
+            for (auto row = rows.cbegin(); row != rows.cend(); ++row)
+                slipped.Add(row.key(), row.key());
+        });
+    for (auto parent = otherwise.cbegin(); parent != otherwise.cend(); ++parent)
+        named.insert(parent.key(), rows.value(*parent));
+    return named;
 }
 
 bool CBioImportIdCells::NumberNamesRow(const CBioImportNumberIds::SParent& parent) const
@@ -404,16 +426,22 @@ QList<std::pair<QString, CBioImportIdCells::SSpelling>> CBioImportIdCells::Spell
 
 void CBioImportIdCells::ForEachTextParentCellsInCase(const FParentCells& visit) const
 {
+    // A parent that names no row as written names one otherwise, as the import links it.
+    const QHash<QString, SBioImportIdCellsAt>& otherwise = RowsWrittenOtherwiseInCase();
+    const auto visitText = [&](const QString& text, SBioImportIdCellsAt asSire, SBioImportIdCellsAt asDam,
+                               SBioImportIdCellsAt asRow) {
+        visit(qHash(text), asSire, asDam, asRow.cells > 0 ? asRow : otherwise.value(text));
+    };
     for (auto parent = m_parents.cbegin(); parent != m_parents.cend(); ++parent) {
         const auto row = m_rowIds.constFind(parent.key());
         if (!m_spellingsOfKey.contains(parent.key()) && (row == m_rowIds.cend() || row->written == parent->written)) {
-            visit(qHash(parent->written), parent->asSire, parent->asDam,
-                  row == m_rowIds.cend() ? SBioImportIdCellsAt() : row->cells);
+            visitText(parent->written, parent->asSire, parent->asDam,
+                      row == m_rowIds.cend() ? SBioImportIdCellsAt() : row->cells);
             continue;
         }
         for (const auto& [text, cells] : Spellings(parent.key())) {
             if (cells.asSire.cells > 0 || cells.asDam.cells > 0)
-                visit(qHash(text), cells.asSire, cells.asDam, cells.asRow);
+                visitText(text, cells.asSire, cells.asDam, cells.asRow);
         }
     }
 }

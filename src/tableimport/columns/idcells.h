@@ -2,6 +2,7 @@
 
 #include "tableimport/columns/importcols.h"
 #include "tableimport/columns/numberids.h"
+#include "tableimport/columns/parentslips.h"
 
 #include <QHash>
 #include <QSet>
@@ -215,6 +216,9 @@ private:
     /// BioImportWithoutSlips, where it names exactly one), by their keys: the key of that row.
     const QHash<QString, QString>& RowsWrittenOtherwise() const;
     QHash<QString, QString> FindRowsWrittenOtherwise() const;
+    /// The same where the IDs are told apart by their case: of the parents as written, the cells of that row.
+    const QHash<QString, SBioImportIdCellsAt>& RowsWrittenOtherwiseInCase() const;
+    QHash<QString, SBioImportIdCellsAt> FindRowsWrittenOtherwiseInCase() const;
     bool NumberNamesRow(const CBioImportNumberIds::SParent& parent) const;
 
     /// Of the IDs of rows and of the parents apart.
@@ -232,6 +236,7 @@ private:
     std::vector<bool> m_droppedRows;      ///< Of those without an ID or with a repeated text ID, by row.
     std::optional<SBioImportRowOfZero> m_rowOfZero;
     mutable std::optional<QHash<QString, QString>> m_rowsWrittenOtherwise; ///< Found once the rows are in.
+    mutable std::optional<QHash<QString, SBioImportIdCellsAt>> m_rowsWrittenOtherwiseInCase; ///< Likewise.
     /// Of the parent cells, as the sires' cells write them, the rows whose dam's cell is the same parent.
     QHash<QString, qint32> m_rowsAsBoth;
     bool m_dump = false;

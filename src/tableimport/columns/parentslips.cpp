@@ -111,3 +111,39 @@ QStringView BioImportLeadingId(QStringView cell)
     }
     return {};
 }
+
+std::optional<QString> BioImportLeadingRowId(QStringView cell, bool inCase,
+                                             const std::function<bool(const QString&)>& isRow)
+{
+    const QStringView leading = BioImportLeadingId(cell);
+    if (leading.isEmpty())
+        return std::nullopt;
+    QString id = inCase ? leading.toString() : leading.toString().toUpper();
+    return isRow(id) ? std::optional(std::move(id)) : std::nullopt;
+}
+
+QHash<QString, QString>
+BioImportRowsNamedOtherwise(const QList<std::pair<QString, QString>>& parents, bool inCase,
+                            const std::function<bool(const QString&)>& isRow,
+                            const std::function<void(TBioImportRowsWithoutSlips<QString>&)>& addRows)
+{
+    QHash<QString, QString> rows;
+    TBioImportRowsWithoutSlips<QString> slipped(inCase);
+    QStringList bySlips;
+    for (const auto& [key, written] : parents) {
+        if (std::optional<QString> leading = BioImportLeadingRowId(written, inCase, isRow)) {
+            rows.insert(key, *leading);
+        } else {
+            slipped.Want(key);
+            bySlips << key;
+        }
+    }
+    if (bySlips.isEmpty())
+        return rows;
+    addRows(slipped);
+    for (const QString& key : std::as_const(bySlips)) {
+        if (std::optional<QString> row = slipped.Find(key))
+            rows.insert(key, *row);
+    }
+    return rows;
+}

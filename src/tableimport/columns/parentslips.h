@@ -1,6 +1,13 @@
 #pragma once
 
+#include <QHash>
+#include <QList>
 #include <QString>
+
+#include <functional>
+#include <optional>
+#include <unordered_map>
+#include <unordered_set>
 
 // How breeders write a parent otherwise than the row that it names: with a note or a slip of the pen, or with more
 // than the row's ID. A parent cell that names no row as written may name one so; the import and the Columns page link
@@ -18,3 +25,62 @@ size_t BioImportWithoutSlipsHash(QStringView cell);
 /// Where the cell begins with an ID that holds a digit, followed by a separator and more text, as a breed society
 /// writes a parent "SR12345 - Ch. Glenmoor Rex": the ID. Empty where it does not.
 QStringView BioImportLeadingId(QStringView cell);
+
+/// Where the cell begins with such an ID and a row has it, as `isRow` tells of an ID written so (in its case with
+/// `inCase`, else in upper case): that ID, written so. Nothing where it does not.
+std::optional<QString> BioImportLeadingRowId(QStringView cell, bool inCase,
+                                             const std::function<bool(const QString&)>& isRow);
+
+/// The rows that parents' cells name once their slips are set aside, where one row alone is written so. The import
+/// and the Columns page's count of the parents ask the same: a cell that names no row as written is taken for the row
+/// of its leading ID (BioImportLeadingRowId), else for the row that this finds, else for no row.
+template<class TRow>
+class TBioImportRowsWithoutSlips
+{
+public:
+    /// Where the IDs are told apart by their case, it is no slip.
+    explicit TBioImportRowsWithoutSlips(bool inCase = false) : m_inCase(inCase) {}
+
+    /// A parent's cell that names no row as written.
+    void Want(QStringView cell)
+    {
+        if (QString key = BioImportWithoutSlips(cell, m_inCase); !key.isEmpty()) {
+            m_wanted.insert(std::move(key));
+            m_wantedHashes.insert(BioImportWithoutSlipsHash(cell));
+        }
+    }
+
+    /// A row, by the text of its ID or name; once all the parents' cells are wanted.
+    void Add(QStringView written, const TRow& row)
+    {
+        // Most rows are told apart by the hash alone, without a copy of their text.
+        if (m_wanted.empty() || written.isEmpty() || !m_wantedHashes.contains(BioImportWithoutSlipsHash(written)))
+            return;
+        if (const auto wanted = m_wanted.find(BioImportWithoutSlips(written, m_inCase)); wanted != m_wanted.end()) {
+            auto [found, first] = m_rows.try_emplace(*wanted, row);
+            if (!first)
+                found->second.reset();
+        }
+    }
+
+    /// The one row that the cell names so; nothing where it names none or several.
+    std::optional<TRow> Find(QStringView cell) const
+    {
+        const auto found = m_rows.find(BioImportWithoutSlips(cell, m_inCase));
+        return found == m_rows.end() ? std::nullopt : found->second;
+    }
+
+private:
+    bool m_inCase;
+    std::unordered_set<QString> m_wanted;
+    std::unordered_set<size_t> m_wantedHashes;
+    std::unordered_map<QString, std::optional<TRow>> m_rows; ///< Nothing where several rows are written so.
+};
+
+/// Of `parents`, the parents' cells that name no row as written, by their keys and as written, the key of the row
+/// that each names otherwise by that rule; `addRows` adds the rows' keys, and is called only where a cell is left to
+/// its slips.
+QHash<QString, QString>
+BioImportRowsNamedOtherwise(const QList<std::pair<QString, QString>>& parents, bool inCase,
+                            const std::function<bool(const QString&)>& isRow,
+                            const std::function<void(TBioImportRowsWithoutSlips<QString>&)>& addRows);
