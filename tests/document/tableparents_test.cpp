@@ -236,16 +236,20 @@ TEST_F(TableParents, ParentsWrittenAsTheirIdAndName_LinkByTheId_AndTheRestIsLeft
 
 namespace {
 
-/// 600 dogs under `header`, by IDs such as "ab1" of `id`; the first 100 founders, rows 101 to 340 by them, rows 341
-/// on by the dogs of rows 101 to 300, written "ab91 (AI)" and "AB92?": 200 of the 300 parents, as written, name no
-/// row.
-QByteArray ParentsWrittenWithSlipsBeyondTheSample(const QByteArray& header, const std::function<QString(int)>& id)
+/// 600 dogs under `header`, or without one where it is empty, by IDs such as "ab1" of `id`; the first 100 founders,
+/// rows 101 to 340 by them, rows 341 on by the dogs of rows 101 to 300, of which those of each `every`-th row are
+/// written "ab91 (AI)" and, with `damsToo`, "AB92?": with every row and both, 200 of the 300 parents, as written, name
+/// no row.
+QByteArray ParentsWrittenWithSlipsBeyondTheSample(const QByteArray& header, const std::function<QString(int)>& id,
+                                                  int every, bool damsToo)
 {
-    QByteArray table = header + '\n';
+    QByteArray table = header.isEmpty() ? QByteArray() : header + '\n';
     for (int i = 1; i <= 600; ++i) {
         QString parents = i <= 100 ? "," : CmnFill("%1,%2", id(2 * (i % 50) + 1), id(2 * (i % 50) + 2));
-        if (i > 340)
-            parents = CmnFill("%1 (AI),%2?", id(2 * (i % 100) + 101), id(2 * (i % 100) + 102));
+        if (i > 340 && i % every == 0)
+            parents = CmnFill(damsToo ? "%1 (AI),%2?" : "%1 (AI),%2", id(2 * (i % 100) + 101), id(2 * (i % 100) + 102));
+        else if (i > 340)
+            parents = CmnFill("%1,%2", id(2 * (i % 100) + 101), id(2 * (i % 100) + 102));
         table += CmnFill("%1,Dog %2 of Glenmoor Kennel,%3,%4\n", id(i), i, parents, i % 2 ? "M" : "F").toUtf8();
     }
     return table;
@@ -253,31 +257,46 @@ QByteArray ParentsWrittenWithSlipsBeyondTheSample(const QByteArray& header, cons
 
 } // namespace
 
-TEST_F(TableParents, SlipsInTheParentsOfIdsToldApartByTheirCase_AreCountedOnThePageAsTheImportLinksThem)
+TEST_F(TableParents, SlipsInTheParentsOfIdsInCaseOrOfColumnsThatTheCellsFound_AreCountedOnThePageAsTheImportLinksThem)
 {
     const struct
     {
         const char* what;
         QByteArray header;
         std::function<QString(int)> id;
+        int every;
+        bool damsToo;
+        int taken; ///< Parent cells taken for a row: of the 260 rows from line 342 on, one or both parents each.
     } cases[] = {
         // Males "ab1", females "AB1": two dogs of one ID but for its case.
-        {"case-sensitive", "ID,Name,Sire,Dam,Sex", [](int row) { return CmnFill(row % 2 ? "ab%1" : "AB%1", row / 2); }},
+        {"case-sensitive", "ID,Name,Sire,Dam,Sex", [](int row) { return CmnFill(row % 2 ? "ab%1" : "AB%1", row / 2); },
+         1, true, 520},
+        // Without a header line, the cells find the IDs and the parents. Rows 344, 348, ... 600 write their sires with
+        // a note: 65 cells.
+        {"by the cells", "", [](int row) { return CmnFill("LR%1", row); }, 4, false, 65},
     };
     for (const auto& test : cases) {
         SCOPED_TRACE(test.what);
-        const QByteArray table = ParentsWrittenWithSlipsBeyondTheSample(test.header, test.id);
+        const QByteArray table = ParentsWrittenWithSlipsBeyondTheSample(test.header, test.id, test.every, test.damsToo);
         ExpectHardRowsBeyondTheSample(table);
-        // Were the 200 parents written with slips counted as in no row, Finish would ask before the import.
-        Import(table);
+        // Were the parents written with slips counted as in no row, the page would say so, and where they are most,
+        // Finish would ask before the import.
+        QString notes;
+        Import(table, [&notes](QWizard& wizard) {
+            GoToLastPage(wizard);
+            notes = ColumnsNotes(wizard);
+            Finish(wizard);
+        });
         ASSERT_TRUE(opened.document) << qPrintable(opened.error);
+        EXPECT_FALSE(notes.contains("in no row")) << qPrintable(notes);
         EXPECT_EQ(Reg().RecordCount(), 600) << qPrintable(opened.messages.join('\n'));
         // Row 341's sire is row 183, its dam row 184.
         EXPECT_EQ(Reg().FindRecord(341)->sire, 183);
         EXPECT_EQ(Reg().FindRecord(341)->dam, 184);
         EXPECT_TRUE(opened.messages.filter("taken for")
                         .value(0)
-                        .startsWith("520 parent cells name no row as they are written, but one row each once"))
+                        .startsWith(CmnFill("%1 parent cells name no row as they are written, but one row each once",
+                                            test.taken)))
             << qPrintable(opened.messages.join('\n'));
         EXPECT_EQ(opened.messages.filter("in no row"), QStringList()) << qPrintable(opened.messages.join('\n'));
     }

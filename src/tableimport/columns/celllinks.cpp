@@ -3,6 +3,8 @@
 
 #include "foundation/text/fill.h"
 #include "tableimport/columns/headerwords.h"
+#include "tableimport/columns/parentslips.h"
+#include "tableimport/columns/unknownparents.h"
 #include "tableimport/tablerecords.h"
 
 #include <QRegularExpression>
@@ -224,7 +226,37 @@ SBioImportParentCount CBioImportCellLinks::Parents(const SLinks& links, const QS
     for (const QString& word : wordsForUnknown)
         words << Key(word);
     const CBioImportTextKeys noRows;
-    return BioImportParentCount(KeysAt(links.sire), KeysAt(links.dam), ids ? ids->keys : noRows, words);
+    const CBioImportTextKeys& rows = ids ? ids->keys : noRows;
+    SBioImportParentCount count = BioImportParentCount(KeysAt(links.sire), KeysAt(links.dam), rows, words);
+    if (count.ofRows < count.all)
+        count.ofRows += ParentsOfRowsWrittenOtherwise(links, rows, words);
+    return count;
+}
+
+qsizetype CBioImportCellLinks::ParentsOfRowsWrittenOtherwise(const SLinks& links, const CBioImportTextKeys& rows,
+                                                             const QStringList& words) const
+{
+    // As the import links them: a parent that names no row as written may name one otherwise.
+    QSet<QString> texts;
+    for (const qsizetype position : {links.sire, links.dam}) {
+        const CBioImportTextKeys* parents = KeysAt(position);
+        if (!parents)
+            continue;
+        for (const CBioImportTextKeys::SKey& key : parents->Keys()) {
+            const QStringView text = parents->Text(key);
+            if (!rows.Contains(text) && !words.contains(text) && !BioImportSaysParentIsUnknown(text))
+                texts.insert(text.toString());
+        }
+    }
+    QList<std::pair<QString, QString>> parents;
+    for (const QString& text : std::as_const(texts))
+        parents.emplaceBack(text, text);
+    const auto isRow = [&rows](const QString& id) { return rows.Contains(id); };
+    const auto addRows = [&rows](TBioImportRowsWithoutSlips<QString>& slipped) {
+        for (const CBioImportTextKeys::SKey& key : rows.Keys())
+            slipped.Add(rows.Text(key), rows.Text(key).toString());
+    };
+    return BioImportRowsNamedOtherwise(parents, false, isRow, addRows).size();
 }
 
 bool CBioImportCellLinks::AreIntegersBesides(const SLinks& links, const QStringList& words) const

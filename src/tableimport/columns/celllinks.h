@@ -131,6 +131,10 @@ public:
     bool HeadingNamesARelativeOf(qsizetype position, qsizetype other) const;
     /// The different texts of the column, in upper case, with the first row of each; nothing where it holds no IDs.
     const CBioImportTextKeys* KeysAt(qsizetype position) const;
+    /// Of the parents of `links` that name no row as written and are no word for unknown, those that name one
+    /// otherwise, as the import links them.
+    qsizetype ParentsOfRowsWrittenOtherwise(const SLinks& links, const CBioImportTextKeys& rows,
+                                            const QStringList& words) const;
     /// The cell of the row, counted from 0, in upper case, where the column holds few different values; else empty.
     QString FewValueOf(qsizetype position, qint32 row) const;
 
