@@ -157,7 +157,7 @@ private:
     void ReportUndecodedLines();
     void ReportCommentLines(QChar comment);
     void ReportRepeatedHeaderLines();
-    void TakeTheGroupLine(const QStringList& title, const QStringList& header);
+    void TakeTheGroupLine(const CCmnCSVFormat& format, const QStringList& title, const QStringList& header);
     void ReportTitleLines();
     void ReportEmptyLines();
     void ReportTotalsLines();
@@ -325,7 +325,7 @@ bool CTableImporter::ReadRows(CCmnTextFileReader& reader, const CCmnCSVFormat& f
             m_rowsEnd = {records.LineNumber(), cells};
         } else if (std::exchange(headerAhead, false)) {
             header = cells;
-            TakeTheGroupLine(title, header);
+            TakeTheGroupLine(format, title, header);
         } else if (CmnCSVRepeatsHeader(header, cells)) {
             m_repeatedHeaderLines << records.LineNumber();
         } else if (CmnCSVIsEmptyRecord(cells)) {
@@ -528,10 +528,11 @@ void CTableImporter::ReportRepeatedHeaderLines()
                                       "%1 lines repeat the header line and were skipped (first on line %2).", {});
 }
 
-/// A line of groups right above the header is read with its labels, and is no title.
-void CTableImporter::TakeTheGroupLine(const QStringList& title, const QStringList& header)
+/// A line of groups right above the header is read with its labels, and is no title, as the wizard read the labels.
+void CTableImporter::TakeTheGroupLine(const CCmnCSVFormat& format, const QStringList& title, const QStringList& header)
 {
-    if (m_titleLines.isEmpty() || !BioImportGroupedHeadings(title, header))
+    if (m_titleLines.isEmpty() || !BioImportIsGroupLine(format, title, header) ||
+        !BioImportGroupedHeadings(title, header))
         return;
     m_groupLine = {m_titleLines.takeLast(), {}, true};
     for (const QString& group : title) {

@@ -197,6 +197,11 @@ bool BioImportIsGroupLine(const QStringList& groups, const QStringList& headings
     return !GroupStarts(groups, headings).isEmpty();
 }
 
+bool BioImportIsGroupLine(const CCmnCSVFormat& format, const QStringList& groups, const QStringList& headings)
+{
+    return format.header && !format.databaseEscapes && BioImportIsGroupLine(groups, headings);
+}
+
 std::optional<QStringList> BioImportGroupedHeadings(const QStringList& groups, const QStringList& headings)
 {
     const QList<qsizetype> starts = GroupStarts(groups, headings);
@@ -249,8 +254,7 @@ SFirstRecords FirstRecords(const CCmnCSVFormat& format, const QStringList& lines
     }
     // A dump's cells are spelt by the callers.
     const std::optional<qsizetype> header = BioImportParentsHeader(first.records);
-    if (format.header && !format.databaseEscapes && header && *header > 0 &&
-        BioImportIsGroupLine(first.records[*header - 1], first.records[*header]))
+    if (header && *header > 0 && BioImportIsGroupLine(format, first.records[*header - 1], first.records[*header]))
         first.groups = *header - 1;
     return first;
 }

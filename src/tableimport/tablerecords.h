@@ -38,6 +38,10 @@ std::optional<QStringList> BioImportGroupedHeadings(const QStringList& groups, c
 /// then the header line, whether the two can be read as one or not.
 bool BioImportIsGroupLine(const QStringList& groups, const QStringList& headings);
 
+/// The same of a table read in `format`: only with a header line, and never in a database's dump, whose cells are read
+/// with their escapes. The Column Formatting page and the import ask this alike.
+bool BioImportIsGroupLine(const CCmnCSVFormat& format, const QStringList& groups, const QStringList& headings);
+
 /// The column labels of a table with a header line, as HeaderFields gives them, or read with the groups above them.
 QStringList BioImportHeaderLabels(const CCmnCSVFormat& format, const QStringList& lines);
 

@@ -25,6 +25,17 @@ QString SexOf(int i)
     return i % 2 ? "M" : "F";
 }
 
+/// The note of the Column Formatting page that holds `words`, once the wizard is past the first page.
+QString FormatNote(QWizard& wizard, const QString& words)
+{
+    wizard.next();
+    for (const QLabel* label : wizard.currentPage()->findChildren<QLabel*>()) {
+        if (label->isVisible() && label->text().contains(words))
+            return label->text();
+    }
+    return {};
+}
+
 } // namespace
 
 TEST_F(TableLines, AnimalsAtTheEndOfTheTable_AreAnimalsWhateverTheirIds_AndTotalsAreSkipped)
@@ -216,11 +227,7 @@ TEST_F(TableLines, LabelsGroupedUnderTheAnimalAndItsParents_AreReadAsOneHeader)
     ASSERT_GT(table.size(), 10000);
     QString formatNote;
     Import(table, [&formatNote](QWizard& wizard) {
-        wizard.next();
-        for (const QLabel* label : wizard.currentPage()->findChildren<QLabel*>()) {
-            if (label->isVisible() && label->text().contains("groups"))
-                formatNote = label->text();
-        }
+        formatNote = FormatNote(wizard, "groups");
         QCoreApplication::processEvents();
         Snapshot(wizard, "import-format-grouped-labels");
         wizard.next();
@@ -266,4 +273,28 @@ TEST_F(TableLines, GroupsAboveLabelsThatDoNotRepeatUnderThem_AreAsked_AndImportA
     EXPECT_EQ(Pedigree()[0], "Dog 1");
     EXPECT_EQ(Pedigree()[499], "Dog 500 < Dog 1 x Dog 2");
     EXPECT_EQ(Text(500, "Owner"), "Smith");
+}
+
+TEST_F(TableLines, GroupsAboveTheLabelsOfADatabaseDump_AreATitle_AsTheFormatPageSays_AndTheMessagesSayTheSame)
+{
+    // A dump's cells are read with their escapes, and its labels are not read with groups: the line above them is a
+    // title, on the page and after the import alike.
+    QByteArray table = "Dog\t\t\tSire\t\tDam\t\nID\tName\tSex\tID\tName\tID\tName\n";
+    for (int i = 1; i <= 500; ++i) {
+        const int sire = 1 + 2 * (i % 5), dam = 2 + 2 * (i % 5);
+        const QString parents = i > 10 ? CmnFill("%1\tDog %1\t%2\tDog %2", sire, dam) : "\\N\t\\N\t\\N\t\\N";
+        table += CmnFill("%1\tDog %1\t%2\t%3\n", i, SexOf(i), parents).toUtf8();
+    }
+    ASSERT_GT(table.size(), 10000);
+    QString formatNote;
+    Import(table, [&formatNote](QWizard& wizard) {
+        formatNote = FormatNote(wizard, "Line 1");
+        Finish(wizard);
+    });
+    EXPECT_TRUE(formatNote.startsWith("Line 1 holds a title above the column labels, and no animal."))
+        << qPrintable(formatNote);
+    ASSERT_EQ(Pedigree().size(), 500) << qPrintable(opened.messages.join('\n'));
+    EXPECT_EQ(Pedigree()[499], "Dog 500 < Dog 1 x Dog 2");
+    EXPECT_EQ(opened.messages.filter("Line 1"),
+              QStringList("Line 1 stands above the header line and holds no animal, so it was skipped."));
 }
