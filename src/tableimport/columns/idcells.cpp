@@ -245,43 +245,53 @@ const QHash<QString, SBioImportIdCellsAt>& CBioImportIdCells::RowsWrittenOtherwi
     return *m_rowsWrittenOtherwiseInCase;
 }
 
+SBioImportIdCellsAt CBioImportIdCells::RowCellsInCase(const QString& text) const
+{
+    const QString key = text.toUpper();
+    const auto row = m_rowIds.constFind(key);
+    if (row == m_rowIds.cend())
+        return {};
+    if (!m_spellingsOfKey.contains(key))
+        return row->written == text ? row->cells : SBioImportIdCellsAt();
+    for (const auto& [spelt, cells] : Spellings(key)) {
+        if (spelt == text)
+            return cells.asRow;
+    }
+    return {};
+}
+
 QHash<QString, SBioImportIdCellsAt> CBioImportIdCells::FindRowsWrittenOtherwiseInCase() const
 {
-    QHash<QString, SBioImportIdCellsAt> rows; // by their IDs as written
-    for (auto row = m_rowIds.cbegin(); row != m_rowIds.cend(); ++row) {
-        if (!m_spellingsOfKey.contains(row.key())) {
-            rows.insert(row->written, row->cells);
-            continue;
-        }
-        for (const auto& [text, cells] : Spellings(row.key())) {
-            if (cells.asRow.cells > 0)
-                rows.insert(text, cells.asRow);
-        }
-    }
+    // Most tables have no parent that names no row; the rows are walked only for those that do.
     QList<std::pair<QString, QString>> parents;
-    const auto add = [&](const QString& text) {
-        if (!rows.contains(text) && !BioImportSaysParentIsUnknown(text))
+    const auto add = [&](const QString& text, SBioImportIdCellsAt asRow) {
+        if (asRow.cells == 0 && !BioImportSaysParentIsUnknown(text))
             parents.emplaceBack(text, text);
     };
     for (auto parent = m_parents.cbegin(); parent != m_parents.cend(); ++parent) {
         if (!m_spellingsOfKey.contains(parent.key())) {
-            add(parent->written);
+            add(parent->written, RowCellsInCase(parent->written));
             continue;
         }
         for (const auto& [text, cells] : Spellings(parent.key())) {
             if (cells.asSire.cells > 0 || cells.asDam.cells > 0)
-                add(text);
+                add(text, cells.asRow);
         }
     }
-    const auto isRow = [&rows](const QString& text) { return rows.contains(text); };
+    const auto isRow = [this](const QString& text) { return RowCellsInCase(text).cells > 0; };
+    const auto addRows = [this](TBioImportRowsWithoutSlips<QString>& slipped) {
+        // The rows' first spellings, then their others.
+        for (auto row = m_rowIds.cbegin(); row != m_rowIds.cend(); ++row)
+            slipped.Add(row->written, row->written);
+        for (auto spelling = m_spellings.cbegin(); spelling != m_spellings.cend(); ++spelling) {
+            if (spelling->asRow.cells > 0)
+                slipped.Add(spelling.key(), spelling.key());
+        }
+    };
     QHash<QString, SBioImportIdCellsAt> named;
-    const QHash<QString, QString> otherwise =
-        BioImportRowsNamedOtherwise(parents, true, isRow, [&rows](TBioImportRowsWithoutSlips<QString>& slipped) {
-            for (auto row = rows.cbegin(); row != rows.cend(); ++row)
-                slipped.Add(row.key(), row.key());
-        });
+    const QHash<QString, QString> otherwise = BioImportRowsNamedOtherwise(parents, true, isRow, addRows);
     for (auto parent = otherwise.cbegin(); parent != otherwise.cend(); ++parent)
-        named.insert(parent.key(), rows.value(*parent));
+        named.insert(parent.key(), RowCellsInCase(*parent));
     return named;
 }
 

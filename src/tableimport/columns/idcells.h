@@ -219,6 +219,8 @@ private:
     /// The same where the IDs are told apart by their case: of the parents as written, the cells of that row.
     const QHash<QString, SBioImportIdCellsAt>& RowsWrittenOtherwiseInCase() const;
     QHash<QString, SBioImportIdCellsAt> FindRowsWrittenOtherwiseInCase() const;
+    /// The cells of the row whose ID is written so, in its case; none where no row is.
+    SBioImportIdCellsAt RowCellsInCase(const QString& text) const;
     bool NumberNamesRow(const CBioImportNumberIds::SParent& parent) const;
 
     /// Of the IDs of rows and of the parents apart.
