@@ -63,9 +63,8 @@ SEvidence::SProven Proven(const SBioImportTableFacts& facts, const CBioImportCol
     return proven;
 }
 
-SEvidence::SCells Cells(const CBioImportColsSurvey& survey, const SBioImportLinking& linking)
+SEvidence::SCells Cells(const SBioImportTableFacts& facts, const CBioImportCols& cols, const SBioImportLinking& linking)
 {
-    const SBioImportTableFacts& facts = survey.Facts();
     if (linking.how == Undecided)
         return {true, linking.why};
     const CBioImportCellLinks& cells = facts.cellLinks;
@@ -74,7 +73,7 @@ SEvidence::SCells Cells(const CBioImportColsSurvey& survey, const SBioImportLink
         false, {}, cells.ColumnName(links.id), cells.ColumnName(links.sire), cells.ColumnName(links.dam), links.basis};
     const qsizetype former = linking.evidence.formerIds;
     if (former >= 0 && former != links.id && facts.deduced.columns[former].kind == AnimalId &&
-        survey.Result().columns[former].kind != Name)
+        cols.columns[former].kind != Name)
         taken.former = FormerIds(facts, cells.ColumnName(former), false);
     return taken;
 }
@@ -106,7 +105,7 @@ void AddLinks(SEvidence& evidence, const CBioImportColsSurvey& survey, const CBi
     else if (linking.how == ByProvenColumns)
         evidence.proven = Proven(facts, cols, linking.proven);
     else if (linking.how == ByCells || linking.how == Undecided)
-        evidence.cells = Cells(survey, linking);
+        evidence.cells = Cells(facts, cols, linking);
     else
         evidence.unproven = Unproven(facts);
 }
