@@ -490,11 +490,6 @@ void SCmnCSVEscapeEvidence::Add(const QStringList& rawFields, QChar quote)
     }
 }
 
-bool CmnCSVLooksLikeHeader(const QStringList& fields)
-{
-    return LooksLikeHeader(fields);
-}
-
 std::optional<SCmnCSVSurvey> CmnCSVSurvey(const CCmnCSVFormat& deduced, const QStringList& sampleLines,
                                           CCmnTextFileReader& lines, const std::function<bool()>& goOn)
 {

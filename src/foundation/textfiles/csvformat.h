@@ -82,9 +82,6 @@ struct SCmnCSVEscapeEvidence
     qint64 backslashed = 0;
 };
 
-/// Half the fields, or more, are single words, and none is empty.
-bool CmnCSVLooksLikeHeader(const QStringList& fields);
-
 /// Works out the separator, quote, escapes and header from sample lines. What they do not show keeps its value. Where
 /// the lines give the same number of fields under one separator alone, it is taken; otherwise the lines' votes for TAB
 /// or comma decide, or, where none votes, a separator that the records prove, as docs/file-format.md says.
