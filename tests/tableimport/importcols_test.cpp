@@ -849,6 +849,21 @@ TEST(ImportCols, WholeTable_GivesTypesThatKeepCellsBeyondTheSample)
                     "is made for it.");
 }
 
+TEST(ImportCols, WholeTable_GivesTheBirthDatesToOneOfTheColumnsThatTheCellsFree)
+{
+    // The first row has no dates, so that the deduction takes 'W' for a user field and 'S' for the sires; the cells
+    // link by 'Reg', 'P1' and 'P2', and free both columns of dates.
+    const QString rows = "A1,,,,\nA2,,,05/06/2011,07/08/2013\nA3,A1,A2,09/10/2012,11/12/2014";
+    const std::pair<QString, QString> cases[] = {
+        {"Reg,P1,P2,W,S", "Dog ID/Text | Sire ID/Text | Dam ID/Text | Date of Birth/Date | <S>/Text"},
+        // Where the deduction found the birth dates, no column freed gives them again.
+        {"Reg,P1,P2,Born,S", "Dog ID/Text | Sire ID/Text | Dam ID/Text | Date of Birth/Date | <S>/Text"},
+        {"Reg,P1,P2,S,Born", "Dog ID/Text | Sire ID/Text | Dam ID/Text | <S>/Text | Date of Birth/Date"},
+    };
+    for (const auto& [header, columns] : cases)
+        EXPECT_EQ(Surveyed(header, rows).first, columns) << header.toStdString();
+}
+
 TEST(ImportCols, WholeTable_TakesTheDatabaseNullMarkerForAnEmptyCell_WhereItsParentsDo)
 {
     const QString header = "ID,Sire,Dam,Litter,Weight";

@@ -17,6 +17,11 @@ bool IsIdKind(EBioImportColKind kind)
     return std::ranges::count(kBioImportIdKinds, kind) > 0;
 }
 
+bool Holds(const QList<CElt>& columns, EBioImportColKind kind)
+{
+    return std::ranges::count(columns, kind, &CElt::kind) > 0;
+}
+
 void SetIdType(CBioImportCols& cols, EBioImportColDataType type)
 {
     for (CElt& column : cols.columns) {
@@ -121,43 +126,59 @@ void CBioImportColsSurvey::LinkByNameColumn(SMaking& making) const
 }
 
 /// A column that its cells made a parent's, as they would have made it without the parents' columns.
-CElt CBioImportColsSurvey::FormerParentColumn(const CBioImportCols& cols, qsizetype position) const
+CElt CBioImportColsSurvey::FormerParentColumn(qsizetype position, bool birthDate) const
 {
-    if (m_facts.types.HoldsDates(position) && !cols.Find(DateOfBirth))
+    if (birthDate)
         return {DateOfBirth, Date, BioTerm(EBioTerm::DateOfBirth, EBioTermFlag::UpperCase)};
     return {UserField, m_facts.types.UserFieldType(position, Text), {}};
+}
+
+void CBioImportColsSurvey::FreeColumns(SMaking& making, const QList<qsizetype>& freed, const QList<CElt>& start) const
+{
+    const auto dated = std::ranges::find_if(freed, [this](qsizetype i) { return m_facts.types.HoldsDates(i); });
+    const qsizetype birthDate = Holds(start, DateOfBirth) || dated == freed.end() ? -1 : *dated;
+    for (const qsizetype position : freed)
+        making.Make(position, FormerParentColumn(position, position == birthDate));
 }
 
 void CBioImportColsSurvey::LinkByProvenColumns(SMaking& making) const
 {
     const SLinks& links = Choices().linking.proven;
-    CBioImportCols& cols = making.cols;
-    for (qsizetype i = 0; i < cols.columns.size(); ++i) {
-        CElt& column = cols.columns[i];
+    const QList<CElt> start = making.cols.columns;
+    const qsizetype names = NamesBesideTheParents(start, links);
+    QList<qsizetype> freed;
+    for (qsizetype i = 0; i < start.size(); ++i) {
+        const CElt& column = start[i];
         if (i == links.name)
             making.Make(i, AnimalId, column.label);
         else if (i == links.sire)
             making.Make(i, SireId, BioTerm(EBioTerm::Sire, EBioTermFlag::UpperCase) + " ID");
         else if (i == links.dam)
             making.Make(i, DamId, BioTerm(EBioTerm::Dam, EBioTermFlag::UpperCase) + " ID");
-        else if (IsNamesBesideTheParents(cols, i, links.sire, links.dam))
+        else if (i == names)
             making.Make(i, NamesColumnOfCells(i));
         else if (column.kind == AnimalId)
             making.Make(i, BioImportFormerIdColumn(m_facts, i, false));
         else if (IsIdKind(column.kind))
-            making.Make(i, FormerParentColumn(cols, i));
+            freed << i;
         else if (column.kind == UserField)
-            column.label.clear();
+            making.cols.columns[i].label.clear();
     }
+    FreeColumns(making, freed, start);
     // Numbered again, now that columns taken for parents are user fields.
-    BioImportLabelUserFieldsByPosition(cols.columns, m_facts.headers);
+    BioImportLabelUserFieldsByPosition(making.cols.columns, m_facts.headers);
 }
 
-bool CBioImportColsSurvey::IsNamesBesideTheParents(const CBioImportCols& cols, qsizetype position, qsizetype sire,
-                                                   qsizetype dam) const
+qsizetype CBioImportColsSurvey::NamesBesideTheParents(const QList<CElt>& start, const SLinks& links) const
 {
-    return IsIdKind(cols.columns[position].kind) && !cols.Find(Name) &&
-           BioImportColumnHoldsNamesBesideTheParents(m_facts, position, sire, dam);
+    if (Holds(start, Name))
+        return -1;
+    for (qsizetype i = 0; i < start.size(); ++i) {
+        if (i != links.name && IsIdKind(start[i].kind) &&
+            BioImportColumnHoldsNamesBesideTheParents(m_facts, i, links.sire, links.dam))
+            return i;
+    }
+    return -1;
 }
 
 CElt CBioImportColsSurvey::NamesColumnOfCells(qsizetype position) const
@@ -167,11 +188,10 @@ CElt CBioImportColsSurvey::NamesColumnOfCells(qsizetype position) const
 }
 
 CBioImportColsSurvey::ENamesOfCells CBioImportColsSurvey::NamesOfCells(const CElt& column, qsizetype position,
-                                                                       bool named,
                                                                        const CBioImportCellLinks::SLinks& links) const
 {
     using enum ENamesOfCells;
-    if (named || !IsIdKind(column.kind))
+    if (!IsIdKind(column.kind))
         return None;
     const QString header = CmnCSVCellText(m_facts.headers.value(position)).toUpper();
     if (!header.isEmpty() && BioImportHeaderIsAnimalName(header))
@@ -184,18 +204,17 @@ CBioImportColsSurvey::ENamesOfCells CBioImportColsSurvey::NamesOfCells(const CEl
     return None;
 }
 
-std::optional<CElt> CBioImportColsSurvey::ColumnBesideCellLinks(const CBioImportCols& cols, qsizetype position,
-                                                                bool named,
-                                                                const CBioImportCellLinks::SLinks& links) const
+qsizetype CBioImportColsSurvey::NamesOfCellLinks(const QList<CElt>& start, const CBioImportCellLinks::SLinks& links,
+                                                 qsizetype sex) const
 {
-    const CElt& column = cols.columns[position];
-    if (NamesOfCells(column, position, named, links) != ENamesOfCells::None)
-        return NamesColumnOfCells(position);
-    if (column.kind == AnimalId)
-        return BioImportFormerIdColumn(m_facts, position, false);
-    if (IsIdKind(column.kind) || column.kind == UserField)
-        return FormerParentColumn(cols, position);
-    return std::nullopt;
+    if (Holds(start, Name))
+        return -1;
+    for (qsizetype i = 0; i < start.size(); ++i) {
+        if (i != links.id && i != links.sire && i != links.dam && i != sex &&
+            NamesOfCells(start[i], i, links) != ENamesOfCells::None)
+            return i;
+    }
+    return -1;
 }
 
 CElt CBioImportColsSurvey::SexColumnOfCells(qsizetype position) const
@@ -204,10 +223,15 @@ CElt CBioImportColsSurvey::SexColumnOfCells(qsizetype position) const
     return {Sex, Text, header.isEmpty() ? BioTerm(EBioTerm::Sex, EBioTermFlag::UpperCase) : header};
 }
 
+qsizetype CBioImportColsSurvey::SexOfCells() const
+{
+    return m_facts.deduced.Find(Sex) ? -1 : BioImportSexPosition(m_facts, Choices().linking);
+}
+
 void CBioImportColsSurvey::TakeSexColumnOfCells(SMaking& making) const
 {
-    const qsizetype sex = BioImportSexPosition(m_facts, Choices().linking);
-    if (sex < 0 || making.cols.Find(Sex))
+    const qsizetype sex = SexOfCells();
+    if (sex < 0)
         return;
     making.Make(sex, SexColumnOfCells(sex));
     RelabelUserFields(making.cols);
@@ -215,32 +239,33 @@ void CBioImportColsSurvey::TakeSexColumnOfCells(SMaking& making) const
 
 void CBioImportColsSurvey::LinkByCells(SMaking& making) const
 {
-    const CBioImportCols& cols = making.cols;
+    const QList<CElt> start = making.cols.columns;
     const CBioImportCellLinks::SLinks& links = Choices().linking.cells;
-    const qsizetype sex = BioImportSexPosition(m_facts, Choices().linking);
-    const QStringList& headers = m_facts.headers;
-    const auto label = [&headers](qsizetype position, EBioTerm term, const QString& suffix) {
-        const QString header = CmnCSVCellText(headers.value(position));
+    const qsizetype sex = SexOfCells();
+    const qsizetype names = NamesOfCellLinks(start, links, sex);
+    const auto label = [this](qsizetype position, EBioTerm term, const QString& suffix) {
+        const QString header = CmnCSVCellText(m_facts.headers.value(position));
         return header.isEmpty() ? BioTerm(term, EBioTermFlag::UpperCase) + suffix : header;
     };
-    // The columns of names: those that the linking took before the column at hand, and those that the deduction took
-    // from it on; kept count of rather than looked for at each column.
-    qsizetype names = std::ranges::count(cols.columns, Name, &CElt::kind);
-    for (qsizetype i = 0; i < cols.columns.size(); ++i) {
-        const bool named = names > 0;
-        names -= cols.columns[i].kind == Name ? 1 : 0;
+    QList<qsizetype> freed;
+    for (qsizetype i = 0; i < start.size(); ++i) {
+        const EBioImportColKind kind = start[i].kind;
         if (i == links.id)
             making.Make(i, AnimalId, label(i, EBioTerm::Animal, " ID"));
         else if (i == links.sire)
             making.Make(i, SireId, label(i, EBioTerm::Sire, " ID"));
         else if (i == links.dam)
             making.Make(i, DamId, label(i, EBioTerm::Dam, " ID"));
-        else if (i == sex && !cols.Find(Sex))
+        else if (i == sex)
             making.Make(i, SexColumnOfCells(i));
-        else if (const std::optional<CElt> column = ColumnBesideCellLinks(cols, i, named, links))
-            making.Make(i, *column);
-        names += cols.columns[i].kind == Name ? 1 : 0;
+        else if (i == names)
+            making.Make(i, NamesColumnOfCells(i));
+        else if (kind == AnimalId)
+            making.Make(i, BioImportFormerIdColumn(m_facts, i, false));
+        else if (IsIdKind(kind) || kind == UserField)
+            freed << i;
     }
+    FreeColumns(making, freed, start);
     RelabelUserFields(making.cols);
 }
 
@@ -255,10 +280,13 @@ void CBioImportColsSurvey::RelabelUserFields(CBioImportCols& cols) const
 
 void CBioImportColsSurvey::LeaveParentsOpen(SMaking& making) const
 {
-    for (qsizetype i = 0; i < making.cols.columns.size(); ++i) {
-        if (const EBioImportColKind kind = making.cols.columns[i].kind; kind == SireId || kind == DamId)
-            making.Make(i, FormerParentColumn(making.cols, i));
+    const QList<CElt> start = making.cols.columns;
+    QList<qsizetype> freed;
+    for (qsizetype i = 0; i < start.size(); ++i) {
+        if (start[i].kind == SireId || start[i].kind == DamId)
+            freed << i;
     }
+    FreeColumns(making, freed, start);
     RelabelUserFields(making.cols);
 }
 

@@ -126,35 +126,42 @@ private:
     EBioImportColDataType IdType() const;
 
     // How each linking decides the kinds and labels of the columns it takes or frees. It reads the facts and the
-    // deduced columns; of its own choices only those before the column at hand.
+    // columns as it finds them, never what it has made of them: the column of the sexes and that of the names are
+    // decided before it makes any column, and the one of the columns it frees that gives the birth dates before it
+    // makes those.
     void LinkByNameColumn(SMaking& making) const;
     void LinkByProvenColumns(SMaking& making) const;
     void LinkByLateColumns(SMaking& making) const;
     /// The survey anew with the parents' column decides; here the columns are as deduced.
     void LinkByParentsColumn(SMaking&) const {}
-    CBioImportCols::CElt FormerParentColumn(const CBioImportCols& cols, qsizetype position) const;
+    /// `birthDate` where the column becomes the Date of Birth.
+    CBioImportCols::CElt FormerParentColumn(qsizetype position, bool birthDate) const;
+    /// Makes the columns at `freed`, which the linking frees from the IDs and the parents, as FormerParentColumn does:
+    /// the first of them that holds dates gives the birth dates where none of the `start` columns does.
+    void FreeColumns(SMaking& making, const QList<qsizetype>& freed, const QList<CBioImportCols::CElt>& start) const;
+    /// Where the names link: the column that the deduction took for IDs and that holds the names beside the linked
+    /// columns, where no column of `start` holds them; else -1.
+    qsizetype NamesBesideTheParents(const QList<CBioImportCols::CElt>& start, const SLinks& links) const;
     /// Where the cells proved the IDs and the parents: the columns taken for them, the column of sexes that tells them
     /// apart, and the others for what their cells are.
     void LinkByCells(SMaking& making) const;
     /// The rules of the names where the cells link: a column that the deduction took for IDs is taken for the
-    /// animals' names by the first of these that holds, where no column holds them yet.
+    /// animals' names by the first of these that holds, where no column as the linking finds them holds them.
     enum class ENamesOfCells {
         None,
         NamesHeading,       ///< Its heading names the animals.
         TextsUnderAHeading, ///< The first column of texts under any heading but one with an ID word, as "Local ID".
         BesideTheParents,   ///< Without a header line: texts that mostly differ, which no parent cell names.
     };
-    /// `named` where a column already holds the names.
-    ENamesOfCells NamesOfCells(const CBioImportCols::CElt& column, qsizetype position, bool named,
+    ENamesOfCells NamesOfCells(const CBioImportCols::CElt& column, qsizetype position,
                                const CBioImportCellLinks::SLinks& links) const;
-    /// `named` where a column already holds the names. Nothing where the column stays as deduced.
-    std::optional<CBioImportCols::CElt> ColumnBesideCellLinks(const CBioImportCols& cols, qsizetype position,
-                                                              bool named,
-                                                              const CBioImportCellLinks::SLinks& links) const;
-    /// Without a header line: a column that the deduction took for IDs holds the names beside the linked columns.
-    bool IsNamesBesideTheParents(const CBioImportCols& cols, qsizetype position, qsizetype sire, qsizetype dam) const;
+    /// The column that the cells' links take for the names, the first that a rule of the names holds for, where no
+    /// column of `start` holds them; else -1.
+    qsizetype NamesOfCellLinks(const QList<CBioImportCols::CElt>& start, const CBioImportCellLinks::SLinks& links,
+                               qsizetype sex) const;
     CBioImportCols::CElt NamesColumnOfCells(qsizetype position) const;
-    /// The column of codes that the cells' links found the sexes in, where the deduction found none.
+    /// The column of codes that the cells' links found the sexes in, where the deduction found none; else -1.
+    qsizetype SexOfCells() const;
     CBioImportCols::CElt SexColumnOfCells(qsizetype position) const;
     void TakeSexColumnOfCells(SMaking& making) const;
     /// Where the cells prove no parents' columns, none are taken for them.
