@@ -57,7 +57,7 @@ std::optional<std::pair<qsizetype, qsizetype>> CBioImportColsSurvey::ParentsByPl
 {
     const auto parents = GuessedParents(Choices().linking.parentsByPlace);
     // A table without header is read in this order.
-    if (parents && m_facts.headers.isEmpty() && Result().Position(AnimalId) < parents->first &&
+    if (parents && m_facts.headers.isEmpty() && Made().cols.Position(AnimalId) < parents->first &&
         parents->first < parents->second)
         return std::nullopt;
     return parents;
@@ -72,7 +72,7 @@ std::optional<std::pair<qsizetype, qsizetype>> CBioImportColsSurvey::GuessedPare
 {
     if (!guessed)
         return std::nullopt;
-    const CBioImportCols cols = Result();
+    const CBioImportCols& cols = Made().cols;
     const qsizetype sires = cols.Position(SireId);
     const qsizetype dams = cols.Position(DamId);
     if (sires < 0 || dams < 0)
@@ -88,6 +88,7 @@ const CBioImportColsSurvey::SChoices& CBioImportColsSurvey::Choices() const
             m_facts.Settle(m_settleBy ? *m_settleBy : Result());
             m_choices = ChoicesOfFacts();
             m_parents.reset();
+            m_made.reset();
         }
     }
     return *m_choices;
@@ -392,7 +393,7 @@ void CBioImportColsSurvey::KeepIdsInAField(SMaking& making) const
                       !BioImportParentIdNeedingField(m_facts, linking, cols, Choices().wordsForUnknown).isEmpty();
 }
 
-CBioImportColsSurvey::SSurveyed CBioImportColsSurvey::Surveyed(bool withReasons) const
+CBioImportColsSurvey::SSurveyed CBioImportColsSurvey::Surveyed() const
 {
     struct SStep
     {
@@ -414,10 +415,9 @@ CBioImportColsSurvey::SSurveyed CBioImportColsSurvey::Surveyed(bool withReasons)
     const qsizetype size = m_facts.deduced.columns.size();
     SMaking making{m_facts.deduced, QList<std::optional<EBioImportSurveyRule>>(size), EBioImportSurveyRule::AsDeduced};
     SSurveyed surveyed;
-    if (withReasons)
-        surveyed.reasons.resize(size, EBioImportSurveyRule::AsDeduced);
+    surveyed.reasons.resize(size, EBioImportSurveyRule::AsDeduced);
     for (const SStep& step : steps) {
-        const QList<CElt> before = withReasons ? making.cols.columns : QList<CElt>();
+        const QList<CElt> before = making.cols.columns;
         making.step = step.rule;
         (this->*step.decide)(making);
         for (qsizetype i = 0; i < surveyed.reasons.size(); ++i)
@@ -447,20 +447,28 @@ void CBioImportColsSurvey::NoteReason(EBioImportSurveyRule& reason, const CElt& 
     reason = rule;
 }
 
+const CBioImportColsSurvey::SSurveyed& CBioImportColsSurvey::Made() const
+{
+    // The choices come first: before the facts are settled, the survey makes a result to settle them by.
+    Choices();
+    if (!m_made)
+        m_made = Surveyed();
+    return *m_made;
+}
+
 CBioImportCols CBioImportColsSurvey::Result() const
 {
-    return Surveyed(false).cols;
+    return Made().cols;
 }
 
 QList<EBioImportSurveyRule> CBioImportColsSurvey::Reasons() const
 {
-    return Surveyed(true).reasons;
+    return Made().reasons;
 }
 
 std::pair<CBioImportCols, QList<EBioImportSurveyRule>> CBioImportColsSurvey::ResultAndReasons() const
 {
-    SSurveyed surveyed = Surveyed(true);
-    return {std::move(surveyed.cols), std::move(surveyed.reasons)};
+    return {Made().cols, Made().reasons};
 }
 
 std::optional<CBioImportCols> CBioImportColsSurvey::LinkedByTheParentsColumn() const

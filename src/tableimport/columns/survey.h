@@ -25,6 +25,7 @@ public:
         m_facts.Add(row, line);
         m_choices.reset();
         m_parents.reset();
+        m_made.reset();
     }
     /// Once the rows held back at the end are judged: the lines of totals among them are left out.
     const SBioImportTableFacts& Facts() const
@@ -89,8 +90,9 @@ private:
         CBioImportCols cols;
         QList<EBioImportSurveyRule> reasons;
     };
-    /// The reasons only `withReasons`, as they cost a copy of the columns at each step.
-    SSurveyed Surveyed(bool withReasons) const;
+    SSurveyed Surveyed() const;
+    /// That, made once for the facts and the choices as they stand.
+    const SSurveyed& Made() const;
     /// The columns as the steps make them, with the step that decided the kind and label of each column it made.
     struct SMaking
     {
@@ -172,5 +174,6 @@ private:
     mutable SBioImportTableFacts m_facts;
     mutable std::optional<SChoices> m_choices;
     mutable std::optional<SBioImportParentCount> m_parents;
+    mutable std::optional<SSurveyed> m_made;
     std::optional<CBioImportCols> m_settleBy;
 };
