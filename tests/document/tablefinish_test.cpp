@@ -97,18 +97,6 @@ protected:
             Finish(wizard);
         });
     }
-
-    /// Imports the table on automatic, and gives the notes that the Columns page showed before Finish.
-    QString ImportNotingThePage(const QByteArray& table)
-    {
-        QString notes;
-        Import(table, [&notes](QWizard& wizard) {
-            GoToLastPage(wizard);
-            notes = ColumnsNotes(wizard);
-            Finish(wizard);
-        });
-        return notes;
-    }
 };
 
 } // namespace

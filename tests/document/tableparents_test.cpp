@@ -281,12 +281,7 @@ TEST_F(TableParents, SlipsInTheParentsOfIdsInCaseOrOfColumnsThatTheCellsFound_Ar
         ExpectHardRowsBeyondTheSample(table);
         // Were the parents written with slips counted as in no row, the page would say so, and where they are most,
         // Finish would ask before the import.
-        QString notes;
-        Import(table, [&notes](QWizard& wizard) {
-            GoToLastPage(wizard);
-            notes = ColumnsNotes(wizard);
-            Finish(wizard);
-        });
+        const QString notes = ImportNotingThePage(table);
         ASSERT_TRUE(opened.document) << qPrintable(opened.error);
         EXPECT_FALSE(notes.contains("in no row")) << qPrintable(notes);
         EXPECT_EQ(Reg().RecordCount(), 600) << qPrintable(opened.messages.join('\n'));
@@ -299,5 +294,77 @@ TEST_F(TableParents, SlipsInTheParentsOfIdsInCaseOrOfColumnsThatTheCellsFound_Ar
                                             test.taken)))
             << qPrintable(opened.messages.join('\n'));
         EXPECT_EQ(opened.messages.filter("in no row"), QStringList()) << qPrintable(opened.messages.join('\n'));
+    }
+}
+
+namespace {
+
+/// 600 dogs under `header`, each line written by `line` from its row and the rows of its parents, 0 for none: the
+/// first 100 founders, rows 101 to 340 by them, rows 341 on by the dogs of rows 101 to 300.
+QByteArray DogsWrittenByTheirRows(const QByteArray& header,
+                                  const std::function<QString(int row, int sire, int dam)>& line)
+{
+    QByteArray table = header + '\n';
+    for (int i = 1; i <= 600; ++i) {
+        const int sire = i <= 100 ? 0 : i <= 340 ? 2 * (i % 50) + 1 : 2 * (i % 100) + 101;
+        table += line(i, sire, sire == 0 ? 0 : sire + 1).toUtf8() + '\n';
+    }
+    return table;
+}
+
+/// Under `ID,Code,Nom,Pere,Mere,Sexe`, a herd whose parents name the dogs by their codes, LR1 to LR600, rather than by
+/// the IDs DE-1 to DE-600; each sire as `sire` writes it.
+QByteArray ParentsByCode(const std::function<QString(int row, const QString& sire)>& sire)
+{
+    return DogsWrittenByTheirRows("ID,Code,Nom,Pere,Mere,Sexe", [&sire](int row, int sireRow, int damRow) {
+        const auto code = [](int of) { return of == 0 ? QString() : CmnFill("LR%1", of); };
+        return CmnFill("DE-%1,LR%1,Chien %1 du Moulin,%2,%3,%4", row, sire(row, code(sireRow)), code(damRow),
+                       row % 2 ? "M" : "F");
+    });
+}
+
+} // namespace
+
+TEST_F(TableParents, ARowsOwnIdWithANoteAsItsSire_IsOnThePageAsAfterTheImportAParentWithoutARow)
+{
+    // Row 401 is sired by "<its own ID> (AI)", a namesake of its own, as is row 451; of the 301 parents, that one is
+    // in no row.
+    const auto idLine = [](const std::function<QString(int)>& id) {
+        return [id](int row, int sire, int dam) {
+            const QString sireCell = row == 401 || row == 451 ? id(401) + " (AI)" : sire == 0 ? QString() : id(sire);
+            return CmnFill("%1,Dog %2 of Glenmoor Kennel,%3,%4,%5", id(row), row, sireCell,
+                           dam == 0 ? QString() : id(dam), row % 2 ? "M" : "F");
+        };
+    };
+    const struct
+    {
+        const char* what;
+        QByteArray table;
+        const char* columns; ///< Of the sires, the dams and the IDs.
+    } cases[] = {
+        {"IDs", DogsWrittenByTheirRows("ID,Name,Sire,Dam,Sex", idLine([](int row) { return CmnFill("LR%1", row); })),
+         "'Sire' and 'Dam' is in no row of 'ID'"},
+        // Males "ab1", females "AB1": two dogs of one ID but for its case.
+        {"case-sensitive", DogsWrittenByTheirRows("ID,Name,Sire,Dam,Sex", idLine([](int row) {
+                                                      return CmnFill(row % 2 ? "ab%1" : "AB%1", row / 2);
+                                                  })),
+         "'Sire' and 'Dam' is in no row of 'ID'"},
+        {"linked by another column", ParentsByCode([](int row, const QString& sire) {
+             return row == 401 || row == 451 ? QString("LR401 (AI)") : sire;
+         }),
+         "'Pere' and 'Mere' is in no row of 'Code'"},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.what);
+        ExpectHardRowsBeyondTheSample(test.table);
+        const QString notes = ImportNotingThePage(test.table);
+        ASSERT_TRUE(opened.document) << qPrintable(opened.error);
+        const QString inNoRow = QString("1 of the 301 parents in ") + test.columns;
+        EXPECT_TRUE(notes.contains(inNoRow)) << qPrintable(notes);
+        EXPECT_EQ(opened.messages.filter(inNoRow).size(), 1) << qPrintable(opened.messages.join('\n'));
+        EXPECT_EQ(Reg().RecordCount(), 601) << qPrintable(opened.messages.join('\n'));
+        EXPECT_GT(Reg().FindRecord(401)->sire, 600);
+        EXPECT_EQ(Reg().FindRecord(451)->sire, Reg().FindRecord(401)->sire);
+        EXPECT_EQ(opened.messages.filter("taken for"), QStringList()) << qPrintable(opened.messages.join('\n'));
     }
 }

@@ -77,6 +77,18 @@ protected:
         Open(step);
     }
 
+    /// Imports the table on automatic, and gives the notes that the Columns page showed before Finish.
+    QString ImportNotingThePage(const QByteArray& table)
+    {
+        QString notes;
+        Import(table, [&notes](QWizard& wizard) {
+            GoToLastPage(wizard);
+            notes = ColumnsNotes(wizard);
+            Finish(wizard);
+        });
+        return notes;
+    }
+
     /// "name < sire x dam", or the name alone, of the animal.
     QString Animal(int recNo) const
     {

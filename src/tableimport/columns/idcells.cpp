@@ -67,9 +67,19 @@ void CBioImportIdCells::Add(const QStringList& row)
         numbers[1] ? numbers[1] == numbers[2] : !numbers[2] && cells[1].compare(cells[2], Qt::CaseInsensitive) == 0;
     if (!cells[1].isEmpty() && sameParent)
         ++m_rowsAsBoth[cells[1]];
+    if (!numbers[0])
+        NoteOwnParentsBySlips(cells[0], cells[1], cells[2]);
     AddParent(cells[1], numbers[1], true, wholeRow, id == ERowId::Number);
     AddParent(cells[2], numbers[2], false, wholeRow, id == ERowId::Number);
     ++m_rowCount;
+}
+
+void CBioImportIdCells::NoteOwnParentsBySlips(const QString& id, const QString& sire, const QString& dam)
+{
+    for (const QString* parent : {&sire, &dam}) {
+        if (BioImportIsIdButForSlips(*parent, id))
+            m_ownParentsBySlips.emplaceBack(*parent, id);
+    }
 }
 
 bool CBioImportIdCells::DropsRow(qint32 row) const
@@ -96,6 +106,7 @@ CBioImportIdCells CBioImportIdCells::WithRowKeys(qsizetype idPosition, const QSe
     ids.m_rowNonIntegers = nonIntegers;
     ids.m_numbers.TakeRowsOf(CBioImportNumberIds());
     ids.m_rowKeys = keys;
+    ids.m_ownParentsBySlips.clear();
     ids.m_rowsRepeating = 0;
     ids.m_rowsRepeatingButForCase = 0;
     ids.m_droppedRows.clear();
@@ -232,9 +243,20 @@ QHash<QString, QString> CBioImportIdCells::FindRowsWrittenOtherwise() const
             parents.emplaceBack(parent.key(), parent->written);
     }
     const auto isRow = [this](const QString& key) { return m_rowIds.contains(key); };
-    return BioImportRowsNamedOtherwise(parents, false, isRow, [this](TBioImportRowsWithoutSlips<QString>& rows) {
+    const auto addRows = [this](TBioImportRowsWithoutSlips<QString>& rows) {
         for (auto row = m_rowIds.cbegin(); row != m_rowIds.cend(); ++row)
             rows.Add(row.key(), row.key());
+    };
+    return BioImportRowsNamedOtherwise(
+        parents, false, isRow, addRows,
+        [this](const QString& parent, const QString& row) { return NamesItsOwnRow(parent, row, false); });
+}
+
+bool CBioImportIdCells::NamesItsOwnRow(const QString& parent, const QString& row, bool inCase) const
+{
+    const Qt::CaseSensitivity cs = inCase ? Qt::CaseSensitive : Qt::CaseInsensitive;
+    return std::ranges::any_of(m_ownParentsBySlips, [&](const std::pair<QString, QString>& own) {
+        return own.first.compare(parent, cs) == 0 && own.second.compare(row, cs) == 0;
     });
 }
 
@@ -289,7 +311,10 @@ QHash<QString, SBioImportIdCellsAt> CBioImportIdCells::FindRowsWrittenOtherwiseI
         }
     };
     QHash<QString, SBioImportIdCellsAt> named;
-    const QHash<QString, QString> otherwise = BioImportRowsNamedOtherwise(parents, true, isRow, addRows);
+    const QHash<QString, QString> otherwise =
+        BioImportRowsNamedOtherwise(parents, true, isRow, addRows, [this](const QString& parent, const QString& row) {
+            return NamesItsOwnRow(parent, row, true);
+        });
     for (auto parent = otherwise.cbegin(); parent != otherwise.cend(); ++parent)
         named.insert(parent.key(), RowCellsInCase(*parent));
     return named;

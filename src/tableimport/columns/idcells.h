@@ -180,6 +180,8 @@ private:
     /// A parent of a row whose ID is a whole number, which only the sorted numbers tell from a repeat, waits for them.
     void AddParent(const QString& cell, std::optional<qint64> number, bool isSire, bool wholeRow, bool ofNumberRow);
     void AddTextParent(const QString& cell, bool isSire, bool wholeRow, qint32 row) const;
+    /// Of a row whose ID is text, the parents that are that ID but for their slips.
+    void NoteOwnParentsBySlips(const QString& id, const QString& sire, const QString& dam);
     /// The parents that wait for the sorted numbers, but for those of rows that repeat an earlier row's ID.
     void TakeWaitingParents() const;
     SBioImportParent TextParent(const QString& key, const SParent& parent) const;
@@ -216,6 +218,8 @@ private:
     /// BioImportWithoutSlips, where it names exactly one), by their keys: the key of that row.
     const QHash<QString, QString>& RowsWrittenOtherwise() const;
     QHash<QString, QString> FindRowsWrittenOtherwise() const;
+    /// A row writes the parent that is its own ID but for its slips, in its case or, else, without it.
+    bool NamesItsOwnRow(const QString& parent, const QString& row, bool inCase) const;
     /// The same where the IDs are told apart by their case: of the parents as written, the cells of that row.
     const QHash<QString, SBioImportIdCellsAt>& RowsWrittenOtherwiseInCase() const;
     QHash<QString, SBioImportIdCellsAt> FindRowsWrittenOtherwiseInCase() const;
@@ -231,6 +235,8 @@ private:
     mutable QHash<QString, QStringList> m_spellingsOfKey; ///< Of the keys that have other spellings.
     /// Where the rows are known by the keys of their IDs alone.
     std::optional<QSet<size_t>> m_rowKeys;
+    /// The parent cells that are their row's own ID but for their slips, with that ID, as written; such cells are few.
+    QList<std::pair<QString, QString>> m_ownParentsBySlips;
     qint32 m_rowCount = 0;
     qint64 m_rowsWithoutId = 0;
     qint64 m_rowsRepeating = 0;           ///< Their text IDs, as written.

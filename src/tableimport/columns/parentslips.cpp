@@ -98,6 +98,23 @@ size_t BioImportWithoutSlipsHash(QStringView cell)
     return hash;
 }
 
+bool BioImportIsIdButForSlips(QStringView parent, QStringView id)
+{
+    // A cell of letters, digits and marks that no slip takes is the same without slips but for its case.
+    const auto plain = [](QStringView cell) {
+        return std::ranges::all_of(cell, [](QChar c) {
+            const char16_t u = c.unicode();
+            return u > u' ' && u < 0x7F && u != u'(' && u != u')' && u != u'[' && u != u']' && u != u'?' && u != u'*' &&
+                   u != u'\'';
+        });
+    };
+    if (parent.isEmpty() || (plain(parent) && plain(id)) || parent.compare(id, Qt::CaseInsensitive) == 0 ||
+        BioImportWithoutSlipsHash(parent) != BioImportWithoutSlipsHash(id))
+        return false;
+    const QString without = BioImportWithoutSlips(parent);
+    return !without.isEmpty() && without == BioImportWithoutSlips(id);
+}
+
 QStringView BioImportLeadingId(QStringView cell)
 {
     for (qsizetype i = 1; i + 2 < cell.size(); ++i) {
@@ -125,7 +142,8 @@ std::optional<QString> BioImportLeadingRowId(QStringView cell, bool inCase,
 QHash<QString, QString>
 BioImportRowsNamedOtherwise(const QList<std::pair<QString, QString>>& parents, bool inCase,
                             const std::function<bool(const QString&)>& isRow,
-                            const std::function<void(TBioImportRowsWithoutSlips<QString>&)>& addRows)
+                            const std::function<void(TBioImportRowsWithoutSlips<QString>&)>& addRows,
+                            const FBioImportNamesItsOwnRow& namesItsOwnRow)
 {
     QHash<QString, QString> rows;
     TBioImportRowsWithoutSlips<QString> slipped(inCase);
@@ -142,7 +160,7 @@ BioImportRowsNamedOtherwise(const QList<std::pair<QString, QString>>& parents, b
         return rows;
     addRows(slipped);
     for (const QString& key : std::as_const(bySlips)) {
-        if (std::optional<QString> row = slipped.Find(key))
+        if (std::optional<QString> row = slipped.Find(key); row && !(namesItsOwnRow && namesItsOwnRow(key, *row)))
             rows.insert(key, *row);
     }
     return rows;

@@ -22,6 +22,10 @@ QString BioImportWithoutSlips(QStringView cell, bool inCase = false);
 /// A hash of the same, made without a copy of the cell, as a column of a million names is weighed.
 size_t BioImportWithoutSlipsHash(QStringView cell);
 
+/// The parent's cell is the row's ID only once its slips are set aside, case and all, as "Rex (AI)" is "Rex": such a
+/// cell names another animal than the row itself, its namesake.
+bool BioImportIsIdButForSlips(QStringView parent, QStringView id);
+
 /// Where the cell begins with an ID that holds a digit, followed by a separator and more text, as a breed society
 /// writes a parent "SR12345 - Ch. Glenmoor Rex": the ID. Empty where it does not.
 QStringView BioImportLeadingId(QStringView cell);
@@ -77,10 +81,15 @@ private:
     std::unordered_map<QString, std::optional<TRow>> m_rows; ///< Nothing where several rows are written so.
 };
 
+/// The row, by its key, that writes a parent's cell, by its key, that would be the row itself once its slips are set
+/// aside (BioImportIsIdButForSlips). The cell then names no row by its slips, in any row that writes it.
+using FBioImportNamesItsOwnRow = std::function<bool(const QString& parent, const QString& row)>;
+
 /// Of `parents`, the parents' cells that name no row as written, by their keys and as written, the key of the row
 /// that each names otherwise by that rule; `addRows` adds the rows' keys, and is called only where a cell is left to
 /// its slips.
 QHash<QString, QString>
 BioImportRowsNamedOtherwise(const QList<std::pair<QString, QString>>& parents, bool inCase,
                             const std::function<bool(const QString&)>& isRow,
-                            const std::function<void(TBioImportRowsWithoutSlips<QString>&)>& addRows);
+                            const std::function<void(TBioImportRowsWithoutSlips<QString>&)>& addRows,
+                            const FBioImportNamesItsOwnRow& namesItsOwnRow = {});
