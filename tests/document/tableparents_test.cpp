@@ -325,6 +325,30 @@ QByteArray ParentsByCode(const std::function<QString(int row, const QString& sir
 
 } // namespace
 
+TEST_F(TableParents, SlipsInTheParentsOfATableLinkedByAnotherColumnThanItsIds_AreCountedOnThePageAsTheImportLinksThem)
+{
+    // Rows 350, 360, ... 600 write their sires with a note, a ? or the sire's name after its code, in turn: 26 cells, 9
+    // of them by the code before the name.
+    const QByteArray table = ParentsByCode([](int row, const QString& sire) {
+        const QString slips[] = {" (IA)", "?", " - Chien du Moulin"};
+        return row > 340 && row % 10 == 0 ? sire + slips[row / 10 % 3] : sire;
+    });
+    ExpectHardRowsBeyondTheSample(table);
+    const QString notes = ImportNotingThePage(table);
+    ASSERT_TRUE(opened.document) << qPrintable(opened.error);
+    EXPECT_TRUE(notes.contains("linked by 'Code'")) << qPrintable(notes);
+    EXPECT_FALSE(notes.contains("in no row")) << qPrintable(notes);
+    EXPECT_EQ(Reg().RecordCount(), 600) << qPrintable(opened.messages.join('\n'));
+    // Row 350's sire is row 201, row 360's row 221.
+    EXPECT_EQ(Reg().FindRecord(350)->sire, 201);
+    EXPECT_EQ(Reg().FindRecord(360)->sire, 221);
+    EXPECT_TRUE(opened.messages.filter("taken for").value(0).startsWith("17 parent cells name no row"))
+        << qPrintable(opened.messages.join('\n'));
+    EXPECT_TRUE(opened.messages.filter("left aside").value(0).startsWith("9 parent cells begin with the ID of a row"))
+        << qPrintable(opened.messages.join('\n'));
+    EXPECT_EQ(opened.messages.filter("in no row"), QStringList()) << qPrintable(opened.messages.join('\n'));
+}
+
 TEST_F(TableParents, ARowsOwnIdWithANoteAsItsSire_IsOnThePageAsAfterTheImportAParentWithoutARow)
 {
     // Row 401 is sired by "<its own ID> (AI)", a namesake of its own, as is row 451; of the 301 parents, that one is

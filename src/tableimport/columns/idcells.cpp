@@ -97,7 +97,8 @@ qint64 CBioImportIdCells::RowsDropped(EBioImportColDataType idType, bool caseSen
 }
 
 CBioImportIdCells CBioImportIdCells::WithRowKeys(qsizetype idPosition, const QSet<size_t>& keys,
-                                                 const SNonIntegers& nonIntegers) const
+                                                 const SNonIntegers& nonIntegers,
+                                                 const CBioImportRowsWithoutSlipsByHash& withoutSlips) const
 {
     CBioImportIdCells ids = *this;
     ids.m_idPosition = idPosition;
@@ -106,6 +107,7 @@ CBioImportIdCells CBioImportIdCells::WithRowKeys(qsizetype idPosition, const QSe
     ids.m_rowNonIntegers = nonIntegers;
     ids.m_numbers.TakeRowsOf(CBioImportNumberIds());
     ids.m_rowKeys = keys;
+    ids.m_rowsWithoutSlips = withoutSlips;
     ids.m_ownParentsBySlips.clear();
     ids.m_rowsRepeating = 0;
     ids.m_rowsRepeatingButForCase = 0;
@@ -132,6 +134,7 @@ CBioImportIdCells CBioImportIdCells::WithRowIdsOf(const CBioImportIdCells& rows)
     ids.m_rowNonIntegers = rows.m_rowNonIntegers;
     ids.m_numbers.TakeRowsOf(rows.m_numbers);
     ids.m_rowKeys = rows.m_rowKeys;
+    ids.m_rowsWithoutSlips = rows.m_rowsWithoutSlips;
     ids.m_rowsWithoutId = rows.m_rowsWithoutId;
     ids.m_rowsRepeating = rows.m_rowsRepeating;
     ids.m_rowsRepeatingButForCase = rows.m_rowsRepeatingButForCase;
@@ -224,7 +227,9 @@ SBioImportParent CBioImportIdCells::TextParent(const QString& key, const SParent
 
 bool CBioImportIdCells::TextNamesRow(const QString& key) const
 {
-    return m_rowKeys ? m_rowKeys->contains(qHash(key)) : m_rowIds.contains(key) || RowsWrittenOtherwise().contains(key);
+    if (m_rowKeys)
+        return m_rowKeys->contains(qHash(key)) || NamesRowKeyOtherwise(key);
+    return m_rowIds.contains(key) || RowsWrittenOtherwise().contains(key);
 }
 
 const QHash<QString, QString>& CBioImportIdCells::RowsWrittenOtherwise() const
@@ -250,6 +255,17 @@ QHash<QString, QString> CBioImportIdCells::FindRowsWrittenOtherwise() const
     return BioImportRowsNamedOtherwise(
         parents, false, isRow, addRows,
         [this](const QString& parent, const QString& row) { return NamesItsOwnRow(parent, row, false); });
+}
+
+bool CBioImportIdCells::NamesRowKeyOtherwise(const QString& key) const
+{
+    // Few parents name no row of a table that is linked so; each is weighed where it is asked about.
+    if (BioImportSaysParentIsUnknown(key))
+        return false;
+    const auto isRow = [this](const QString& id) { return m_rowKeys->contains(KeyHash(id)); };
+    return BioImportLeadingRowId(key, false, isRow) ||
+           (!BioImportWithoutSlips(key).isEmpty() && m_rowsWithoutSlips.IsOneRow(key) &&
+            !m_rowsWithoutSlips.NamesItsOwnRow(key));
 }
 
 bool CBioImportIdCells::NamesItsOwnRow(const QString& parent, const QString& row, bool inCase) const

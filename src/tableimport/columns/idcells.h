@@ -132,10 +132,10 @@ public:
         bool many = false;
     };
     /// These parents with the rows of another column whose IDs, which are one each, are known by their KeyHash alone,
-    /// and by those of them that are no whole number: as if that column had been read with these parents, where no
-    /// two hashes of different IDs are one.
-    CBioImportIdCells WithRowKeys(qsizetype idPosition, const QSet<size_t>& keys,
-                                  const SNonIntegers& nonIntegers) const;
+    /// by those of them that are no whole number, and by what the rule of the slips needs of them: as if that column
+    /// had been read with these parents, where no two hashes of different IDs are one.
+    CBioImportIdCells WithRowKeys(qsizetype idPosition, const QSet<size_t>& keys, const SNonIntegers& nonIntegers,
+                                  const CBioImportRowsWithoutSlipsByHash& withoutSlips) const;
 
 private:
     struct SSides
@@ -218,6 +218,9 @@ private:
     /// BioImportWithoutSlips, where it names exactly one), by their keys: the key of that row.
     const QHash<QString, QString>& RowsWrittenOtherwise() const;
     QHash<QString, QString> FindRowsWrittenOtherwise() const;
+    /// Where the rows are known by the keys of their IDs alone: the text parent that names no row as written names one
+    /// otherwise, by the same rule.
+    bool NamesRowKeyOtherwise(const QString& key) const;
     /// A row writes the parent that is its own ID but for its slips, in its case or, else, without it.
     bool NamesItsOwnRow(const QString& parent, const QString& row, bool inCase) const;
     /// The same where the IDs are told apart by their case: of the parents as written, the cells of that row.
@@ -235,6 +238,7 @@ private:
     mutable QHash<QString, QStringList> m_spellingsOfKey; ///< Of the keys that have other spellings.
     /// Where the rows are known by the keys of their IDs alone.
     std::optional<QSet<size_t>> m_rowKeys;
+    CBioImportRowsWithoutSlipsByHash m_rowsWithoutSlips;
     /// The parent cells that are their row's own ID but for their slips, with that ID, as written; such cells are few.
     QList<std::pair<QString, QString>> m_ownParentsBySlips;
     qint32 m_rowCount = 0;

@@ -165,3 +165,22 @@ BioImportRowsNamedOtherwise(const QList<std::pair<QString, QString>>& parents, b
     }
     return rows;
 }
+
+void CBioImportRowsWithoutSlipsByHash::Add(QStringView id, QStringView sire, QStringView dam)
+{
+    m_hashes.append(BioImportWithoutSlipsHash(id));
+    for (const QStringView parent : {sire, dam}) {
+        if (BioImportIsIdButForSlips(parent, id))
+            m_ownParents.insert(parent.toString().toUpper());
+    }
+}
+
+bool CBioImportRowsWithoutSlipsByHash::IsOneRow(QStringView cell) const
+{
+    if (m_sorted != m_hashes.size()) {
+        std::ranges::sort(m_hashes);
+        m_sorted = m_hashes.size();
+    }
+    const auto [first, last] = std::ranges::equal_range(m_hashes, BioImportWithoutSlipsHash(cell));
+    return last - first == 1;
+}

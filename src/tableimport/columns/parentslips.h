@@ -2,6 +2,7 @@
 
 #include <QHash>
 #include <QList>
+#include <QSet>
 #include <QString>
 
 #include <functional>
@@ -93,3 +94,29 @@ BioImportRowsNamedOtherwise(const QList<std::pair<QString, QString>>& parents, b
                             const std::function<bool(const QString&)>& isRow,
                             const std::function<void(TBioImportRowsWithoutSlips<QString>&)>& addRows,
                             const FBioImportNamesItsOwnRow& namesItsOwnRow = {});
+
+/// The rows of a column known by the hashes of their IDs alone, as in a table of a million rows that the parents link
+/// by another column than its IDs: what the rule of the slips needs of them.
+class CBioImportRowsWithoutSlipsByHash
+{
+public:
+    /// A row's ID with the cells of its sire and its dam.
+    void Add(QStringView id, QStringView sire, QStringView dam);
+    /// One row alone is written as the cell once the slips of both are set aside.
+    bool IsOneRow(QStringView cell) const;
+    /// A row writes the parent's cell, by its upper case, that is its own ID but for its slips.
+    bool NamesItsOwnRow(const QString& key) const { return m_ownParents.contains(key); }
+    /// The same rows, where their parents are read from other columns than those added.
+    CBioImportRowsWithoutSlipsByHash WithoutParents() const
+    {
+        CBioImportRowsWithoutSlipsByHash rows = *this;
+        rows.m_ownParents.clear();
+        return rows;
+    }
+
+private:
+    /// Of each row, sorted once they are asked about: a million are gathered quicker so than in a hash.
+    mutable QList<size_t> m_hashes;
+    mutable qsizetype m_sorted = 0;
+    QSet<QString> m_ownParents;
+};

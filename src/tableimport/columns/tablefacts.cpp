@@ -184,7 +184,8 @@ bool CBioImportHeaderNames::DifferOnlyInCase() const
 
 SBioImportOtherIdColumn::SBioImportOtherIdColumn(const CBioImportCols& deduced, const QStringList& headers,
                                                  qsizetype position)
-    : position(position), sexCodes(WithIdsAt(deduced, position), headers)
+    : position(position), sirePosition(deduced.Position(SireId)), damPosition(deduced.Position(DamId)),
+      sexCodes(WithIdsAt(deduced, position), headers)
 {}
 
 void SBioImportOtherIdColumn::Add(const QStringList& row, qint64 rows)
@@ -195,6 +196,10 @@ void SBioImportOtherIdColumn::Add(const QStringList& row, qint64 rows)
         nonIntegers.Add(cell);
     if (!shapes.Mixed() && !cell.isEmpty())
         shapes.Add(cell);
+    const auto parent = [&row](qsizetype at) {
+        return at >= 0 && at < row.size() ? CmnCSVCellView(row[at]) : QStringView();
+    };
+    withoutSlips.Add(cell, parent(sirePosition), parent(damPosition));
     sexCodes.Add(row);
     rowNumbers = rowNumbers && WritesNumber(cell, rows);
 }
@@ -329,7 +334,8 @@ std::optional<CBioImportIdCells> SBioImportTableFacts::IdCellsLike(const CBioImp
         // The parents of the rows that the former IDs dropped, as they had none or repeated one, were not kept; the
         // other column, which holds a different value in every row, drops none.
         if (other != otherIds.cend() && keys && read->RowsDropped(EBioImportColDataType::Text, true) == 0)
-            return read->WithRowKeys(ids, *keys, other->nonIntegers);
+            return read->WithRowKeys(ids, *keys, other->nonIntegers,
+                                     read == &idCells ? other->withoutSlips : other->withoutSlips.WithoutParents());
     }
     return {};
 }

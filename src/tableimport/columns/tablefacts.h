@@ -85,6 +85,10 @@ struct SBioImportOtherIdColumn
     qsizetype position = -1;
     /// Of its cells; the keys of its values, of each row too, are those that CBioImportParentsIdColumn keeps.
     CBioImportIdCells::SNonIntegers nonIntegers;
+    /// Of its cells with those of the deduced parents.
+    CBioImportRowsWithoutSlipsByHash withoutSlips;
+    qsizetype sirePosition = -1;
+    qsizetype damPosition = -1;
     CBioImportIdShapes shapes;
     CBioImportIdShapes shapesBeforeTail; ///< Before the rows held back at the end.
     CBioImportSexCodes sexCodes;
