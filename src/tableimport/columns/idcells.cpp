@@ -34,6 +34,7 @@ void CBioImportIdCells::Add(const QStringList& row)
 {
     m_rowsWrittenOtherwise.reset();
     m_rowsWrittenOtherwiseInCase.reset();
+    m_textParentsInCase.reset();
     const auto cell = [&row](qsizetype position) {
         return position < 0 ? QString() : CmnCSVCellText(row.value(position));
     };
@@ -276,10 +277,11 @@ bool CBioImportIdCells::NamesItsOwnRow(const QString& parent, const QString& row
     });
 }
 
-const QHash<QString, SBioImportIdCellsAt>& CBioImportIdCells::RowsWrittenOtherwiseInCase() const
+const QHash<QString, SBioImportIdCellsAt>&
+CBioImportIdCells::RowsWrittenOtherwiseInCase(const QList<STextParentInCase>& parents) const
 {
     if (!m_rowsWrittenOtherwiseInCase)
-        m_rowsWrittenOtherwiseInCase = FindRowsWrittenOtherwiseInCase();
+        m_rowsWrittenOtherwiseInCase = FindRowsWrittenOtherwiseInCase(parents);
     return *m_rowsWrittenOtherwiseInCase;
 }
 
@@ -289,32 +291,21 @@ SBioImportIdCellsAt CBioImportIdCells::RowCellsInCase(const QString& text) const
     const auto row = m_rowIds.constFind(key);
     if (row == m_rowIds.cend())
         return {};
-    if (!m_spellingsOfKey.contains(key))
-        return row->written == text ? row->cells : SBioImportIdCellsAt();
-    for (const auto& [spelt, cells] : Spellings(key)) {
-        if (spelt == text)
-            return cells.asRow;
-    }
-    return {};
+    // The row's first spelling has the cells that its others leave.
+    if (row->written == text)
+        return FirstSpelling(row->cells, OtherSpellings(key), &SSpelling::asRow);
+    const auto spelling = m_spellings.constFind(text);
+    return spelling == m_spellings.cend() || spelling->asRow.cells == 0 ? SBioImportIdCellsAt() : spelling->asRow;
 }
 
-QHash<QString, SBioImportIdCellsAt> CBioImportIdCells::FindRowsWrittenOtherwiseInCase() const
+QHash<QString, SBioImportIdCellsAt>
+CBioImportIdCells::FindRowsWrittenOtherwiseInCase(const QList<STextParentInCase>& parents) const
 {
     // Most tables have no parent that names no row; the rows are walked only for those that do.
-    QList<std::pair<QString, QString>> parents;
-    const auto add = [&](const QString& text, SBioImportIdCellsAt asRow) {
-        if (asRow.cells == 0 && !BioImportSaysParentIsUnknown(text))
-            parents.emplaceBack(text, text);
-    };
-    for (auto parent = m_parents.cbegin(); parent != m_parents.cend(); ++parent) {
-        if (!m_spellingsOfKey.contains(parent.key())) {
-            add(parent->written, RowCellsInCase(parent->written));
-            continue;
-        }
-        for (const auto& [text, cells] : Spellings(parent.key())) {
-            if (cells.asSire.cells > 0 || cells.asDam.cells > 0)
-                add(text, cells.asRow);
-        }
+    QList<std::pair<QString, QString>> withoutRow;
+    for (const STextParentInCase& parent : parents) {
+        if (parent.asRow.cells == 0 && !BioImportSaysParentIsUnknown(parent.text))
+            withoutRow.emplaceBack(parent.text, parent.text);
     }
     const auto isRow = [this](const QString& text) { return RowCellsInCase(text).cells > 0; };
     const auto addRows = [this](TBioImportRowsWithoutSlips<QString>& slipped) {
@@ -327,10 +318,9 @@ QHash<QString, SBioImportIdCellsAt> CBioImportIdCells::FindRowsWrittenOtherwiseI
         }
     };
     QHash<QString, SBioImportIdCellsAt> named;
-    const QHash<QString, QString> otherwise =
-        BioImportRowsNamedOtherwise(parents, true, isRow, addRows, [this](const QString& parent, const QString& row) {
-            return NamesItsOwnRow(parent, row, true);
-        });
+    const QHash<QString, QString> otherwise = BioImportRowsNamedOtherwise(
+        withoutRow, true, isRow, addRows,
+        [this](const QString& parent, const QString& row) { return NamesItsOwnRow(parent, row, true); });
     for (auto parent = otherwise.cbegin(); parent != otherwise.cend(); ++parent)
         named.insert(parent.key(), RowCellsInCase(*parent));
     return named;
@@ -419,6 +409,7 @@ void CBioImportIdCells::ForEachRowCells(const std::function<void(size_t hash, SB
 
 void CBioImportIdCells::TakeRowSpellingsOf(const CBioImportIdCells& rows)
 {
+    m_textParentsInCase.reset();
     for (SSpelling& spelling : m_spellings)
         spelling.asRow = {};
     for (auto spelling = rows.m_spellings.cbegin(); spelling != rows.m_spellings.cend(); ++spelling) {
@@ -441,32 +432,41 @@ void CBioImportIdCells::AddSpelling(const QString& key, const QString& cell, SBi
     ((*found).*side).Add(row);
 }
 
-SBioImportIdCellsAt CBioImportIdCells::FirstSpelling(const QString& key, SBioImportIdCellsAt all,
-                                                     SBioImportIdCellsAt SSpelling::*side) const
+CBioImportIdCells::TSpellings CBioImportIdCells::OtherSpellings(const QString& key) const
 {
-    for (const QString& spelling : m_spellingsOfKey.value(key))
-        all.cells -= (m_spellings[spelling].*side).cells;
+    TSpellings others;
+    if (const auto texts = m_spellingsOfKey.constFind(key); texts != m_spellingsOfKey.cend()) {
+        others.reserve(texts->size());
+        for (const QString& text : *texts)
+            others.emplaceBack(text, m_spellings.value(text));
+    }
+    return others;
+}
+
+SBioImportIdCellsAt CBioImportIdCells::FirstSpelling(SBioImportIdCellsAt all, const TSpellings& others,
+                                                     SBioImportIdCellsAt SSpelling::*side)
+{
+    for (const auto& [text, cells] : others)
+        all.cells -= (cells.*side).cells;
     return all.cells > 0 ? all : SBioImportIdCellsAt();
 }
 
-QList<std::pair<QString, CBioImportIdCells::SSpelling>> CBioImportIdCells::Spellings(const QString& key) const
+CBioImportIdCells::TSpellings CBioImportIdCells::Spellings(const SParent& parent, const SRowId* row,
+                                                           const TSpellings& others)
 {
     // The first spellings of the parents and of the rows, which may differ from each other, and then the others.
-    QList<std::pair<QString, SSpelling>> spellings;
+    TSpellings spellings;
     const auto spelling = [&spellings](const QString& text) -> SSpelling& {
         const auto found = std::ranges::find(spellings, text, &std::pair<QString, SSpelling>::first);
         return found != spellings.end() ? found->second : spellings.emplace_back(text, SSpelling()).second;
     };
-    if (const auto parent = m_parents.constFind(key); parent != m_parents.cend()) {
-        SSpelling& first = spelling(parent->written);
-        first.asSire = FirstSpelling(key, parent->asSire, &SSpelling::asSire);
-        first.asDam = FirstSpelling(key, parent->asDam, &SSpelling::asDam);
-    }
-    if (const auto row = m_rowIds.constFind(key); row != m_rowIds.cend())
-        spelling(row->written).asRow = FirstSpelling(key, row->cells, &SSpelling::asRow);
-    for (const QString& text : m_spellingsOfKey.value(key)) {
+    SSpelling& first = spelling(parent.written);
+    first.asSire = FirstSpelling(parent.asSire, others, &SSpelling::asSire);
+    first.asDam = FirstSpelling(parent.asDam, others, &SSpelling::asDam);
+    if (row)
+        spelling(row->written).asRow = FirstSpelling(row->cells, others, &SSpelling::asRow);
+    for (const auto& [text, cells] : others) {
         SSpelling& other = spelling(text);
-        const SSpelling& cells = m_spellings[text];
         for (const auto side : {&SSpelling::asSire, &SSpelling::asDam, &SSpelling::asRow}) {
             if ((cells.*side).cells > 0)
                 other.*side = cells.*side;
@@ -475,25 +475,42 @@ QList<std::pair<QString, CBioImportIdCells::SSpelling>> CBioImportIdCells::Spell
     return spellings;
 }
 
-void CBioImportIdCells::ForEachTextParentCellsInCase(const FParentCells& visit) const
+const QList<CBioImportIdCells::STextParentInCase>& CBioImportIdCells::TextParentsInCase() const
 {
-    // A parent that names no row as written names one otherwise, as the import links it.
-    const QHash<QString, SBioImportIdCellsAt>& otherwise = RowsWrittenOtherwiseInCase();
-    const auto visitText = [&](const QString& text, SBioImportIdCellsAt asSire, SBioImportIdCellsAt asDam,
-                               SBioImportIdCellsAt asRow) {
-        visit(qHash(text), asSire, asDam, asRow.cells > 0 ? asRow : otherwise.value(text));
-    };
+    TakeWaitingParents();
+    if (!m_textParentsInCase)
+        m_textParentsInCase = FindTextParentsInCase();
+    return *m_textParentsInCase;
+}
+
+QList<CBioImportIdCells::STextParentInCase> CBioImportIdCells::FindTextParentsInCase() const
+{
+    QList<STextParentInCase> parents;
+    parents.reserve(m_parents.size());
     for (auto parent = m_parents.cbegin(); parent != m_parents.cend(); ++parent) {
-        const auto row = m_rowIds.constFind(parent.key());
-        if (!m_spellingsOfKey.contains(parent.key()) && (row == m_rowIds.cend() || row->written == parent->written)) {
-            visitText(parent->written, parent->asSire, parent->asDam,
-                      row == m_rowIds.cend() ? SBioImportIdCellsAt() : row->cells);
+        const auto found = m_rowIds.constFind(parent.key());
+        const SRowId* row = found == m_rowIds.cend() ? nullptr : &*found;
+        const TSpellings others = OtherSpellings(parent.key());
+        if (others.isEmpty() && (!row || row->written == parent->written)) {
+            parents.append({parent->written, parent->asSire, parent->asDam, row ? row->cells : SBioImportIdCellsAt()});
             continue;
         }
-        for (const auto& [text, cells] : Spellings(parent.key())) {
+        for (const auto& [text, cells] : Spellings(*parent, row, others)) {
             if (cells.asSire.cells > 0 || cells.asDam.cells > 0)
-                visitText(text, cells.asSire, cells.asDam, cells.asRow);
+                parents.append({text, cells.asSire, cells.asDam, cells.asRow});
         }
+    }
+    return parents;
+}
+
+void CBioImportIdCells::ForEachTextParentCellsInCase(const FParentCells& visit) const
+{
+    const QList<STextParentInCase>& parents = TextParentsInCase();
+    // A parent that names no row as written names one otherwise, as the import links it.
+    const QHash<QString, SBioImportIdCellsAt>& otherwise = RowsWrittenOtherwiseInCase(parents);
+    for (const STextParentInCase& parent : parents) {
+        visit(qHash(parent.text), parent.asSire, parent.asDam,
+              parent.asRow.cells > 0 ? parent.asRow : otherwise.value(parent.text));
     }
 }
 

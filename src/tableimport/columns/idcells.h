@@ -168,11 +168,15 @@ private:
     void AddSpelling(const QString& key, const QString& cell, SBioImportIdCellsAt SSpelling::*side, qint32 row) const;
     /// The spellings of the rows' IDs of `rows` in place of these.
     void TakeRowSpellingsOf(const CBioImportIdCells& rows);
-    /// Of a key's cells on one side, those of its first spelling.
-    SBioImportIdCellsAt FirstSpelling(const QString& key, SBioImportIdCellsAt all,
-                                      SBioImportIdCellsAt SSpelling::*side) const;
-    /// The key's spellings in its parents and rows, with their cells.
-    QList<std::pair<QString, SSpelling>> Spellings(const QString& key) const;
+    using TSpellings = QList<std::pair<QString, SSpelling>>;
+    /// The key's spellings but for its first, with their cells.
+    TSpellings OtherSpellings(const QString& key) const;
+    /// Of a key's cells on one side, those of its first spelling: those that its other spellings leave.
+    static SBioImportIdCellsAt FirstSpelling(SBioImportIdCellsAt all, const TSpellings& others,
+                                             SBioImportIdCellsAt SSpelling::*side);
+    /// The spellings of a parent's key in the parent and in the row of that key, where one is, with their cells;
+    /// `others` are the key's other spellings.
+    static TSpellings Spellings(const SParent& parent, const SRowId* row, const TSpellings& others);
 
     /// How a row's ID stands among those of the rows before it.
     enum class ERowId { First, Repeat, RepeatButForCase, Number };
@@ -189,6 +193,17 @@ private:
                                             SBioImportIdCellsAt asRow)>;
     /// Of the parents that are no whole numbers, with their spellings apart in their case.
     void ForEachTextParentCellsInCase(const FParentCells& visit) const;
+    /// A parent that is no whole number, in one of its spellings, with its cells and those of the row written so.
+    struct STextParentInCase
+    {
+        QString text;
+        SBioImportIdCellsAt asSire;
+        SBioImportIdCellsAt asDam;
+        SBioImportIdCellsAt asRow;
+    };
+    /// Each such parent in each of its spellings, gathered once the rows are in.
+    const QList<STextParentInCase>& TextParentsInCase() const;
+    QList<STextParentInCase> FindTextParentsInCase() const;
     void ForEachNumberParentCells(const FParentCells& visit, EBioImportIdCompare compare) const;
     /// Of a number written so, as KeyHash gives it where the IDs are texts; the text is empty where it is written as
     /// the number.
@@ -223,9 +238,11 @@ private:
     bool NamesRowKeyOtherwise(const QString& key) const;
     /// A row writes the parent that is its own ID but for its slips, in its case or, else, without it.
     bool NamesItsOwnRow(const QString& parent, const QString& row, bool inCase) const;
-    /// The same where the IDs are told apart by their case: of the parents as written, the cells of that row.
-    const QHash<QString, SBioImportIdCellsAt>& RowsWrittenOtherwiseInCase() const;
-    QHash<QString, SBioImportIdCellsAt> FindRowsWrittenOtherwiseInCase() const;
+    /// The same where the IDs are told apart by their case: of the parents as written, the cells of that row; the
+    /// parents are those of TextParentsInCase.
+    const QHash<QString, SBioImportIdCellsAt>&
+    RowsWrittenOtherwiseInCase(const QList<STextParentInCase>& parents) const;
+    QHash<QString, SBioImportIdCellsAt> FindRowsWrittenOtherwiseInCase(const QList<STextParentInCase>& parents) const;
     /// The cells of the row whose ID is written so, in its case; none where no row is.
     SBioImportIdCellsAt RowCellsInCase(const QString& text) const;
     bool NumberNamesRow(const CBioImportNumberIds::SParent& parent) const;
@@ -249,6 +266,7 @@ private:
     std::optional<SBioImportRowOfZero> m_rowOfZero;
     mutable std::optional<QHash<QString, QString>> m_rowsWrittenOtherwise; ///< Found once the rows are in.
     mutable std::optional<QHash<QString, SBioImportIdCellsAt>> m_rowsWrittenOtherwiseInCase; ///< Likewise.
+    mutable std::optional<QList<STextParentInCase>> m_textParentsInCase;                     ///< Likewise.
     /// Of the parent cells, as the sires' cells write them, the rows whose dam's cell is the same parent.
     QHash<QString, qint32> m_rowsAsBoth;
     bool m_dump = false;

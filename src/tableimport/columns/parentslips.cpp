@@ -1,6 +1,7 @@
 #include "tableimport/columns/parentslips.h"
 
 #include <algorithm>
+#include <bit>
 #include <utility>
 
 namespace {
@@ -18,6 +19,16 @@ bool IsApostrophe(QChar c)
 {
     const char16_t u = c.unicode();
     return u == u'\'' || u == 0x2018 || u == 0x2019 || u == 0x201B || u == 0x2032 || u == 0x02BC;
+}
+
+/// The character as a text without its slips holds it: an apostrophe as the apostrophe, a letter in upper case.
+char16_t WithoutSlipsChar(QChar c)
+{
+    // Most IDs are plain letters and digits, which need no look-up of their case.
+    const char16_t u = c.unicode();
+    if (u < 0x80)
+        return u >= u'a' && u <= u'z' ? char16_t(u - (u'a' - u'A')) : u;
+    return IsApostrophe(c) ? u'\'' : c.toUpper().unicode();
 }
 
 /// The separators between an ID and the rest, with white space on both sides.
@@ -91,9 +102,12 @@ size_t BioImportWithoutSlipsHash(QStringView cell)
             heldBack += c;
             continue;
         }
-        for (const QChar held : std::exchange(heldBack, {}))
-            add(held.unicode());
-        add(IsApostrophe(c) ? u'\'' : c.toUpper().unicode());
+        if (!heldBack.isEmpty()) {
+            for (const QChar held : std::as_const(heldBack))
+                add(held.unicode());
+            heldBack.truncate(0);
+        }
+        add(WithoutSlipsChar(c));
     }
     return hash;
 }
@@ -113,6 +127,33 @@ bool BioImportIsIdButForSlips(QStringView parent, QStringView id)
         return false;
     const QString without = BioImportWithoutSlips(parent);
     return !without.isEmpty() && without == BioImportWithoutSlips(id);
+}
+
+void CBioImportHashSet::Insert(size_t hash)
+{
+    m_hashes.insert(hash);
+    m_bits.clear();
+}
+
+bool CBioImportHashSet::Contains(size_t hash)
+{
+    if (m_bits.empty())
+        MakeBits();
+    const size_t bit = BitOf(hash);
+    return ((m_bits[bit / 64] >> (bit % 64)) & 1) != 0 && m_hashes.contains(hash);
+}
+
+void CBioImportHashSet::MakeBits()
+{
+    // Sixteen bits for each hash let through about one in sixteen of the hashes outside.
+    constexpr size_t kBitsPerHash = 16;
+    const size_t bits = std::bit_ceil(std::max<size_t>(64, m_hashes.size() * kBitsPerHash));
+    m_bits.assign(bits / 64, 0);
+    m_mask = bits - 1;
+    for (const size_t hash : m_hashes) {
+        const size_t bit = BitOf(hash);
+        m_bits[bit / 64] |= quint64(1) << (bit % 64);
+    }
 }
 
 QStringView BioImportLeadingId(QStringView cell)

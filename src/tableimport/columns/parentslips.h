@@ -9,6 +9,7 @@
 #include <optional>
 #include <unordered_map>
 #include <unordered_set>
+#include <vector>
 
 // How breeders write a parent otherwise than the row that it names: with a note or a slip of the pen, or with more
 // than the row's ID. A parent cell that names no row as written may name one so; the import and the Columns page link
@@ -36,6 +37,23 @@ QStringView BioImportLeadingId(QStringView cell);
 std::optional<QString> BioImportLeadingRowId(QStringView cell, bool inCase,
                                              const std::function<bool(const QString&)>& isRow);
 
+/// A set of hashes that tells most of those outside it by one bit, as the IDs of a million rows are held against the
+/// few that parents want.
+class CBioImportHashSet
+{
+public:
+    void Insert(size_t hash);
+    bool Contains(size_t hash);
+
+private:
+    void MakeBits();
+    size_t BitOf(size_t hash) const { return (hash ^ (hash >> 32)) & m_mask; }
+
+    std::unordered_set<size_t> m_hashes;
+    std::vector<quint64> m_bits; ///< Made once asked, anew after an insert.
+    size_t m_mask = 0;
+};
+
 /// The rows that parents' cells name once their slips are set aside, where one row alone is written so. The import
 /// and the Columns page's count of the parents ask the same: a cell that names no row as written is taken for the row
 /// of its leading ID (BioImportLeadingRowId), else for the row that this finds, else for no row.
@@ -51,7 +69,7 @@ public:
     {
         if (QString key = BioImportWithoutSlips(cell, m_inCase); !key.isEmpty()) {
             m_wanted.insert(std::move(key));
-            m_wantedHashes.insert(BioImportWithoutSlipsHash(cell));
+            m_wantedHashes.Insert(BioImportWithoutSlipsHash(cell));
         }
     }
 
@@ -59,7 +77,7 @@ public:
     void Add(QStringView written, const TRow& row)
     {
         // Most rows are told apart by the hash alone, without a copy of their text.
-        if (m_wanted.empty() || written.isEmpty() || !m_wantedHashes.contains(BioImportWithoutSlipsHash(written)))
+        if (m_wanted.empty() || written.isEmpty() || !m_wantedHashes.Contains(BioImportWithoutSlipsHash(written)))
             return;
         if (const auto wanted = m_wanted.find(BioImportWithoutSlips(written, m_inCase)); wanted != m_wanted.end()) {
             auto [found, first] = m_rows.try_emplace(*wanted, row);
@@ -78,7 +96,7 @@ public:
 private:
     bool m_inCase;
     std::unordered_set<QString> m_wanted;
-    std::unordered_set<size_t> m_wantedHashes;
+    CBioImportHashSet m_wantedHashes;
     std::unordered_map<QString, std::optional<TRow>> m_rows; ///< Nothing where several rows are written so.
 };
 
