@@ -32,9 +32,7 @@ CBioImportIdCells::CBioImportIdCells(const CBioImportCols& deduced, qsizetype ce
 
 void CBioImportIdCells::Add(const QStringList& row)
 {
-    m_rowsWrittenOtherwise.reset();
-    m_rowsWrittenOtherwiseInCase.reset();
-    m_textParentsInCase.reset();
+    ForgetWhatTheRowsShowed();
     const auto cell = [&row](qsizetype position) {
         return position < 0 ? QString() : CmnCSVCellText(row.value(position));
     };
@@ -407,9 +405,17 @@ void CBioImportIdCells::ForEachRowCells(const std::function<void(size_t hash, SB
     m_numbers.ForEachRowCells([&visit](qint64 number, SBioImportIdCellsAt asRow) { visit(qHash(number), asRow); });
 }
 
+void CBioImportIdCells::ForgetWhatTheRowsShowed() const
+{
+    m_rowsWrittenOtherwise.reset();
+    m_rowsWrittenOtherwiseInCase.reset();
+    m_textParentsInCase.reset();
+}
+
 void CBioImportIdCells::TakeRowSpellingsOf(const CBioImportIdCells& rows)
 {
-    m_textParentsInCase.reset();
+    // What was found of the parents against the rows before holds no more.
+    ForgetWhatTheRowsShowed();
     for (SSpelling& spelling : m_spellings)
         spelling.asRow = {};
     for (auto spelling = rows.m_spellings.cbegin(); spelling != rows.m_spellings.cend(); ++spelling) {

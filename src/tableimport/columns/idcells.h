@@ -168,6 +168,8 @@ private:
     void AddSpelling(const QString& key, const QString& cell, SBioImportIdCellsAt SSpelling::*side, qint32 row) const;
     /// The spellings of the rows' IDs of `rows` in place of these.
     void TakeRowSpellingsOf(const CBioImportIdCells& rows);
+    /// What was found once the rows were in, to be found anew from more rows or those of another column.
+    void ForgetWhatTheRowsShowed() const;
     using TSpellings = QList<std::pair<QString, SSpelling>>;
     /// The key's spellings but for its first, with their cells.
     TSpellings OtherSpellings(const QString& key) const;
