@@ -173,6 +173,19 @@ void CBioImportColsTable::ShowPreview()
     dataChanged(model()->index(kFirstPreviewRow, 0), model()->index(rowCount() - 1, columnCount() - 1));
 }
 
+void CBioImportColsTable::ShowCaptions()
+{
+    {
+        // Told of a caption after a column's width changed, the header works out anew where each column starts: it
+        // hears of all the captions at once.
+        const QSignalBlocker blocker(model());
+        for (int position = 0; position < columnCount(); ++position)
+            setHorizontalHeaderItem(position, new QTableWidgetItem(CmnFill("Col %1", position + 1)));
+    }
+    if (columnCount() > 0)
+        emit model()->headerDataChanged(Qt::Horizontal, 0, columnCount() - 1);
+}
+
 int CBioImportColsTable::ContentsWidth(int position) const
 {
     // The rows that sizing to contents measures: those in view, or all while the table is hidden.
@@ -191,12 +204,12 @@ int CBioImportColsTable::ContentsWidth(int position) const
 void CBioImportColsTable::FinishChange(int selectedPosition)
 {
     ShowPreview();
+    ShowCaptions();
     ensurePolished();
     const int widest = fontMetrics().averageCharWidth() * kMaxColumnChars;
     QStyleOptionViewItem option;
     initViewItemOption(&option);
     for (int position = 0; position < columnCount(); ++position) {
-        setHorizontalHeaderItem(position, new QTableWidgetItem(CmnFill("Col %1", position + 1)));
         const int kindWidth = m_delegate->sizeHint(option, model()->index(kKindRow, position)).width();
         setColumnWidth(position, std::max(kindWidth, std::min(ContentsWidth(position), widest)));
     }

@@ -46,6 +46,7 @@ private:
     void FillColumn(int position, const CBioImportCols::CElt& column);
     void ShowTypeAndLabel(int position, const CBioImportCols::CElt& column);
     void ShowPreview();
+    void ShowCaptions();
     /// What sizing the column to its contents gives, measuring only the rows that sizing to contents measures.
     int ContentsWidth(int position) const;
     void FinishChange(int selectedPosition);
