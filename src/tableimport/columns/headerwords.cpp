@@ -7,13 +7,15 @@
 
 #include <QStringList>
 
+#include <array>
+
 namespace {
 
 using enum EBioImportConcept;
 
-CBioImportHeading Of(const QString& header)
+std::shared_ptr<const CBioImportHeading> Of(const QString& header)
 {
-    return *BioImportHeadingOf(header);
+    return BioImportHeadingOf(header);
 }
 
 } // namespace
@@ -25,64 +27,64 @@ bool BioImportIsParentWord(QStringView word)
 
 bool BioImportHeaderIsAnimalId(const QString& header)
 {
-    return Of(header).IsAnimalId();
+    return Of(header)->IsAnimalId();
 }
 
 bool BioImportHeaderIsAnimalName(const QString& header)
 {
-    return Of(header).IsAnimalName();
+    return Of(header)->IsAnimalName();
 }
 
 bool BioImportHeaderHoldsSireWord(const QString& header)
 {
-    return Of(header).HoldsParentWord(Sire);
+    return Of(header)->HoldsParentWord(Sire);
 }
 
 bool BioImportHeaderHoldsDamWord(const QString& header)
 {
-    return Of(header).HoldsParentWord(Dam);
+    return Of(header)->HoldsParentWord(Dam);
 }
 
 bool BioImportHeadingNamesAGrandparent(const QString& header)
 {
-    return Of(header).NamesAGrandparent();
+    return Of(header)->NamesAGrandparent();
 }
 
 bool BioImportHeaderHoldsName(const QString& header)
 {
-    return Of(header).HoldsName();
+    return Of(header)->HoldsName();
 }
 
 bool BioImportHeaderIsSireId(const QString& header)
 {
-    return Of(header).IsParent(Sire, Id);
+    return Of(header)->IsParent(Sire, Id);
 }
 
 bool BioImportHeaderIsSireName(const QString& header)
 {
-    return Of(header).IsParent(Sire, Name);
+    return Of(header)->IsParent(Sire, Name);
 }
 
 bool BioImportHeaderIsDamId(const QString& header)
 {
-    return Of(header).IsParent(Dam, Id);
+    return Of(header)->IsParent(Dam, Id);
 }
 
 bool BioImportHeaderIsDamName(const QString& header)
 {
-    return Of(header).IsParent(Dam, Name);
+    return Of(header)->IsParent(Dam, Name);
 }
 
 bool BioImportHeaderIsSireByRegistryWords(const QString& header)
 {
-    const CBioImportHeading heading = Of(header);
-    return heading.IsParent(Sire, Id) || heading.IsParentByRegistryWords(Sire);
+    const std::shared_ptr<const CBioImportHeading> heading = Of(header);
+    return heading->IsParent(Sire, Id) || heading->IsParentByRegistryWords(Sire);
 }
 
 bool BioImportHeaderIsDamByRegistryWords(const QString& header)
 {
-    const CBioImportHeading heading = Of(header);
-    return heading.IsParent(Dam, Id) || heading.IsParentByRegistryWords(Dam);
+    const std::shared_ptr<const CBioImportHeading> heading = Of(header);
+    return heading->IsParent(Dam, Id) || heading->IsParentByRegistryWords(Dam);
 }
 
 bool BioImportHeaderNamesTheSire(const QString& header)
@@ -97,69 +99,87 @@ bool BioImportHeaderNamesTheDam(const QString& header)
 
 namespace {
 
-/// Some heading passes the parent's own tests, as the deduction takes them: no grandparent's.
-bool AnyHeadingPasses(const QStringList& headers, bool (*idTest)(const QString&), bool (*nameTest)(const QString&))
+constexpr EBioImportConcept kParents[] = {Sire, Dam};
+
+/// What a heading says of the sire and of the dam by the deduction's tests, asked of its classification once.
+struct SParentWords
 {
-    return std::ranges::any_of(headers, [&](const QString& header) {
-        const QString upper = CmnCSVCellText(header).toUpper();
-        return (idTest(upper) || nameTest(upper)) && !BioImportHeadingNamesAGrandparent(upper);
-    });
+    bool grandparent = false;
+    bool parentsName = false;       ///< A parent's name such as "Sire Name", beside which the cells find the IDs.
+    std::array<bool, 2> own{};      ///< It passes the parent's own ID or name test.
+    std::array<bool, 2> registry{}; ///< It passes the parent's ID test, or holds its word beside a registry's ID word.
+};
+
+SParentWords ParentWordsOf(const QString& header)
+{
+    const std::shared_ptr<const CBioImportHeading> heading = BioImportHeadingOf(CmnCSVCellText(header).toUpper());
+    SParentWords words{.grandparent = heading->NamesAGrandparent(),
+                       .parentsName =
+                           heading->Holds(Name) && (heading->IsParent(Sire, Name) || heading->IsParent(Dam, Name))};
+    for (std::size_t i = 0; i < std::size(kParents); ++i) {
+        const EBioImportConcept parent = kParents[i];
+        words.own[i] = heading->IsParent(parent, Id) || heading->IsParent(parent, Name);
+        words.registry[i] = heading->IsParent(parent, Id) || heading->IsParentByRegistryWords(parent);
+    }
+    return words;
 }
 
-/// A heading such as "Sire Name", beside which the parents' IDs are found by the cells ("Sire Reg", "Dam Reg").
-bool AnyHeadingHoldsAParentsName(const QStringList& headers)
+QList<SParentWords> ParentWordsOf(const QStringList& headers)
 {
-    return std::ranges::any_of(headers, [](const QString& header) {
-        const QString upper = CmnCSVCellText(header).toUpper();
-        return BioImportHeadingOf(upper)->Holds(Name) &&
-               (BioImportHeaderIsSireName(upper) || BioImportHeaderIsDamName(upper));
-    });
+    QList<SParentWords> words;
+    words.reserve(headers.size());
+    for (const QString& header : headers)
+        words << ParentWordsOf(header);
+    return words;
+}
+
+std::pair<bool, bool> ByRegistryWords(const QList<SParentWords>& headings)
+{
+    if (std::ranges::any_of(headings, &SParentWords::parentsName))
+        return {false, false};
+    // Some heading passes the parent's own tests, as the deduction takes them: no grandparent's.
+    const auto passes = [&headings](std::size_t parent) {
+        return std::ranges::any_of(
+            headings, [parent](const SParentWords& words) { return words.own[parent] && !words.grandparent; });
+    };
+    return {!passes(0), !passes(1)};
+}
+
+/// Where the registries' words head the sires' and the dams' IDs as given: whether the heading heads the sires'
+/// column and whether the dams'.
+std::pair<bool, bool> NamesSireOrDam(const SParentWords& words, std::pair<bool, bool> byRegistryWords)
+{
+    if (words.grandparent)
+        return {false, false};
+    const auto [sires, dams] = byRegistryWords;
+    return {words.own[0] || (sires && words.registry[0]), words.own[1] || (dams && words.registry[1])};
+}
+
+bool NamesAParent(const SParentWords& words, std::pair<bool, bool> byRegistryWords)
+{
+    const auto [sire, dam] = NamesSireOrDam(words, byRegistryWords);
+    return sire || dam;
 }
 
 } // namespace
 
 std::pair<bool, bool> BioImportParentsByRegistryWords(const QStringList& headers)
 {
-    if (AnyHeadingHoldsAParentsName(headers))
-        return {false, false};
-    return {!AnyHeadingPasses(headers, BioImportHeaderIsSireId, BioImportHeaderIsSireName),
-            !AnyHeadingPasses(headers, BioImportHeaderIsDamId, BioImportHeaderIsDamName)};
+    return ByRegistryWords(ParentWordsOf(headers));
 }
-
-namespace {
-
-/// Of a heading trimmed and in upper case, where the registries' words head the sires' and the dams' IDs as given:
-/// whether it heads the sires' column and whether the dams'.
-std::pair<bool, bool> NamesSireOrDam(const QString& upper, std::pair<bool, bool> byRegistryWords)
-{
-    if (BioImportHeadingNamesAGrandparent(upper))
-        return {false, false};
-    const auto [sires, dams] = byRegistryWords;
-    return {BioImportHeaderIsSireId(upper) || BioImportHeaderIsSireName(upper) ||
-                (sires && BioImportHeaderIsSireByRegistryWords(upper)),
-            BioImportHeaderIsDamId(upper) || BioImportHeaderIsDamName(upper) ||
-                (dams && BioImportHeaderIsDamByRegistryWords(upper))};
-}
-
-bool NamesAParent(const QString& upper, std::pair<bool, bool> byRegistryWords)
-{
-    const auto [sire, dam] = NamesSireOrDam(upper, byRegistryWords);
-    return sire || dam;
-}
-
-} // namespace
 
 bool BioImportHeadingNamesAParent(const QStringList& headers, qsizetype position)
 {
-    return NamesAParent(CmnCSVCellText(headers.value(position)).toUpper(), BioImportParentsByRegistryWords(headers));
+    return NamesAParent(ParentWordsOf(headers.value(position)), BioImportParentsByRegistryWords(headers));
 }
 
 QList<qsizetype> BioImportHeadingsThatNameAParent(const QStringList& headers)
 {
-    const std::pair<bool, bool> byRegistryWords = BioImportParentsByRegistryWords(headers);
+    const QList<SParentWords> words = ParentWordsOf(headers);
+    const std::pair<bool, bool> byRegistryWords = ByRegistryWords(words);
     QList<qsizetype> positions;
-    for (qsizetype i = 0; i < headers.size(); ++i) {
-        if (NamesAParent(CmnCSVCellText(headers[i]).toUpper(), byRegistryWords))
+    for (qsizetype i = 0; i < words.size(); ++i) {
+        if (NamesAParent(words[i], byRegistryWords))
             positions << i;
     }
     return positions;
@@ -167,12 +187,12 @@ QList<qsizetype> BioImportHeadingsThatNameAParent(const QStringList& headers)
 
 bool BioImportHeaderHoldsAnIdWord(const QString& header)
 {
-    return Of(header).HoldsAnIdWord();
+    return Of(header)->HoldsAnIdWord();
 }
 
 bool BioImportHeaderIsRegisteredName(const QString& header)
 {
-    return Of(header).IsRegisteredName();
+    return Of(header)->IsRegisteredName();
 }
 
 bool BioImportHeadingIsPartOfAPedigree(const QString& header)
@@ -187,37 +207,37 @@ bool BioImportHeadingIsPartOfAPedigree(const QString& header)
 
 bool BioImportHeaderIsSex(const QString& header)
 {
-    return Of(header).IsSex();
+    return Of(header)->IsSex();
 }
 
 bool BioImportHeaderIsBirthDate(const QString& header)
 {
-    return Of(header).IsBirthDate();
+    return Of(header)->IsBirthDate();
 }
 
 bool BioImportHeaderIsDeathDate(const QString& header)
 {
-    return Of(header).IsDeathDate();
+    return Of(header)->IsDeathDate();
 }
 
 bool BioImportHeaderIsIgnore(const QString& header)
 {
-    return Of(header).IsIgnore();
+    return Of(header)->IsIgnore();
 }
 
 bool BioImportHeaderIsTitle(const QString& header)
 {
-    return Of(header).IsTitle();
+    return Of(header)->IsTitle();
 }
 
 bool BioImportHeaderIsNameSuffix(const QString& header)
 {
-    return Of(header).IsNameSuffix();
+    return Of(header)->IsNameSuffix();
 }
 
 bool BioImportHeaderIsInbreeding(const QString& header)
 {
-    return Of(header).IsInbreeding();
+    return Of(header)->IsInbreeding();
 }
 
 bool BioImportAnyHeaderIs(const QStringList& headers, bool (*test)(const QString&))
@@ -261,9 +281,10 @@ bool BioImportHeadersNameTheAnimals(const QStringList& headers, const CBioImport
 SBioImportParentHeadings BioImportParentHeadings(const QStringList& headings)
 {
     SBioImportParentHeadings parents;
-    const std::pair<bool, bool> byRegistryWords = BioImportParentsByRegistryWords(headings);
-    for (qsizetype i = 0; i < headings.size(); ++i) {
-        const auto [sire, dam] = NamesSireOrDam(CmnCSVCellText(headings[i]).toUpper(), byRegistryWords);
+    const QList<SParentWords> words = ParentWordsOf(headings);
+    const std::pair<bool, bool> byRegistryWords = ByRegistryWords(words);
+    for (qsizetype i = 0; i < words.size(); ++i) {
+        const auto [sire, dam] = NamesSireOrDam(words[i], byRegistryWords);
         if (sire)
             parents.sires << i;
         if (dam)
@@ -303,8 +324,8 @@ bool HeadsTheIdsOrNames(const QString& upper)
 /// none.
 bool HeadsAParent(const QString& upper)
 {
-    const CBioImportHeading heading = Of(upper);
-    return !heading.NamesAGrandparent() && (heading.IsParentsOwnLetter() || heading.HoldsParentAsWord());
+    const std::shared_ptr<const CBioImportHeading> heading = Of(upper);
+    return !heading->NamesAGrandparent() && (heading->IsParentsOwnLetter() || heading->HoldsParentAsWord());
 }
 
 } // namespace
