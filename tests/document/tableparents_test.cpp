@@ -299,12 +299,13 @@ TEST_F(TableParents, SlipsInTheParentsOfIdsInCaseOrOfColumnsThatTheCellsFound_Ar
 
 namespace {
 
-/// 600 dogs under `header`, each line written by `line` from its row and the rows of its parents, 0 for none: the
-/// first 100 founders, rows 101 to 340 by them, rows 341 on by the dogs of rows 101 to 300.
+/// 600 dogs under `header`, or without one where it is empty, each line written by `line` from its row and the rows
+/// of its parents, 0 for none: the first 100 founders, rows 101 to 340 by them, rows 341 on by the dogs of rows 101
+/// to 300.
 QByteArray DogsWrittenByTheirRows(const QByteArray& header,
                                   const std::function<QString(int row, int sire, int dam)>& line)
 {
-    QByteArray table = header + '\n';
+    QByteArray table = header.isEmpty() ? QByteArray() : header + '\n';
     for (int i = 1; i <= 600; ++i) {
         const int sire = i <= 100 ? 0 : i <= 340 ? 2 * (i % 50) + 1 : 2 * (i % 100) + 101;
         table += line(i, sire, sire == 0 ? 0 : sire + 1).toUtf8() + '\n';
@@ -377,6 +378,9 @@ TEST_F(TableParents, ARowsOwnIdWithANoteAsItsSire_IsOnThePageAsAfterTheImportAPa
              return row == 401 || row == 451 ? QString("LR401 (AI)") : sire;
          }),
          "'Pere' and 'Mere' is in no row of 'Code'"},
+        // Without a header line, the cells find the IDs and the parents.
+        {"by the cells", DogsWrittenByTheirRows("", idLine([](int row) { return CmnFill("LR%1", row); })),
+         "'Col 3' and 'Col 4' is in no row of 'Col 1'"},
     };
     for (const auto& test : cases) {
         SCOPED_TRACE(test.what);

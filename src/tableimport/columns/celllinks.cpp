@@ -8,6 +8,7 @@
 #include "tableimport/tablerecords.h"
 
 #include <QRegularExpression>
+#include <QVarLengthArray>
 
 #include <algorithm>
 
@@ -97,8 +98,10 @@ qint64 CBioImportCellLinks::SFewValues::RowsOf(const QString& value) const
 void CBioImportCellLinks::Add(const QStringList& row)
 {
     const bool wholeRow = row.size() == m_cellsOfRow;
+    m_rowKeys.resize(m_columns.size());
     for (SColumn& column : m_columns) {
         const QString key = Key(row.value(column.position));
+        m_rowKeys[column.position] = column.holdsKeys ? key : QString();
         column.few.Add(key, wholeRow);
         if (!column.holdsKeys)
             continue;
@@ -121,7 +124,40 @@ void CBioImportCellLinks::Add(const QStringList& row)
             column.manyOtherlyWritten = column.otherlyWritten.size() > kMostOtherlyWritten;
         }
     }
+    NoteOwnParents(m_rowKeys);
     ++m_rows;
+}
+
+void CBioImportCellLinks::NoteOwnParents(const QStringList& keys)
+{
+    // Of two cells, one is the other's own parent by its slips only where one of them holds more than plain letters and
+    // digits: each such cell is held against the others, whose hashes are made only where the row holds one.
+    QVarLengthArray<qsizetype, 4> slipped;
+    for (qsizetype i = 0; i < keys.size(); ++i) {
+        if (!BioImportHoldsNoSlips(keys[i]))
+            slipped.append(i);
+    }
+    if (slipped.isEmpty())
+        return;
+    QVarLengthArray<size_t, 16> hashes(keys.size());
+    for (qsizetype i = 0; i < keys.size(); ++i)
+        hashes[i] = keys[i].isEmpty() ? 0 : BioImportWithoutSlipsHash(keys[i]);
+    const auto note = [&](qsizetype parent, qsizetype id) {
+        if (BioImportIsIdButForSlips(keys[parent], keys[id]))
+            m_ownParents.append({id, parent, keys[parent], keys[id]});
+    };
+    for (qsizetype i = 0; i < slipped.size(); ++i) {
+        const qsizetype cell = slipped[i];
+        for (qsizetype other = 0; other < keys.size(); ++other) {
+            if (other == cell || hashes[other] == 0 || hashes[other] != hashes[cell])
+                continue;
+            // A pair of two such cells is weighed once, from the first of them.
+            if (std::find(slipped.begin(), slipped.begin() + i, other) != slipped.begin() + i)
+                continue;
+            note(cell, other);
+            note(other, cell);
+        }
+    }
 }
 
 bool CBioImportCellLinks::TakeFrom(const CBioImportCellLinks& pass)
@@ -139,6 +175,7 @@ bool CBioImportCellLinks::TakeFrom(const CBioImportCellLinks& pass)
             column.few = read.few;
     }
     m_rows = pass.m_rows;
+    m_ownParents = pass.m_ownParents;
     return true;
 }
 
@@ -256,7 +293,18 @@ qsizetype CBioImportCellLinks::ParentsOfRowsWrittenOtherwise(const SLinks& links
         for (const CBioImportTextKeys::SKey& key : rows.Keys())
             slipped.Add(rows.Text(key), rows.Text(key).toString());
     };
-    return BioImportRowsNamedOtherwise(parents, false, isRow, addRows).size();
+    return BioImportRowsNamedOtherwise(
+               parents, false, isRow, addRows,
+               [&](const QString& parent, const QString& row) { return NamesItsOwnRow(links, parent, row); })
+        .size();
+}
+
+bool CBioImportCellLinks::NamesItsOwnRow(const SLinks& links, const QString& parent, const QString& row) const
+{
+    return std::ranges::any_of(m_ownParents, [&](const SOwnParent& own) {
+        return own.id == links.id && (own.parent == links.sire || own.parent == links.dam) && own.cell == parent &&
+               own.ofId == row;
+    });
 }
 
 bool CBioImportCellLinks::AreIntegersBesides(const SLinks& links, const QStringList& words) const

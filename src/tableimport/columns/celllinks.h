@@ -139,7 +139,23 @@ public:
     QString FewValueOf(qsizetype position, qint32 row) const;
 
 private:
+    /// A parent's cell that is the row's own ID but for its slips, as the sire "LR7 (AI)" of the row "LR7", with the
+    /// columns of both, in upper case. Such cells are few.
+    struct SOwnParent
+    {
+        qsizetype id = -1;
+        qsizetype parent = -1;
+        QString cell;
+        QString ofId;
+    };
+    /// Of the row's cells in key columns, by their upper case, those that may be another's own parent by its slips.
+    void NoteOwnParents(const QStringList& keys);
+    /// By the rule of the slips, the row of the IDs `row` would be its own parent, the text `parent` of `links`.
+    bool NamesItsOwnRow(const SLinks& links, const QString& parent, const QString& row) const;
+
     QList<SColumn> m_columns;
+    QList<SOwnParent> m_ownParents;
+    QStringList m_rowKeys; ///< Of the row being read, one for each column, which is reused from row to row.
     QStringList m_names;
     QStringList m_headings; ///< Trimmed and in upper case.
     QStringList m_maleWords;

@@ -112,17 +112,19 @@ size_t BioImportWithoutSlipsHash(QStringView cell)
     return hash;
 }
 
+bool BioImportHoldsNoSlips(QStringView cell)
+{
+    return std::ranges::all_of(cell, [](QChar c) {
+        const char16_t u = c.unicode();
+        return u > u' ' && u < 0x7F && u != u'(' && u != u')' && u != u'[' && u != u']' && u != u'?' && u != u'*' &&
+               u != u'\'';
+    });
+}
+
 bool BioImportIsIdButForSlips(QStringView parent, QStringView id)
 {
-    // A cell of letters, digits and marks that no slip takes is the same without slips but for its case.
-    const auto plain = [](QStringView cell) {
-        return std::ranges::all_of(cell, [](QChar c) {
-            const char16_t u = c.unicode();
-            return u > u' ' && u < 0x7F && u != u'(' && u != u')' && u != u'[' && u != u']' && u != u'?' && u != u'*' &&
-                   u != u'\'';
-        });
-    };
-    if (parent.isEmpty() || (plain(parent) && plain(id)) || parent.compare(id, Qt::CaseInsensitive) == 0 ||
+    if (parent.isEmpty() || (BioImportHoldsNoSlips(parent) && BioImportHoldsNoSlips(id)) ||
+        parent.compare(id, Qt::CaseInsensitive) == 0 ||
         BioImportWithoutSlipsHash(parent) != BioImportWithoutSlipsHash(id))
         return false;
     const QString without = BioImportWithoutSlips(parent);

@@ -24,6 +24,9 @@ QString BioImportWithoutSlips(QStringView cell, bool inCase = false);
 /// A hash of the same, made without a copy of the cell, as a column of a million names is weighed.
 size_t BioImportWithoutSlipsHash(QStringView cell);
 
+/// A cell of letters, digits and marks that no slip takes, which is the same without slips but for its case.
+bool BioImportHoldsNoSlips(QStringView cell);
+
 /// The parent's cell is the row's ID only once its slips are set aside, case and all, as "Rex (AI)" is "Rex": such a
 /// cell names another animal than the row itself, its namesake.
 bool BioImportIsIdButForSlips(QStringView parent, QStringView id);
