@@ -381,6 +381,22 @@ TEST_F(TableParents, ARowsOwnIdWithANoteAsItsSire_IsOnThePageAsAfterTheImportAPa
         // Without a header line, the cells find the IDs and the parents.
         {"by the cells", DogsWrittenByTheirRows("", idLine([](int row) { return CmnFill("LR%1", row); })),
          "'Col 3' and 'Col 4' is in no row of 'Col 1'"},
+        // The parents' registrations beside their names, which carry titles, name the dogs by another column than
+        // the IDs first deduced.
+        {"registrations beside the names",
+         DogsWrittenByTheirRows("Registration,Code,Sire Reg,Sire Name,Dam Reg,Dam Name,Sex",
+                                [](int row, int sire, int dam) {
+                                    const auto parent = [](const QString& code, int of) {
+                                        return of == 0 ? QString(",")
+                                                       : CmnFill("%1,CH Dog %2 of Glenmoor Kennel", code, of);
+                                    };
+                                    const bool own = row == 401 || row == 451;
+                                    return CmnFill("DE-%1,LR%1,%2,%3,%4", row,
+                                                   own ? parent("LR401 (AI)", 401)
+                                                       : parent(CmnFill("LR%1", sire), sire),
+                                                   parent(CmnFill("LR%1", dam), dam), row % 2 ? "M" : "F");
+                                }),
+         "'Sire Reg' and 'Dam Reg' is in no row of 'Code'"},
     };
     for (const auto& test : cases) {
         SCOPED_TRACE(test.what);

@@ -209,13 +209,18 @@ BioImportRowsNamedOtherwise(const QList<std::pair<QString, QString>>& parents, b
     return rows;
 }
 
+void BioImportNoteOwnParents(QSet<QString>& ownParents, QStringView id, QStringView sire, QStringView dam)
+{
+    for (const QStringView parent : {sire, dam}) {
+        if (BioImportIsIdButForSlips(parent, id))
+            ownParents.insert(parent.toString().toUpper());
+    }
+}
+
 void CBioImportRowsWithoutSlipsByHash::Add(QStringView id, QStringView sire, QStringView dam)
 {
     m_hashes.append(BioImportWithoutSlipsHash(id));
-    for (const QStringView parent : {sire, dam}) {
-        if (BioImportIsIdButForSlips(parent, id))
-            m_ownParents.insert(parent.toString().toUpper());
-    }
+    BioImportNoteOwnParents(m_ownParents, id, sire, dam);
 }
 
 bool CBioImportRowsWithoutSlipsByHash::IsOneRow(QStringView cell) const

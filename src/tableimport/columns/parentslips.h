@@ -116,6 +116,9 @@ BioImportRowsNamedOtherwise(const QList<std::pair<QString, QString>>& parents, b
                             const std::function<void(TBioImportRowsWithoutSlips<QString>&)>& addRows,
                             const FBioImportNamesItsOwnRow& namesItsOwnRow = {});
 
+/// Notes, by their upper case, the cells of a row's sire and dam that are its own ID but for their slips.
+void BioImportNoteOwnParents(QSet<QString>& ownParents, QStringView id, QStringView sire, QStringView dam);
+
 /// The rows of a column known by the hashes of their IDs alone, as in a table of a million rows that the parents link
 /// by another column than its IDs: what the rule of the slips needs of them.
 class CBioImportRowsWithoutSlipsByHash
@@ -127,11 +130,12 @@ public:
     bool IsOneRow(QStringView cell) const;
     /// A row writes the parent's cell, by its upper case, that is its own ID but for its slips.
     bool NamesItsOwnRow(const QString& key) const { return m_ownParents.contains(key); }
-    /// The same rows, where their parents are read from other columns than those added.
-    CBioImportRowsWithoutSlipsByHash WithoutParents() const
+    /// The same rows, where their parents are read from other columns than those added: those of their cells that
+    /// BioImportNoteOwnParents noted.
+    CBioImportRowsWithoutSlipsByHash WithOwnParents(const QSet<QString>& ownParents) const
     {
         CBioImportRowsWithoutSlipsByHash rows = *this;
-        rows.m_ownParents.clear();
+        rows.m_ownParents = ownParents;
         return rows;
     }
 

@@ -183,9 +183,11 @@ bool CBioImportHeaderNames::DifferOnlyInCase() const
 }
 
 SBioImportOtherIdColumn::SBioImportOtherIdColumn(const CBioImportCols& deduced, const QStringList& headers,
-                                                 qsizetype position)
+                                                 qsizetype position,
+                                                 const std::optional<CBioImportParentIdsBesideNames>& beside)
     : position(position), sirePosition(deduced.Position(SireId)), damPosition(deduced.Position(DamId)),
-      sexCodes(WithIdsAt(deduced, position), headers)
+      sireBesideNamesPosition(beside ? beside->sirePosition : -1),
+      damBesideNamesPosition(beside ? beside->damPosition : -1), sexCodes(WithIdsAt(deduced, position), headers)
 {}
 
 void SBioImportOtherIdColumn::Add(const QStringList& row, qint64 rows)
@@ -200,6 +202,9 @@ void SBioImportOtherIdColumn::Add(const QStringList& row, qint64 rows)
         return at >= 0 && at < row.size() ? CmnCSVCellView(row[at]) : QStringView();
     };
     withoutSlips.Add(cell, parent(sirePosition), parent(damPosition));
+    if (sireBesideNamesPosition >= 0)
+        BioImportNoteOwnParents(ownParentsBesideNames, cell, parent(sireBesideNamesPosition),
+                                parent(damBesideNamesPosition));
     sexCodes.Add(row);
     rowNumbers = rowNumbers && WritesNumber(cell, rows);
 }
@@ -219,7 +224,7 @@ SBioImportTableFacts::SBioImportTableFacts(const CBioImportCols& deduced, const 
         lateParents.emplace(deduced);
     }
     for (const qsizetype position : parentsIdColumn.Positions())
-        otherIds.append(SBioImportOtherIdColumn(deduced, headers, position));
+        otherIds.append(SBioImportOtherIdColumn(deduced, headers, position, parentIdsBesideNames));
     // Where the header's names do not hold for the deduced columns, they may for those that another ID column links:
     // in the deduced names, or else in the former IDs.
     if (!namedParents && !headerNames && (parentIdsBesideNames || !otherIds.isEmpty())) {
@@ -333,9 +338,14 @@ std::optional<CBioImportIdCells> SBioImportTableFacts::IdCellsLike(const CBioImp
             return read->WithRowIdsOf(idCells);
         // The parents of the rows that the former IDs dropped, as they had none or repeated one, were not kept; the
         // other column, which holds a different value in every row, drops none.
-        if (other != otherIds.cend() && keys && read->RowsDropped(EBioImportColDataType::Text, true) == 0)
-            return read->WithRowKeys(ids, *keys, other->nonIntegers,
-                                     read == &idCells ? other->withoutSlips : other->withoutSlips.WithoutParents());
+        if (other != otherIds.cend() && keys && read->RowsDropped(EBioImportColDataType::Text, true) == 0) {
+            const bool besideNames = read == parents[1];
+            return read->WithRowKeys(
+                ids, *keys, other->nonIntegers,
+                read == &idCells
+                    ? other->withoutSlips
+                    : other->withoutSlips.WithOwnParents(besideNames ? other->ownParentsBesideNames : QSet<QString>()));
+        }
     }
     return {};
 }

@@ -78,7 +78,9 @@ private:
 /// what the choices need of it as the ID column, so that a table whose parents name it need not be read again.
 struct SBioImportOtherIdColumn
 {
-    SBioImportOtherIdColumn(const CBioImportCols& deduced, const QStringList& headers, qsizetype position);
+    /// With `beside`, where the parents are also given by IDs beside their names.
+    SBioImportOtherIdColumn(const CBioImportCols& deduced, const QStringList& headers, qsizetype position,
+                            const std::optional<CBioImportParentIdsBesideNames>& beside);
 
     void Add(const QStringList& row, qint64 rows);
 
@@ -89,6 +91,11 @@ struct SBioImportOtherIdColumn
     CBioImportRowsWithoutSlipsByHash withoutSlips;
     qsizetype sirePosition = -1;
     qsizetype damPosition = -1;
+    /// Of the parents' IDs beside their names: the cells that are the row's own value here but for their slips, as
+    /// BioImportNoteOwnParents notes them.
+    QSet<QString> ownParentsBesideNames;
+    qsizetype sireBesideNamesPosition = -1;
+    qsizetype damBesideNamesPosition = -1;
     CBioImportIdShapes shapes;
     CBioImportIdShapes shapesBeforeTail; ///< Before the rows held back at the end.
     CBioImportSexCodes sexCodes;
