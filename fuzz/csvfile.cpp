@@ -5,11 +5,11 @@
 #include "foundation/textfiles/textfile.h"
 #include "fuzz/exercise.h"
 #include "fuzz/targets.h"
-#include "tableimport/columns/decision.h"
-#include "tableimport/columns/decisionnotes.h"
-#include "tableimport/columns/finishquestion.h"
-#include "tableimport/columns/importcols.h"
-#include "tableimport/tablerecords.h"
+#include "tableimport/decide/record/columns.h"
+#include "tableimport/decide/record/record.h"
+#include "tableimport/lines/tablerecords.h"
+#include "tableimport/tell/finishquestion.h"
+#include "tableimport/tell/pagenotes.h"
 
 #include <QBuffer>
 #include <QStringEncoder>

@@ -12,7 +12,7 @@
 #include "support/files.h"
 #include "support/snapshot.h"
 #include "support/tableimports.h"
-#include "tableimport/columns/importcols.h"
+#include "tableimport/decide/record/columns.h"
 
 #include <QCheckBox>
 #include <QComboBox>

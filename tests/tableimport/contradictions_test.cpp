@@ -1,4 +1,4 @@
-#include "tableimport/columns/contradictions.h"
+#include "tableimport/tell/contradictions.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "tableimport/columns/dateformat.h"
-#include "tableimport/columns/dateforms.h"
+#include "tableimport/words/dateformat.h"
+#include "tableimport/words/dateforms.h"
 
 #include "foundation/dates/date.h"
 #include "support/printers.h"

@@ -1,4 +1,4 @@
-#include "tableimport/headerdecision.h"
+#include "tableimport/lines/headerline.h"
 
 #include "foundation/textfiles/csvformat.h"
 

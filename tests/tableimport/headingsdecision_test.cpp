@@ -1,4 +1,4 @@
-#include "tableimport/columns/headingsdecision.h"
+#include "tableimport/decide/deduction/headingsdecision.h"
 
 #include <gtest/gtest.h>
 

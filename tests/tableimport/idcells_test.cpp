@@ -1,4 +1,4 @@
-#include "tableimport/columns/idcells.h"
+#include "tableimport/decide/survey/idcells.h"
 
 #include <gtest/gtest.h>
 

@@ -1,16 +1,16 @@
-#include "tableimport/columns/importcols.h"
+#include "tableimport/decide/record/columns.h"
 
 #include "breeding/terminology.h"
 #include "foundation/text/fill.h"
 #include "support/printers.h"
 #include "support/timing.h"
-#include "tableimport/columns/columnrules.h"
-#include "tableimport/columns/contradictions.h"
-#include "tableimport/columns/decision.h"
-#include "tableimport/columns/headerwords.h"
-#include "tableimport/columns/survey.h"
-#include "tableimport/columns/unknownparents.h"
-#include "tableimport/tablerecords.h"
+#include "tableimport/decide/deduction/columnrules.h"
+#include "tableimport/decide/record/record.h"
+#include "tableimport/decide/survey/survey.h"
+#include "tableimport/lines/tablerecords.h"
+#include "tableimport/tell/contradictions.h"
+#include "tableimport/words/headerwords.h"
+#include "tableimport/words/unknownparents.h"
 
 #include <QRegularExpression>
 

@@ -1,5 +1,5 @@
-#include "tableimport/columns/importcols.h"
-#include "tableimport/columns/survey.h"
+#include "tableimport/decide/record/columns.h"
+#include "tableimport/decide/survey/survey.h"
 
 #include "foundation/textfiles/csvformat.h"
 #include "foundation/textfiles/textencoding.h"

@@ -1,4 +1,4 @@
-#include "tableimport/columns/numberids.h"
+#include "tableimport/decide/survey/numberids.h"
 
 #include <gtest/gtest.h>
 

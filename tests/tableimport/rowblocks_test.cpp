@@ -1,4 +1,4 @@
-#include "tableimport/rowblocks.h"
+#include "tableimport/lines/rowblocks.h"
 
 #include <QString>
 #include <gtest/gtest.h>

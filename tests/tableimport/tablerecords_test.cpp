@@ -1,4 +1,4 @@
-#include "tableimport/tablerecords.h"
+#include "tableimport/lines/tablerecords.h"
 
 #include "foundation/textfiles/textfile.h"
 #include "support/files.h"

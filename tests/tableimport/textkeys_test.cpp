@@ -1,4 +1,4 @@
-#include "tableimport/columns/textkeys.h"
+#include "tableimport/decide/survey/columntexts.h"
 
 #include <gtest/gtest.h>
 

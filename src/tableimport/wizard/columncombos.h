@@ -1,6 +1,7 @@
 #pragma once
+// Combo boxes of the kinds and data types of import columns.
 
-#include "tableimport/columns/importcols.h"
+#include "tableimport/decide/record/columns.h"
 #include "widgets/choosers/enumcombos.h"
 
 class CCmnDataExchange;

@@ -1,9 +1,10 @@
 #pragma once
+// The import wizard's page Columns: automatic's columns or the user's own.
 
 #include "output/wizards/choicepanels.h"
 #include "output/wizards/wizardbase.h"
-#include "tableimport/columns/decision.h"
-#include "tableimport/columns/importcols.h"
+#include "tableimport/decide/record/columns.h"
+#include "tableimport/decide/record/record.h"
 
 class CBioImportColsTable;
 class CCmnLineEdit;

@@ -1,6 +1,7 @@
 #pragma once
+// The table that edits the import's columns in place above a preview of the input.
 
-#include "tableimport/columns/importcols.h"
+#include "tableimport/decide/record/columns.h"
 #include "widgets/controls/widgets.h"
 #include "widgets/tables/styleditemdelegate.h"
 

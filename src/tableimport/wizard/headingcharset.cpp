@@ -2,7 +2,7 @@
 
 #include "foundation/textfiles/codecs.h"
 #include "foundation/textfiles/textencoding.h"
-#include "tableimport/columns/vocabulary.h"
+#include "tableimport/words/vocabulary.h"
 
 #include <QRegularExpression>
 #include <QStringList>

@@ -1,4 +1,5 @@
 #pragma once
+// Another eight-bit character set that the header line's words show.
 
 #include "foundation/textfiles/letterscharset.h"
 

@@ -1,8 +1,9 @@
 #pragma once
+// The import wizard of delimited text: the file's encoding and format, its sample, its pages.
 
 #include "output/wizards/choicepanels.h"
 #include "output/wizards/wizardbase.h"
-#include "tableimport/headerdecision.h"
+#include "tableimport/lines/headerline.h"
 
 #include <functional>
 #include <memory>

@@ -1,0 +1,1171 @@
+// The import of a table into the register: its rows as animals, their parents linked, and the messages.
+#include "breeding/animalreg.h"
+#include "breeding/terminology.h"
+#include "foundation/application/environment.h"
+#include "foundation/dates/dateunits.h"
+#include "foundation/text/fill.h"
+#include "foundation/text/numbertext.h"
+#include "foundation/textfiles/csvcell.h"
+#include "foundation/textfiles/csvrecordreader.h"
+#include "foundation/textfiles/textencoding.h"
+#include "foundation/textfiles/textfile.h"
+#include "tableimport/apply/importfields.h"
+#include "tableimport/decide/linking/parentslips.h"
+#include "tableimport/decide/record/columns.h"
+#include "tableimport/lines/footerrows.h"
+#include "tableimport/lines/lonelines.h"
+#include "tableimport/lines/rowblocks.h"
+#include "tableimport/lines/tablerecords.h"
+#include "tableimport/tell/contradictiontexts.h"
+#include "tableimport/tell/importmessages.h"
+#include "tableimport/words/unknownparents.h"
+#include "widgets/messages/progressdialog.h"
+
+#include <array>
+#include <limits>
+#include <map>
+#include <optional>
+#include <ranges>
+#include <unordered_map>
+#include <unordered_set>
+
+namespace {
+
+constexpr char kCancelled[] = "Cancelled";
+constexpr int kRowsPerReport = 2000;
+/// Progress through the file counts in these, so that any size fits the bar.
+constexpr qint64 kBytesPerStep = 1024;
+constexpr EBioSex kSides[] = {EBioSex::Male, EBioSex::Female};
+
+/// Where the file was read in another character set than Unicode, which one; empty where it was not.
+QString CharsetMessage(const CCmnTextEncoding& encoding)
+{
+    const QTextCodec* codec = CmnTextCodecForEncodingName(encoding.charset);
+    if (!codec)
+        return {};
+    if (const auto* mixed = dynamic_cast<const CCmnMixedUtf8Codec*>(codec))
+        return CmnFill("The file mixes UTF-8 with another character set, so its bytes that are no UTF-8 were read as "
+                       "%1.",
+                       CmnCharsetTitle(QString::fromLatin1(mixed->Other().name())));
+    const QString name = QString::fromLatin1(codec->name());
+    if (name.startsWith("UTF-"))
+        return {};
+    return CmnFill("The file is not UTF-8, so it was read as %1.", CmnCharsetTitle(name));
+}
+
+bool HasUndecodedBytes(const QString& cell)
+{
+    return cell.contains(QChar::ReplacementCharacter);
+}
+
+/// %1 is the number of lines, %2 the first of them, %3 the detail.
+QString CountedLinesMessage(const QList<int>& lines, const QString& one, const QString& many, const QString& detail)
+{
+    return CmnFill(lines.size() == 1 ? one : many, lines.size(), lines.first(), detail);
+}
+
+/// The same, where there are lines to count.
+void AppendCountedLines(QStringList& messages, const QList<int>& lines, const QString& one, const QString& many)
+{
+    if (!lines.isEmpty())
+        messages << CountedLinesMessage(lines, one, many, {});
+}
+
+/// A parent that rows give by name alone, and no row has, is known by this key, which no trimmed ID cell can be.
+CBioImportId NameKey(const QString& name)
+{
+    return QString(u'\n' + name.toUpper());
+}
+
+bool IsNameKey(const CBioImportId& id)
+{
+    const auto* text = std::get_if<QString>(&id);
+    return text && text->startsWith(u'\n');
+}
+
+using CRowsWithoutSlips = TBioImportRowsWithoutSlips<const SBioImportRow*>;
+
+/// Keeps a progress window, which may be null, up to date.
+class CProgress
+{
+public:
+    explicit CProgress(CCmnProgressDialog* window) : m_window(window) {}
+
+    void StartPhase(const QString& label, qint64 steps) const
+    {
+        if (!m_window)
+            return;
+        m_window->StartPhase(label);
+        m_window->SetMaximumAndReset(int(steps));
+        m_window->ProcessEvents();
+    }
+
+    /// False when the user has cancelled.
+    [[nodiscard]] bool Report(qint64 step) const
+    {
+        if (!m_window)
+            return true;
+        m_window->SetProgress(int(step));
+        m_window->ProcessEvents();
+        return !m_window->WasCancelled();
+    }
+
+private:
+    CCmnProgressDialog* m_window;
+};
+
+/// One import into an empty register that has its fields.
+class CTableImporter
+{
+public:
+    CTableImporter(CBioReg& reg, const CBioImportCols& cols, const SBioImportFieldIds& fieldIds,
+                   CCmnProgressDialog* progress)
+        : m_reg(reg), m_cols(cols), m_fieldIds(fieldIds), m_progress(progress)
+    {}
+
+    /// Returns an error text; the register is then still empty.
+    QString Run(CCmnTextFileReader& reader, const CCmnCSVFormat& format, const QIODevice& device);
+    const QStringList& Messages() const { return m_messages; }
+    qint64 RowsRead() const { return qint64(m_rows.size()); }
+
+private:
+    /// What is known of the animal behind an ID, whether it has a row or is only named as a parent.
+    struct SAnimal
+    {
+        int recNo = 0;
+        QString name;
+        CBioImportWrittenId written; ///< As the file first writes it.
+        int lineNumber = 0;          ///< Of its own row, or else of its first mention.
+        bool isParent = false;
+        bool hasRow = false;
+    };
+    using CAnimals = std::unordered_map<CBioImportId, SAnimal>;
+
+    // Those that return a bool are false when cancelled.
+    bool ReadRows(CCmnTextFileReader& reader, const CCmnCSVFormat& format, const QIODevice& device);
+    void ReadRow(const CBioImportRowReader& rowReader, int lineNumber, const QStringList& cells);
+    void AddIdShape(CBioImportIdShapes& shapes, const QStringList& cells) const;
+    void DropRowsWithoutId();
+    /// Such as "Litter 2019:" above the rows of a litter, as CBioImportLoneLines tells them.
+    void DropLoneLines();
+    bool DropRowsWithDuplicateId();
+    void ReportDatesInOtherForms();
+    void ReportLinesWithCellsBeyondTheColumns();
+    void ReportUnconvertedCells();
+    /// Of the Sex column's cells on those lines, each word with its rows, the most written first.
+    static QList<SBioImportWordRows> SexWordsOfLines(const QList<int>& lines,
+                                                     const std::unordered_map<int, QString>& words);
+    void ReportUndecodedLines();
+    void ReportCommentLines(QChar comment);
+    void ReportRepeatedHeaderLines();
+    void TakeTheGroupLine(const CCmnCSVFormat& format, const QStringList& title, const QStringList& header);
+    void ReportTitleLines();
+    void ReportEmptyLines();
+    void ReportTotalsLines();
+    /// The rows that have a name, and the first two lines of them.
+    struct SRowsOfName
+    {
+        const SBioImportRow* row = nullptr; ///< The first.
+        qsizetype rows = 0;
+        QList<int> lines;
+    };
+    /// A parent given by name alone, on a line.
+    struct SNameMention
+    {
+        int line = 0;
+        EBioSex side = EBioSex::Male;
+        QString name;
+    };
+    /// A parent cell taken for a row that it names otherwise than the row writes it.
+    struct STakenFor
+    {
+        int line = 0;
+        QString written;
+        QString row;
+    };
+    void ReportRuleLines();
+    void ReportBlocks();
+    void FindParentsByName();
+    /// Of the parents given by name alone that name no row, those that name one with their slips set aside are linked
+    /// to it; the names that still name no row remain.
+    void FindNamesWrittenWithSlips(std::unordered_set<QString>& withoutRows);
+    /// A parent ID that names no row as written, but one row where it begins with the row's ID followed by more text,
+    /// or else where its slips are set aside, is linked to that row.
+    void FindParentsWrittenOtherwise();
+    void FindIdsWrittenOtherwise(std::vector<STakenFor>& byLeadingId);
+    void ReportTakenFor(const std::vector<STakenFor>& taken, const QString& one, const QString& many);
+    void ReportParentsByName(int namesWithoutRows);
+    void ReportOwnNames(const std::vector<SNameMention>& mentions);
+    void ReportNameOfSeveralRows(const SRowsOfName& named, const std::vector<SNameMention>& mentions);
+    bool CollectIds();
+    void SortIds();
+    void AddAnimals();
+    void LinkParents();
+    /// A neutered animal is of the sex that its offspring show; else male where the spayed females have a word of their
+    /// own, and else of no sex, which the messages count.
+    void SexTheNeuteredByTheirOffspring();
+    void ReportParentsWithoutRows(int placeholders, qsizetype parents, int firstLine);
+    /// Where the table writes no sexes, an animal of a row that stands only as a sire is male, only as a dam female, as
+    /// a parent without a row is of the sex of its first mention.
+    void TakeSexesFromParents();
+    /// Of each animal, by its number: whether rows name it as a sire, and whether as a dam.
+    std::vector<std::array<bool, 2>> SidesOfAnimals() const;
+    /// As the Columns page holds the pedigree against the file before the import.
+    void ReportContradictions(int animalsOfRows);
+    void GatherNames();
+    void NameAnimals();
+    static bool IsRecordNumber(const CBioImportId& id, const SAnimal& animal);
+    /// Whether a field keeps their IDs or not.
+    void ReportUnknownNames(int count);
+    void ReportIdsNotKept(int count, int firstLine);
+
+    bool VisitRows(const QString& phase, const std::function<void(SBioImportRow&)>& visit);
+    int ParentRecord(const CBioImportId& id, EBioSex side, bool byId);
+    QString ColumnName(int position) const;
+
+    CBioReg& m_reg;
+    const CBioImportCols& m_cols;
+    const SBioImportFieldIds& m_fieldIds;
+    const CProgress m_progress;
+    const qsizetype m_sexPosition = m_cols.Position(EBioImportColKind::Sex);
+    const qsizetype m_idPosition = m_cols.Position(EBioImportColKind::AnimalId);
+    const QString m_animalWord = BioTerm(EBioTerm::Animal, EBioTermFlag::LowerCase);
+    TBioImportRowBlocks<SBioImportRow> m_rows;
+    QList<int> m_undecodedLines;
+    QList<int> m_commentLines;
+    QList<int> m_repeatedHeaderLines;
+    QList<int> m_titleLines;
+    SBioImportGroupLine m_groupLine; ///< Read with the labels below it.
+    QList<int> m_emptyLines;         ///< Of rows of empty cells, as spreadsheets write them.
+    QList<int> m_totalsLines;
+    QList<int> m_ruleLines; ///< Of rules under the column labels and counts of the rows.
+    CBioImportLoneLines m_loneLines{m_cols};
+    QList<int> m_blockLines;              ///< Of the labels above blocks of rows in another order.
+    CBioImportFooterRows::SRow m_rowsEnd; ///< The labels above the lines left out; line 0 for none.
+    QList<int> m_linesWithCellsBeyondTheColumns;
+    QList<int> m_ownParentLines; ///< Of rows that name their own animal as its sire or dam.
+    /// The cells of the Sex column that name no sex, by the line of their row.
+    std::unordered_map<int, QString> m_unconvertedSexWords;
+    /// The dates written otherwise than their columns' format, by column and form: how many, and the first.
+    struct SDatesInOtherForm
+    {
+        qsizetype count = 0;
+        int firstLine = 0;
+        QString first;
+    };
+    std::map<std::pair<int, EBioImportDateForm>, SDatesInOtherForm> m_datesInOtherForms;
+    /// The cells of the Sex column that say that the animal is neutered, by the line of their row.
+    std::unordered_map<int, QString> m_neuteredWords;
+    bool m_spayedFemales = false; ///< The Sex column has a word of its own for spayed females.
+    QList<int> m_parentsByNameLines;
+    std::vector<STakenFor> m_takenWithoutSlips;
+    QStringList m_header; ///< Empty where the table has no header line.
+    CAnimals m_animals;
+    std::vector<CAnimals::value_type*> m_animalsInIdOrder;
+    qsizetype m_parents = 0; ///< The different animals that rows name as parents.
+    QStringList m_messages;
+};
+
+QString CTableImporter::Run(CCmnTextFileReader& reader, const CCmnCSVFormat& format, const QIODevice& device)
+{
+    if (!ReadRows(reader, format, device))
+        return kCancelled;
+    if (!reader.Error().isEmpty())
+        return reader.Error();
+    ReportTitleLines();
+    ReportRuleLines();
+    ReportBlocks();
+    ReportTotalsLines();
+    ReportEmptyLines();
+    DropLoneLines();
+    DropRowsWithoutId();
+    if (!DropRowsWithDuplicateId())
+        return kCancelled;
+    FindParentsByName();
+    if (!CollectIds())
+        return kCancelled;
+    FindParentsWrittenOtherwise();
+    ReportLinesWithCellsBeyondTheColumns();
+    ReportUnconvertedCells();
+    ReportDatesInOtherForms();
+    ReportUndecodedLines();
+    ReportCommentLines(format.comment);
+    ReportRepeatedHeaderLines();
+    SortIds();
+    AddAnimals();
+    LinkParents();
+    TakeSexesFromParents();
+    SexTheNeuteredByTheirOffspring();
+    GatherNames();
+    NameAnimals();
+    return {};
+}
+
+bool CTableImporter::ReadRows(CCmnTextFileReader& reader, const CCmnCSVFormat& format, const QIODevice& device)
+{
+    m_progress.StartPhase("Scanning file...", device.size() / kBytesPerStep + 1);
+    const CBioImportRowReader rowReader(m_cols, m_fieldIds, format.databaseEscapes);
+    CBioImportTableRecords records(format, reader,
+                                   [this, &device] { return m_progress.Report(device.pos() / kBytesPerStep); });
+    CBioImportLastRows last;
+    CBioImportIdShapes shapes; // of the IDs of the rows before the last
+    bool headerAhead = format.header;
+    QStringList& header = m_header;
+    QStringList title; // the last line above the header
+    while (records.HasMore()) {
+        const QStringList cells = records.ReadRecord();
+        if (records.IsRule()) {
+            m_ruleLines << records.LineNumber();
+        } else if (CmnCSVIsBlankRecord(cells)) {
+        } else if (records.IsTitle()) {
+            m_titleLines << records.LineNumber();
+            title = cells;
+        } else if (records.HeadsABlock()) {
+            m_blockLines << records.LineNumber();
+        } else if (records.EndsTheRows()) {
+            m_rowsEnd = {records.LineNumber(), cells};
+        } else if (std::exchange(headerAhead, false)) {
+            header = cells;
+            TakeTheGroupLine(format, title, header);
+        } else if (CmnCSVRepeatsHeader(header, cells)) {
+            m_repeatedHeaderLines << records.LineNumber();
+        } else if (CmnCSVIsEmptyRecord(cells)) {
+            m_emptyLines << records.LineNumber();
+        } else if (const std::optional<CBioImportFooterRows::SRow> animal = last.Push(records.LineNumber(), cells)) {
+            ReadRow(rowReader, animal->line, animal->cells);
+            AddIdShape(shapes, animal->cells);
+        }
+        if (cells.isEmpty() && !records.NamedTheSeparator())
+            m_commentLines << records.LineNumber();
+        if (std::ranges::any_of(cells, HasUndecodedBytes))
+            m_undecodedLines << records.LineNumber();
+    }
+    if (records.Cancelled())
+        return false;
+    const QList<CBioImportFooterRows::SRow> rows = last.Take();
+    m_totalsLines = BioImportTotalsLines(m_cols, shapes, rows);
+    // The lines of totals are the last rows; those before them are animals.
+    for (const CBioImportFooterRows::SRow& row : rows.first(rows.size() - m_totalsLines.size()))
+        ReadRow(rowReader, row.line, row.cells);
+    return true;
+}
+
+void CTableImporter::AddIdShape(CBioImportIdShapes& shapes, const QStringList& cells) const
+{
+    if (const QStringView id = CmnCSVCellView(cells.value(m_idPosition)); !shapes.Mixed() && !id.isEmpty())
+        shapes.Add(id);
+}
+
+void CTableImporter::ReadRow(const CBioImportRowReader& rowReader, int lineNumber, const QStringList& cells)
+{
+    m_loneLines.Add(lineNumber, cells);
+    QList<SBioImportDateInOtherForm> otherForms;
+    m_rows.push_back(rowReader.Read(lineNumber, cells, otherForms));
+    for (const auto& [position, form] : std::as_const(otherForms)) {
+        SDatesInOtherForm& dates = m_datesInOtherForms[{position, form}];
+        if (dates.count++ == 0)
+            dates = {1, lineNumber, CmnCSVCellText(cells[position])};
+    }
+    if (m_sexPosition >= 0 && m_rows.back().unconvertedColumns.contains(m_sexPosition))
+        m_unconvertedSexWords[lineNumber] = CmnCSVCellText(cells[m_sexPosition]);
+    if (m_rows.back().neutered)
+        m_neuteredWords[lineNumber] = CmnCSVCellText(cells[m_sexPosition]);
+    m_spayedFemales = m_spayedFemales || m_rows.back().spayed;
+    if (cells.size() > m_cols.columns.size())
+        m_linesWithCellsBeyondTheColumns << lineNumber;
+}
+
+void CTableImporter::DropLoneLines()
+{
+    if (!m_loneLines.Keeps())
+        return;
+    std::unordered_set<CBioImportId> parents;
+    std::unordered_set<QString> parentNames;
+    for (const SBioImportRow& row : m_rows) {
+        for (const EBioSex side : kSides) {
+            if (row.ParentByName(side))
+                parentNames.insert(row.Parent(side).name.toUpper());
+            else if (const auto& id = row.Parent(side).id)
+                parents.insert(*id);
+        }
+    }
+    std::unordered_map<int, const SBioImportRow*> rowsByLine;
+    for (const SBioImportRow& row : m_rows)
+        rowsByLine.emplace(row.lineNumber, &row);
+    const QList<CBioImportLoneLines::SLone> lines =
+        m_loneLines.WithoutAnimals([&](const CBioImportLoneLines::SLone& lone) {
+            const auto found = rowsByLine.find(lone.line);
+            const SBioImportRow* row = found == rowsByLine.end() ? nullptr : found->second;
+            return (row && row->animal.id && parents.contains(*row->animal.id)) ||
+                   parentNames.contains(lone.text.toUpper());
+        });
+    if (lines.isEmpty())
+        return;
+    m_messages << BioImportLoneLinesMessage(lines);
+    std::unordered_set<int> dropped;
+    for (const CBioImportLoneLines::SLone& lone : lines)
+        dropped.insert(lone.line);
+    m_rows.EraseIf([&dropped](const SBioImportRow& row) { return dropped.contains(row.lineNumber); });
+    m_linesWithCellsBeyondTheColumns.removeIf([&dropped](int line) { return dropped.contains(line); });
+}
+
+void CTableImporter::DropRowsWithoutId()
+{
+    for (const SBioImportRow& row : m_rows) {
+        if (!row.animal.id)
+            m_messages << CmnFill("Line %1, %2 with no ID, ignored", row.lineNumber, m_animalWord);
+    }
+    m_rows.EraseIf([](const SBioImportRow& row) { return !row.animal.id; });
+}
+
+bool CTableImporter::DropRowsWithDuplicateId()
+{
+    std::unordered_set<CBioImportId> seen(m_rows.size());
+    const bool finished = VisitRows("Detecting duplicate IDs...", [&](SBioImportRow& row) {
+        if (seen.insert(*row.animal.id).second)
+            return;
+        m_messages << CmnFill("Line %1, %2 with duplicate ID (%3), ignored", row.lineNumber, m_animalWord,
+                              row.animal.written.Text(*row.animal.id));
+        row.record.reset();
+    });
+    m_rows.EraseIf([](const SBioImportRow& row) { return !row.record; });
+    return finished;
+}
+
+void CTableImporter::ReportUnconvertedCells()
+{
+    std::map<int, QList<int>> linesByColumn;
+    for (const SBioImportRow& row : m_rows) {
+        for (const int position : row.unconvertedColumns)
+            linesByColumn[position] << row.lineNumber;
+    }
+    for (const auto& [position, lines] : linesByColumn) {
+        QString message =
+            CmnFill(lines.size() == 1 ? "Column %1 (%2), %3 value could not be converted, ignored (line %4)"
+                                      : "Column %1 (%2), %3 values could not be converted, ignored (first on line %4)",
+                    position + 1, ColumnName(position), lines.size(), lines.first());
+        if (m_cols.columns[position].kind == EBioImportColKind::Sex)
+            message += ": " + BioImportWordRowsText(SexWordsOfLines(lines, m_unconvertedSexWords));
+        m_messages << message;
+    }
+}
+
+void CTableImporter::ReportDatesInOtherForms()
+{
+    const QString format = CmnRemoveBrackets(m_cols.dateformat);
+    for (const auto& [where, dates] : m_datesInOtherForms) {
+        const auto& [position, form] = where;
+        const bool one = dates.count == 1;
+        const char* text =
+            form == EBioImportDateForm::OwnForm
+                ? (one ? "Column %1 (%2), 1 date is written otherwise than %4, and was read as it is written: '%5' "
+                         "(line %6)"
+                       : "Column %1 (%2), %3 dates are written otherwise than %4, and were read as they are written, "
+                         "such as '%5' (first on line %6)")
+                : (one ? "Column %1 (%2), 1 date written with other separators or two digits of the year was read in "
+                         "the order of %4: '%5' (line %6)"
+                       : "Column %1 (%2), %3 dates written with other separators or two digits of the year were read "
+                         "in the order of %4, such as '%5' (first on line %6)");
+        m_messages << CmnFill(text, position + 1, ColumnName(position), CmnThousandsText64(dates.count), format,
+                              dates.first, dates.firstLine);
+    }
+}
+
+QList<SBioImportWordRows> CTableImporter::SexWordsOfLines(const QList<int>& lines,
+                                                          const std::unordered_map<int, QString>& wordsOfLines)
+{
+    QHash<QString, qsizetype> rowsOfWord;
+    QStringList words; // in the order of their first rows
+    for (const int line : lines) {
+        const auto found = wordsOfLines.find(line);
+        const QString word = found == wordsOfLines.end() ? QString() : found->second;
+        if (rowsOfWord[word]++ == 0)
+            words << word;
+    }
+    std::ranges::stable_sort(words, std::greater(), [&](const QString& word) { return rowsOfWord[word]; });
+    QList<SBioImportWordRows> counted;
+    for (const QString& word : std::as_const(words))
+        counted << SBioImportWordRows{word, rowsOfWord[word]};
+    return counted;
+}
+
+void CTableImporter::ReportLinesWithCellsBeyondTheColumns()
+{
+    if (m_linesWithCellsBeyondTheColumns.isEmpty())
+        return;
+    m_messages << CountedLinesMessage(m_linesWithCellsBeyondTheColumns,
+                                      "Line %2 has more cells than the %3 columns, and the cells beyond them were "
+                                      "ignored. A cell that holds the separator must be in quotes.",
+                                      "%1 lines have more cells than the %3 columns, and the cells beyond them were "
+                                      "ignored (first on line %2). A cell that holds the separator must be in quotes.",
+                                      QString::number(m_cols.columns.size()));
+}
+
+void CTableImporter::ReportUndecodedLines()
+{
+    if (m_undecodedLines.isEmpty())
+        return;
+    m_messages << CountedLinesMessage(
+        m_undecodedLines, "Line %2 has characters that could not be read. %3",
+        "%1 lines have characters that could not be read (first on line %2). %3",
+        "To keep them, import the file again with another character set, such as windows-1252");
+}
+
+/// Such a line may have been meant as a row, as a first cell "#3" would be.
+void CTableImporter::ReportCommentLines(QChar comment)
+{
+    if (m_commentLines.isEmpty())
+        return;
+    m_messages << CountedLinesMessage(m_commentLines, "Line %2 begins with \"%3\" and was skipped as a comment.",
+                                      "%1 lines begin with \"%3\" and were skipped as comments (first on line %2).",
+                                      comment);
+}
+
+void CTableImporter::ReportRepeatedHeaderLines()
+{
+    if (m_repeatedHeaderLines.isEmpty())
+        return;
+    m_messages << CountedLinesMessage(m_repeatedHeaderLines, "Line %2 repeats the header line and was skipped.",
+                                      "%1 lines repeat the header line and were skipped (first on line %2).", {});
+}
+
+/// A line of groups right above the header is read with its labels, and is no title, as the wizard read the labels.
+void CTableImporter::TakeTheGroupLine(const CCmnCSVFormat& format, const QStringList& title, const QStringList& header)
+{
+    if (m_titleLines.isEmpty() || !BioImportIsGroupLine(format, title, header) ||
+        !BioImportGroupedHeadings(title, header))
+        return;
+    m_groupLine = {m_titleLines.takeLast(), {}, true};
+    for (const QString& group : title) {
+        if (const QString text = CmnCSVCellText(group); !text.isEmpty())
+            m_groupLine.groups << '\'' + text + '\'';
+    }
+}
+
+void CTableImporter::ReportTitleLines()
+{
+    if (m_groupLine.read)
+        m_messages << CmnFill("Line %1 groups the column labels below it under %2, and each label was read with its "
+                              "group.",
+                              m_groupLine.line, BioImportListed(m_groupLine.groups));
+    AppendCountedLines(m_messages, m_titleLines,
+                       "Line %2 stands above the header line and holds no animal, so it was skipped.",
+                       "%1 lines stand above the header line and hold no animals, so they were skipped (first on line "
+                       "%2).");
+}
+
+/// Such as "Count:,3" after the animals, which would otherwise have made the IDs text.
+void CTableImporter::ReportTotalsLines()
+{
+    AppendCountedLines(m_messages, m_totalsLines,
+                       "Line %2 after the animals holds no name, sex or date of birth and looks like a total, so it "
+                       "was skipped.",
+                       "%1 lines after the animals hold no name, sex or date of birth and look like totals, so they "
+                       "were skipped (first on line %2).");
+}
+
+void CTableImporter::ReportRuleLines()
+{
+    AppendCountedLines(m_messages, m_ruleLines,
+                       "Line %2 draws a rule under the column labels or counts the rows, as a database's query prints "
+                       "them, and holds no animal, so it was skipped.",
+                       "%1 lines draw a rule under the column labels or count the rows, as a database's query prints "
+                       "them, and hold no animals, so they were skipped (first on line %2).");
+}
+
+void CTableImporter::ReportBlocks()
+{
+    AppendCountedLines(m_messages, m_blockLines,
+                       "Line %2 heads the rows below it with the column labels in another order, and they were read "
+                       "by them.",
+                       "%1 lines head the rows below them with the column labels in another order, and those rows "
+                       "were read by them (first on line %2).");
+    if (m_rowsEnd.line == 0)
+        return;
+    QStringList labels;
+    for (const QString& cell : std::as_const(m_rowsEnd.cells)) {
+        if (const QString label = CmnCSVCellText(cell); !label.isEmpty())
+            labels << label;
+    }
+    m_messages << CmnFill("The lines from line %1 on, headed '%2', name no column of the pedigree, so they were left "
+                          "out.",
+                          m_rowsEnd.line, labels.join(", "));
+}
+
+void CTableImporter::ReportEmptyLines()
+{
+    AppendCountedLines(m_messages, m_emptyLines, "Line %2 holds only empty cells and was skipped.",
+                       "%1 lines hold only empty cells and were skipped (first on line %2).");
+}
+
+/// A parent whose ID cell is empty and whose name is given is the row of that name where one row alone has it, other
+/// than its own row, and else a parent without a row of its own, known by that name.
+void CTableImporter::FindParentsByName()
+{
+    const auto byName = [](const SBioImportRow& row) { return row.sireByName || row.damByName; };
+    if (std::ranges::none_of(m_rows, byName))
+        return;
+    std::unordered_map<QString, SRowsOfName> rowsByName;
+    for (const SBioImportRow& row : m_rows) {
+        if (!row.animal.name.isEmpty()) {
+            SRowsOfName& named = rowsByName[row.animal.name.toUpper()];
+            if (named.lines.size() < 2)
+                named.lines << row.lineNumber;
+            if (named.rows++ == 0)
+                named.row = &row;
+        }
+    }
+    std::unordered_set<QString> withoutRows;
+    // Those that only their own row has, and those that several rows have, which link to none of them.
+    std::vector<SNameMention> ownNames;
+    std::map<QString, std::vector<SNameMention>> namesOfSeveralRows;
+    for (SBioImportRow& row : m_rows) {
+        if (!byName(row))
+            continue;
+        m_parentsByNameLines << row.lineNumber;
+        for (const EBioSex side : kSides) {
+            if (!row.ParentByName(side))
+                continue;
+            SBioImportMention& parent = side == EBioSex::Male ? row.sire : row.dam;
+            const QString key = parent.name.toUpper();
+            const auto named = rowsByName.find(key);
+            if (named != rowsByName.end() && named->second.rows == 1 && named->second.row != &row) {
+                parent.id = named->second.row->animal.id;
+                parent.written = named->second.row->animal.written;
+                continue;
+            }
+            parent.id = NameKey(parent.name);
+            if (named == rowsByName.end())
+                withoutRows.insert(key);
+            else if (named->second.rows == 1)
+                ownNames.push_back({row.lineNumber, side, parent.name});
+            else
+                namesOfSeveralRows[key].push_back({row.lineNumber, side, parent.name});
+        }
+    }
+    FindNamesWrittenWithSlips(withoutRows);
+    ReportParentsByName(int(withoutRows.size()));
+    ReportOwnNames(ownNames);
+    for (const auto& [key, mentions] : namesOfSeveralRows)
+        ReportNameOfSeveralRows(rowsByName[key], mentions);
+}
+
+void CTableImporter::FindNamesWrittenWithSlips(std::unordered_set<QString>& withoutRows)
+{
+    if (withoutRows.empty())
+        return;
+    CRowsWithoutSlips named;
+    for (const QString& key : withoutRows)
+        named.Want(key);
+    for (const SBioImportRow& row : m_rows)
+        named.Add(row.animal.name, &row);
+    for (SBioImportRow& row : m_rows) {
+        for (const EBioSex side : kSides) {
+            SBioImportMention& parent = side == EBioSex::Male ? row.sire : row.dam;
+            if (!row.ParentByName(side) || !withoutRows.contains(parent.name.toUpper()))
+                continue;
+            if (const SBioImportRow* found = named.Find(parent.name).value_or(nullptr); found && found != &row) {
+                m_takenWithoutSlips.push_back({row.lineNumber, parent.name, found->animal.name});
+                parent.id = found->animal.id;
+                parent.written = found->animal.written;
+            }
+        }
+    }
+    // A name remains without a row where a mention of it is still known by it.
+    std::unordered_set<QString> remaining;
+    for (const SBioImportRow& row : m_rows) {
+        for (const EBioSex side : kSides) {
+            const SBioImportMention& parent = row.Parent(side);
+            if (row.ParentByName(side) && parent.id && IsNameKey(*parent.id) &&
+                withoutRows.contains(parent.name.toUpper()))
+                remaining.insert(parent.name.toUpper());
+        }
+    }
+    withoutRows = std::move(remaining);
+}
+
+void CTableImporter::FindParentsWrittenOtherwise()
+{
+    std::vector<STakenFor> byLeadingId;
+    if (const CBioImportCols::CElt* ids = m_cols.Find(EBioImportColKind::AnimalId);
+        ids && ids->dataType == EBioImportColDataType::Text)
+        FindIdsWrittenOtherwise(byLeadingId);
+    std::ranges::stable_sort(m_takenWithoutSlips, {}, &STakenFor::line);
+    ReportTakenFor(m_takenWithoutSlips,
+                   "1 parent cell names no row as it is written, but one row once a note in brackets, a ? or *, the "
+                   "case, spaces, invisible characters and typographic apostrophes are set aside, and was taken for "
+                   "that row: %2.",
+                   "%1 parent cells name no row as they are written, but one row each once a note in brackets, a ? or "
+                   "*, the case, spaces, invisible characters and typographic apostrophes are set aside, and were "
+                   "taken for that row: %2.");
+    ReportTakenFor(byLeadingId,
+                   "1 parent cell begins with the ID of a row followed by more text, which was left aside: %2.",
+                   "%1 parent cells begin with the ID of a row followed by more text, which was left aside: %2.");
+}
+
+void CTableImporter::FindIdsWrittenOtherwise(std::vector<STakenFor>& byLeadingId)
+{
+    // Of the IDs that name no row, and are no word for unknown, the row that each names otherwise.
+    std::unordered_map<CBioImportId, std::pair<const CBioImportId*, bool>> rowOf; // and whether by its leading ID
+    CRowsWithoutSlips slipped(m_cols.cs);
+    std::vector<std::pair<const CBioImportId*, QString>> bySlips;
+    for (const auto& [id, animal] : m_animals) {
+        if (animal.hasRow || IsNameKey(id))
+            continue;
+        const QString text = animal.written.Text(id);
+        if (BioImportSaysParentIsUnknown(text))
+            continue;
+        const auto isRow = [this](const QString& leading) {
+            const auto row = m_animals.find(CBioImportId(leading));
+            return row != m_animals.end() && row->second.hasRow;
+        };
+        if (const std::optional<QString> leading = BioImportLeadingRowId(text, m_cols.cs, isRow)) {
+            rowOf.try_emplace(id, &m_animals.find(CBioImportId(*leading))->first, true);
+        } else {
+            slipped.Want(text);
+            bySlips.emplace_back(&id, text);
+        }
+    }
+    if (rowOf.empty() && bySlips.empty())
+        return;
+    for (const SBioImportRow& row : m_rows)
+        slipped.Add(row.animal.written.Text(*row.animal.id), &row);
+    for (const auto& [id, text] : bySlips) {
+        if (const std::optional<const SBioImportRow*> row = slipped.Find(text))
+            rowOf.try_emplace(*id, &*(*row)->animal.id, false);
+    }
+    // A row whose own parent a cell would be once its slips are set aside, as "Rex" is the sire of "Rex (AI)", shows
+    // that the cell names another animal: it stays a parent without a row, in every row that writes it.
+    for (const SBioImportRow& row : m_rows) {
+        for (const EBioSex side : kSides) {
+            const SBioImportMention& parent = row.Parent(side);
+            const auto found = parent.id ? rowOf.find(*parent.id) : rowOf.end();
+            if (found != rowOf.end() && !found->second.second && *found->second.first == *row.animal.id)
+                rowOf.erase(found);
+        }
+    }
+    if (rowOf.empty())
+        return;
+    for (SBioImportRow& row : m_rows) {
+        for (const EBioSex side : kSides) {
+            SBioImportMention& parent = side == EBioSex::Male ? row.sire : row.dam;
+            const auto found = parent.id ? rowOf.find(*parent.id) : rowOf.end();
+            if (found == rowOf.end())
+                continue;
+            const SAnimal& to = m_animals[*found->second.first];
+            (found->second.second ? byLeadingId : m_takenWithoutSlips)
+                .push_back({row.lineNumber, parent.written.Text(*parent.id), to.written.Text(*found->second.first)});
+            parent.id = *found->second.first;
+            parent.written = to.written;
+        }
+    }
+    // Each of those IDs is now written nowhere else.
+    for (const auto& entry : rowOf)
+        m_animals.erase(entry.first);
+}
+
+void CTableImporter::ReportTakenFor(const std::vector<STakenFor>& taken, const QString& one, const QString& many)
+{
+    constexpr qsizetype kNamed = 3;
+    if (taken.empty())
+        return;
+    QStringList named;
+    for (const STakenFor& cell : taken | std::views::take(kNamed))
+        named << CmnFill("line %1: '%2' taken for '%3'", cell.line, cell.written, cell.row);
+    if (const qsizetype more = qsizetype(taken.size()) - named.size(); more > 0)
+        named << CmnFill("and %1 more", more);
+    m_messages << CmnFill(taken.size() == 1 ? one : many, qsizetype(taken.size()), named.join("; "));
+}
+
+void CTableImporter::ReportOwnNames(const std::vector<SNameMention>& mentions)
+{
+    if (mentions.empty())
+        return;
+    const SNameMention& first = mentions.front();
+    const QString animal = BioTerm(EBioTerm::Animal, EBioTermFlag::LowerCase);
+    const QString parent =
+        BioTerm(first.side == EBioSex::Male ? EBioTerm::Sire : EBioTerm::Dam, EBioTermFlag::LowerCase);
+    m_messages << (mentions.size() == 1
+                       ? CmnFill("Line %1 names its %2 by the name of its own %3, '%4', with no ID beside it, so a %3 "
+                                 "without a row of its own was made for the %2 by that name.",
+                                 first.line, parent, animal, first.name)
+                       : CmnFill("%1 rows name their sire or dam by the name of their own %2, with no ID beside it "
+                                 "(first on line %3, '%4'), so a %2 without a row of its own was made for each by that "
+                                 "name.",
+                                 qsizetype(mentions.size()), animal, first.line, first.name));
+}
+
+void CTableImporter::ReportNameOfSeveralRows(const SRowsOfName& named, const std::vector<SNameMention>& mentions)
+{
+    const SNameMention& first = mentions.front();
+    const bool sire = first.side == EBioSex::Male;
+    const QString animal = BioTerm(EBioTerm::Animal, EBioTermFlag::LowerCase);
+    const QString animals = BioTerm(EBioTerm::Animal, EBioTermFlag::LowerCase | EBioTermFlag::Plural);
+    const QString rows = named.rows == 2 ? CmnFill("two %1 (lines %2 and %3)", animals, named.lines[0], named.lines[1])
+                                         : CmnFill("%1 %2 (first on lines %3 and %4)", named.rows, animals,
+                                                   named.lines[0], named.lines[1]);
+    const QString parent = BioTerm(sire ? EBioTerm::Sire : EBioTerm::Dam, EBioTermFlag::LowerCase);
+    const QString more = mentions.size() == 1 ? QString()
+                                              : CmnFill(mentions.size() == 2 ? ", and that of 1 more row,"
+                                                                             : ", and those of %1 more rows,",
+                                                        qsizetype(mentions.size() - 1));
+    m_messages << CmnFill("'%1' names %2; line %3's %4%5 was made a %6 of %7 own.", first.name, rows, first.line,
+                          parent, more, animal, sire ? "his" : "her");
+}
+
+void CTableImporter::ReportParentsByName(int namesWithoutRows)
+{
+    if (m_parentsByNameLines.isEmpty())
+        return;
+    const QString animal = BioTerm(EBioTerm::Animal, EBioTermFlag::LowerCase);
+    QString madeForThem;
+    if (namesWithoutRows == 1)
+        madeForThem =
+            CmnFill(" 1 of those names is in no row, so a %1 without a row of its own was made by that name.", animal);
+    else if (namesWithoutRows > 1)
+        madeForThem = CmnFill(" %1 of those names are in no row, so a %2 without a row of its own was made by each.",
+                              namesWithoutRows, animal);
+    m_messages << CountedLinesMessage(m_parentsByNameLines,
+                                      "Line %2 names its sire or dam by name alone, with no ID beside it, and was "
+                                      "linked by that name.%3",
+                                      "%1 rows name their sire or dam by name alone, with no ID beside it, and were "
+                                      "linked by that name (first on line %2).%3",
+                                      madeForThem);
+}
+
+bool CTableImporter::CollectIds()
+{
+    m_animals.reserve(m_rows.size());
+    return VisitRows("Building ID list...", [this](const SBioImportRow& row) {
+        for (const SBioImportMention* mention : {&row.animal, &row.sire, &row.dam}) {
+            if (!mention->id)
+                continue;
+            const auto entry =
+                m_animals.try_emplace(*mention->id, SAnimal{.written = mention->written, .lineNumber = row.lineNumber})
+                    .first;
+            entry->second.hasRow = entry->second.hasRow || mention == &row.animal;
+        }
+    });
+}
+
+void CTableImporter::SortIds()
+{
+    m_progress.StartPhase("Sorting IDs...", 1);
+    for (CAnimals::value_type& entry : m_animals)
+        m_animalsInIdOrder.push_back(&entry);
+    std::ranges::sort(m_animalsInIdOrder, {}, &CAnimals::value_type::first);
+}
+
+void CTableImporter::AddAnimals()
+{
+    for (const SBioImportRow& row : m_rows) {
+        SAnimal& animal = m_animals[*row.animal.id];
+        animal.recNo = m_reg.AddRecord(row.record, false);
+        animal.name = row.animal.name;
+        // An animal named from its ID takes the spelling of its own row, not that of its first mention as a parent.
+        animal.written = row.animal.written;
+        animal.lineNumber = row.lineNumber;
+    }
+}
+
+void CTableImporter::LinkParents()
+{
+    const int animalsOfRows = m_reg.RecordCount();
+    int firstLineOfPlaceholder = 0;
+    for (const SBioImportRow& row : m_rows) {
+        bool ownParent = false;
+        for (const EBioSex side : kSides) {
+            const auto& id = row.Parent(side).id;
+            if (!id)
+                continue;
+            // Linked as the file says, and counted, since it is more likely a slip of the pen than a pedigree.
+            ownParent = ownParent || *id == *row.animal.id;
+            const bool byId = !row.ParentByName(side);
+            const int recNo = ParentRecord(*id, side, byId);
+            row.record->SetParent(side, recNo);
+            if (recNo > animalsOfRows && byId && firstLineOfPlaceholder == 0)
+                firstLineOfPlaceholder = row.lineNumber;
+        }
+        if (ownParent)
+            m_ownParentLines << row.lineNumber;
+    }
+    const auto byName = std::ranges::count_if(m_animals, [](const auto& entry) { return IsNameKey(entry.first); });
+    ReportParentsWithoutRows(m_reg.RecordCount() - animalsOfRows - int(byName), m_parents, firstLineOfPlaceholder);
+    ReportContradictions(animalsOfRows);
+}
+
+std::vector<std::array<bool, 2>> CTableImporter::SidesOfAnimals() const
+{
+    std::vector<std::array<bool, 2>> sides(m_reg.RecordCount() + 1, {false, false});
+    for (const SBioImportRow& row : m_rows) {
+        for (int side = 0; side < 2; ++side)
+            sides[row.record->Parent(kSides[side])][side] = true;
+    }
+    return sides;
+}
+
+void CTableImporter::TakeSexesFromParents()
+{
+    if (m_sexPosition >= 0)
+        return;
+    const std::vector<std::array<bool, 2>> sides = SidesOfAnimals();
+    int both = 0;
+    int firstLineOfBoth = 0;
+    for (const SBioImportRow& row : m_rows) {
+        const int recNo = m_animals[*row.animal.id].recNo;
+        const auto [sire, dam] = sides[recNo];
+        if (sire != dam)
+            row.record->sex = sire ? EBioSex::Male : EBioSex::Female;
+        else if (sire && both++ == 0)
+            firstLineOfBoth = row.lineNumber;
+    }
+    if (both > 0)
+        m_messages << BioImportBothParentsText(both, firstLineOfBoth);
+}
+
+void CTableImporter::SexTheNeuteredByTheirOffspring()
+{
+    if (m_neuteredWords.empty())
+        return;
+    const std::vector<std::array<bool, 2>> named = SidesOfAnimals();
+    QList<int> unknownLines;
+    for (const SBioImportRow& row : m_rows) {
+        if (!row.neutered)
+            continue;
+        CBioRegRecord& animal = *m_reg.FindRecord(m_animals[*row.animal.id].recNo);
+        const auto [sire, dam] = named[m_animals[*row.animal.id].recNo];
+        if (sire != dam)
+            animal.sex = sire ? EBioSex::Male : EBioSex::Female;
+        else if (m_spayedFemales && !sire)
+            animal.sex = EBioSex::Male;
+        else
+            unknownLines << row.lineNumber;
+    }
+    if (!unknownLines.isEmpty())
+        m_messages << BioImportNeuteredSexUnknownText(SexWordsOfLines(unknownLines, m_neuteredWords));
+}
+
+/// As the Columns page counts them before the import.
+void CTableImporter::ReportParentsWithoutRows(int placeholders, qsizetype parents, int firstLine)
+{
+    if (placeholders == 0)
+        return;
+    const SBioImportLinkNames names = BioImportLinkNames(m_cols, m_header);
+    m_messages << BioImportParentsWithoutRowsText({placeholders, parents, firstLine}, names.sire, names.dam, names.id);
+}
+
+void CTableImporter::ReportContradictions(int animalsOfRows)
+{
+    // Of each animal, by its number, as a sire and as a dam: the rows that name it so, and the first of them.
+    struct SNamed
+    {
+        qint32 rows[2] = {0, 0};
+        qint32 firstRow[2] = {-1, -1};
+        qint32 rowsAsBoth = 0;
+    };
+    std::vector<SNamed> named(m_reg.RecordCount() + 1);
+    for (qint32 i = 0; i < qint32(m_rows.size()); ++i) {
+        const SBioImportRow& row = m_rows[i];
+        int recNos[2] = {0, 0};
+        for (int side = 0; side < 2; ++side) {
+            const int recNo = row.Parent(kSides[side]).id ? row.record->Parent(kSides[side]) : 0;
+            recNos[side] = recNo;
+            if (recNo != 0 && named[recNo].rows[side]++ == 0)
+                named[recNo].firstRow[side] = i;
+        }
+        if (recNos[0] != 0 && recNos[0] == recNos[1])
+            ++named[recNos[0]].rowsAsBoth;
+    }
+    CBioImportContradictionCount count;
+    for (const int line : m_ownParentLines)
+        count.AddOwnParent(line);
+    for (int recNo = 1; recNo < int(named.size()); ++recNo) {
+        const SNamed& parent = named[recNo];
+        if (parent.rows[0] == 0 && parent.rows[1] == 0)
+            continue;
+        SBioImportParentUse use;
+        use.hasRow = recNo <= animalsOfRows;
+        if (const EBioSex sex = m_reg.FindRecord(recNo)->sex; use.hasRow && sex != EBioSex::Unknown)
+            use.sexOfRow = sex;
+        use.cellsAsSire = parent.rows[0];
+        use.cellsAsDam = parent.rows[1];
+        use.rowsAsBoth = parent.rowsAsBoth;
+        const auto lineOf = [this](qint32 row) { return row < 0 ? 0 : m_rows[row].lineNumber; };
+        use.firstLineAsSire = lineOf(parent.firstRow[0]);
+        use.firstLineAsDam = lineOf(parent.firstRow[1]);
+        const int side = parent.firstRow[0] >= 0 ? 0 : 1;
+        const SBioImportMention& first = m_rows[parent.firstRow[side]].Parent(kSides[side]);
+        use.written = first.written.Text(*first.id);
+        count.Add(use);
+    }
+    m_messages << BioImportContradictionTexts(count.Result(qint64(m_rows.size())), BioImportLinkNames(m_cols, m_header),
+                                              true);
+}
+
+/// An animal's own name wins over one given to it as a sire, and that over one given to it as a dam.
+void CTableImporter::GatherNames()
+{
+    for (const EBioSex side : kSides) {
+        for (const SBioImportRow& row : m_rows) {
+            const SBioImportMention& parent = row.Parent(side);
+            if (parent.id && !parent.name.isEmpty() && m_animals[*parent.id].name.isEmpty())
+                m_animals[*parent.id].name = parent.name;
+        }
+    }
+}
+
+/// Where the animals have names, an ID that no field keeps survives only as the number that the animal receives.
+void CTableImporter::NameAnimals()
+{
+    const bool hasNames = m_cols.Find(EBioImportColKind::Name);
+    int unnamed = 0;
+    int notKept = 0;
+    int firstLineNotKept = std::numeric_limits<int>::max();
+    for (CAnimals::value_type* entry : m_animalsInIdOrder) {
+        auto& [id, animal] = *entry;
+        if (animal.name.isEmpty()) {
+            animal.name = hasNames ? CmnFill("Unknown-%1", ++unnamed) : animal.written.Text(id);
+        } else if (hasNames && !IsRecordNumber(id, animal) && !IsNameKey(id)) {
+            ++notKept;
+            firstLineNotKept = std::min(firstLineNotKept, animal.lineNumber);
+        }
+        m_reg.FindRecord(animal.recNo)->name = animal.name;
+    }
+    ReportUnknownNames(unnamed);
+    if (m_fieldIds.inputId == 0)
+        ReportIdsNotKept(notKept, firstLineNotKept);
+}
+
+bool CTableImporter::IsRecordNumber(const CBioImportId& id, const SAnimal& animal)
+{
+    if (const auto* number = std::get_if<qint64>(&id))
+        return *number == animal.recNo;
+    return animal.written.Text(id) == QString::number(animal.recNo);
+}
+
+void CTableImporter::ReportUnknownNames(int count)
+{
+    if (count == 0)
+        return;
+    const std::optional<QString> keptBy =
+        m_fieldIds.inputId != 0 ? std::optional(m_reg.FieldLabel(m_fieldIds.inputId)) : std::nullopt;
+    m_messages << BioImportUnnamedText(count, keptBy);
+}
+
+void CTableImporter::ReportIdsNotKept(int count, int firstLine)
+{
+    if (count > 0)
+        m_messages << BioImportIdsNotKeptText(count, firstLine);
+}
+
+bool CTableImporter::VisitRows(const QString& phase, const std::function<void(SBioImportRow&)>& visit)
+{
+    const qint64 count = std::ssize(m_rows);
+    m_progress.StartPhase(phase, count);
+    for (qint64 i = 0; i < count; ++i) {
+        if (i % kRowsPerReport == 0 && !m_progress.Report(i))
+            return false;
+        visit(m_rows[i]);
+    }
+    return m_progress.Report(count);
+}
+
+/// A parent without a row of its own gets a placeholder, of the sex of its first mention. The parents counted are those
+/// given `byId`.
+int CTableImporter::ParentRecord(const CBioImportId& id, EBioSex side, bool byId)
+{
+    SAnimal& animal = m_animals[id];
+    if (byId)
+        m_parents += std::exchange(animal.isParent, true) ? 0 : 1;
+    int& recNo = animal.recNo;
+    if (recNo == 0) {
+        const auto placeholder = std::make_shared<CBioRegRecord>();
+        placeholder->sex = side;
+        if (m_fieldIds.inputId != 0)
+            placeholder->SetValue(m_fieldIds.inputId, ECmnDataType::String, animal.written.Text(id));
+        recNo = m_reg.AddRecord(placeholder, false);
+    }
+    return recNo;
+}
+
+/// The name of the field that the column's values are missing from.
+QString CTableImporter::ColumnName(int position) const
+{
+    const EBioImportColKind kind = m_cols.columns[position].kind;
+    const int fieldId = kind == EBioImportColKind::AnimalId ? m_fieldIds.inputId : m_fieldIds.byColumn[position];
+    return fieldId != 0 ? m_reg.FieldLabel(fieldId) : BioImportColKindText(kind);
+}
+
+void RebuildFromRecords(CBioReg& reg)
+{
+    reg.RebuildPopulation();
+    reg.RebuildIndexes();
+    reg.RebuildMetadata();
+}
+
+struct SImportResult
+{
+    QString error;
+    bool outOfMemory = false;
+};
+
+/// Reads the table into the emptied register, and builds the register's indexes and population once the rows of the
+/// import are gone. A table may need more memory than the machine has, whatever the Columns page estimated: a failed
+/// allocation ends the import with a message.
+SImportResult ImportRows(CBioReg& reg, const CBioImportCols& cols, const SBioImportFieldIds& fieldIds,
+                         CCmnProgressDialog* progress, CCmnTextFileReader& reader, const CCmnCSVFormat& format,
+                         const CCmnTextEncoding& encoding, const QIODevice& device, QStringList& messages)
+{
+    std::optional<CTableImporter> importer(std::in_place, reg, cols, fieldIds, progress);
+    qint64 rows = 0;
+    QString error;
+    const bool ranOut = CmnRanOutOfMemory([&] {
+        error = importer->Run(reader, format, device);
+        if (const QString charset = CharsetMessage(encoding); !charset.isEmpty())
+            messages << charset;
+        messages << importer->Messages();
+        rows = importer->RowsRead();
+        importer.reset();
+        RebuildFromRecords(reg);
+    });
+    if (!ranOut)
+        return {error};
+    if (importer)
+        rows = importer->RowsRead();
+    importer.reset();
+    return {CmnFill("The memory ran out after %1 of the file had been read, so nothing was imported. Close other "
+                    "programs and import the file again, or import it in parts.",
+                    CmnCountText64(rows, "row", "rows")),
+            true};
+}
+
+} // namespace
+
+QString CBioReg::ImportTable(CCmnProgressDialog* progress, QStringList* messages, const CCmnRegUsageMask& usage,
+                             const CCmnTextEncoding& encoding, const CCmnCSVFormat& format,
+                             const CBioImportCols& columns, QIODevice* device, int maxUserFields,
+                             const QString& maxUserFieldsNote)
+{
+    if (const QString refusal = columns.Validate(); !refusal.isEmpty())
+        return refusal;
+    CCmnTextFileReader reader;
+    if (const QString error = reader.Open(encoding, device); !error.isEmpty())
+        return error;
+
+    const CCmnRegFieldsSettings fieldsBefore = FieldsSettings();
+    ClearRecords();
+    RebuildFromRecords(*this);
+    const SBioImportFields fields = BioCreateImportFields(*this, columns, usage, maxUserFields);
+    SetFieldsSettings(fields.settings, false);
+    if (fields.discardedColumns > 0)
+        *messages << BioDiscardedColumnsMessage(fields.discardedColumns, maxUserFieldsNote);
+
+    const SImportResult result =
+        ImportRows(*this, columns, fields.ids, progress, reader, format, encoding, *device, *messages);
+    if (result.outOfMemory) {
+        ClearRecords();
+        SetFieldsSettings(fieldsBefore, false);
+        RebuildFromRecords(*this);
+    }
+    return result.error;
+}

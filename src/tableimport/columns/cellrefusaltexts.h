@@ -1,7 +1,0 @@
-#pragma once
-
-#include "tableimport/columns/cellrefusal.h"
-
-/// Why the cells prove no parents' columns, as a clause for the Columns page, such as "only 'Vater' names rows of
-/// 'Nr'".
-QString BioImportCellRefusalText(const SBioImportCellRefusal& refusal);

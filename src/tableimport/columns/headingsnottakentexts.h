@@ -1,6 +1,0 @@
-#pragma once
-
-#include "tableimport/columns/headingsnottaken.h"
-
-/// Why a heading was not taken, as "'EID' writes '826 001' in two rows" or "'Sire's Dam' names a grandparent".
-QString BioImportHeadingRefusalText(const SBioImportHeadingRefusal& refusal);

@@ -1,0 +1,234 @@
+#include "tableimport/decide/linking/parentslips.h"
+
+#include <algorithm>
+#include <bit>
+#include <utility>
+
+namespace {
+
+/// Characters that show no mark, or only where a line breaks.
+bool IsInvisible(QChar c)
+{
+    const char16_t u = c.unicode();
+    return u == 0x00AD || (u >= 0x200B && u <= 0x200F) || (u >= 0x202A && u <= 0x202E) || u == 0x2060 ||
+           (u >= 0x2066 && u <= 0x2069) || u == 0xFEFF;
+}
+
+/// Typographic apostrophes and primes, written for the apostrophe.
+bool IsApostrophe(QChar c)
+{
+    const char16_t u = c.unicode();
+    return u == u'\'' || u == 0x2018 || u == 0x2019 || u == 0x201B || u == 0x2032 || u == 0x02BC;
+}
+
+/// The character as a text without its slips holds it: an apostrophe as the apostrophe, a letter in upper case.
+char16_t WithoutSlipsChar(QChar c)
+{
+    // Most IDs are plain letters and digits, which need no look-up of their case.
+    const char16_t u = c.unicode();
+    if (u < 0x80)
+        return u >= u'a' && u <= u'z' ? char16_t(u - (u'a' - u'A')) : u;
+    return IsApostrophe(c) ? u'\'' : c.toUpper().unicode();
+}
+
+/// The separators between an ID and the rest, with white space on both sides.
+bool IsSeparator(QChar c)
+{
+    const char16_t u = c.unicode();
+    return u == u'-' || u == 0x2013 || u == 0x2014 || u == u':' || u == u'|' || u == u'/';
+}
+
+/// Without the notes in brackets, however many.
+QString WithoutNotes(QStringView cell)
+{
+    QString text;
+    text.reserve(cell.size());
+    int depth = 0;
+    for (const QChar c : cell) {
+        if (c == u'(' || c == u'[')
+            ++depth;
+        else if ((c == u')' || c == u']') && depth > 0)
+            --depth;
+        else if (depth == 0)
+            text += c;
+    }
+    return text;
+}
+
+} // namespace
+
+QString BioImportWithoutSlips(QStringView cell, bool inCase)
+{
+    QString text = WithoutNotes(cell);
+    text.removeIf([](QChar c) { return c.isSpace() || IsInvisible(c); });
+    while (!text.isEmpty() && (text.endsWith(u'?') || text.endsWith(u'*')))
+        text.chop(1);
+    if (!text.isEmpty() && IsApostrophe(text.front()))
+        text.remove(0, 1);
+    for (QChar& c : text) {
+        if (IsApostrophe(c))
+            c = u'\'';
+    }
+    return inCase ? text : text.toUpper();
+}
+
+size_t BioImportWithoutSlipsHash(QStringView cell)
+{
+    // FNV-1a over the characters that BioImportWithoutSlips keeps, a ? or * held back until a character follows it.
+    constexpr size_t kOffset = 14695981039346656037ULL;
+    constexpr size_t kPrime = 1099511628211ULL;
+    size_t hash = kOffset;
+    const auto add = [&hash](char16_t c) {
+        hash = (hash ^ (c & 0xFF)) * kPrime;
+        hash = (hash ^ (c >> 8)) * kPrime;
+    };
+    int depth = 0;
+    bool first = true;
+    QString heldBack;
+    for (const QChar c : cell) {
+        if (c == u'(' || c == u'[') {
+            ++depth;
+            continue;
+        }
+        if ((c == u')' || c == u']') && depth > 0) {
+            --depth;
+            continue;
+        }
+        if (depth > 0 || c.isSpace() || IsInvisible(c))
+            continue;
+        if (std::exchange(first, false) && IsApostrophe(c))
+            continue;
+        if (c == u'?' || c == u'*') {
+            heldBack += c;
+            continue;
+        }
+        if (!heldBack.isEmpty()) {
+            for (const QChar held : std::as_const(heldBack))
+                add(held.unicode());
+            heldBack.truncate(0);
+        }
+        add(WithoutSlipsChar(c));
+    }
+    return hash;
+}
+
+bool BioImportHoldsNoSlips(QStringView cell)
+{
+    return std::ranges::all_of(cell, [](QChar c) {
+        const char16_t u = c.unicode();
+        return u > u' ' && u < 0x7F && u != u'(' && u != u')' && u != u'[' && u != u']' && u != u'?' && u != u'*' &&
+               u != u'\'';
+    });
+}
+
+bool BioImportIsIdButForSlips(QStringView parent, QStringView id)
+{
+    if (parent.isEmpty() || (BioImportHoldsNoSlips(parent) && BioImportHoldsNoSlips(id)) ||
+        parent.compare(id, Qt::CaseInsensitive) == 0 ||
+        BioImportWithoutSlipsHash(parent) != BioImportWithoutSlipsHash(id))
+        return false;
+    const QString without = BioImportWithoutSlips(parent);
+    return !without.isEmpty() && without == BioImportWithoutSlips(id);
+}
+
+void CBioImportHashSet::Insert(size_t hash)
+{
+    m_hashes.insert(hash);
+    m_bits.clear();
+}
+
+bool CBioImportHashSet::Contains(size_t hash)
+{
+    if (m_bits.empty())
+        MakeBits();
+    const size_t bit = BitOf(hash);
+    return ((m_bits[bit / 64] >> (bit % 64)) & 1) != 0 && m_hashes.contains(hash);
+}
+
+void CBioImportHashSet::MakeBits()
+{
+    // Sixteen bits for each hash let through about one in sixteen of the hashes outside.
+    constexpr size_t kBitsPerHash = 16;
+    const size_t bits = std::bit_ceil(std::max<size_t>(64, m_hashes.size() * kBitsPerHash));
+    m_bits.assign(bits / 64, 0);
+    m_mask = bits - 1;
+    for (const size_t hash : m_hashes) {
+        const size_t bit = BitOf(hash);
+        m_bits[bit / 64] |= quint64(1) << (bit % 64);
+    }
+}
+
+QStringView BioImportLeadingId(QStringView cell)
+{
+    for (qsizetype i = 1; i + 2 < cell.size(); ++i) {
+        if (!IsSeparator(cell[i]) || !cell[i - 1].isSpace() || !cell[i + 1].isSpace())
+            continue;
+        // A registration holds digits, while a name before a dash, as "Rex - Glenmoor", seldom does.
+        const QStringView id = cell.first(i).trimmed();
+        const QStringView rest = cell.sliced(i + 1).trimmed();
+        const bool registration = std::ranges::any_of(id, [](QChar c) { return c.isDigit(); });
+        return registration && std::ranges::any_of(rest, [](QChar c) { return c.isLetter(); }) ? id : QStringView();
+    }
+    return {};
+}
+
+std::optional<QString> BioImportLeadingRowId(QStringView cell, bool inCase,
+                                             const std::function<bool(const QString&)>& isRow)
+{
+    const QStringView leading = BioImportLeadingId(cell);
+    if (leading.isEmpty())
+        return std::nullopt;
+    QString id = inCase ? leading.toString() : leading.toString().toUpper();
+    return isRow(id) ? std::optional(std::move(id)) : std::nullopt;
+}
+
+QHash<QString, QString>
+BioImportRowsNamedOtherwise(const QList<std::pair<QString, QString>>& parents, bool inCase,
+                            const std::function<bool(const QString&)>& isRow,
+                            const std::function<void(TBioImportRowsWithoutSlips<QString>&)>& addRows,
+                            const FBioImportNamesItsOwnRow& namesItsOwnRow)
+{
+    QHash<QString, QString> rows;
+    TBioImportRowsWithoutSlips<QString> slipped(inCase);
+    QStringList bySlips;
+    for (const auto& [key, written] : parents) {
+        if (std::optional<QString> leading = BioImportLeadingRowId(written, inCase, isRow)) {
+            rows.insert(key, *leading);
+        } else {
+            slipped.Want(key);
+            bySlips << key;
+        }
+    }
+    if (bySlips.isEmpty())
+        return rows;
+    addRows(slipped);
+    for (const QString& key : std::as_const(bySlips)) {
+        if (std::optional<QString> row = slipped.Find(key); row && !(namesItsOwnRow && namesItsOwnRow(key, *row)))
+            rows.insert(key, *row);
+    }
+    return rows;
+}
+
+void BioImportNoteOwnParents(QSet<QString>& ownParents, QStringView id, QStringView sire, QStringView dam)
+{
+    for (const QStringView parent : {sire, dam}) {
+        if (BioImportIsIdButForSlips(parent, id))
+            ownParents.insert(parent.toString().toUpper());
+    }
+}
+
+void CBioImportRowsWithoutSlipsByHash::Add(QStringView id, QStringView sire, QStringView dam)
+{
+    m_hashes.append(BioImportWithoutSlipsHash(id));
+    BioImportNoteOwnParents(m_ownParents, id, sire, dam);
+}
+
+bool CBioImportRowsWithoutSlipsByHash::IsOneRow(QStringView cell) const
+{
+    if (m_sorted != m_hashes.size()) {
+        std::ranges::sort(m_hashes);
+        m_sorted = m_hashes.size();
+    }
+    const auto [first, last] = std::ranges::equal_range(m_hashes, BioImportWithoutSlipsHash(cell));
+    return last - first == 1;
+}

@@ -1,0 +1,157 @@
+#include "tableimport/decide/record/record.h"
+
+#include "tableimport/decide/survey/survey.h"
+#include "tableimport/words/dateformat.h"
+#include "tableimport/words/headerwords.h"
+
+namespace {
+
+/// Makes the record of one table, one pass after another.
+class CBioImportDecider
+{
+public:
+    CBioImportDecider(const QStringList& headers, const QList<QStringList>& sample, const SBioImportTable& table,
+                      QWidget* window)
+        : m_headers(headers), m_sample(sample), m_table(table), m_window(window), m_dump(table.isDump && table.isDump())
+    {
+        m_record.key = table.key ? table.key() : QString();
+        m_record.headers = headers;
+    }
+
+    /// The order of the passes: each may only add to what those before it chose.
+    SBioImportDecision Decide()
+    {
+        DeduceFromTheSample();
+        m_first = Survey(m_deduced, nullptr);
+        SurveyRelinked();
+        SurveyAnewForTheTotals();
+        Record(Chosen());
+        return std::move(m_record);
+    }
+
+private:
+    void DeduceFromTheSample();
+    CBioImportColsSurvey Survey(const CBioImportCols& start, const CBioImportCols* settleBy);
+    /// Where the parents name the animals by another column, the table is surveyed anew with that one for IDs, from
+    /// what the first survey read of it, or else by reading it again.
+    void SurveyRelinked();
+    /// Where the columns chosen find other lines of totals at the end than the choices before the last rows did, the
+    /// table is surveyed anew with those that the columns chosen find, as the import skips them.
+    void SurveyAnewForTheTotals();
+    CBioImportColsSurvey& Chosen() { return m_relinked ? *m_relinked : *m_first; }
+    void Record(const CBioImportColsSurvey& chosen);
+    void RecordHeadingsNotTaken();
+    bool ReadRows(const CBioImportRowVisitor& visit) const;
+
+    const QStringList& m_headers;
+    const QList<QStringList>& m_sample;
+    const SBioImportTable& m_table;
+    QWidget* const m_window;
+    const bool m_dump;
+    /// The user's own date format, where the table's dates allow it.
+    const QString m_preferredDateFormat = CBioImportCols().dateformat;
+    CBioImportCols m_deduced;
+    std::optional<CBioImportCols> m_relinkedCols;
+    std::optional<CBioImportColsSurvey> m_first;
+    std::optional<CBioImportColsSurvey> m_relinked;
+    SBioImportDecision m_record;
+};
+
+void CBioImportDecider::DeduceFromTheSample()
+{
+    CBioImportDateCells sampleDates;
+    std::ranges::for_each(m_sample, [&sampleDates](const QStringList& row) { sampleDates.Add(row); });
+    SBioImportColsDeduction deduced =
+        BioImportDeduceColumns(m_headers, m_sample, sampleDates.Format(m_preferredDateFormat).pattern);
+    m_deduced = std::move(deduced.cols);
+    m_record.deducedReasons = std::move(deduced.reasons);
+}
+
+CBioImportColsSurvey CBioImportDecider::Survey(const CBioImportCols& start, const CBioImportCols* settleBy)
+{
+    CBioImportColsSurvey surveyed(start, m_headers, m_dump);
+    if (settleBy)
+        surveyed.SettleBy(*settleBy);
+    SBioImportTableSize& size = m_record.size;
+    size = {};
+    m_record.whole = ReadRows([&](const QStringList& row, int line) {
+        surveyed.Add(row, line);
+        size.Add(row);
+    });
+    return surveyed;
+}
+
+void CBioImportDecider::SurveyRelinked()
+{
+    m_relinkedCols = m_record.whole ? m_first->LinkedByTheParentsColumn() : std::nullopt;
+    if (!m_relinkedCols)
+        return;
+    m_relinked = m_first->Relinked(*m_relinkedCols);
+    if (!m_relinked)
+        m_relinked = Survey(*m_relinkedCols, nullptr);
+}
+
+void CBioImportDecider::SurveyAnewForTheTotals()
+{
+    CBioImportColsSurvey& chosen = Chosen();
+    if (!m_record.whole || chosen.FindsItsOwnTotals())
+        return;
+    const CBioImportCols result = chosen.Result();
+    chosen = Survey(m_relinkedCols ? *m_relinkedCols : m_deduced, &result);
+}
+
+void CBioImportDecider::Record(const CBioImportColsSurvey& chosen)
+{
+    SBioImportDecision& record = m_record;
+    const SBioImportTableFacts& facts = chosen.Facts();
+    std::tie(record.cols, record.surveyReasons) = chosen.ResultAndReasons();
+    record.linking = chosen.Choices().linking;
+    record.wordsForUnknown = chosen.Choices().wordsForUnknown;
+    record.sexCodes = chosen.Choices().sexCodes;
+    record.totalsLines = facts.TotalsLines();
+    record.loneLines = facts.LoneLines();
+    record.parents = chosen.ParentsOfRows();
+    record.contradictions = BioImportContradictions(facts, record.cols);
+    record.otherColumnOfParents = BioImportOtherColumnOfParents(facts, record.cols);
+    record.parentsByPlace = chosen.ParentsByPlace();
+    record.parentsByOneSex = chosen.ParentsByOneSex();
+    record.animalZero = BioImportAnimalZero(facts, record.cols);
+    record.dateFormat = BioImportDateFormat(facts, m_preferredDateFormat);
+    if (record.dateFormat)
+        record.cols.dateformat = record.dateFormat->pattern;
+    if (m_table.header)
+        record.header = m_table.header();
+    record.surveys = {BioImportSurveyEvidence(*m_first)};
+    if (m_relinked)
+        record.surveys << BioImportSurveyEvidence(*m_relinked);
+    RecordHeadingsNotTaken();
+}
+
+void CBioImportDecider::RecordHeadingsNotTaken()
+{
+    const auto missing =
+        std::ranges::find_if(kBioImportIdKinds, [this](EBioImportColKind kind) { return !m_record.cols.Find(kind); });
+    if (missing == std::end(kBioImportIdKinds) || m_headers.isEmpty())
+        return;
+    if (QList<SBioImportHeadingRefusal> reasons = BioImportHeadingRefusals(m_headers, m_sample, *missing);
+        !reasons.isEmpty())
+        m_record.headingsNotTaken = SBioImportHeadingsNotTaken{*missing, std::move(reasons)};
+}
+
+bool CBioImportDecider::ReadRows(const CBioImportRowVisitor& visit) const
+{
+    if (!m_table.rows) {
+        for (const QStringList& row : m_sample)
+            visit(row, 0);
+        return true;
+    }
+    return m_table.rows(visit, m_window);
+}
+
+} // namespace
+
+SBioImportDecision BioImportDecide(const QStringList& headers, const QList<QStringList>& sample,
+                                   const SBioImportTable& table, QWidget* window)
+{
+    return CBioImportDecider(headers, sample, table, window).Decide();
+}

@@ -1,0 +1,89 @@
+#pragma once
+// The record of what automatic decided of a whole table, which the Columns page shows.
+
+#include "tableimport/decide/deduction/columnrules.h"
+#include "tableimport/decide/deduction/headingsnottaken.h"
+#include "tableimport/decide/survey/surveychoices.h"
+#include "tableimport/lines/headerline.h"
+#include "tableimport/lines/memorybound.h"
+#include "tableimport/lines/tablerecords.h"
+#include "tableimport/tell/contradictions.h"
+#include "tableimport/tell/surveyevidence.h"
+
+#include <functional>
+#include <optional>
+
+class QWidget;
+
+/// Is handed each data row of a table with the number of its first line, or 0 where that is not known.
+using CBioImportRowVisitor = std::function<void(const QStringList&, int line)>;
+
+/// The whole table, as the wizard's earlier pages read it.
+struct SBioImportTable
+{
+    /// Hands each data row to the visitor, showing the progress over the window; false when that was cancelled.
+    std::function<bool(const CBioImportRowVisitor&, QWidget* window)> rows;
+    /// What the rows depend on, such as the encoding and the format chosen.
+    std::function<QString()> key;
+    /// The format chosen reads the rows as a database's dump, spelt as CBioImportTableRecords spells them.
+    std::function<bool()> isDump;
+    /// Whether the table has a header line under the format chosen, where it stands, the title lines above it and
+    /// the line of groups among them; no header where unset.
+    std::function<SBioImportHeaderDecision()> header;
+};
+
+/// Where the columns lack the IDs' or a parent's column: which, and of each heading that could have named it, why it
+/// was not taken.
+struct SBioImportHeadingsNotTaken
+{
+    bool operator==(const SBioImportHeadingsNotTaken&) const = default;
+
+    EBioImportColKind missing = EBioImportColKind::AnimalId;
+    QList<SBioImportHeadingRefusal> reasons;
+};
+
+/// Everything that automatic chooses for a table, with what the choices rest on, as the Columns page shows it and the
+/// import reads it. The page's notes and the question at Finish are written from it alone.
+struct SBioImportDecision
+{
+    QString key;              ///< That of the table's rows.
+    bool whole = true;        ///< False when the reading of the table was cancelled, and only its first rows were seen.
+    SBioImportTableSize size; ///< Of the rows read.
+    QStringList headers;      ///< Those from which the columns were deduced.
+    /// The kinds, types and labels of the columns, the ID options, the Null ID, the sex words and the date format.
+    CBioImportCols cols;
+    /// For each column of the deduction from the sample: the rule that chose it, with what the rule read.
+    QList<SBioImportColReason> deducedReasons;
+    /// For each column of `cols`: the rule of the chosen survey that last made it other than the columns that the
+    /// survey started from, which are the deduction's, or where the parents link by another column, those with it for
+    /// the IDs.
+    QList<EBioImportSurveyRule> surveyReasons;
+    SBioImportLinking linking;
+    QStringList wordsForUnknown;
+    CBioImportSexCodes::SCodes sexCodes;
+    /// Where the table holds dates: the format, and the dates that it does not read.
+    std::optional<SBioImportDateFormat> dateFormat;
+    QList<int> totalsLines; ///< At the end of the table, which the import skips.
+    QList<CBioImportLoneLines::SLone> loneLines;
+    SBioImportParentCount parents; ///< As the columns link them; those of no row get an animal of their own.
+    SBioImportContradictions contradictions;
+    /// Another column than the IDs, which some of the parent cells name.
+    std::optional<SBioImportOtherParentsColumn> otherColumnOfParents;
+    /// The sires' and the dams' columns, where they are taken by their places alone.
+    std::optional<std::pair<qsizetype, qsizetype>> parentsByPlace;
+    /// Likewise, where the sex word of one of them alone takes them, against their places.
+    std::optional<std::pair<qsizetype, qsizetype>> parentsByOneSex;
+    std::optional<SBioImportAnimalZero> animalZero;
+    /// The header line, the title lines above it and the line of groups, as the format page decided them.
+    SBioImportHeaderDecision header;
+    std::optional<SBioImportHeadingsNotTaken> headingsNotTaken;
+    /// What the surveys of the whole table chose where the page says so: the first survey's (or, where the table was
+    /// not relinked, the last one's), then the relinked one's.
+    QList<SBioImportSurveyEvidence> surveys;
+};
+
+/// Deduces the columns from the headers and the sample rows, and settles them by the whole table (by the sample where
+/// there is no table), which is read as few times as the choices allow: once, or again where the parents link the
+/// animals by another column or the columns chosen find other lines of totals at the end.
+SBioImportDecision BioImportDecide(const QStringList& headers, const QList<QStringList>& sample,
+                                   const SBioImportTable& table, QWidget* window);

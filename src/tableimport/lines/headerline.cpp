@@ -1,0 +1,123 @@
+#include "tableimport/lines/headerline.h"
+#include "foundation/textfiles/csvcell.h"
+
+#include "tableimport/lines/tablerecords.h"
+
+namespace {
+
+using enum EBioImportHeaderRule;
+
+/// Those that are not blank, as many as a title and the header below it may take.
+QList<QStringList> FirstRecords(const CCmnCSVFormat& format, const QStringList& lines)
+{
+    QList<QStringList> records;
+    for (CBioImportTableRecords reader(format, lines);
+         reader.HasMore() && records.size() <= kBioImportMaxTitleRecords;) {
+        if (const QStringList cells = reader.ReadRecord(); !CmnCSVIsBlankRecord(cells))
+            records << cells;
+    }
+    return records;
+}
+
+/// Half the cells of the first record, or more, stand in the same columns further down, as words for the sexes, for
+/// unknown parents or for colours do; column headings are not repeated so.
+bool FirstRecordRecursBelow(const CCmnCSVFormat& format, const QStringList& lines)
+{
+    QStringList first;
+    QList<bool> recurs;
+    for (CBioImportTableRecords records(format, lines); records.HasMore();) {
+        const QStringList cells = records.ReadRecord();
+        if (CmnCSVIsBlankRecord(cells))
+            continue;
+        if (first.isEmpty()) {
+            first = cells;
+            recurs.resize(first.size());
+            continue;
+        }
+        for (qsizetype i = 0; i < std::min(cells.size(), first.size()); ++i)
+            recurs[i] = recurs[i] ||
+                        (!CmnCSVCellText(first[i]).isEmpty() && CmnCSVCellText(cells[i]) == CmnCSVCellText(first[i]));
+    }
+    const qsizetype filled =
+        std::ranges::count_if(first, [](const QString& cell) { return !CmnCSVCellText(cell).isEmpty(); });
+    return filled > 0 && 2 * std::ranges::count(recurs, true) >= filled;
+}
+
+/// Records that all begin with a number have no header line, whatever the first looks like; a line in which the
+/// column headings find the sire and the dam is one, also below a title, unless it finds them only by letters that a
+/// row of the table holds, as an animal whose codes are S and D does, however many of its cells are words.
+EBioImportHeaderRule HeaderRule(const CCmnCSVFormat& format, const QStringList& lines, bool numbered)
+{
+    if (numbered)
+        return RecordsAreNumbered;
+    const QList<QStringList> records = FirstRecords(format, lines);
+    if (const std::optional<SBioImportHeaderLine> found = BioImportFindHeaderLine(records))
+        return found->rule;
+    if (!format.header)
+        return FirstLineNotWords;
+    if (FirstRecordRecursBelow(format, lines))
+        return FirstLineRecursBelow;
+    return BioImportFirstRecordIsARow(records) ? FirstLineIsARow : FirstLineOfWords;
+}
+
+bool SaysHeader(EBioImportHeaderRule rule)
+{
+    return rule == GroupLine || rule == HeadingWords || rule == HeadingsFindTheParents || rule == FirstLineOfWords;
+}
+
+/// The title lines and the header line, as the format with a header reads the lines.
+void TakeTheHeaderLine(SBioImportHeaderDecision& decision, const CCmnCSVFormat& format, const QStringList& lines)
+{
+    for (CBioImportTableRecords records(format, lines); records.HasMore();) {
+        QStringList cells = records.ReadRecord();
+        if (records.IsTitle()) {
+            decision.titleLines << records.LineNumber();
+        } else if (!CmnCSVIsBlankRecord(cells)) {
+            decision.line = records.LineNumber();
+            decision.cells = std::move(cells);
+            break;
+        }
+    }
+    decision.groupLine = BioImportGroupLine(format, lines);
+}
+
+} // namespace
+
+bool BioImportRecordsAreNumbered(const CCmnCSVFormat& format, const QStringList& lines)
+{
+    qint64 numbered = 0;
+    for (CBioImportTableRecords records(format, lines); records.HasMore();) {
+        const QStringList cells = records.ReadRecord();
+        if (CmnCSVIsBlankRecord(cells))
+            continue;
+        bool number = false;
+        cells.first().toLongLong(&number);
+        if (!number)
+            return false;
+        ++numbered;
+    }
+    return numbered > 1;
+}
+
+SBioImportHeaderDecision BioImportDecideHeader(const CCmnCSVFormat& format, const QStringList& lines, bool numbered)
+{
+    SBioImportHeaderDecision decision;
+    decision.rule = HeaderRule(format, lines, numbered);
+    decision.header = SaysHeader(decision.rule);
+    if (decision.header) {
+        CCmnCSVFormat withHeader = format;
+        withHeader.header = true;
+        TakeTheHeaderLine(decision, withHeader, lines);
+    }
+    return decision;
+}
+
+SBioImportHeaderDecision BioImportChosenHeader(const CCmnCSVFormat& format, const QStringList& lines)
+{
+    SBioImportHeaderDecision decision;
+    decision.rule = Chosen;
+    decision.header = format.header;
+    if (decision.header)
+        TakeTheHeaderLine(decision, format, lines);
+    return decision;
+}

@@ -1,0 +1,83 @@
+#include "tableimport/lines/lonelines.h"
+
+#include "foundation/text/fill.h"
+#include "foundation/textfiles/csvcell.h"
+#include "tableimport/decide/survey/idcells.h"
+
+namespace {
+
+/// Of the shape of the text, letters as A and digits as 9, each run as one, other characters as they are, as "A 9:" is
+/// that of "Litter 2019:": a hash, which the rows' IDs give without a text of their shapes.
+size_t ShapeOf(QStringView text)
+{
+    size_t hash = 0;
+    char16_t last = 0;
+    for (const QChar c : text) {
+        const char16_t kind = c.isDigit() ? u'9' : c.isLetter() ? u'A' : c.unicode();
+        if (kind != last)
+            hash = qHashMulti(hash, kind);
+        last = kind;
+    }
+    return hash;
+}
+
+} // namespace
+
+CBioImportLoneLines::CBioImportLoneLines(const CBioImportCols& cols)
+    : m_idPosition(cols.Position(EBioImportColKind::AnimalId))
+{}
+
+bool CBioImportLoneLines::Add(int line, const QStringList& cells)
+{
+    qsizetype filled = -1;
+    for (qsizetype i = 0; i < cells.size(); ++i) {
+        if (CmnCSVTrimmed(cells[i]).isEmpty())
+            continue;
+        if (filled >= 0) {
+            ++m_fuller;
+            if (m_idShapes.size() <= kMostShapes && m_idPosition >= 0 && m_idPosition < cells.size())
+                m_idShapes.insert(ShapeOf(CmnCSVTrimmed(cells[m_idPosition])));
+            return false;
+        }
+        filled = i;
+    }
+    if (filled < 0 || m_givenUp)
+        return false;
+    m_lone.append({line, filled, CmnCSVCellText(cells[filled])});
+    if (m_lone.size() > kMostKept && m_lone.size() > m_fuller) {
+        m_givenUp = true;
+        m_lone.clear();
+    }
+    return !m_givenUp;
+}
+
+QList<CBioImportLoneLines::SLone>
+CBioImportLoneLines::WithoutAnimals(const std::function<bool(const SLone&)>& named) const
+{
+    QList<SLone> lines;
+    if (m_givenUp || m_lone.size() >= m_fuller)
+        return lines;
+    for (const SLone& lone : m_lone) {
+        if (!IsShapedAsTheIds(lone) && !named(lone))
+            lines << lone;
+    }
+    return lines;
+}
+
+bool CBioImportLoneLines::IsShapedAsTheIds(const SLone& lone) const
+{
+    if (lone.position != m_idPosition)
+        return false;
+    return BioImportWholeNumber(lone.text) || m_idShapes.size() > kMostShapes ||
+           m_idShapes.contains(ShapeOf(lone.text));
+}
+
+QString BioImportLoneLinesMessage(const QList<CBioImportLoneLines::SLone>& lines)
+{
+    if (lines.isEmpty())
+        return {};
+    const CBioImportLoneLines::SLone& first = lines.first();
+    return lines.size() == 1 ? CmnFill("Line %1, '%2', holds no animal and was skipped.", first.line, first.text)
+                             : CmnFill("%1 lines such as '%2' on line %3 hold no animal and were skipped.",
+                                       lines.size(), first.text, first.line);
+}

@@ -1,0 +1,24 @@
+#pragma once
+// The size of a table, and whether the free memory can import it.
+
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+/// How much a table holds, as a pass over its rows counts it.
+struct SBioImportTableSize
+{
+    void Add(const QStringList& row);
+    /// The memory that the import of those rows and the register that keeps them need at the import's peak.
+    qint64 ImportBytes() const;
+
+    qint64 rows = 0;
+    qint64 cells = 0;
+    qint64 characters = 0;
+};
+
+/// Why a table of that size cannot be imported into the memory that is free, naming its rows and the memory; empty
+/// where it can, or where the system does not say what is free. A national register's export, or a wrong file chosen,
+/// would otherwise fill the memory until the system ends the program.
+QString BioImportMemoryRefusal(const SBioImportTableSize& size, std::optional<qint64> freeBytes);

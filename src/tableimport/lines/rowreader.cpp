@@ -1,0 +1,209 @@
+#include "tableimport/lines/rowreader.h"
+#include "foundation/textfiles/csvcell.h"
+
+#include "breeding/terminology.h"
+#include "tableimport/decide/linking/parentnamecolumns.h"
+#include "tableimport/decide/survey/idcells.h"
+#include "tableimport/lines/tablerecords.h"
+#include "tableimport/words/unknownparents.h"
+#include "tableimport/words/vocabulary.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+
+namespace {
+
+/// Whether the text is the number as QString::number writes it.
+bool WritesTheNumber(const QString& text, qint64 number)
+{
+    char digits[24];
+    const char* end = std::to_chars(std::begin(digits), std::end(digits), number).ptr;
+    return QLatin1StringView(digits, end) == text;
+}
+
+} // namespace
+
+CBioImportWrittenId::CBioImportWrittenId(const CBioImportId& id, const QString& text)
+{
+    if (const qint64* number = std::get_if<qint64>(&id); !number || !WritesTheNumber(text, *number))
+        m_text = text;
+}
+
+QString CBioImportWrittenId::Text(const CBioImportId& id) const
+{
+    const qint64* number = std::get_if<qint64>(&id);
+    return number && m_text.isNull() ? QString::number(*number) : m_text;
+}
+
+using enum EBioImportColKind;
+using enum EBioImportColDataType;
+
+CBioImportRowReader::CBioImportRowReader(const CBioImportCols& cols, const SBioImportFieldIds& fieldIds, bool dump)
+    : m_cols(cols), m_fieldIds(fieldIds), m_idType(cols.Find(AnimalId)->dataType), m_nullIds(NullIds()),
+      m_dates(cols.dateformat), m_maleWords(cols.MaleWords()),
+      m_femaleWords(cols.FemaleWords()), m_unknownSexWords{BioSexTerm(EBioSex::Unknown, EBioTermFlag::UpperCase),
+                                                           BioSexTerm(EBioSex::Unknown, EBioTermFlag::UpperCase |
+                                                                                            EBioTermFlag::FirstLetter)},
+      m_nullMarkerIsEmpty(cols.ReadsNullMarkerAsEmpty()), m_dump(dump), m_sireIdPosition(cols.Position(SireId)),
+      m_damIdPosition(cols.Position(DamId)), m_sireNamePosition(BioImportParentNamesBesideIds(cols, SireId)),
+      m_damNamePosition(BioImportParentNamesBesideIds(cols, DamId))
+{}
+
+SBioImportRow CBioImportRowReader::Read(int lineNumber, const QStringList& cells,
+                                        QList<SBioImportDateInOtherForm>& otherForms) const
+{
+    SBioImportRow row;
+    row.lineNumber = lineNumber;
+    row.record = std::make_shared<CBioRegRecord>();
+    if (m_fieldIds.lineNumber != 0)
+        row.record->SetValue(m_fieldIds.lineNumber, ECmnDataType::Int32, lineNumber);
+    for (int position = 0; position < std::min(cells.size(), m_cols.columns.size()); ++position) {
+        const QString text = CellText(cells[position]);
+        if (text.isEmpty())
+            continue;
+        EBioImportDateForm form = EBioImportDateForm::Column;
+        if (!ReadCell(row, position, text, form))
+            row.unconvertedColumns << position;
+        else if (form != EBioImportDateForm::Column)
+            otherForms.append({position, form});
+    }
+    row.sireByName = ReadNameBesideEmptyId(row.sire, m_sireIdPosition, m_sireNamePosition, cells);
+    row.damByName = ReadNameBesideEmptyId(row.dam, m_damIdPosition, m_damNamePosition, cells);
+    return row;
+}
+
+bool CBioImportRowReader::ReadNameBesideEmptyId(SBioImportMention& mention, qsizetype idPosition,
+                                                qsizetype namePosition, const QStringList& cells) const
+{
+    if (namePosition < 0 || namePosition >= cells.size() ||
+        (idPosition < cells.size() && !CellText(cells[idPosition]).isEmpty()))
+        return false;
+    const QString text = CellText(cells[namePosition]);
+    if (text.isEmpty() || BioImportSaysParentIsUnknown(text) || m_cols.NullIds().contains(text, Qt::CaseInsensitive))
+        return false;
+    mention.name = Written(text);
+    return true;
+}
+
+QString CBioImportRowReader::CellText(const QString& cell) const
+{
+    QString text = CmnCSVCellText(cell);
+    return m_nullMarkerIsEmpty && text == kBioImportNullMarker ? QString() : text;
+}
+
+bool CBioImportRowReader::ReadCell(SBioImportRow& row, int position, const QString& text,
+                                   EBioImportDateForm& form) const
+{
+    CBioRegRecord& record = *row.record;
+    const CBioImportCols::CElt& column = m_cols.columns[position];
+    switch (column.kind) {
+    case AnimalId: return ReadId(row.animal, text) && StoreInputId(row);
+    case SireId: return ReadId(row.sire, text);
+    case DamId: return ReadId(row.dam, text);
+    case Sex: return ReadSex(row, text);
+    case DateOfBirth: return Store(record, kBioBirthField, Date, text, &form);
+    case DateOfDeath: return Store(record, kBioDeathField, Date, text, &form);
+    case Title: return Store(record, kBioTitleField, Text, text);
+    case NameSuffix: return Store(record, kBioNameSuffixField, Text, text);
+    case UserField: return Store(record, m_fieldIds.byColumn[position], column.dataType, text, &form);
+    case Name: row.animal.name = Written(text); break;
+    case SireName: row.sire.name = Written(text); break;
+    case DamName: row.dam.name = Written(text); break;
+    case Ignore: break;
+    }
+    return true;
+}
+
+bool CBioImportRowReader::ReadId(SBioImportMention& mention, const QString& text) const
+{
+    const std::optional<CBioImportId> id = IdFromText(text);
+    if (!id || !m_nullIds.contains(*id)) {
+        mention.id = id;
+        // A whole number written as 1001.0 is kept as the number that it is.
+        if (id)
+            mention.written = {*id, m_idType == Text ? Written(text) : BioImportWithoutZeroFraction(text)};
+    }
+    // A null ID such as "NA" is no loss among numbers.
+    return id || m_cols.NullIds().contains(text, Qt::CaseInsensitive);
+}
+
+bool CBioImportRowReader::ReadSex(SBioImportRow& row, const QString& text) const
+{
+    CBioRegRecord& record = *row.record;
+    const QString word = text.toUpper();
+    if (m_maleWords.contains(word))
+        record.sex = EBioSex::Male;
+    else if (m_femaleWords.contains(word))
+        record.sex = EBioSex::Female;
+    else
+        record.sex = BioImportSexOfWord(word);
+    row.neutered = record.sex == EBioSex::Unknown && BioImportCellIs(word, EBioImportConcept::Neutered);
+    row.spayed = record.sex == EBioSex::Female && BioImportCellIs(word, EBioImportConcept::Spayed);
+    return record.sex != EBioSex::Unknown || row.neutered || m_unknownSexWords.contains(word);
+}
+
+bool CBioImportRowReader::Store(CBioRegRecord& record, int fieldId, EBioImportColDataType type, const QString& text,
+                                EBioImportDateForm* form) const
+{
+    if (fieldId == 0)
+        return true;
+    const CCmnValue converted = Convert(type, text, form);
+    record.SetValue(fieldId, converted.kind, converted.value);
+    return converted.value.isValid();
+}
+
+bool CBioImportRowReader::StoreInputId(SBioImportRow& row) const
+{
+    return !row.animal.id || m_fieldIds.inputId == 0 ||
+           Store(*row.record, m_fieldIds.inputId, Text, row.animal.written.Text(*row.animal.id));
+}
+
+std::optional<CBioImportId> CBioImportRowReader::IdFromText(const QString& text) const
+{
+    if (m_idType == Text)
+        return m_cols.cs ? text : text.toUpper();
+    const std::optional<qint64> number = BioImportWholeNumber(text);
+    return number ? std::optional<CBioImportId>(*number) : std::nullopt;
+}
+
+QString CBioImportRowReader::Written(const QString& text) const
+{
+    return m_dump ? BioImportDumpText(text) : text;
+}
+
+/// Among numbers, one that is no number stands for 0.
+QList<CBioImportId> CBioImportRowReader::NullIds() const
+{
+    QList<CBioImportId> ids;
+    for (const QString& text : m_cols.NullIds()) {
+        if (const std::optional<CBioImportId> id = IdFromText(text))
+            ids << *id;
+    }
+    if (ids.isEmpty() && m_idType != Text)
+        ids << qint64(0);
+    return ids;
+}
+
+CCmnValue CBioImportRowReader::Convert(EBioImportColDataType type, const QString& text, EBioImportDateForm* form) const
+{
+    bool converts = false;
+    switch (type) {
+    case Integer:
+        if (const int number = text.toInt(&converts); converts)
+            return {ECmnDataType::Int32, number};
+        return {};
+    case Number:
+        if (const double number = text.toDouble(&converts); converts && std::isfinite(number))
+            return {ECmnDataType::Double, number};
+        return {};
+    case Date:
+        if (const SBioImportDate date = m_dates.Read(text); !date.date.IsEmpty()) {
+            if (form)
+                *form = date.form;
+            return {ECmnDataType::Date, QVariant::fromValue(date.date)};
+        }
+        return {};
+    default: return {ECmnDataType::String, Written(text)};
+    }
+}

@@ -1,0 +1,116 @@
+#pragma once
+// Reads each data row of a table into an animal's record, its IDs and its parents' cells.
+
+#include "breeding/animalrecord.h"
+#include "tableimport/decide/record/columns.h"
+#include "tableimport/words/dateforms.h"
+
+#include <memory>
+#include <variant>
+
+/// How a table identifies an animal: by number or by text, the same throughout the table.
+using CBioImportId = std::variant<qint64, QString>;
+
+/// An ID as a cell writes it, trimmed. A number written as the number writes itself, as most are, keeps no text of its
+/// own, which spares a million rows of numbers some 140 MB.
+class CBioImportWrittenId
+{
+public:
+    CBioImportWrittenId() = default;
+    CBioImportWrittenId(const CBioImportId& id, const QString& text);
+
+    /// That of the ID it was made for.
+    QString Text(const CBioImportId& id) const;
+
+private:
+    QString m_text; ///< Null where the number writes it.
+};
+
+/// An animal as one row speaks of it.
+struct SBioImportMention
+{
+    std::optional<CBioImportId> id; ///< Nothing for no animal.
+    CBioImportWrittenId written;    ///< Of the ID.
+    QString name;
+};
+
+struct SBioImportRow
+{
+    const SBioImportMention& Parent(EBioSex side) const { return side == EBioSex::Male ? sire : dam; }
+    /// Its ID cell is empty, and its name is given: the import links it by that name.
+    bool ParentByName(EBioSex side) const { return side == EBioSex::Male ? sireByName : damByName; }
+
+    int lineNumber = 0;
+    bool sireByName = false;
+    bool damByName = false;
+    /// Its sex cell says that the animal is neutered, and no more of its sex.
+    bool neutered = false;
+    bool spayed = false;                   ///< Its sex cell says that the animal is a spayed female.
+    std::shared_ptr<CBioRegRecord> record; ///< As yet without name and parents.
+    SBioImportMention animal;
+    SBioImportMention sire;
+    SBioImportMention dam;
+    QList<int> unconvertedColumns; ///< The positions of the cells whose text was lost.
+};
+
+/// A date that a row writes otherwise than its column's format, and which was read so.
+struct SBioImportDateInOtherForm
+{
+    int position = 0;
+    EBioImportDateForm form = EBioImportDateForm::OwnForm;
+};
+
+/// The ids of the user fields that an import has created; 0 for none.
+struct SBioImportFieldIds
+{
+    QList<int> byColumn;
+    int inputId = 0; ///< A text field, which keeps each ID as the file writes it.
+    int lineNumber = 0;
+};
+
+/// Turns the cells of a row into an animal, as a valid column set says.
+class CBioImportRowReader
+{
+public:
+    /// The cells of a dump are those that CBioImportTableRecords spells, and reach the animals as the text they stand
+    /// for.
+    CBioImportRowReader(const CBioImportCols& cols, const SBioImportFieldIds& fieldIds, bool dump);
+
+    /// Adds to `otherForms` the dates that the row writes otherwise than their columns' format.
+    SBioImportRow Read(int lineNumber, const QStringList& cells, QList<SBioImportDateInOtherForm>& otherForms) const;
+
+private:
+    /// Where the ID cell is empty, the cell of the parent's name, or of the user field marked so, names the parent.
+    /// True where it does.
+    bool ReadNameBesideEmptyId(SBioImportMention& mention, qsizetype idPosition, qsizetype namePosition,
+                               const QStringList& cells) const;
+    /// Trimmed; empty for the null marker of databases where the table writes it for unknown parents.
+    QString CellText(const QString& cell) const;
+    // These take a trimmed text that is not empty, and are false when it does not convert.
+    bool ReadCell(SBioImportRow& row, int position, const QString& text, EBioImportDateForm& form) const;
+    bool ReadId(SBioImportMention& mention, const QString& text) const;
+    bool ReadSex(SBioImportRow& row, const QString& text) const;
+    bool Store(CBioRegRecord& record, int fieldId, EBioImportColDataType type, const QString& text,
+               EBioImportDateForm* form = nullptr) const;
+    bool StoreInputId(SBioImportRow& row) const;
+    QString Written(const QString& text) const;
+
+    std::optional<CBioImportId> IdFromText(const QString& text) const;
+    QList<CBioImportId> NullIds() const;
+    CCmnValue Convert(EBioImportColDataType type, const QString& text, EBioImportDateForm* form) const;
+
+    const CBioImportCols m_cols;
+    const SBioImportFieldIds m_fieldIds;
+    const EBioImportColDataType m_idType;
+    const QList<CBioImportId> m_nullIds;
+    const CBioImportDateReader m_dates;
+    const QStringList m_maleWords;
+    const QStringList m_femaleWords;
+    const QStringList m_unknownSexWords;
+    const bool m_nullMarkerIsEmpty;
+    const bool m_dump;
+    const qsizetype m_sireIdPosition;
+    const qsizetype m_damIdPosition;
+    const qsizetype m_sireNamePosition;
+    const qsizetype m_damNamePosition;
+};

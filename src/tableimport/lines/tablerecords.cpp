@@ -1,0 +1,546 @@
+#include "tableimport/lines/tablerecords.h"
+#include "foundation/textfiles/csvcell.h"
+
+#include "breeding/terminology.h"
+#include "foundation/text/numbertext.h"
+#include "tableimport/decide/record/columns.h"
+#include "tableimport/words/headerwords.h"
+#include "tableimport/words/vocabulary.h"
+
+#include <functional>
+
+namespace {
+
+/// One backslash or more before an N or an n, as the null of a dump is one before an N.
+bool IsBackslashesBeforeN(QStringView text)
+{
+    if (text.size() < 2 || text.back().toUpper() != u'N')
+        return false;
+    return std::all_of(text.cbegin(), text.cend() - 1, [](QChar c) { return c == u'\\'; });
+}
+
+} // namespace
+
+void BioImportSpellCells(const CCmnCSVFormat& format, QStringList& cells)
+{
+    if (!format.databaseEscapes)
+        return;
+    static const QString null = kBioImportNullMarker.toString(); // shared by every null cell
+    for (QString& cell : cells) {
+        if (cell.isNull())
+            cell = null;
+        else if (const QStringView text = CmnCSVTrimmed(cell); IsBackslashesBeforeN(text))
+            cell = u'\\' + text.toString();
+    }
+}
+
+QString BioImportDumpText(const QString& cell)
+{
+    return cell.size() > 2 && IsBackslashesBeforeN(cell) ? cell.sliced(1) : cell;
+}
+
+namespace {
+
+qsizetype FilledCells(const QStringList& record)
+{
+    return std::ranges::count_if(record, [](const QString& cell) { return !CmnCSVCellText(cell).isEmpty(); });
+}
+
+QStringList DefaultSexWords()
+{
+    const CBioImportCols defaults;
+    return defaults.MaleWords() + defaults.FemaleWords();
+}
+
+/// The record with the cells that pass the test emptied.
+QStringList Without(const QStringList& record, const std::function<bool(const QString&)>& test)
+{
+    QStringList cells = record;
+    for (QString& cell : cells) {
+        if (test(CmnCSVCellText(cell).toUpper()))
+            cell.clear();
+    }
+    return cells;
+}
+
+/// What a cell is, as far as a heading is told from a row without the table's date format: empty, a whole number, a
+/// number, a sex word, a text without digits, or the shape of one with digits, such as A9 for KC123.
+QString KindOf(const QString& cell, const QStringList& sexWords)
+{
+    const QString text = CmnCSVCellText(cell);
+    if (text.isEmpty() || CmnIsIntegerText(text))
+        return text.isEmpty() ? QString() : "9";
+    if (CmnIsDecimalText(text))
+        return "9.9";
+    if (sexWords.contains(text.toUpper()))
+        return "sex";
+    QString shape;
+    for (const QChar c : text) {
+        const QChar kind = c.isDigit() ? u'9' : c.isLetter() ? u'A' : c;
+        if (shape.isEmpty() || shape.back() != kind)
+            shape += kind;
+    }
+    return shape.contains(u'9') ? shape : "A";
+}
+
+/// Of a text, with digits or without: a name such as Rex stands among names such as Dog 12.
+bool IsText(const QString& kind)
+{
+    return kind.contains(u'A');
+}
+
+/// The record could be one of the rows below it: every cell is of a kind that the cells below it include, such as a
+/// whole number where they have whole numbers, and one at least is a number, a sex word or a text with digits, which
+/// headings are not. A cell of one letter need not fit, since the header may head the parents S and D over their IDs.
+bool IsShapedAsData(const QStringList& record, const QList<QStringList>& below, const QStringList& sexWords)
+{
+    bool unlikeAHeading = false;
+    for (qsizetype i = 0; i < record.size(); ++i) {
+        const QString kind = KindOf(record[i], sexWords);
+        if (kind.isEmpty())
+            continue;
+        const bool fits = std::ranges::any_of(below, [&](const QStringList& row) {
+            const QString other = KindOf(row.value(i), sexWords);
+            return other == kind || (kind == "A" && IsText(other));
+        });
+        const QString cell = CmnCSVCellText(record[i]);
+        if (!fits && !(cell.size() == 1 && cell.front().isLetter()))
+            return false;
+        unlikeAHeading |= fits && kind != "A";
+    }
+    return unlikeAHeading;
+}
+
+/// Words such as Sire and Dam, or an ID or a name word, do not: the headings find the parents only through cells of one
+/// letter, such as S and D, or the sexes M and F, which a row of the table may hold.
+bool FindsTheParentsByLettersOnly(const QStringList& record)
+{
+    // Of the headings that hold a name, only those that are name words count here, where no cells tell.
+    return BioImportHeadingsFindTheParents(record) &&
+           !BioImportHeadersNameTheAnimals(record, [](qsizetype) { return false; }) &&
+           !BioImportHeadingsFindTheParents(Without(record, [](const QString& cell) { return cell.size() == 1; }));
+}
+
+/// The letters of the sexes never make the header line, and S and D make it only where the line is no row of the
+/// table's own shape.
+bool IsHeaderLine(const QStringList& record, const QList<QStringList>& below)
+{
+    if (!BioImportHeadingsFindTheParents(record))
+        return false;
+    if (!FindsTheParentsByLettersOnly(record))
+        return true;
+    const QStringList sexWords = DefaultSexWords();
+    const auto isSexWord = [&sexWords](const QString& cell) { return sexWords.contains(cell); };
+    return BioImportHeadingsFindTheParents(Without(record, isSexWord)) && !IsShapedAsData(record, below, sexWords);
+}
+
+} // namespace
+
+bool BioImportIsShapedAsTitle(const QStringList& record, const QStringList& header)
+{
+    const qsizetype filled = FilledCells(record);
+    return filled < FilledCells(header) && 2 * filled <= FilledCells(header);
+}
+
+bool BioImportFirstRecordIsARow(const QList<QStringList>& records)
+{
+    return !records.isEmpty() && FindsTheParentsByLettersOnly(records.first()) &&
+           IsShapedAsData(records.first(), records.mid(1), DefaultSexWords());
+}
+
+namespace {
+
+enum class EGroup : quint8 { None, Animal, Relative };
+
+EGroup GroupOf(const QString& cell)
+{
+    const QString word = CmnCSVCellText(cell).toUpper();
+    if (word.isEmpty())
+        return EGroup::None;
+    if (BioImportIsAnimalGroupWord(word) || word == BioTerm(EBioTerm::Animal, EBioTermFlag::UpperCase) ||
+        word == BioTerm(EBioTerm::Animal, EBioTermFlag::UpperCase | EBioTermFlag::Plural))
+        return EGroup::Animal;
+    if (BioImportIsParentWord(word) || BioImportHeadingNamesAGrandparent(word))
+        return EGroup::Relative;
+    return EGroup::None;
+}
+
+/// The positions of the groups of a group line; none where it is none.
+QList<qsizetype> GroupStarts(const QStringList& groups, const QStringList& headings)
+{
+    QList<qsizetype> starts;
+    bool relative = false;
+    for (qsizetype i = 0; i < groups.size(); ++i) {
+        if (CmnCSVCellText(groups[i]).isEmpty())
+            continue;
+        const EGroup group = GroupOf(groups[i]);
+        if (group == EGroup::None || i >= headings.size())
+            return {};
+        relative = relative || group == EGroup::Relative;
+        starts << i;
+    }
+    const auto shapedAsLabel = [](const QString& cell) {
+        const QString text = CmnCSVCellText(cell);
+        const auto digit = [](QChar c) { return c.isDigit(); };
+        return text.isEmpty() || (text.front().isLetter() && std::none_of(text.begin(), text.end(), digit));
+    };
+    if (starts.size() < 2 || !relative || 2 * starts.size() > FilledCells(headings) ||
+        !std::all_of(headings.begin(), headings.end(), shapedAsLabel))
+        return {};
+    return starts;
+}
+
+} // namespace
+
+bool BioImportIsGroupLine(const QStringList& groups, const QStringList& headings)
+{
+    return !GroupStarts(groups, headings).isEmpty();
+}
+
+bool BioImportIsGroupLine(const CCmnCSVFormat& format, const QStringList& groups, const QStringList& headings)
+{
+    return format.header && !format.databaseEscapes && BioImportIsGroupLine(groups, headings);
+}
+
+std::optional<QStringList> BioImportGroupedHeadings(const QStringList& groups, const QStringList& headings)
+{
+    const QList<qsizetype> starts = GroupStarts(groups, headings);
+    if (starts.isEmpty())
+        return std::nullopt;
+    const auto label = [&headings](qsizetype i) { return CmnCSVCellText(headings[i]).toUpper(); };
+    // The labels under the groups but the last, which runs as far as its labels are among theirs.
+    QStringList earlier;
+    for (qsizetype i = starts.first(); i < starts.last(); ++i)
+        earlier << label(i);
+    qsizetype end = starts.last();
+    while (end < headings.size() && !label(end).isEmpty() && earlier.contains(label(end)))
+        ++end;
+    if (end == starts.last())
+        return std::nullopt;
+    QStringList combined = headings;
+    for (qsizetype k = 0; k < starts.size(); ++k) {
+        const qsizetype stop = k + 1 < starts.size() ? starts[k + 1] : end;
+        if (GroupOf(groups[starts[k]]) != EGroup::Relative)
+            continue;
+        const QString group = CmnCSVCellText(groups[starts[k]]);
+        for (qsizetype i = starts[k]; i < stop; ++i) {
+            const QString heading = CmnCSVCellText(headings[i]);
+            combined[i] = heading.isEmpty() ? group : group + u' ' + heading;
+        }
+    }
+    return combined;
+}
+
+namespace {
+
+/// The first records of a table that are not blank, as far as a title reaches, with their lines; and of them, the
+/// group line above the header line, if there is one.
+struct SFirstRecords
+{
+    QList<QStringList> records;
+    QList<int> lines;
+    std::optional<qsizetype> groups;
+};
+
+SFirstRecords FirstRecords(const CCmnCSVFormat& format, const QStringList& lines)
+{
+    SFirstRecords first;
+    for (CBioImportTableRecords reader(format, lines);
+         reader.HasMore() && first.records.size() <= kBioImportMaxTitleRecords;) {
+        if (const QStringList cells = reader.ReadRecord(); !CmnCSVIsBlankRecord(cells)) {
+            first.records << cells;
+            first.lines << reader.LineNumber();
+        }
+    }
+    // A dump's cells are spelt by the callers.
+    const std::optional<qsizetype> header = BioImportParentsHeader(first.records);
+    if (header && *header > 0 && BioImportIsGroupLine(format, first.records[*header - 1], first.records[*header]))
+        first.groups = *header - 1;
+    return first;
+}
+
+} // namespace
+
+QStringList BioImportHeaderLabels(const CCmnCSVFormat& format, const QStringList& lines)
+{
+    const SFirstRecords first = FirstRecords(format, lines);
+    if (first.groups) {
+        if (const auto grouped =
+                BioImportGroupedHeadings(first.records[*first.groups], first.records[*first.groups + 1]))
+            return *grouped;
+    }
+    return format.HeaderFields(BioImportLinesBelowTitle(format, lines));
+}
+
+SBioImportGroupLine BioImportGroupLine(const CCmnCSVFormat& format, const QStringList& lines)
+{
+    const SFirstRecords first = FirstRecords(format, lines);
+    if (!first.groups)
+        return {};
+    const QStringList& groups = first.records[*first.groups];
+    SBioImportGroupLine line{
+        first.lines[*first.groups], {}, BioImportGroupedHeadings(groups, first.records[*first.groups + 1]).has_value()};
+    for (const QString& cell : groups) {
+        if (const QString group = CmnCSVCellText(cell); !group.isEmpty())
+            line.groups << group;
+    }
+    return line;
+}
+
+namespace {
+
+using enum EBioImportHeaderRule;
+
+/// The headings below a line of groups.
+bool BelowAGroupLine(const QList<QStringList>& records, qsizetype i)
+{
+    return i > 0 && BioImportIsGroupLine(records[i - 1], records[i]);
+}
+
+/// The headings decide, whatever the shape of the lines above them. A line of the rows' own shape holds an animal,
+/// such as one named Chip with a note on its sire.
+bool HoldsHeadingWords(const QList<QStringList>& records, qsizetype i)
+{
+    return BioImportLineHoldsHeadings(records[i]) && !IsShapedAsData(records[i], records.mid(i + 1), DefaultSexWords());
+}
+
+/// The shape of the lines above decides only where no line holds the heading words.
+bool FindsTheParentsBelowTitles(const QList<QStringList>& records, qsizetype i)
+{
+    if (!IsHeaderLine(records[i], records.mid(i + 1)))
+        return false;
+    const auto title = [&](const QStringList& above) { return BioImportIsShapedAsTitle(above, records[i]); };
+    return std::all_of(records.begin(), records.begin() + i, title);
+}
+
+/// The rules that find the header line, in the order in which they are tried; each tries every line in reach.
+constexpr std::pair<EBioImportHeaderRule, bool (*)(const QList<QStringList>&, qsizetype)> kHeaderLineRules[] = {
+    {GroupLine, BelowAGroupLine},
+    {HeadingWords, HoldsHeadingWords},
+    {HeadingsFindTheParents, FindsTheParentsBelowTitles},
+};
+
+} // namespace
+
+std::optional<SBioImportHeaderLine> BioImportFindHeaderLine(const QList<QStringList>& records)
+{
+    const qsizetype reach = std::min(records.size(), kBioImportMaxTitleRecords + 1);
+    for (const auto& [rule, finds] : kHeaderLineRules) {
+        for (qsizetype i = 0; i < reach; ++i) {
+            if (finds(records, i))
+                return SBioImportHeaderLine{i, rule};
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<qsizetype> BioImportParentsHeader(const QList<QStringList>& records)
+{
+    if (const std::optional<SBioImportHeaderLine> found = BioImportFindHeaderLine(records))
+        return found->record;
+    return std::nullopt;
+}
+
+namespace {
+
+/// The trimmed labels of the record, upper-cased; empty ones too.
+QStringList Labels(const QStringList& record)
+{
+    QStringList labels;
+    for (const QString& cell : record)
+        labels << CmnCSVCellText(cell).toUpper();
+    return labels;
+}
+
+bool HeadsTheAnimals(const QString& label)
+{
+    return BioImportHeaderIsAnimalId(label) || BioImportHeaderIsAnimalName(label) ||
+           BioImportHeaderHoldsAnIdWord(label);
+}
+
+} // namespace
+
+std::optional<QList<qsizetype>> BioImportBlockOrder(const QStringList& header, const QStringList& record)
+{
+    const QStringList headings = Labels(header);
+    const QStringList labels = Labels(record);
+    QList<qsizetype> order(headings.size(), -1);
+    qsizetype filled = 0;
+    bool animals = false;
+    for (qsizetype i = 0; i < labels.size(); ++i) {
+        if (labels[i].isEmpty())
+            continue;
+        const qsizetype at = headings.indexOf(labels[i]);
+        if (at < 0 || headings.lastIndexOf(labels[i]) != at || order[at] >= 0)
+            return std::nullopt;
+        order[at] = i;
+        ++filled;
+        animals = animals || HeadsTheAnimals(labels[i]) || at == 0;
+    }
+    if (filled < 2 || !animals)
+        return std::nullopt;
+    return order;
+}
+
+bool BioImportEndsTheRows(const QStringList& header, const QStringList& record)
+{
+    const QStringList headings = Labels(header);
+    qsizetype filled = 0;
+    bool aHeading = false;
+    for (const QString& label : Labels(record)) {
+        if (label.isEmpty())
+            continue;
+        if (std::ranges::any_of(label, [](QChar c) { return c.isDigit(); }) || HeadsTheAnimals(label))
+            return false;
+        ++filled;
+        aHeading = aHeading || headings.contains(label);
+    }
+    return filled >= 2 && aHeading;
+}
+
+QStringList BioImportLinesBelowTitle(const CCmnCSVFormat& format, const QStringList& lines)
+{
+    bool belowTitle = false;
+    for (CBioImportTableRecords records(format, lines); records.HasMore();) {
+        if (const QStringList cells = records.ReadRecord(); records.IsTitle())
+            belowTitle = true;
+        else if (!CmnCSVIsBlankRecord(cells))
+            return belowTitle ? lines.mid(records.LineNumber() - 1) : lines;
+    }
+    return lines;
+}
+
+CBioImportTableRecords::CBioImportTableRecords(const CCmnCSVFormat& format, CCmnTextFileReader& reader,
+                                               std::function<bool()> goOn)
+    : m_records(format, reader), m_format(format), m_goOn(std::move(goOn))
+{
+    FindTheHeader(format.header);
+}
+
+CBioImportTableRecords::CBioImportTableRecords(const CCmnCSVFormat& format, const QStringList& lines)
+    : m_records(format, lines), m_format(format)
+{
+    FindTheHeader(format.header);
+}
+
+void CBioImportTableRecords::FindTheHeader(bool header)
+{
+    m_headerAhead = header;
+    if (!header)
+        return;
+    QList<QStringList> filled;
+    while (filled.size() <= kBioImportMaxTitleRecords && !m_cancelled && m_records.HasMore()) {
+        Hold(Next());
+        if (!CmnCSVIsBlankRecord(m_ahead.back().cells))
+            filled << m_ahead.back().cells;
+    }
+    qsizetype titles = BioImportParentsHeader(filled).value_or(0);
+    for (auto record = m_ahead.begin(); titles > 0; ++record) {
+        if (!CmnCSVIsBlankRecord(record->cells)) {
+            record->title = true;
+            --titles;
+        }
+    }
+}
+
+CBioImportTableRecords::SRecord CBioImportTableRecords::Next()
+{
+    SRecord record;
+    record.cells = m_records.ReadRecord();
+    if (CmnCSVIsRuleRecord(record.cells)) {
+        record.cells = QStringList(QString());
+        record.rule = true;
+    }
+    BioImportSpellCells(m_format, record.cells);
+    record.line = m_records.LineNumber();
+    record.namedTheSeparator = m_records.NamedTheSeparator();
+    if (m_goOn && m_questions.Due(m_records.CharactersRead()))
+        m_cancelled = !m_goOn();
+    return record;
+}
+
+void CBioImportTableRecords::Hold(SRecord record)
+{
+    if (!m_ahead.empty() && CmnCSVIsBlankRecord(record.cells)) {
+        SRecord& run = m_ahead.back();
+        const bool continues = run.cells == record.cells && run.namedTheSeparator == record.namedTheSeparator &&
+                               run.rule == record.rule && run.line + run.repeats + 1 == record.line;
+        if (continues) {
+            ++run.repeats;
+            return;
+        }
+    }
+    m_ahead.push_back(std::move(record));
+}
+
+QStringList CBioImportTableRecords::ReadRecord()
+{
+    if (m_ahead.empty()) {
+        m_last = Next();
+    } else if (SRecord& front = m_ahead.front(); front.repeats > 0) {
+        m_last = front;
+        m_last.repeats = 0;
+        ++front.line;
+        --front.repeats;
+    } else {
+        m_last = std::move(front);
+        m_ahead.pop_front();
+    }
+    Arrange(m_last);
+    return m_last.cells;
+}
+
+void CBioImportTableRecords::Arrange(SRecord& record)
+{
+    if (CmnCSVIsBlankRecord(record.cells)) {
+        m_blocks.Blank(record.rule);
+    } else if (record.title) {
+    } else if (std::exchange(m_headerAhead, false)) {
+        m_blocks.SetHeader(record.cells);
+    } else {
+        record.block = m_blocks.Arrange(record.cells);
+        m_ended = record.block == CBioImportBlocks::EBlock::Ends;
+    }
+}
+
+CBioImportBlocks::EBlock CBioImportBlocks::Arrange(QStringList& cells)
+{
+    if (m_header.isEmpty())
+        return EBlock::None;
+    if (std::exchange(m_belowBlank, false)) {
+        if (cells == m_header) {
+            m_order.clear();
+            return EBlock::None;
+        }
+        if (std::optional<QList<qsizetype>> order = BioImportBlockOrder(m_header, cells)) {
+            m_order = std::move(*order);
+            return EBlock::Heads;
+        }
+        if (BioImportEndsTheRows(m_header, cells))
+            return EBlock::Ends;
+    }
+    if (m_order.isEmpty())
+        return EBlock::None;
+    QStringList arranged;
+    arranged.reserve(m_order.size());
+    for (const qsizetype position : std::as_const(m_order))
+        arranged << (position >= 0 ? cells.value(position) : QString());
+    cells = std::move(arranged);
+    return EBlock::None;
+}
+
+void BioImportArrangeBlocks(const QStringList& header, QList<QStringList>& rows)
+{
+    CBioImportBlocks blocks(header);
+    for (qsizetype i = 0; i < rows.size(); ++i) {
+        if (CmnCSVIsBlankRecord(rows[i])) {
+            blocks.Blank();
+            continue;
+        }
+        switch (blocks.Arrange(rows[i])) {
+        case CBioImportBlocks::EBlock::None: break;
+        case CBioImportBlocks::EBlock::Heads: rows.remove(i--); break;
+        case CBioImportBlocks::EBlock::Ends: rows.resize(i); return;
+        }
+    }
+}

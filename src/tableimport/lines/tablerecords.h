@@ -1,0 +1,165 @@
+#pragma once
+// The lines of a table file as records: its title, header and group lines, its blocks and data rows.
+
+#include "foundation/textfiles/csvrecordreader.h"
+#include "foundation/textfiles/passquestions.h"
+#include "tableimport/lines/headerline.h"
+
+#include <deque>
+#include <functional>
+#include <optional>
+
+class CCmnTextFileReader;
+
+/// A report may write a title of a few lines above its column labels, such as the kennel's name and the date it was
+/// printed. The header line of such a table is the first record, among the first few that are not blank, whose
+/// headings find the sire and the dam (BioImportHeadingsFindTheParents) and above which every record is shaped as a
+/// title; the records above it hold no animals.
+constexpr qsizetype kBioImportMaxTitleRecords = 8;
+
+/// A record above the header line is a title, a date or the like: it fills fewer cells than the header line, and at
+/// most half as many, so that a row of the table, even one without parents, is never taken for one.
+bool BioImportIsShapedAsTitle(const QStringList& record, const QStringList& header);
+
+/// Of the first records of a table that are not blank: the position of the first, within the reach of a title, whose
+/// headings find the parents, below records that are all shaped as titles; nothing where none does. Where a line of
+/// groups stands above the headings (BioImportGroupedHeadings), the headings are the header line.
+std::optional<qsizetype> BioImportParentsHeader(const QList<QStringList>& records);
+/// The same line, with the rule that found it.
+std::optional<SBioImportHeaderLine> BioImportFindHeaderLine(const QList<QStringList>& records);
+
+/// A spreadsheet may group the column labels under labels of merged cells, as "Dog,,,,Sire,,Dam,," above
+/// "ID,Name,Sex,Born,ID,Name,ID,Name,Notes". Where a line of few cells, each a word of the animal, of a parent or of a
+/// grandparent, stands above headings that repeat under its groups, the two are one header: the labels under a parent
+/// or a grandparent are read with it ("Sire ID"), those under the animal as they are. A group runs to the next one,
+/// and the last one as far as its headings repeat those under another. Nothing where the lines are no such pair.
+std::optional<QStringList> BioImportGroupedHeadings(const QStringList& groups, const QStringList& headings);
+
+/// A line of few cells, each a word of the animal, of a parent or of a grandparent, above a line of labels, which is
+/// then the header line, whether the two can be read as one or not.
+bool BioImportIsGroupLine(const QStringList& groups, const QStringList& headings);
+
+/// The same of a table read in `format`: only with a header line, and never in a database's dump, whose cells are read
+/// with their escapes. The Column Formatting page and the import ask this alike.
+bool BioImportIsGroupLine(const CCmnCSVFormat& format, const QStringList& groups, const QStringList& headings);
+
+/// The column labels of a table with a header line, as HeaderFields gives them, or read with the groups above them.
+QStringList BioImportHeaderLabels(const CCmnCSVFormat& format, const QStringList& lines);
+
+/// A line of groups above the header line, as SBioImportGroupLine tells it.
+SBioImportGroupLine BioImportGroupLine(const CCmnCSVFormat& format, const QStringList& lines);
+
+/// The first of the records finds the parents only through cells of one letter, such as S and D, and is shaped as a
+/// row of the records below it, with a whole number where they have whole numbers and so on: it holds an animal, and
+/// is no header line, whatever its words look like.
+bool BioImportFirstRecordIsARow(const QList<QStringList>& records);
+
+/// The lines from the header line on, of a table with a header: without the title above it.
+QStringList BioImportLinesBelowTitle(const CCmnCSVFormat& format, const QStringList& lines);
+
+/// A database's dump writes \N for its null, which the CSV reader gives as a null string, and \\N for the text \N.
+/// The import weighs the cells of a dump as the dump writes these: the null as \N, which the words for unknown and the
+/// Null ID box take as they take it in any table, and a text of backslashes before an N or an n, such as \N, with one
+/// backslash more, so that no text reads as the null, not even where IDs are compared in upper case. The cells of
+/// other files stay as they are.
+void BioImportSpellCells(const CCmnCSVFormat& format, QStringList& cells);
+/// The text that a trimmed cell of a dump so spelt stands for: \\N is \N again.
+QString BioImportDumpText(const QString& cell);
+
+/// Where the record heads a block as above: the position in it of each of the header's labels, -1 for none; nothing
+/// where it heads no block.
+std::optional<QList<qsizetype>> BioImportBlockOrder(const QStringList& header, const QStringList& record);
+/// The record below a blank record holds labels, one of the header line's among them, but heads no animals: the rows
+/// end above it.
+bool BioImportEndsTheRows(const QStringList& header, const QStringList& record);
+
+/// Tells the blocks of a table's records as above, record by record, and puts the records of a block in the header
+/// line's order.
+class CBioImportBlocks
+{
+public:
+    enum class EBlock : quint8 { None, Heads, Ends };
+
+    /// No block is told without a header line.
+    explicit CBioImportBlocks(const QStringList& header = {}) : m_header(header) {}
+    void SetHeader(const QStringList& header) { m_header = header; }
+
+    /// A blank record; a rule is none, and a record below it is not below a blank one.
+    void Blank(bool rule = false) { m_belowBlank = !rule; }
+    /// Of a record that is not blank: what it is, and where it is a row of a block, the row in the header's order.
+    EBlock Arrange(QStringList& cells);
+
+private:
+    QStringList m_header;
+    bool m_belowBlank = false;
+    QList<qsizetype> m_order; ///< Of the block read; empty for the header line's own.
+};
+
+/// The rows of a sample, as ReadRows gives them below the header line, with the blocks as the import reads them:
+/// the labels of a block left out, its rows in the header's order, and none from a record that ends the rows.
+void BioImportArrangeBlocks(const QStringList& header, QList<QStringList>& rows);
+
+/// Reads the records of a table as CCmnCSVRecordReader does, spelt as above, and tells those above its header line. A
+/// rule under the column labels or a count of the rows (CmnCSVIsRuleRecord) is read as a blank record, and told.
+///
+/// Tables pasted one below the other may repeat the column labels in another order. Below a blank record, a record of
+/// the header line's own labels in another order, one of them the animals' (BioImportBlockOrder), heads a block: the
+/// records below it are read in the header line's order until another block. A record of labels below a blank record
+/// that heads no animals, such as "Sex,Count" above a count of the animals by sex, ends the records: what follows
+/// names no column of the pedigree.
+class CBioImportTableRecords
+{
+public:
+    /// The line reader must outlive this object. Without a header line, no record is a title. `goOn` is asked now and
+    /// then, by the records and by the text read, from the search for the header line on: false ends the records.
+    CBioImportTableRecords(const CCmnCSVFormat& format, CCmnTextFileReader& reader, std::function<bool()> goOn = {});
+    CBioImportTableRecords(const CCmnCSVFormat& format, const QStringList& lines);
+
+    bool HasMore() { return !m_cancelled && !m_ended && (!m_ahead.empty() || m_records.HasMore()); }
+    /// `goOn` said no.
+    bool Cancelled() const { return m_cancelled; }
+    QStringList ReadRecord();
+
+    int LineNumber() const { return m_last.line; }
+    bool NamedTheSeparator() const { return m_last.namedTheSeparator; }
+    /// The record last read stands above the header line.
+    bool IsTitle() const { return m_last.title; }
+    /// The record last read was a rule or a count of the rows.
+    bool IsRule() const { return m_last.rule; }
+    /// The record last read heads a block whose records are read in the header line's order, as they were.
+    bool HeadsABlock() const { return m_last.block == CBioImportBlocks::EBlock::Heads; }
+    /// The record last read ends the rows: no more follow.
+    bool EndsTheRows() const { return m_last.block == CBioImportBlocks::EBlock::Ends; }
+
+private:
+    static constexpr int kRecordsPerQuestion = 500;
+
+    struct SRecord
+    {
+        QStringList cells;
+        int line = 0;
+        bool namedTheSeparator = false;
+        bool title = false;
+        bool rule = false;
+        CBioImportBlocks::EBlock block = CBioImportBlocks::EBlock::None;
+        /// The same blank record stands on so many lines below it too: a run of empty lines is held once.
+        int repeats = 0;
+    };
+
+    void FindTheHeader(bool header);
+    void Arrange(SRecord& record);
+    SRecord Next();
+    /// Holds the record ahead, a blank one as one more of the run of blanks before it where it continues one.
+    void Hold(SRecord record);
+
+    CCmnCSVRecordReader m_records;
+    const CCmnCSVFormat m_format;
+    std::function<bool()> m_goOn;
+    CCmnPassQuestions m_questions{kRecordsPerQuestion};
+    bool m_cancelled = false;
+    std::deque<SRecord> m_ahead;
+    SRecord m_last;
+    CBioImportBlocks m_blocks;
+    bool m_headerAhead = false;
+    bool m_ended = false;
+};

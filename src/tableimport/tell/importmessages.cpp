@@ -1,0 +1,80 @@
+#include "tableimport/tell/importmessages.h"
+
+#include "breeding/terminology.h"
+#include "foundation/text/fill.h"
+#include "foundation/text/numbertext.h"
+#include "tableimport/decide/record/columns.h"
+
+namespace {
+
+/// "animal" or "animals", in lower case.
+QString Animals(qint64 count)
+{
+    return BioTerm(EBioTerm::Animal,
+                   (count == 1 ? EBioTermFlags() : EBioTermFlags(EBioTermFlag::Plural)) | EBioTermFlag::LowerCase);
+}
+
+} // namespace
+
+QString BioImportWordRowsText(const QList<SBioImportWordRows>& words)
+{
+    constexpr qsizetype kWordsNamed = 5;
+    QStringList named;
+    for (const SBioImportWordRows& word : words.first(std::min(kWordsNamed, words.size())))
+        named << CmnFill(word.rows == 1 ? "'%1' in 1 row" : "'%1' in %2 rows", word.word, word.rows);
+    if (const qsizetype others = words.size() - named.size(); others > 0)
+        named << CmnFill(others == 1 ? "1 other word" : "%1 other words", others);
+    return BioImportListed(named);
+}
+
+QString BioImportNeuteredSexUnknownText(const QList<SBioImportWordRows>& words)
+{
+    return BioImportWordRowsText(words) + ": sex unknown";
+}
+
+QString BioImportBothParentsText(int animals, int firstLine)
+{
+    const EBioTermFlags number = animals == 1 ? EBioTermFlags() : EBioTermFlag::Plural;
+    return CmnFill(animals == 1 ? "1 %2 stands as a %3 in some rows and as a %4 in others, so its sex is left "
+                                  "unknown (line %5)."
+                                : "%1 %2 stand as %3 in some rows and as %4 in others, so their sex is left "
+                                  "unknown (first on line %5).",
+                   animals, Animals(animals), BioTerm(EBioTerm::Sire, number | EBioTermFlag::LowerCase),
+                   BioTerm(EBioTerm::Dam, number | EBioTermFlag::LowerCase), firstLine);
+}
+
+QString BioImportParentsWithoutRowsText(const SBioImportParentsWithoutRows& count, const QString& sires,
+                                        const QString& dams, const QString& ids)
+{
+    return CmnFill(count.placeholders == 1
+                       ? "1 of the %2 parents in '%3' and '%4' is in no row of '%5', so a %6 without a row of its own "
+                         "was made for it (line %7)."
+                       : "%1 of the %2 parents in '%3' and '%4' are in no row of '%5', so a %6 without a row of its "
+                         "own was made for each (first on line %7).",
+                   CmnThousandsText64(count.placeholders), CmnThousandsText64(count.parents), sires, dams, ids,
+                   Animals(1), count.firstLine);
+}
+
+QString BioImportUnnamedText(int animals, const std::optional<QString>& keptBy)
+{
+    if (keptBy)
+        return CmnFill(animals == 1 ? "1 %2 had no name and was named Unknown-1; the field %3 keeps its ID."
+                                    : "%1 %2 had no names and were named Unknown-1 to Unknown-%1; the field %3 keeps "
+                                      "their IDs.",
+                       animals, Animals(animals), *keptBy);
+    return CmnFill(animals == 1 ? "1 %2 had no name and was named Unknown-1, which does not keep its ID. To keep it, "
+                                  "import again with \"Create ID field\" ticked."
+                                : "%1 %2 had no name and were named Unknown-1 to Unknown-%1, which does not keep "
+                                  "their IDs. To keep them, import again with \"Create ID field\" ticked.",
+                   animals, Animals(animals));
+}
+
+QString BioImportIdsNotKeptText(int animals, int firstLine)
+{
+    return CmnFill(animals == 1
+                       ? "1 %2 has an ID that is not the number that it receives, so its ID is not kept (line %3). To "
+                         "keep it, import again with \"Create ID field\" ticked."
+                       : "%1 %2 have IDs that are not the numbers 1, 2, 3, ... that they receive, so their IDs are not "
+                         "kept (first on line %3). To keep them, import again with \"Create ID field\" ticked.",
+                   animals, Animals(animals), firstLine);
+}

@@ -1,0 +1,43 @@
+#pragma once
+// The messages after the import on the sexes, parents and names it made.
+
+#include <QList>
+#include <QString>
+
+#include <optional>
+
+// The messages after the import on what it made of the table's sexes, parents and names, written from what it counted;
+// each counts at least one.
+
+/// A word of the Sex column and the rows that write it.
+struct SBioImportWordRows
+{
+    QString word;
+    qsizetype rows = 0;
+};
+/// "'Wallach' in 10 rows and 'Stute' in 2 rows", of the words in the order given, the most named first; the rest
+/// counted as other words.
+QString BioImportWordRowsText(const QList<SBioImportWordRows>& words);
+/// Of the neutered animals whose offspring show no sex, by the words of their rows.
+QString BioImportNeuteredSexUnknownText(const QList<SBioImportWordRows>& words);
+
+/// Where the table writes no sexes: the animals that stand as sires in some rows and as dams in others, and the first
+/// line of them.
+QString BioImportBothParentsText(int animals, int firstLine);
+
+/// The parents that name no row, for which an animal without a row was made, of all the parents, and the first line
+/// that names one. The columns are named as the page names them.
+struct SBioImportParentsWithoutRows
+{
+    int placeholders = 0;
+    qsizetype parents = 0;
+    int firstLine = 0;
+};
+QString BioImportParentsWithoutRowsText(const SBioImportParentsWithoutRows& count, const QString& sires,
+                                        const QString& dams, const QString& ids);
+
+/// The animals without a name, named Unknown-1, Unknown-2, ...: `keptBy` is the label of the field that keeps their
+/// IDs, nothing where none does.
+QString BioImportUnnamedText(int animals, const std::optional<QString>& keptBy);
+/// The named animals whose IDs are not the numbers that they receive and that no field keeps.
+QString BioImportIdsNotKeptText(int animals, int firstLine);

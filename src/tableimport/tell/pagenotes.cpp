@@ -1,0 +1,22 @@
+#include "tableimport/tell/pagenotes.h"
+
+#include "foundation/text/fill.h"
+#include "foundation/text/numbertext.h"
+#include "tableimport/decide/record/record.h"
+#include "tableimport/tell/namefieldsnote.h"
+
+QStringList BioImportDecisionNotes(const SBioImportDecision& decision)
+{
+    QStringList lines;
+    for (const SBioImportSurveyEvidence& survey : decision.surveys)
+        lines << BioImportSurveyNote(survey);
+    lines << BioImportParentNamesNote(decision.cols, decision.headers);
+    if (decision.dateFormat)
+        lines << decision.dateFormat->Note();
+    if (!decision.whole) {
+        lines.prepend(CmnFill("Reading the file was cancelled, so the columns are deduced from its first %1 only.",
+                              CmnCountText64(decision.size.rows, "row", "rows")));
+    }
+    lines.removeAll(QString());
+    return lines;
+}

@@ -1,0 +1,11 @@
+#pragma once
+// The notes above the columns on the Columns page, on what automatic found in the table.
+
+#include <QStringList>
+
+struct SBioImportDecision;
+
+/// The lines that the Columns page shows above the columns on what automatic found in the table: that its reading was
+/// cancelled, what the surveys of the whole table chose, and the dates that the date format does not read. Empty
+/// lines are left out.
+QStringList BioImportDecisionNotes(const SBioImportDecision& decision);

@@ -1,0 +1,73 @@
+#pragma once
+// The format of a column of dates, and a cell read as an animal's date under it.
+
+#include "tableimport/decide/record/columns.h"
+
+#include <QHash>
+
+#include <optional>
+
+class CCmnDate;
+class CCmnDatePattern;
+
+/// The date, or empty where it begins before 1500. The floor tells a tag or an ear notch, such as 08-0001 or 12-3,
+/// from a birth in the year 1 or 3; a historical studbook's foalings of the 1700s are dates.
+CCmnDate BioImportDateFromTheFirstYear(const CCmnDate& date);
+
+/// The cell read under the pattern alone, with a year from 1500 on (two digits always give one).
+CCmnDate BioImportDateOfCell(const CCmnDatePattern& pattern, const QString& cell);
+
+/// The cell read as the date of an animal, by which the cells' deduction tells dates from other cells: as
+/// BioImportDateOfCell, and with a year no later than next year.
+CCmnDate BioImportAnimalDate(const CCmnDatePattern& pattern, const QString& cell);
+
+/// The date format in which a table is read, and the dates of the table that it does not read.
+struct SBioImportDateFormat
+{
+    /// One line for the Columns page when some dates are not read; else empty.
+    QString Note() const;
+
+    QString pattern;
+    qint64 unread = 0;   ///< Cells that look like dates and that the import does not read in the pattern.
+    QString firstUnread; ///< The first of them in the table.
+};
+
+/// Gathers the cells of a table that look like dates: two or more numbers and month names between the separators of
+/// the offered date formats, a number among them. Of the preferred format and the offered ones, the table is read in
+/// the first that reads the most of them, each counted as often as the table holds it.
+class CBioImportDateCells
+{
+public:
+    /// Looks at every cell.
+    CBioImportDateCells() = default;
+    /// Looks only at the cells of the columns of dates.
+    explicit CBioImportDateCells(const QList<CBioImportCols::CElt>& columns);
+
+    void Add(const QStringList& row);
+    bool IsEmpty() const { return m_cells.isEmpty() && m_eightDigitDates == 0; }
+    /// Where every filled cell of the columns of dates is a date of eight digits, 19950119, as databases write them:
+    /// the format of those.
+    SBioImportDateFormat Format(const QString& preferred) const;
+
+private:
+    struct SCell
+    {
+        QString text;
+        qint64 count = 0;
+    };
+
+    /// Of the cells in the order in which the table first holds them, those that the pattern does not read, counted
+    /// until they reach `enough`.
+    qint64 Unread(const QString& pattern, qint64 enough) const;
+    /// The first of the patterns that reads the most of the first cells.
+    qsizetype LikeliestFormat(const QStringList& patterns) const;
+
+    /// In the columns of dates: the cells that are dates of eight digits, and whether any other is filled.
+    void AddToColumnOfDates(const QString& cell);
+
+    std::optional<QList<qsizetype>> m_positions;
+    qint64 m_eightDigitDates = 0;
+    bool m_otherCellsInColumnsOfDates = false;
+    QHash<QString, qsizetype> m_indexes; ///< Into m_cells.
+    QList<SCell> m_cells;
+};

@@ -1,0 +1,36 @@
+#pragma once
+// Reads the cells of a column of dates, in the column's format or a form that reads one way only.
+
+#include "foundation/dates/datetext.h"
+
+/// How a cell of dates was read.
+enum class EBioImportDateForm : quint8 {
+    Column,      ///< In the column's date format.
+    OwnForm,     ///< In a form that can be read only one way: the year first, a month's name, or the year, month and
+                 ///< day marks of East Asia, with a Japanese era's year too.
+    ColumnOrder, ///< In the order of the column's format, with other separators or two digits of the year.
+};
+
+struct SBioImportDate
+{
+    CCmnDate date;
+    EBioImportDateForm form = EBioImportDateForm::Column;
+};
+
+/// Reads the cells of a column of dates as the import stores them. A cell that the column's format does not read is
+/// read in a form that cannot be taken two ways, such as 2019-04-03 among 03.04.2019, 3 May 1990 or 2005年1月6日;
+/// one that could be, such as 03-01-90, follows the order of day and month of the column's format.
+class CBioImportDateReader
+{
+public:
+    explicit CBioImportDateReader(const QString& pattern);
+
+    /// Empty where no form reads it with a year from 1500 on.
+    SBioImportDate Read(const QString& cell) const;
+
+private:
+    CCmnDate InColumnOrder(const QString& cell) const;
+
+    CCmnDatePattern m_pattern;
+    QString m_fullest; ///< The pattern's fullest expansion, such as dd/mm/yyyy.
+};
