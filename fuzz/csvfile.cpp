@@ -83,15 +83,9 @@ bool Import(QBuffer& file, const STable& table, CBioImportCols columns)
 void Survey(const STable& table, const CBioImportRowVisitor& visit)
 {
     CBioImportTableRecords records(table.format, table.lines);
-    bool headerAhead = table.format.header;
-    QStringList header;
     while (records.HasMore()) {
         const QStringList cells = records.ReadRecord();
-        if (CmnCSVIsBlankRecord(cells) || records.IsTitle() || CmnCSVRepeatsHeader(header, cells))
-            continue;
-        if (std::exchange(headerAhead, false))
-            header = cells;
-        else
+        if (records.HoldsCells())
             visit(cells, records.LineNumber());
     }
 }

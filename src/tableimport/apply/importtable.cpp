@@ -309,36 +309,36 @@ bool CTableImporter::ReadRows(CCmnTextFileReader& reader, const CCmnCSVFormat& f
                                    [this, &device] { return m_progress.Report(device.pos() / kBytesPerStep); });
     CBioImportLastRows last;
     CBioImportIdShapes shapes; // of the IDs of the rows before the last
-    bool headerAhead = format.header;
-    QStringList& header = m_header;
-    QStringList title; // the last line above the header
+    QStringList title;         // the last line above the header
     while (records.HasMore()) {
         const QStringList cells = records.ReadRecord();
-        if (records.IsRule()) {
-            m_ruleLines << records.LineNumber();
-        } else if (CmnCSVIsBlankRecord(cells)) {
-        } else if (records.IsTitle()) {
-            m_titleLines << records.LineNumber();
+        const int line = records.LineNumber();
+        switch (records.Line()) {
+        case EBioImportLine::Blank: break;
+        case EBioImportLine::Rule: m_ruleLines << line; break;
+        case EBioImportLine::Title:
+            m_titleLines << line;
             title = cells;
-        } else if (records.HeadsABlock()) {
-            m_blockLines << records.LineNumber();
-        } else if (records.EndsTheRows()) {
-            m_rowsEnd = {records.LineNumber(), cells};
-        } else if (std::exchange(headerAhead, false)) {
-            header = cells;
-            TakeTheGroupLine(format, title, header);
-        } else if (CmnCSVRepeatsHeader(header, cells)) {
-            m_repeatedHeaderLines << records.LineNumber();
-        } else if (CmnCSVIsEmptyRecord(cells)) {
-            m_emptyLines << records.LineNumber();
-        } else if (const std::optional<CBioImportFooterRows::SRow> animal = last.Push(records.LineNumber(), cells)) {
-            ReadRow(rowReader, animal->line, animal->cells);
-            AddIdShape(shapes, animal->cells);
+            break;
+        case EBioImportLine::Header:
+            m_header = cells;
+            TakeTheGroupLine(format, title, m_header);
+            break;
+        case EBioImportLine::BlockHeading: m_blockLines << line; break;
+        case EBioImportLine::EndOfRows: m_rowsEnd = {line, cells}; break;
+        case EBioImportLine::RepeatedHeader: m_repeatedHeaderLines << line; break;
+        case EBioImportLine::Empty: m_emptyLines << line; break;
+        case EBioImportLine::Row:
+            if (const std::optional<CBioImportFooterRows::SRow> animal = last.Push(line, cells)) {
+                ReadRow(rowReader, animal->line, animal->cells);
+                AddIdShape(shapes, animal->cells);
+            }
+            break;
         }
         if (cells.isEmpty() && !records.NamedTheSeparator())
-            m_commentLines << records.LineNumber();
+            m_commentLines << line;
         if (std::ranges::any_of(cells, HasUndecodedBytes))
-            m_undecodedLines << records.LineNumber();
+            m_undecodedLines << line;
     }
     if (records.Cancelled())
         return false;

@@ -70,7 +70,7 @@ void TakeTheHeaderLine(SBioImportHeaderDecision& decision, const CCmnCSVFormat& 
 {
     for (CBioImportTableRecords records(format, lines); records.HasMore();) {
         QStringList cells = records.ReadRecord();
-        if (records.IsTitle()) {
+        if (records.Line() == EBioImportLine::Title) {
             decision.titleLines << records.LineNumber();
         } else if (!CmnCSVIsBlankRecord(cells)) {
             decision.line = records.LineNumber();

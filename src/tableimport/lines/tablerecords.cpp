@@ -402,7 +402,7 @@ QStringList BioImportLinesBelowTitle(const CCmnCSVFormat& format, const QStringL
 {
     bool belowTitle = false;
     for (CBioImportTableRecords records(format, lines); records.HasMore();) {
-        if (const QStringList cells = records.ReadRecord(); records.IsTitle())
+        if (const QStringList cells = records.ReadRecord(); records.Line() == EBioImportLine::Title)
             belowTitle = true;
         else if (!CmnCSVIsBlankRecord(cells))
             return belowTitle ? lines.mid(records.LineNumber() - 1) : lines;
@@ -487,7 +487,28 @@ QStringList CBioImportTableRecords::ReadRecord()
         m_ahead.pop_front();
     }
     Arrange(m_last);
+    m_line = Classify(m_last);
     return m_last.cells;
+}
+
+EBioImportLine CBioImportTableRecords::Classify(const SRecord& record) const
+{
+    using enum EBioImportLine;
+    if (record.rule)
+        return Rule;
+    if (CmnCSVIsBlankRecord(record.cells))
+        return Blank;
+    if (record.title)
+        return Title;
+    if (record.header)
+        return Header;
+    if (record.block == CBioImportBlocks::EBlock::Heads)
+        return BlockHeading;
+    if (record.block == CBioImportBlocks::EBlock::Ends)
+        return EndOfRows;
+    if (CmnCSVRepeatsHeader(m_header, record.cells))
+        return RepeatedHeader;
+    return CmnCSVIsEmptyRecord(record.cells) ? Empty : Row;
 }
 
 void CBioImportTableRecords::Arrange(SRecord& record)
@@ -497,6 +518,8 @@ void CBioImportTableRecords::Arrange(SRecord& record)
     } else if (record.title) {
     } else if (std::exchange(m_headerAhead, false)) {
         m_blocks.SetHeader(record.cells);
+        m_header = record.cells;
+        record.header = true;
     } else {
         record.block = m_blocks.Arrange(record.cells);
         m_ended = record.block == CBioImportBlocks::EBlock::Ends;

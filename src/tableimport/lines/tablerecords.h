@@ -99,6 +99,19 @@ private:
 /// the labels of a block left out, its rows in the header's order, and none from a record that ends the rows.
 void BioImportArrangeBlocks(const QStringList& header, QList<QStringList>& rows);
 
+/// What a line of a table holds. The import, the wizard's rows and the survey all read the lines by this one class.
+enum class EBioImportLine : quint8 {
+    Blank,          ///< No cell, or one empty.
+    Rule,           ///< A rule under the column labels or a count of the rows (CmnCSVIsRuleRecord).
+    Title,          ///< Above the header line; holds no animal.
+    Header,         ///< The header line.
+    BlockHeading,   ///< The labels above a block of rows in another order.
+    EndOfRows,      ///< Labels that head no animals: no rows follow.
+    RepeatedHeader, ///< The header line's labels again.
+    Empty,          ///< Cells that are all empty, as spreadsheets write rows beyond their tables.
+    Row,            ///< A row of the table, which may yet prove to be no animal.
+};
+
 /// Reads the records of a table as CCmnCSVRecordReader does, spelt as above, and tells those above its header line. A
 /// rule under the column labels or a count of the rows (CmnCSVIsRuleRecord) is read as a blank record, and told.
 ///
@@ -122,14 +135,10 @@ public:
 
     int LineNumber() const { return m_last.line; }
     bool NamedTheSeparator() const { return m_last.namedTheSeparator; }
-    /// The record last read stands above the header line.
-    bool IsTitle() const { return m_last.title; }
-    /// The record last read was a rule or a count of the rows.
-    bool IsRule() const { return m_last.rule; }
-    /// The record last read heads a block whose records are read in the header line's order, as they were.
-    bool HeadsABlock() const { return m_last.block == CBioImportBlocks::EBlock::Heads; }
-    /// The record last read ends the rows: no more follow.
-    bool EndsTheRows() const { return m_last.block == CBioImportBlocks::EBlock::Ends; }
+    /// What the record last read holds.
+    EBioImportLine Line() const { return m_line; }
+    /// The record last read holds a row's cells, empty or not, as the wizard hands the rows on.
+    bool HoldsCells() const { return m_line == EBioImportLine::Row || m_line == EBioImportLine::Empty; }
 
 private:
     static constexpr int kRecordsPerQuestion = 500;
@@ -141,6 +150,7 @@ private:
         bool namedTheSeparator = false;
         bool title = false;
         bool rule = false;
+        bool header = false;
         CBioImportBlocks::EBlock block = CBioImportBlocks::EBlock::None;
         /// The same blank record stands on so many lines below it too: a run of empty lines is held once.
         int repeats = 0;
@@ -148,6 +158,7 @@ private:
 
     void FindTheHeader(bool header);
     void Arrange(SRecord& record);
+    EBioImportLine Classify(const SRecord& record) const;
     SRecord Next();
     /// Holds the record ahead, a blank one as one more of the run of blanks before it where it continues one.
     void Hold(SRecord record);
@@ -160,6 +171,8 @@ private:
     std::deque<SRecord> m_ahead;
     SRecord m_last;
     CBioImportBlocks m_blocks;
+    QStringList m_header;
+    EBioImportLine m_line = EBioImportLine::Blank;
     bool m_headerAhead = false;
     bool m_ended = false;
 };

@@ -516,17 +516,10 @@ bool CCmnImportCSVWizard::ForEachRow(const std::function<void(const QStringList&
         progress.emplace(progressParent, "Reading the cells of the whole file...", *m_file);
     const CCmnCSVFormat& format = formatChoice.Chosen();
     CBioImportTableRecords records(format, reader, [&progress] { return !progress || progress->GoOn(); });
-    bool headerAhead = format.header;
-    QStringList header;
     while (records.HasMore()) {
         QStringList cells = records.ReadRecord();
-        if (CmnCSVIsBlankRecord(cells) || records.IsTitle() || records.HeadsABlock() || records.EndsTheRows() ||
-            CmnCSVRepeatsHeader(header, cells))
+        if (!records.HoldsCells())
             continue;
-        if (std::exchange(headerAhead, false)) {
-            header = cells;
-            continue;
-        }
         DropTrailingEmptyCells(cells, m_sample.trailingEmptyCells);
         visit(cells, records.LineNumber());
     }
