@@ -86,8 +86,8 @@ bool CBioImportColsDeciding::Takes(EBioImportColKind kind) const
 void CBioImportColsDeciding::Decide(qsizetype position, EBioImportColKind kind, const QString& label,
                                     EBioImportColRule rule, EBioImportColDataType cellsType)
 {
-    Q_ASSERT(IsOpen(position));
-    m_chosen[position] = SChosen{kind, label, rule, cellsType};
+    if (IsOpen(position))
+        m_chosen[position] = SChosen{kind, label, rule, cellsType};
 }
 
 SBioImportColsDeduction CBioImportColsDeciding::Finished(const QStringList& headers,

@@ -91,7 +91,8 @@ public:
     bool Takes(EBioImportColKind kind) const;
     const CBioImportCols& Words() const { return m_words; }
 
-    /// The column must be open. `cellsType` is a user field's type where its cells suit no narrower one.
+    /// The first rule that decides a column decides it: a column no longer open is left as it is. `cellsType` is a user
+    /// field's type where its cells suit no narrower one.
     void Decide(qsizetype position, EBioImportColKind kind, const QString& label, EBioImportColRule rule,
                 EBioImportColDataType cellsType = EBioImportColDataType::Text);
     /// Every column decided: the columns with the types that their kinds and the `rows` give, and their reasons.

@@ -104,7 +104,8 @@ const SBioImportParentCount& CBioImportColsSurvey::ParentsOfRows() const
 void CBioImportColsSurvey::SMaking::Make(qsizetype position, EBioImportColKind kind, const QString& label)
 {
     // A step decides only the columns that no step before it decided.
-    Q_ASSERT(!madeBy[position] || *madeBy[position] == step);
+    if (madeBy[position] && *madeBy[position] != step)
+        return;
     madeBy[position] = step;
     cols.columns[position].kind = kind;
     cols.columns[position].label = label;
@@ -420,6 +421,7 @@ CBioImportColsSurvey::SSurveyed CBioImportColsSurvey::Surveyed() const
         const QList<CElt> before = making.cols.columns;
         making.step = step.rule;
         (this->*step.decide)(making);
+        KeepWhatTheStepDoesNotDecide(making.cols.columns, before, step.types);
         for (qsizetype i = 0; i < surveyed.reasons.size(); ++i)
             NoteReason(surveyed.reasons[i], before[i], making.cols.columns[i],
                        step.types ? making.madeBy[i].value_or(TypeRuleOf(before[i].kind)) : step.rule, step.types);
@@ -430,21 +432,26 @@ CBioImportColsSurvey::SSurveyed CBioImportColsSurvey::Surveyed() const
     return surveyed;
 }
 
+void CBioImportColsSurvey::KeepWhatTheStepDoesNotDecide(QList<CElt>& columns, const QList<CElt>& before, bool types)
+{
+    for (qsizetype i = 0; i < columns.size(); ++i) {
+        if (types) {
+            columns[i].kind = before[i].kind;
+            columns[i].label = before[i].label;
+        } else {
+            columns[i].dataType = before[i].dataType;
+        }
+    }
+}
+
 void CBioImportColsSurvey::NoteReason(EBioImportSurveyRule& reason, const CElt& before, const CElt& after,
                                       EBioImportSurveyRule rule, bool types)
 {
     if (before == after)
         return;
-    if (types) {
-        // The kind and the label stay; a type changed tells only where no step before changed the column.
-        Q_ASSERT(before.kind == after.kind && before.label == after.label);
-        if (reason == EBioImportSurveyRule::AsDeduced)
-            reason = rule;
-        return;
-    }
-    // Only the types' own step changes a type.
-    Q_ASSERT(before.dataType == after.dataType);
-    reason = rule;
+    // A type changed tells only where no step before changed the column.
+    if (!types || reason == EBioImportSurveyRule::AsDeduced)
+        reason = rule;
 }
 
 const CBioImportColsSurvey::SSurveyed& CBioImportColsSurvey::Made() const

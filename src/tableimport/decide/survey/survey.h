@@ -106,6 +106,10 @@ private:
         void Make(qsizetype position, EBioImportColKind kind, const QString& label);
         void Make(qsizetype position, const CBioImportCols::CElt& column);
     };
+    /// Only the types' own step changes a type, and it changes nothing else of a column: what a step may not decide
+    /// is kept as it was before the step, in every build.
+    static void KeepWhatTheStepDoesNotDecide(QList<CBioImportCols::CElt>& columns,
+                                             const QList<CBioImportCols::CElt>& before, bool types);
     /// A column keeps the rule of the last step that made its kind or label other than deduced. Where only the
     /// types' step (`types`) made it other, the `rule` is that of the step that made the column, else of its type.
     static void NoteReason(EBioImportSurveyRule& reason, const CBioImportCols::CElt& before,
