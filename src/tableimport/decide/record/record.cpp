@@ -105,11 +105,6 @@ void CBioImportDecider::Record(const CBioImportColsSurvey& chosen)
     SBioImportDecision& record = m_record;
     const SBioImportTableFacts& facts = chosen.Facts();
     std::tie(record.cols, record.surveyReasons) = chosen.ResultAndReasons();
-    record.linking = chosen.Choices().linking;
-    record.wordsForUnknown = chosen.Choices().wordsForUnknown;
-    record.sexCodes = chosen.Choices().sexCodes;
-    record.totalsLines = facts.TotalsLines();
-    record.loneLines = facts.LoneLines();
     record.parents = chosen.ParentsOfRows();
     record.contradictions = BioImportContradictions(facts, record.cols);
     record.otherColumnOfParents = BioImportOtherColumnOfParents(facts, record.cols);

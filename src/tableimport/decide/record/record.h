@@ -58,13 +58,8 @@ struct SBioImportDecision
     /// survey started from, which are the deduction's, or where the parents link by another column, those with it for
     /// the IDs.
     QList<EBioImportSurveyRule> surveyReasons;
-    SBioImportLinking linking;
-    QStringList wordsForUnknown;
-    CBioImportSexCodes::SCodes sexCodes;
     /// Where the table holds dates: the format, and the dates that it does not read.
     std::optional<SBioImportDateFormat> dateFormat;
-    QList<int> totalsLines; ///< At the end of the table, which the import skips.
-    QList<CBioImportLoneLines::SLone> loneLines;
     SBioImportParentCount parents; ///< As the columns link them; those of no row get an animal of their own.
     SBioImportContradictions contradictions;
     /// Another column than the IDs, which some of the parent cells name.
