@@ -532,13 +532,11 @@ void CTableImporter::ReportRepeatedHeaderLines()
 /// A line of groups right above the header is read with its labels, and is no title, as the wizard read the labels.
 void CTableImporter::TakeTheGroupLine(const CCmnCSVFormat& format, const QStringList& title, const QStringList& header)
 {
-    if (m_titleLines.isEmpty() || !BioImportIsGroupLine(format, title, header) ||
-        !BioImportGroupedHeadings(title, header))
+    if (m_titleLines.isEmpty())
         return;
-    m_groupLine = {m_titleLines.takeLast(), {}, true};
-    for (const QString& group : title) {
-        if (const QString text = CmnCSVCellText(group); !text.isEmpty())
-            m_groupLine.groups << '\'' + text + '\'';
+    if (SBioImportGroupLine line = BioImportGroupLineAbove(format, m_titleLines.last(), title, header); line.read) {
+        m_groupLine = std::move(line);
+        m_titleLines.removeLast();
     }
 }
 
@@ -547,7 +545,7 @@ void CTableImporter::ReportTitleLines()
     if (m_groupLine.read)
         m_messages << CmnFill("Line %1 groups the column labels below it under %2, and each label was read with its "
                               "group.",
-                              m_groupLine.line, BioImportListed(m_groupLine.groups));
+                              m_groupLine.line, BioImportQuotedGroups(m_groupLine));
     AppendCountedLines(m_messages, m_titleLines,
                        "Line %2 stands above the header line and holds no animal, so it was skipped.",
                        "%1 lines stand above the header line and hold no animals, so they were skipped (first on line "

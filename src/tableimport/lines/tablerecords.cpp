@@ -272,19 +272,34 @@ QStringList BioImportHeaderLabels(const CCmnCSVFormat& format, const QStringList
     return format.HeaderFields(BioImportLinesBelowTitle(format, lines));
 }
 
+SBioImportGroupLine BioImportGroupLineAbove(const CCmnCSVFormat& format, int line, const QStringList& groups,
+                                            const QStringList& headings)
+{
+    if (!BioImportIsGroupLine(format, groups, headings))
+        return {};
+    SBioImportGroupLine groupLine{line, {}, BioImportGroupedHeadings(groups, headings).has_value()};
+    for (const QString& cell : groups) {
+        if (const QString group = CmnCSVCellText(cell); !group.isEmpty())
+            groupLine.groups << group;
+    }
+    return groupLine;
+}
+
+QString BioImportQuotedGroups(const SBioImportGroupLine& line)
+{
+    QStringList quoted;
+    for (const QString& group : line.groups)
+        quoted << '\'' + group + '\'';
+    return BioImportListed(quoted);
+}
+
 SBioImportGroupLine BioImportGroupLine(const CCmnCSVFormat& format, const QStringList& lines)
 {
     const SFirstRecords first = FirstRecords(format, lines);
     if (!first.groups)
         return {};
-    const QStringList& groups = first.records[*first.groups];
-    SBioImportGroupLine line{
-        first.lines[*first.groups], {}, BioImportGroupedHeadings(groups, first.records[*first.groups + 1]).has_value()};
-    for (const QString& cell : groups) {
-        if (const QString group = CmnCSVCellText(cell); !group.isEmpty())
-            line.groups << group;
-    }
-    return line;
+    return BioImportGroupLineAbove(format, first.lines[*first.groups], first.records[*first.groups],
+                                   first.records[*first.groups + 1]);
 }
 
 namespace {

@@ -46,7 +46,13 @@ bool BioImportIsGroupLine(const CCmnCSVFormat& format, const QStringList& groups
 /// The column labels of a table with a header line, as HeaderFields gives them, or read with the groups above them.
 QStringList BioImportHeaderLabels(const CCmnCSVFormat& format, const QStringList& lines);
 
+/// The groups of a line of groups, each in quotes, listed as "'Dog', 'Sire' and 'Dam'".
+QString BioImportQuotedGroups(const SBioImportGroupLine& line);
 /// A line of groups above the header line, as SBioImportGroupLine tells it.
+/// The line of groups `groups`, on that line of the file, above the header line `headings`, where it is one
+/// (BioImportIsGroupLine): its groups, and whether they are read with the labels. Line 0 where it is none.
+SBioImportGroupLine BioImportGroupLineAbove(const CCmnCSVFormat& format, int line, const QStringList& groups,
+                                            const QStringList& headings);
 SBioImportGroupLine BioImportGroupLine(const CCmnCSVFormat& format, const QStringList& lines);
 
 /// The first of the records finds the parents only through cells of one letter, such as S and D, and is shaped as a

@@ -90,12 +90,9 @@ CQuestion Groups(const SBioImportDecision& decision)
     const SBioImportGroupLine& groups = decision.header.groupLine;
     if (groups.line == 0 || groups.read)
         return {};
-    QStringList quoted;
-    for (const QString& group : groups.groups)
-        quoted << '\'' + group + '\'';
     return {CmnFill("Line %1 groups the column labels below it under %2, but no label repeats under the groups, so "
                     "they were not read with them.",
-                    groups.line, BioImportListed(quoted)),
+                    groups.line, BioImportQuotedGroups(groups)),
             "To choose the field of each column yourself, click <b>Customize</b>."};
 }
 

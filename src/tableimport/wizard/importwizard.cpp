@@ -263,13 +263,9 @@ QString FormatNote(const CCmnCSVFormat& sample, const CCmnCSVFormat& whole, cons
     QList<int> titleLines = header.titleLines;
     const SBioImportGroupLine& groups = header.groupLine;
     QStringList notes;
-    if (groups.read && titleLines.removeOne(groups.line)) {
-        QStringList quoted;
-        for (const QString& group : groups.groups)
-            quoted << '\'' + group + '\'';
+    if (groups.read && titleLines.removeOne(groups.line))
         notes << CmnFill("Line %1 groups the column labels below it under %2, and each label is read with its group.",
-                         groups.line, BioImportListed(quoted));
-    }
+                         groups.line, BioImportQuotedGroups(groups));
     if (titleLines.size() == 1)
         notes << CmnFill("Line %1 holds a title above the column labels, and no animal.", titleLines.first());
     else if (titleLines.size() > 1)
