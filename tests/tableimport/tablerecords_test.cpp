@@ -116,3 +116,48 @@ TEST(TableRecords, GroupsAboveRepeatedLabels_CombineWithThem_ButTitlesAndOtherLi
         EXPECT_EQ(BioImportGroupedHeadings(groups, below), combined);
     }
 }
+
+TEST(TableRecords, EachLine_IsOfOneClass_AsTheImportAndTheWizardsRowsReadIt)
+{
+    using enum EBioImportLine;
+    const struct
+    {
+        QString line;
+        EBioImportLine expected;
+    } lines[] = {
+        {"Glenmoor Kennel, litters of 2019", Title},
+        {"", Blank},
+        {"ID,Name,Sire,Dam,Sex", Header},
+        {"---,----,----,---,---", Rule},
+        {"1,Rex,,,M", Row},
+        {",,,,", Empty},
+        {"ID,Name,Sire,Dam,Sex", RepeatedHeader},
+        {"2,Bella,,,F", Row},
+        {"", Blank},
+        {"Name,ID,Dam,Sire,Sex", BlockHeading},
+        {"Max,3,2,1,M", Row},
+        {"", Blank},
+        {"Sex,Count", EndOfRows},
+    };
+    QStringList text;
+    for (const auto& line : lines)
+        text << line.line;
+    CCmnCSVFormat format;
+    format.PresetCommaQuoted();
+    format.header = true;
+    QList<EBioImportLine> classes;
+    QStringList rows;
+    for (CBioImportTableRecords records(format, text); records.HasMore();) {
+        const QStringList cells = records.ReadRecord();
+        classes << records.Line();
+        if (records.Line() == Row)
+            rows << cells.join(',');
+        EXPECT_EQ(records.HoldsCells(), records.Line() == Row || records.Line() == Empty) << records.LineNumber();
+    }
+    QList<EBioImportLine> expected;
+    for (const auto& line : lines)
+        expected << line.expected;
+    EXPECT_EQ(classes, expected);
+    // A block's rows come in the header line's order.
+    EXPECT_EQ(rows, QStringList({"1,Rex,,,M", "2,Bella,,,F", "3,Max,1,2,M"}));
+}
