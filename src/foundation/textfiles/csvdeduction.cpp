@@ -246,7 +246,8 @@ bool LooksLikeHeader(const QStringList& fields)
 void DeduceHeader(CCmnCSVFormat& format, const QStringList& lines)
 {
     for (CCmnCSVRecordReader records(format, lines); records.HasMore();) {
-        if (const QStringList fields = records.ReadRecord(); !fields.isEmpty()) {
+        // A blank line above the header, as a spreadsheet may save, hides nothing.
+        if (const QStringList fields = records.ReadRecord(); !CmnCSVIsBlankRecord(fields)) {
             format.header = LooksLikeHeader(fields);
             return;
         }

@@ -46,6 +46,16 @@ QStringList NextRow(CCmnCSVRecordReader& records)
     return fields;
 }
 
+/// The header line: the first record that is neither blank nor a comment.
+QStringList HeaderRow(CCmnCSVRecordReader& records)
+{
+    while (records.HasMore()) {
+        if (QStringList fields = records.ReadRecord(); !CmnCSVIsBlankRecord(fields))
+            return fields;
+    }
+    return {};
+}
+
 void AppendQuoted(QString& line, QStringView field, QChar quote, bool backslashEscapes)
 {
     line += quote;
@@ -135,14 +145,14 @@ QString CCmnCSVFormat::Summary(bool reading) const
 QStringList CCmnCSVFormat::HeaderFields(const QStringList& lines) const
 {
     CCmnCSVRecordReader records(*this, lines);
-    return header ? CmnTrimStringList(NextRow(records), true) : QStringList();
+    return header ? CmnTrimStringList(HeaderRow(records), true) : QStringList();
 }
 
 QList<QStringList> CCmnCSVFormat::ReadRows(const QStringList& lines) const
 {
     CCmnCSVRecordReader records(*this, lines);
     if (header)
-        NextRow(records);
+        HeaderRow(records);
     QList<QStringList> rows;
     for (QStringList row; !(row = NextRow(records)).isEmpty();)
         rows.append(row);

@@ -18,6 +18,7 @@
 #include "tableimport/lines/tablerecords.h"
 #include "tableimport/tell/contradictiontexts.h"
 #include "tableimport/tell/importmessages.h"
+#include "tableimport/words/headerwords.h"
 #include "tableimport/words/unknownparents.h"
 #include "widgets/messages/progressdialog.h"
 
@@ -186,6 +187,9 @@ private:
     void ReportRuleLines();
     void ReportBlocks();
     void FindParentsByName();
+    /// Where the animals are known by their names, a parent of its own row's name is a namesake without a row: an
+    /// animal is named after its sire or dam far more often than it is its own parent.
+    void TakeOwnNamesForNamesakes();
     /// Of the parents given by name alone that name no row, those that name one with their slips set aside are linked
     /// to it; the names that still name no row remain.
     void FindNamesWrittenWithSlips(std::unordered_set<QString>& withoutRows);
@@ -282,6 +286,7 @@ QString CTableImporter::Run(CCmnTextFileReader& reader, const CCmnCSVFormat& for
     if (!DropRowsWithDuplicateId())
         return kCancelled;
     FindParentsByName();
+    TakeOwnNamesForNamesakes();
     if (!CollectIds())
         return kCancelled;
     FindParentsWrittenOtherwise();
@@ -791,6 +796,36 @@ void CTableImporter::ReportOwnNames(const std::vector<SNameMention>& mentions)
                                  "(first on line %3, '%4'), so a %2 without a row of its own was made for each by that "
                                  "name.",
                                  qsizetype(mentions.size()), animal, first.line, first.name));
+}
+
+void CTableImporter::TakeOwnNamesForNamesakes()
+{
+    const CBioImportCols::CElt* ids = m_cols.Find(EBioImportColKind::AnimalId);
+    if (ids->dataType != EBioImportColDataType::Text || !BioImportHeaderIsAnimalName(ids->label.trimmed().toUpper()))
+        return;
+    QList<int> lines;
+    QString first;
+    for (SBioImportRow& row : m_rows) {
+        for (const EBioSex side : kSides) {
+            SBioImportMention& parent = side == EBioSex::Male ? row.sire : row.dam;
+            if (!parent.id || !row.animal.id || *parent.id != *row.animal.id || row.ParentByName(side))
+                continue;
+            const QString name = parent.written.Text(*parent.id);
+            if (lines.isEmpty())
+                first = name;
+            if (lines.isEmpty() || lines.back() != row.lineNumber)
+                lines << row.lineNumber;
+            parent.id = NameKey(name);
+            parent.written = {*parent.id, name};
+        }
+    }
+    if (!lines.isEmpty())
+        m_messages << CountedLinesMessage(lines,
+                                          "Line %2 names a sire or dam by the name of its own row, '%3', which was "
+                                          "taken for a namesake without a row of its own.",
+                                          "%1 rows name a sire or dam by the name of their own row, such as '%3', "
+                                          "each taken for a namesake without a row of its own (first on line %2).",
+                                          first);
 }
 
 void CTableImporter::ReportNameOfSeveralRows(const SRowsOfName& named, const std::vector<SNameMention>& mentions)

@@ -2032,7 +2032,8 @@ bool CBioImportHeading::IsRegisteredName() const
 
 bool CBioImportHeading::HoldsName() const
 {
-    return Holds(Name) && !HoldsParentAsWord() && !Holds(Person);
+    // "Name Suffix" heads what follows the name, never the name.
+    return Holds(Name) && !HoldsParentAsWord() && !Holds(Person) && !IsNameSuffix();
 }
 
 bool CBioImportHeading::HoldsParentWord(EBioImportConcept parent) const

@@ -33,6 +33,7 @@ constexpr SColRule kColRules[] = {
     {LeftOutByHeading,                 true},
     {CellsBesideParents,               false},
     {SexWords,                         false},
+    {BirthsUnderADate,                 true},
     {UserFieldByHeading,               true},
     {IdsByCells,                       false},
     {KindByCells,                      false},

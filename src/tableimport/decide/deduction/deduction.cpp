@@ -602,6 +602,22 @@ void DecideSexesByTheirWords(CBioImportColsDeciding& cols, const SSample& sample
     }
 }
 
+/// Where no heading names the births: the first open column that the word for a date heads alone, as a studbook heads
+/// its foalings "Date", and whose cells are nearly all dates.
+void DecideBirthsUnderADate(CBioImportColsDeciding& cols, const SSample& sample)
+{
+    if (cols.Takes(DateOfBirth))
+        return;
+    for (qsizetype i = 0; i < std::min(sample.positions.size(), cols.Size()); ++i) {
+        const QString label = HeadingAt(sample, i);
+        if (cols.IsOpen(i) && BioImportHeadingOf(label)->Is(EBioImportConcept::Date) &&
+            sample.positions[i].HoldsBirths()) {
+            cols.Decide(i, DateOfBirth, label, EBioImportColRule::BirthsUnderADate);
+            return;
+        }
+    }
+}
+
 void DecideUserFieldsByHeadings(CBioImportColsDeciding& cols, const SSample& sample)
 {
     for (qsizetype i = 0; i < cols.Size(); ++i) {
@@ -686,8 +702,8 @@ using FBioImportColDecision = void (*)(CBioImportColsDeciding&, const SSample&);
 /// The order in which the rules decide the columns where the header names them; each decides only the columns that
 /// those before it left open.
 constexpr FBioImportColDecision kDecisionsByHeadings[] = {
-    DecideKindsOfHeadings,   DecideLeftOutHeadings,      DecideKindsOfCellsBesideParents,
-    DecideSexesByTheirWords, DecideUserFieldsByHeadings,
+    DecideKindsOfHeadings,   DecideLeftOutHeadings,  DecideKindsOfCellsBesideParents,
+    DecideSexesByTheirWords, DecideBirthsUnderADate, DecideUserFieldsByHeadings,
 };
 /// And where it does not.
 constexpr FBioImportColDecision kDecisionsByCells[] = {

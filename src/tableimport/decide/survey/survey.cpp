@@ -5,6 +5,8 @@
 #include "tableimport/decide/linking/parentnamecolumns.h"
 #include "tableimport/words/headerwords.h"
 
+#include <span>
+
 namespace {
 
 using enum EBioImportColKind;
@@ -417,7 +419,8 @@ CBioImportColsSurvey::SSurveyed CBioImportColsSurvey::Surveyed() const
     SMaking making{m_facts.deduced, QList<std::optional<EBioImportSurveyRule>>(size), EBioImportSurveyRule::AsDeduced};
     SSurveyed surveyed;
     surveyed.reasons.resize(size, EBioImportSurveyRule::AsDeduced);
-    for (const SStep& step : steps) {
+    // A table without rows shows nothing against the columns deduced, which import it as an empty register.
+    for (const SStep& step : std::span(steps).first(m_facts.rows > 0 ? std::size(steps) : 0)) {
         const QList<CElt> before = making.cols.columns;
         making.step = step.rule;
         (this->*step.decide)(making);
