@@ -7,6 +7,7 @@
 #include "support/files.h"
 #include "support/modaldriver.h"
 #include "support/snapshot.h"
+#include "support/wizards.h"
 
 #include <QComboBox>
 #include <QDate>
@@ -100,6 +101,7 @@ protected:
             wizard.next();
             dateFormat = Labelled<QComboBox>(wizard, "Date format:").currentData().toString();
             note = DateNote(wizard);
+            pageNotes = ColumnsNotes(wizard);
             QCoreApplication::processEvents();
             Snapshot(wizard, snapshot);
             ClickButton(wizard, "Finish");
@@ -120,6 +122,7 @@ protected:
     SOpenedDocument opened;
     QString dateFormat = "not shown";
     QString note = "not shown";
+    QString pageNotes = "not shown";
 };
 
 } // namespace
@@ -189,5 +192,106 @@ TEST_F(TableDates, BirthYearsUnderTheirOwnHeading_AreBirths_WhileAYearOfSomethin
         const auto hasField = [&reg](const QString& label) { return reg.FieldLabelToID(label) != 0; };
         EXPECT_TRUE(hasField("weaning_year")) << "a user field keeps the year that no birth word names";
         EXPECT_FALSE(hasField(QString::fromUtf8(heading)));
+    }
+}
+
+TEST_F(TableDates, DatesInFormsOfTheirOwn_AreReadAndTold_AsIsABirthAfterToday)
+{
+    // Each studbook writes its dates day first; the animals after the sample, or some of them, write theirs otherwise.
+    const QDate spreadsheetsDayZero(1899, 12, 30);
+    const int nextYear = QDate::currentDate().year() + 1;
+    struct SCase
+    {
+        const char* what;
+        std::function<SBirth(int)> birth;
+        QString message; ///< %1 the first animal's date as written, %2 as taken.
+        int firstAnimal;
+    };
+    // Days above the 12th from the first rows on show the day first.
+    const auto birthDay = [](int animal) { return QDate(2000 + animal % 20, 1 + animal % 12, 1 + animal % 28); };
+    const auto dayFirst = [&](int animal) { return SBirth{birthDay(animal).toString("dd/MM/yyyy"), birthDay(animal)}; };
+    const SCase cases[] = {
+        {"serial numbers",
+         [&](int animal) {
+             const QDate day = birthDay(animal);
+             return animal > 180 ? SBirth{QString::number(spreadsheetsDayZero.daysTo(day)), day} : dayFirst(animal);
+         },
+         "Column 6 (Date of Birth), 40 dates are written as a spreadsheet's serial numbers of days since 30 December "
+         "1899, and were read so, such as '%1' (first on line 182)",
+         181},
+        {"approximate years",
+         [&](int animal) {
+             const QDate day = birthDay(animal);
+             return animal % 30 == 7 ? SBirth{"c. " + QString::number(day.year()), QDate(day.year(), 1, 1), 1}
+                                     : dayFirst(animal);
+         },
+         "Column 6 (Date of Birth), 8 dates are marked as approximate, and were read as the dates they name, such as "
+         "'%1' (first on line 8)",
+         7},
+        {"Buddhist era",
+         [&](int animal) {
+             const QDate day = birthDay(animal);
+             return SBirth{day.toString("dd/MM/") + QString::number(day.year() + 543), day};
+         },
+         "Column 6 (Date of Birth), 220 dates count their years in the Buddhist era, 543 years ahead of the common "
+         "era, and were taken back, such as '%1' as %2 (first on line 2)",
+         1},
+        {"births after today",
+         [&](int animal) {
+             const QDate day = animal % 100 == 50 ? QDate(nextYear, 2, 3) : birthDay(animal);
+             return SBirth{day.toString("dd/MM/yyyy"), day};
+         },
+         CmnFill("Column 6 (Date of Birth), 2 births are after today, the day of the import, such as '03/02/%1' "
+                 "(first on line 51). They were kept as the file writes them.",
+                 nextYear),
+         50},
+    };
+    for (const SCase& test : cases) {
+        SCOPED_TRACE(test.what);
+        Import(Studbook(test.birth), "import-columns-dates-own-forms");
+        EXPECT_EQ(dateFormat, "[[dd/]mm/]yyyy");
+        const SBirth first = test.birth(test.firstAnimal);
+        EXPECT_EQ(opened.messages, QStringList(CmnFill(test.message, first.text, first.day.toString("dd/MM/yyyy"))));
+        for (int animal = 1; animal <= kAnimals; ++animal)
+            ASSERT_EQ(DateOfBirth(animal), Described(test.birth(animal))) << animal;
+    }
+}
+
+TEST_F(TableDates, DayMonthAndYearInColumnsOfTheirOwn_MakeOneBirth)
+{
+    // Some rows leave the day out, some write the month by its name; the last rows stand beyond the sample.
+    const QStringList monthNames = {"Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+    const auto birth = [](int animal) { return QDate(1990 + animal % 30, 1 + animal % 12, 1 + animal % 28); };
+    for (const char* headings : {"Day,Month,Year", "Birth Day,Birth Month,Birth Year", "Jour,Mois,Année"}) {
+        SCOPED_TRACE(headings);
+        QByteArray table = CmnFill("ID,Name,Sire,Dam,Sex,%1,Notes\n", QString::fromUtf8(headings)).toUtf8();
+        for (int animal = 1; animal <= kAnimals; ++animal) {
+            const int sire = animal > 20 ? 2 * (animal / 4) - 1 : 0;
+            const QDate day = birth(animal);
+            table += CmnFill("%1,Dog %1,%2,%3,%4,%5,%6,%7,Whelped at the Ashby kennel in Yorkshire\n", animal,
+                             sire ? QString::number(sire) : QString(), sire ? QString::number(sire + 1) : QString(),
+                             animal % 2 ? "M" : "F", animal % 10 == 3 ? QString() : QString::number(day.day()),
+                             animal % 7 == 0 ? monthNames[day.month() - 1] : QString::number(day.month()), day.year())
+                         .toUtf8();
+        }
+        Import(table, "import-columns-birth-in-three-columns");
+        const QStringList parts = QString::fromUtf8(headings).split(',');
+        EXPECT_TRUE(pageNotes.contains(CmnFill("The columns '%1' and '%2' give the days and the months of the births "
+                                               "whose years '%3' gives, and are read with it.",
+                                               parts[0], parts[1], parts[2])))
+            << qPrintable(pageNotes);
+        EXPECT_EQ(opened.messages,
+                  QStringList("Column 8 (Date of Birth), 220 years were read with the days and the months that their "
+                              "rows write in the columns of days and months, such as '1991' (first on line 2)"));
+        for (int animal = 1; animal <= kAnimals; ++animal) {
+            const QDate day = birth(animal);
+            ASSERT_EQ(DateOfBirth(animal),
+                      CmnFill("%1.%2.%3", animal % 10 == 3 ? 0 : day.day(), day.month(), day.year()))
+                << animal;
+        }
+        const CBioReg& reg = *opened.document->Reg();
+        for (const QString& heading : QString::fromUtf8(headings).split(','))
+            EXPECT_EQ(reg.FieldLabelToID(heading), 0) << qPrintable(heading);
+        EXPECT_NE(reg.FieldLabelToID("Notes"), 0);
     }
 }

@@ -846,9 +846,9 @@ TEST_F(DocumentTableImport, ExportWithoutHeader_KeepsDatesOfBirthGivenAsYearOrMo
         const int sire = i > 10 ? 2 * (i % 5) + 1 : 0;
         const int recNo = AddAnimal(*original, CmnFill("Dog %1", i), i % 2 ? EBioSex::Male : EBioSex::Female, sire,
                                     sire ? sire + 1 : 0);
-        // A year alone, a month and year, or a whole date.
+        // A year alone, a month and year, or a whole date, each before today: a later birth is told.
         const int day = i % 3 == 2 ? 13 : 0;
-        SetAnimalValue(*original, recNo, kBioBirthField, DateValue(day, i % 3 ? 1 + i % 12 : 0, 2000 + i));
+        SetAnimalValue(*original, recNo, kBioBirthField, DateValue(day, i % 3 ? 1 + i % 12 : 0, 1990 + i));
     }
     CCmnRegExportCols::Of(*original,
                           {kCmnRegIdField, kBioNameField, kBioSexField, kBioBirthField, kBioSireField, kBioDamField})

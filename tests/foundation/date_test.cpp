@@ -241,11 +241,15 @@ TEST(DateText, TimeOfDayAfterTheDate_IsPassedOverInTableCellsOnly)
         {"2000-01-09T14:30:00.250+02:00", "yyyy[-mm[-dd]]", Date(9, 1, 2000)},
         {"28/01/2000 9:05", "[dd/[mm/]]yyyy", Date(28, 1, 2000)},
         {"28.01.2000  23:59:59 ", "[[dd.]mm.]yyyy", Date(28, 1, 2000)},
+        {"3/12/2019 12:00:00 AM", "[mm/[dd/]]yyyy", Date(12, 3, 2019)},
+        {"12.03.2019 1:30 p.m.", "[[dd.]mm.]yyyy", Date(12, 3, 2019)},
+        {"2019-03-12 11:59 pm", "yyyy[-mm[-dd]]", Date(12, 3, 2019)},
         // Not a time of day, or nothing before it that is a date.
         {"2000-01-09 25", "yyyy[-mm[-dd]]", CCmnDate()},
         {"2000-01-09x14:30", "yyyy[-mm[-dd]]", CCmnDate()},
         {"14:30", "[mm:[dd:]]yyyy", CCmnDate()},
         {"2000-13-09 00:00", "yyyy[-mm[-dd]]", CCmnDate()},
+        {"3/12/2019 12:00:00 AMX", "[mm/[dd/]]yyyy", CCmnDate()},
     };
     for (const auto& [text, pattern, date] : cases) {
         EXPECT_EQ(CCmnDatePattern(pattern).Read(text), date) << text;
@@ -254,6 +258,9 @@ TEST(DateText, TimeOfDayAfterTheDate_IsPassedOverInTableCellsOnly)
             EXPECT_TRUE(CCmnDate::FromText(text, pattern).IsEmpty()) << text;
         }
     }
+    // A statistics package writes the time after a colon.
+    EXPECT_EQ(CmnWithoutTimeOfDay("05JAN2019:00:00:00"), "05JAN2019");
+    EXPECT_EQ(CmnWithoutTimeOfDay("12:30:45"), "12:30:45");
     EXPECT_TRUE(CCmnDate::FromText("2018 23:59", "[mm/[dd/]]yyyy").IsEmpty());
     EXPECT_EQ(CCmnDatePattern("[mm/[dd/]]yyyy").Read("2018 23:59"), CCmnDate::FromText("2018", "[mm/[dd/]]yyyy"));
 }

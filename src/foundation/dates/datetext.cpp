@@ -305,9 +305,12 @@ CCmnDatePattern::CCmnDatePattern(const QString& pattern)
 
 QString CmnWithoutTimeOfDay(const QString& text)
 {
-    // Hours and minutes, seconds and their fractions, and a zone, after a blank or after a "T" that follows a digit.
+    // Hours and minutes, seconds and their fractions, the half of the day as spreadsheets and .NET write it ("12:00:00
+    // AM", "1:30 p.m.") or a zone, after a blank, after a "T" that follows a digit, or after the colon with which a
+    // statistics package follows a date such as 05JAN2019.
     static const QRegularExpression kTimeOfDay(
-        R"((?:\s+|(?<=\d)T)\d{1,2}:\d{2}(?::\d{2}(?:[.,]\d+)?)?(?:\s*(?:Z|[+-]\d{2}(?::?\d{2})?))?\s*$)");
+        R"((?:\s+|(?<=\d)T|(?<=[A-Za-z]\d{4}):)\d{1,2}:\d{2}(?::\d{2}(?:[.,]\d+)?)?)"
+        R"((?:\s*[AaPp]\.?[Mm]\.?|\s*(?:Z|[+-]\d{2}(?::?\d{2})?))?\s*$)");
     if (!text.contains(u':'))
         return text;
     const QRegularExpressionMatch time = kTimeOfDay.match(text);

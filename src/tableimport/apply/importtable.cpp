@@ -9,6 +9,7 @@
 #include "foundation/textfiles/csvrecordreader.h"
 #include "foundation/textfiles/textencoding.h"
 #include "foundation/textfiles/textfile.h"
+#include "tableimport/apply/importdates.h"
 #include "tableimport/apply/importfields.h"
 #include "tableimport/decide/linking/parentslips.h"
 #include "tableimport/decide/record/columns.h"
@@ -151,6 +152,8 @@ private:
     void DropLoneLines();
     bool DropRowsWithDuplicateId();
     void ReportDatesInOtherForms();
+    /// Takes back the years of the Buddhist era, and tells them and the births after today.
+    void SettleDates();
     void ReportLinesWithCellsBeyondTheColumns();
     void ReportUnconvertedCells();
     /// Of the Sex column's cells on those lines, each word with its rows, the most written first.
@@ -293,6 +296,7 @@ QString CTableImporter::Run(CCmnTextFileReader& reader, const CCmnCSVFormat& for
     ReportLinesWithCellsBeyondTheColumns();
     ReportUnconvertedCells();
     ReportDatesInOtherForms();
+    SettleDates();
     ReportUndecodedLines();
     ReportCommentLines(format.comment);
     ReportRepeatedHeaderLines();
@@ -460,20 +464,20 @@ void CTableImporter::ReportDatesInOtherForms()
     const QString format = CmnRemoveBrackets(m_cols.dateformat);
     for (const auto& [where, dates] : m_datesInOtherForms) {
         const auto& [position, form] = where;
-        const bool one = dates.count == 1;
-        const char* text =
-            form == EBioImportDateForm::OwnForm
-                ? (one ? "Column %1 (%2), 1 date is written otherwise than %4, and was read as it is written: '%5' "
-                         "(line %6)"
-                       : "Column %1 (%2), %3 dates are written otherwise than %4, and were read as they are written, "
-                         "such as '%5' (first on line %6)")
-                : (one ? "Column %1 (%2), 1 date written with other separators or two digits of the year was read in "
-                         "the order of %4: '%5' (line %6)"
-                       : "Column %1 (%2), %3 dates written with other separators or two digits of the year were read "
-                         "in the order of %4, such as '%5' (first on line %6)");
-        m_messages << CmnFill(text, position + 1, ColumnName(position), CmnThousandsText64(dates.count), format,
-                              dates.first, dates.firstLine);
+        const auto [one, many] = BioImportDatesInFormTexts(form);
+        m_messages << CmnFill(dates.count == 1 ? one : many, position + 1, ColumnName(position),
+                              CmnThousandsText64(dates.count), format, dates.first, dates.firstLine);
     }
+}
+
+void CTableImporter::SettleDates()
+{
+    CBioImportSettledDates dates(m_cols, m_fieldIds);
+    for (const SBioImportRow& row : m_rows)
+        dates.Add(row);
+    for (SBioImportRow& row : m_rows)
+        dates.Settle(row);
+    m_messages << dates.Messages([this](int position) { return ColumnName(position); });
 }
 
 QList<SBioImportWordRows> CTableImporter::SexWordsOfLines(const QList<int>& lines,

@@ -2,6 +2,7 @@
 #include "foundation/textfiles/csvcell.h"
 
 #include "breeding/terminology.h"
+#include "foundation/dates/monthnames.h"
 #include "tableimport/decide/linking/parentnamecolumns.h"
 #include "tableimport/decide/survey/idcells.h"
 #include "tableimport/lines/tablerecords.h"
@@ -41,7 +42,8 @@ using enum EBioImportColDataType;
 
 CBioImportRowReader::CBioImportRowReader(const CBioImportCols& cols, const SBioImportFieldIds& fieldIds, bool dump)
     : m_cols(cols), m_fieldIds(fieldIds), m_idType(cols.Find(AnimalId)->dataType), m_nullIds(NullIds()),
-      m_dates(cols.dateformat), m_maleWords(cols.MaleWords()),
+      m_dates(cols.dateformat), m_birthParts(BioImportBirthParts(cols)), m_birthsPosition(cols.Position(DateOfBirth)),
+      m_maleWords(cols.MaleWords()),
       m_femaleWords(cols.FemaleWords()), m_unknownSexWords{BioSexTerm(EBioSex::Unknown, EBioTermFlag::UpperCase),
                                                            BioSexTerm(EBioSex::Unknown, EBioTermFlag::UpperCase |
                                                                                             EBioTermFlag::FirstLetter)},
@@ -68,6 +70,8 @@ SBioImportRow CBioImportRowReader::Read(int lineNumber, const QStringList& cells
         else if (form != EBioImportDateForm::Column)
             otherForms.append({position, form});
     }
+    if (ReadBirthFromParts(row, cells))
+        otherForms.append({int(m_birthsPosition), EBioImportDateForm::WithParts});
     row.sireByName = ReadNameBesideEmptyId(row.sire, m_sireIdPosition, m_sireNamePosition, cells);
     row.damByName = ReadNameBesideEmptyId(row.dam, m_damIdPosition, m_damNamePosition, cells);
     return row;
@@ -157,6 +161,46 @@ bool CBioImportRowReader::StoreInputId(SBioImportRow& row) const
 {
     return !row.animal.id || m_fieldIds.inputId == 0 ||
            Store(*row.record, m_fieldIds.inputId, Text, row.animal.written.Text(*row.animal.id));
+}
+
+bool CBioImportRowReader::ReadBirthFromParts(SBioImportRow& row, const QStringList& cells) const
+{
+    constexpr qsizetype kYearDigits = 4;
+    if (!m_birthParts)
+        return false;
+    const QString year = CellText(cells.value(m_birthsPosition));
+    if (year.size() != kYearDigits || !std::ranges::all_of(year, [](QChar c) { return c.isDigit(); }))
+        return false;
+    const int month = PartNumber(cells, m_birthParts->month, true);
+    const int day = PartNumber(cells, m_birthParts->day, false);
+    const CCmnDate date =
+        month > 0 && day >= 0 ? CmnDateFromCalendarDate(ECmnCalendar::Gregorian, day, month, year.toInt()) : CCmnDate();
+    // The year alone is kept where the other cells do not give its day or month.
+    if (month < 0)
+        row.unconvertedColumns << int(m_birthParts->month);
+    if (day < 0 || (day > 0 && date.IsEmpty()))
+        row.unconvertedColumns << int(m_birthParts->day);
+    if (date.IsEmpty())
+        return false;
+    row.record->SetValue(kBioBirthField, ECmnDataType::Date, QVariant::fromValue(date));
+    return true;
+}
+
+int CBioImportRowReader::PartNumber(const QStringList& cells, qsizetype position, bool month) const
+{
+    constexpr int kMonths = 12;
+    constexpr int kDays = 31;
+    if (position < 0)
+        return 0;
+    const QString text = CellText(cells.value(position));
+    if (text.isEmpty())
+        return 0;
+    bool converts = false;
+    const int number = text.toInt(&converts);
+    if (converts)
+        return number >= 1 && number <= (month ? kMonths : kDays) ? number : -1;
+    const int named = month ? CmnGregorianMonthFromName(text.toUpper(), false, false) : 0;
+    return named > 0 ? named : -1;
 }
 
 std::optional<CBioImportId> CBioImportRowReader::IdFromText(const QString& text) const

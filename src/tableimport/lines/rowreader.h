@@ -3,6 +3,7 @@
 
 #include "breeding/animalrecord.h"
 #include "tableimport/decide/record/columns.h"
+#include "tableimport/words/birthparts.h"
 #include "tableimport/words/dateforms.h"
 
 #include <memory>
@@ -93,6 +94,11 @@ private:
     bool Store(CBioRegRecord& record, int fieldId, EBioImportColDataType type, const QString& text,
                EBioImportDateForm* form = nullptr) const;
     bool StoreInputId(SBioImportRow& row) const;
+    /// Where the table writes the days and the months of the births in columns of their own, the date of a birth
+    /// whose cell is a year. False where it holds none.
+    bool ReadBirthFromParts(SBioImportRow& row, const QStringList& cells) const;
+    /// The number of a day or a month, or the month that a name gives; 0 for an empty cell, -1 for another.
+    int PartNumber(const QStringList& cells, qsizetype position, bool month) const;
     QString Written(const QString& text) const;
 
     std::optional<CBioImportId> IdFromText(const QString& text) const;
@@ -104,6 +110,8 @@ private:
     const EBioImportColDataType m_idType;
     const QList<CBioImportId> m_nullIds;
     const CBioImportDateReader m_dates;
+    const std::optional<SBioImportBirthParts> m_birthParts;
+    const qsizetype m_birthsPosition;
     const QStringList m_maleWords;
     const QStringList m_femaleWords;
     const QStringList m_unknownSexWords;

@@ -4,6 +4,7 @@
 #include "foundation/text/numbertext.h"
 #include "tableimport/decide/record/record.h"
 #include "tableimport/tell/namefieldsnote.h"
+#include "tableimport/words/birthparts.h"
 
 QStringList BioImportDecisionNotes(const SBioImportDecision& decision)
 {
@@ -11,6 +12,7 @@ QStringList BioImportDecisionNotes(const SBioImportDecision& decision)
     for (const SBioImportSurveyEvidence& survey : decision.surveys)
         lines << BioImportSurveyNote(survey);
     lines << BioImportParentNamesNote(decision.cols, decision.headers);
+    lines << BioImportBirthPartsNote(decision.cols, decision.headers);
     if (decision.dateFormat)
         lines << decision.dateFormat->Note();
     if (!decision.whole) {

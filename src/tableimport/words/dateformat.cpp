@@ -71,6 +71,21 @@ CCmnDate BioImportAnimalDate(const CCmnDatePattern& pattern, const QString& cell
     return !date.IsEmpty() && date.FirstDay() < dayAfter ? date : CCmnDate();
 }
 
+namespace {
+
+/// As BioImportAnimalDate, also where the year is counted in the Buddhist era, 543 ahead of the common era, which the
+/// import takes back where a column's dates count so: the format is weighed by the dates that it reads.
+bool IsDateOfEitherEra(const CCmnDatePattern& pattern, const QString& cell)
+{
+    if (!BioImportAnimalDate(pattern, cell).IsEmpty())
+        return true;
+    static const int nextYear = CmnDateYear(CCmnDate::Today()) + 1;
+    const CCmnDate date = BioImportDateOfCell(pattern, cell);
+    return !date.IsEmpty() && CmnDateYear(date) - kBioImportBuddhistEraYears <= nextYear;
+}
+
+} // namespace
+
 QString SBioImportDateFormat::Note() const
 {
     if (unread == 0)
@@ -129,7 +144,7 @@ qint64 CBioImportDateCells::Unread(const QString& pattern, qint64 enough) const
     const CCmnDatePattern dates(pattern);
     qint64 unread = 0;
     for (auto cell = m_cells.cbegin(); cell != m_cells.cend() && unread < enough; ++cell) {
-        if (BioImportAnimalDate(dates, cell->text).IsEmpty())
+        if (!IsDateOfEitherEra(dates, cell->text))
             unread += cell->count;
     }
     return unread;
@@ -174,8 +189,8 @@ qsizetype CBioImportDateCells::LikeliestFormat(const QStringList& patterns) cons
     qsizetype mostRead = -1;
     for (qsizetype i = 0; i < patterns.size(); ++i) {
         const CCmnDatePattern dates(patterns[i]);
-        const auto read = std::ranges::count_if(
-            first, [&](const SCell& cell) { return !BioImportAnimalDate(dates, cell.text).IsEmpty(); });
+        const auto read =
+            std::ranges::count_if(first, [&](const SCell& cell) { return IsDateOfEitherEra(dates, cell.text); });
         if (read > mostRead) {
             likeliest = i;
             mostRead = read;

@@ -10,6 +10,9 @@
 class CCmnDate;
 class CCmnDatePattern;
 
+/// How far the Buddhist era, in which some tables count their years, is ahead of the common era.
+constexpr int kBioImportBuddhistEraYears = 543;
+
 /// The date, or empty where it begins before 1500. The floor tells a tag or an ear notch, such as 08-0001 or 12-3,
 /// from a birth in the year 1 or 3; a historical studbook's foalings of the 1700s are dates.
 CCmnDate BioImportDateFromTheFirstYear(const CCmnDate& date);

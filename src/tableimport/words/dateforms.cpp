@@ -3,6 +3,9 @@
 
 #include "foundation/dates/calendars.h"
 
+#include <QLocale>
+#include <QRegularExpression>
+
 namespace {
 
 // The words that dates of East Asia are written with, in one place.
@@ -111,9 +114,15 @@ CCmnDate EastAsianDate(const QString& text)
     return {};
 }
 
-/// 2019-04-03, 2005/1/6, 2019.04: the year of four digits first, then the month and the day.
-CCmnDate YearFirstDate(const QString& text)
+/// 2019-04-03, 2005/1/6, 2019.04, and as Hungarians write it, 1995.01.11. or 1995. 01. 11.: the year of four digits
+/// first, then the month and the day.
+CCmnDate YearFirstDate(const QString& cell)
 {
+    QString text = cell;
+    if (text.endsWith(u'.')) {
+        text.chop(1);
+        text.replace(". ", ".");
+    }
     const bool yearFirst = text.size() > 5 &&
                            std::all_of(text.begin(), text.begin() + 4, [](QChar c) { return c.isDigit(); }) &&
                            IsSeparator(text[4]);
@@ -127,22 +136,116 @@ CCmnDate YearFirstDate(const QString& text)
     return {};
 }
 
-/// 3 May 1990, May 3, 1990, 3-May-90, May 1990: the month by its name, which tells it from the day.
+/// The text without a first word that names a day of the week, in English or in the language of the system.
+QString WithoutWeekday(const QString& text)
+{
+    const qsizetype blank = text.indexOf(u' ');
+    if (blank < 0)
+        return text;
+    const QString word = text.first(blank);
+    for (const QLocale& locale : {QLocale(QLocale::English), QLocale::system()}) {
+        for (int day = 1; day <= 7; ++day) {
+            for (const QLocale::FormatType format : {QLocale::LongFormat, QLocale::ShortFormat}) {
+                if (word.compare(locale.dayName(day, format), Qt::CaseInsensitive) == 0)
+                    return text.sliced(blank + 1);
+            }
+        }
+    }
+    return text;
+}
+
+/// 3 May 1990, May 3, 1990, 3-May-90, 05JAN2019, May 1990, Wednesday, January 11, 1995: the month by its name,
+/// which tells it from the day.
 CCmnDate DateWithMonthName(const QString& cell)
 {
     if (std::ranges::none_of(cell, [](QChar c) { return c.isLetter(); }))
         return {};
-    QString text = cell;
-    for (QChar& c : text) {
-        if (c == ',' || IsSeparator(c))
-            c = ' ';
+    // A statistics package writes the three without separators, 05JAN2019.
+    QString text;
+    for (const QChar c : cell) {
+        if (!text.isEmpty() && c.isLetterOrNumber() && text.back().isLetterOrNumber() &&
+            c.isDigit() != text.back().isDigit())
+            text += u' ';
+        text += c == ',' || IsSeparator(c) ? QChar(u' ') : c;
     }
-    text = text.simplified();
+    text = WithoutWeekday(text.simplified());
     static const QStringList kExpansions = {"d mmm yyyy", "d mmmm yyyy", "mmm d yyyy", "mmmm d yyyy",
                                             "yyyy mmm d", "yyyy mmmm d", "mmm yyyy",   "mmmm yyyy"};
     for (const QString& expansion : kExpansions) {
         if (const CCmnDate date = CmnMatchDatePattern(text, expansion, ECmnCalendar::Gregorian); !date.IsEmpty())
             return date;
+    }
+    return {};
+}
+
+/// 09/2013: a month and a year of four digits, which no order of day and month reads otherwise.
+CCmnDate MonthAndYear(const QString& text)
+{
+    static const QRegularExpression kShape(R"(^(\d{1,2})[-/. ](\d{4})$)");
+    const QRegularExpressionMatch match = kShape.match(text);
+    return match.hasMatch() ? GregorianDate(0, match.captured(1).toInt(), match.captured(2).toInt()) : CCmnDate();
+}
+
+/// The eras of Japan by the letters that write them in short, H2.1.3 for 平成2年1月3日.
+struct SJapaneseEraLetter
+{
+    QChar letter;
+    QStringView era;
+};
+constexpr SJapaneseEraLetter kJapaneseEraLetters[] = {
+    {u'M', u"明治"}, {u'T', u"大正"}, {u'S', u"昭和"}, {u'H', u"平成"}, {u'R', u"令和"},
+};
+
+/// H2.1.3, S63.4.1, R1/5: the era's letter, its year, the month and the day, read as the era's marks write them.
+CCmnDate DateWithEraLetter(const QString& text)
+{
+    static const QRegularExpression kShape(R"(^([A-Za-z])(\d{1,2})([-/.])(\d{1,2})(?:\3(\d{1,2}))?$)");
+    const QRegularExpressionMatch match = kShape.match(text);
+    if (!match.hasMatch())
+        return {};
+    const QChar letter = match.captured(1).front().toUpper();
+    const auto era = std::ranges::find(kJapaneseEraLetters, letter, &SJapaneseEraLetter::letter);
+    if (era == std::end(kJapaneseEraLetters))
+        return {};
+    const auto& marks = kYearMonthDayMarks[0];
+    QString written = era->era.toString();
+    for (int part = 0; part < 3; ++part) {
+        if (const QString number = match.captured(part == 0 ? 2 : part + 3); !number.isEmpty())
+            written += QString::number(number.toInt()) + marks[part].toString();
+    }
+    return EastAsianDate(written);
+}
+
+/// 43536 or 43536.5: the days since 30 December 1899, as spreadsheets count them, with the time as the fraction. Only
+/// five digits are taken, from 1927 to next year, which no other number of a column of dates is.
+CCmnDate SpreadsheetSerialDate(const QString& text)
+{
+    static const QRegularExpression kShape(R"(^(\d{5})(?:\.\d*)?$)");
+    static const int dayZero = CmnGregorianToDayNumber(30, 12, 1899);
+    static const int lastDay = CmnGregorianToDayNumber(31, 12, CmnDateYear(CCmnDate::Today()) + 1);
+    const QRegularExpressionMatch match = kShape.match(text);
+    if (!match.hasMatch())
+        return {};
+    const int day = dayZero + match.captured(1).toInt();
+    return day <= lastDay ? CCmnDate(day, day, ECmnCalendar::Gregorian) : CCmnDate();
+}
+
+/// The words that mark a date as guessed at, before it or after it.
+constexpr QStringView kApproximateBefore[] = {u"~",      u"c.",   u"ca.", u"ca",    u"circa", u"approx.",
+                                              u"approx", u"abt.", u"abt", u"about", u"est.",  u"est"};
+constexpr QStringView kApproximateAfter[] = {u"?",    u"(?)",       u"(est.)",   u"(est)",
+                                             u"est.", u"(approx.)", u"(approx)", u"(ca.)"};
+
+/// What a date that is guessed at writes without its mark; null where it has none.
+QString WithoutApproximation(const QString& text)
+{
+    for (const QStringView mark : kApproximateBefore) {
+        if (text.startsWith(mark, Qt::CaseInsensitive))
+            return text.sliced(mark.size()).trimmed();
+    }
+    for (const QStringView mark : kApproximateAfter) {
+        if (text.endsWith(mark, Qt::CaseInsensitive))
+            return text.first(text.size() - mark.size()).trimmed();
     }
     return {};
 }
@@ -155,17 +258,31 @@ CBioImportDateReader::CBioImportDateReader(const QString& pattern)
 
 SBioImportDate CBioImportDateReader::Read(const QString& cell) const
 {
+    if (const SBioImportDate date = ReadExactly(cell); !date.date.IsEmpty())
+        return date;
+    if (const QString exact = WithoutApproximation(cell.trimmed()); !exact.isEmpty()) {
+        if (const SBioImportDate date = ReadExactly(exact); !date.date.IsEmpty())
+            return {date.date, EBioImportDateForm::Approximate};
+    }
+    return {};
+}
+
+SBioImportDate CBioImportDateReader::ReadExactly(const QString& cell) const
+{
     using enum EBioImportDateForm;
     if (const CCmnDate date = BioImportDateOfCell(m_pattern, cell); !date.IsEmpty())
         return {date, Column};
     const QString text = CmnWithoutTimeOfDay(cell.trimmed());
     using CForm = CCmnDate (*)(const QString&);
-    for (const CForm read : {CForm(EastAsianDate), CForm(YearFirstDate), CForm(DateWithMonthName)}) {
+    for (const CForm read : {CForm(EastAsianDate), CForm(YearFirstDate), CForm(DateWithMonthName),
+                             CForm(DateWithEraLetter), CForm(MonthAndYear)}) {
         if (const CCmnDate date = BioImportDateFromTheFirstYear(read(text)); !date.IsEmpty())
             return {date, OwnForm};
     }
     if (const CCmnDate date = BioImportDateFromTheFirstYear(InColumnOrder(text)); !date.IsEmpty())
         return {date, ColumnOrder};
+    if (const CCmnDate date = SpreadsheetSerialDate(text); !date.IsEmpty())
+        return {date, SerialNumber};
     return {};
 }
 

@@ -5,10 +5,13 @@
 
 /// How a cell of dates was read.
 enum class EBioImportDateForm : quint8 {
-    Column,      ///< In the column's date format.
-    OwnForm,     ///< In a form that can be read only one way: the year first, a month's name, or the year, month and
-                 ///< day marks of East Asia, with a Japanese era's year too.
-    ColumnOrder, ///< In the order of the column's format, with other separators or two digits of the year.
+    Column,       ///< In the column's date format.
+    OwnForm,      ///< In a form that can be read only one way: the year first, a month's name, or the year, month and
+                  ///< day marks of East Asia, with a Japanese era's year too.
+    ColumnOrder,  ///< In the order of the column's format, with other separators or two digits of the year.
+    Approximate,  ///< A date that is only guessed at, such as ~2014 or 1998?, as the date it names.
+    SerialNumber, ///< As a spreadsheet counts its days, 43536 for 12 March 2019.
+    WithParts,    ///< A year, with the day and the month that the row writes in columns of their own.
 };
 
 struct SBioImportDate
@@ -19,7 +22,8 @@ struct SBioImportDate
 
 /// Reads the cells of a column of dates as the import stores them. A cell that the column's format does not read is
 /// read in a form that cannot be taken two ways, such as 2019-04-03 among 03.04.2019, 3 May 1990 or 2005年1月6日;
-/// one that could be, such as 03-01-90, follows the order of day and month of the column's format.
+/// one that could be, such as 03-01-90, follows the order of day and month of the column's format. A whole number
+/// of five digits is a spreadsheet's count of days, and a date marked as guessed at, c. 1998, is the date it names.
 class CBioImportDateReader
 {
 public:
@@ -29,6 +33,8 @@ public:
     SBioImportDate Read(const QString& cell) const;
 
 private:
+    /// As Read, but for a date that is guessed at.
+    SBioImportDate ReadExactly(const QString& cell) const;
     CCmnDate InColumnOrder(const QString& cell) const;
 
     CCmnDatePattern m_pattern;

@@ -265,6 +265,25 @@ constexpr SBioImportWord kWords[] = {
     {u"ko", Year, u"연도", Word},
     {u"af", Year, u"JAAR", Word},
     {u"cy", Year, u"BLWYDDYN", Word},
+    // The days and the months, which beside the years head the parts of dates written in three columns ("Day", "Month",
+    // "Year"; "Jour", "Mois", "Année").
+    {u"en", Day, u"DAY", Word},
+    {u"en", Month, u"MONTH", Word},
+    {u"fr", Day, u"JOUR", Word},
+    {u"fr", Month, u"MOIS", Word},
+    {u"de", Month, u"MONAT", Word},
+    {u"nl", Day, u"DAG", Word},
+    {u"nl", Month, u"MAAND", Word},
+    {u"it", Day, u"GIORNO", Word},
+    {u"it", Month, u"MESE", Word},
+    {u"es", Day, u"DÍA", Word},
+    {u"es", Month, u"MES", Word},
+    {u"pt", Day, u"DIA", Word},
+    {u"pt", Month, u"MÊS", Word},
+    {u"sv", Day, u"DAG", Word},
+    {u"sv", Month, u"MÅNAD", Word},
+    {u"pl", Day, u"DZIEŃ", Word},
+    {u"pl", Month, u"MIESIĄC", Word},
     // Other languages. A word is matched as a whole word, or as a part of a word that is made of words of the
     // vocabulary ("Geburtsdatum", "DAMID"); a prefix only where the language writes compounds without a word of its
     // own.

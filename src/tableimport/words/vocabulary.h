@@ -35,6 +35,8 @@ enum class EBioImportConcept : quint8 {
     BirthDate, ///< A heading of the dates of birth as a whole: DOB.
     Date,      ///< The word of a date, beside which a word of birth or death heads its dates.
     Year,      ///< The word of a year, beside which a word of birth heads the years of birth.
+    Day,       ///< The word of a day of the month, which beside a year heads the days of a date in three columns.
+    Month,     ///< Likewise of the month.
     Death,
     DeathDate,
     Title,

@@ -131,6 +131,44 @@ TEST(ImportDateReader, ACellInAFormOfItsOwn_IsReadSo_AndOneThatCouldBeReadTwoWay
         {"[[dd/]mm/]yyyy", "12-3", "", Column},
         {"[[dd/]mm/]yyyy", "2019-02-30", "", Column},
         {"[[dd/]mm/]yyyy", "Rex 2019", "", Column},
+        // As spreadsheets and .NET write a date with its time, as Hungarians write it, or with its weekday.
+        {"[mm/[dd/]]yyyy", "3/12/2019 12:00:00 AM", "12.3.2019", Column},
+        {"[mm/[dd/]]yyyy", "3/12/2019 1:30 p.m.", "12.3.2019", Column},
+        {"[[dd.]mm.]yyyy", "1995.01.11.", "11.1.1995", OwnForm},
+        {"[[dd.]mm.]yyyy", "1995. 01. 11.", "11.1.1995", OwnForm},
+        {"[[dd/]mm/]yyyy", "Wednesday, January 11, 1995", "11.1.1995", OwnForm},
+        {"[[dd/]mm/]yyyy", "Wed, 11 Jan 1995", "11.1.1995", OwnForm},
+        {"[[dd/]mm/]yyyy", "Rex, January 11, 1995", "", Column},
+        {"[mm/[dd/]]yyyy", "05JAN2019", "5.1.2019", OwnForm},
+        {"[mm/[dd/]]yyyy", "05JAN2019:00:00:00", "5.1.2019", OwnForm},
+        // A month and its year, whatever the column's order.
+        {"yyyy[-mm[-dd]]", "09/2013", "0.9.2013", OwnForm},
+        {"[[dd.]mm.]yyyy", "9-2013", "0.9.2013", OwnForm},
+        {"yyyy[-mm[-dd]]", "13/2013", "", Column},
+        // A year that is only guessed at is that year.
+        {"[[dd/]mm/]yyyy", "~2014", "0.0.2014", Approximate},
+        {"[[dd/]mm/]yyyy", "c. 1998", "0.0.1998", Approximate},
+        {"[[dd/]mm/]yyyy", "ca. 1998", "0.0.1998", Approximate},
+        {"[[dd/]mm/]yyyy", "circa 1998", "0.0.1998", Approximate},
+        {"[[dd/]mm/]yyyy", "1998?", "0.0.1998", Approximate},
+        {"[[dd/]mm/]yyyy", "approx 2013", "0.0.2013", Approximate},
+        {"[[dd/]mm/]yyyy", "2013 (est.)", "0.0.2013", Approximate},
+        {"[[dd/]mm/]yyyy", "~05/2013", "0.5.2013", Approximate},
+        {"[[dd/]mm/]yyyy", "cat 1998", "", Column},
+        {"[[dd/]mm/]yyyy", "~", "", Column},
+        // The eras of Japan by their letters.
+        {"[[dd/]mm/]yyyy", "H2.1.3", "3.1.1990", OwnForm},
+        {"[[dd/]mm/]yyyy", "S63.4.1", "1.4.1988", OwnForm},
+        {"[[dd/]mm/]yyyy", "R1/5/1", "1.5.2019", OwnForm},
+        {"[[dd/]mm/]yyyy", "h02.01.03", "3.1.1990", OwnForm},
+        {"[[dd/]mm/]yyyy", "T2.3.4", "4.3.1913", OwnForm},
+        {"[[dd/]mm/]yyyy", "H40.1.6", "", Column},
+        {"[[dd/]mm/]yyyy", "X2.1.3", "", Column},
+        // A spreadsheet's serial number of the day, with the time of day as its fraction.
+        {"[[dd/]mm/]yyyy", "43536", "12.3.2019", SerialNumber},
+        {"[[dd/]mm/]yyyy", "34710.5", "11.1.1995", SerialNumber},
+        {"[[dd/]mm/]yyyy", "2019", "0.0.2019", Column},
+        {"[[dd/]mm/]yyyy", "99999", "", Column},
     };
     for (const SCase& test : cases) {
         const SBioImportDate read = CBioImportDateReader(test.pattern).Read(test.cell);

@@ -34,6 +34,7 @@ constexpr SColRule kColRules[] = {
     {CellsBesideParents,               false},
     {SexWords,                         false},
     {BirthsUnderADate,                 true},
+    {PartOfTheBirths,                  true},
     {UserFieldByHeading,               true},
     {IdsByCells,                       false},
     {KindByCells,                      false},

@@ -21,6 +21,7 @@ enum class EBioImportColRule {
     CellsBesideParents,   ///< The headings name only the parents; its cells are sex words, or texts that all differ.
     SexWords,             ///< No heading names the sexes; its cells are their words, or their codes under a letter.
     BirthsUnderADate,     ///< No heading names the births; the word for a date alone heads it, over dates.
+    PartOfTheBirths,      ///< Its heading names the day, the month or the year of births written in columns apart.
     UserFieldByHeading,   ///< No rule takes its heading: a field under it.
     IdsByCells,           ///< No heading names the columns: the first whose cells can be IDs.
     KindByCells,          ///< Likewise: the first kind, still free, that its cells suit.

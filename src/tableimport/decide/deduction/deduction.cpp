@@ -12,6 +12,7 @@
 #include "tableimport/decide/deduction/headingsdecision.h"
 #include "tableimport/decide/survey/idcells.h"
 #include "tableimport/decide/survey/surveychoices.h"
+#include "tableimport/words/birthparts.h"
 #include "tableimport/words/dateformat.h"
 #include "tableimport/words/unknownparents.h"
 #include "tableimport/words/vocabulary.h"
@@ -618,6 +619,39 @@ void DecideBirthsUnderADate(CBioImportColsDeciding& cols, const SSample& sample)
     }
 }
 
+/// The column of the births, or else, where none gives them, the first open column that the word for a year heads
+/// alone ("Année" beside "Jour" and "Mois"), which gives them with the days and the months.
+qsizetype YearsOfTheBirths(CBioImportColsDeciding& cols, const SSample& sample)
+{
+    for (qsizetype i = 0; i < cols.Size(); ++i) {
+        if (!cols.IsOpen(i) && cols.Kind(i) == DateOfBirth)
+            return i;
+    }
+    for (qsizetype i = 0; i < cols.Size(); ++i) {
+        const QString label = HeadingAt(sample, i);
+        if (cols.IsOpen(i) && BioImportHeadingOf(label)->Is(EBioImportConcept::Year) &&
+            BioImportBirthPartHeadings(sample.headers, i)) {
+            cols.Decide(i, DateOfBirth, label, EBioImportColRule::PartOfTheBirths);
+            return i;
+        }
+    }
+    return -1;
+}
+
+/// Beside a column of years of birth, those of the days and the months are left out of the fields: the import reads
+/// them into the dates of birth.
+void DecideDaysAndMonthsOfTheBirths(CBioImportColsDeciding& cols, const SSample& sample)
+{
+    const std::optional<SBioImportBirthParts> parts =
+        BioImportBirthPartHeadings(sample.headers, YearsOfTheBirths(cols, sample));
+    if (!parts)
+        return;
+    for (const qsizetype part : {parts->day, parts->month}) {
+        if (part >= 0 && cols.IsOpen(part))
+            cols.Decide(part, Ignore, HeadingAt(sample, part), EBioImportColRule::PartOfTheBirths);
+    }
+}
+
 void DecideUserFieldsByHeadings(CBioImportColsDeciding& cols, const SSample& sample)
 {
     for (qsizetype i = 0; i < cols.Size(); ++i) {
@@ -702,8 +736,8 @@ using FBioImportColDecision = void (*)(CBioImportColsDeciding&, const SSample&);
 /// The order in which the rules decide the columns where the header names them; each decides only the columns that
 /// those before it left open.
 constexpr FBioImportColDecision kDecisionsByHeadings[] = {
-    DecideKindsOfHeadings,   DecideLeftOutHeadings,  DecideKindsOfCellsBesideParents,
-    DecideSexesByTheirWords, DecideBirthsUnderADate, DecideUserFieldsByHeadings,
+    DecideKindsOfHeadings,  DecideLeftOutHeadings,          DecideKindsOfCellsBesideParents, DecideSexesByTheirWords,
+    DecideBirthsUnderADate, DecideDaysAndMonthsOfTheBirths, DecideUserFieldsByHeadings,
 };
 /// And where it does not.
 constexpr FBioImportColDecision kDecisionsByCells[] = {
