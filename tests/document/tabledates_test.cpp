@@ -294,4 +294,13 @@ TEST_F(TableDates, DayMonthAndYearInColumnsOfTheirOwn_MakeOneBirth)
             EXPECT_EQ(reg.FieldLabelToID(heading), 0) << qPrintable(heading);
         EXPECT_NE(reg.FieldLabelToID("Notes"), 0);
     }
+    // A day or a month of something else stays a field of its own.
+    WriteFile(path,
+              "ID,Sire,Dam,Year,Day Old Weight,Month of Weaning\n1,,,2001,40,3\n2,,,2002,38,4\n3,1,2,2005,41,5\n");
+    driver.Expect<QWizard>(Finish);
+    opened = OpenDocumentFile(path);
+    ASSERT_TRUE(opened.document) << qPrintable(opened.error);
+    EXPECT_EQ(DateOfBirth(3), "0.0.2005");
+    EXPECT_NE(opened.document->Reg()->FieldLabelToID("Day Old Weight"), 0);
+    EXPECT_NE(opened.document->Reg()->FieldLabelToID("Month of Weaning"), 0);
 }

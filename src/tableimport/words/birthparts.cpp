@@ -8,15 +8,16 @@ namespace {
 
 using enum EBioImportConcept;
 
-/// The heading names the part, and nothing but the births besides.
+/// The heading names the part, with nothing besides but a word of birth or a small word: "Day", "Birth Month",
+/// "Jour de naissance", never "Day Old Weight".
 bool NamesThePart(const QString& heading, EBioImportConcept part)
 {
-    constexpr qsizetype kMostWords = 3; // "Day of Birth"
     const auto classified = BioImportHeadingOf(heading);
-    const EBioImportConcept other = part == Day ? Month : Day;
-    return classified->Holds(part) && !classified->Holds(other) && !classified->Holds(Year) &&
-           !classified->Holds(Death) && !classified->Holds(Sire) && !classified->Holds(Dam) &&
-           classified->Words().size() <= kMostWords;
+    const auto isPartOrBirth = [part](const QString& word) {
+        const auto classified = BioImportHeadingOf(word);
+        return classified->Is(part) || classified->Is(Birth) || classified->Is(BirthDate) || classified->Is(SmallWord);
+    };
+    return classified->Holds(part) && std::ranges::all_of(classified->Words(), isPartOrBirth);
 }
 
 qsizetype FirstNaming(const QStringList& headings, EBioImportConcept part)
