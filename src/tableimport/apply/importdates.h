@@ -2,19 +2,14 @@
 // The dates of an import once its rows are read: years of the Buddhist era taken back, later births told.
 
 #include "tableimport/decide/record/columns.h"
-#include "tableimport/words/dateforms.h"
+#include "tableimport/tell/datemessages.h"
 
 #include <QStringList>
 
 #include <functional>
-#include <utility>
 
 struct SBioImportFieldIds;
 struct SBioImportRow;
-
-/// The message on the dates of a column written in a form other than its format: the text for one date and that for
-/// more, with %1 the column's number, %2 its name, %3 the count, %4 the format, %5 the first date and %6 its line.
-std::pair<const char*, const char*> BioImportDatesInFormTexts(EBioImportDateForm form);
 
 /// The dates that the rows of an import stored, once every row is read. A column whose dates count the years of the
 /// Buddhist era, 543 ahead of the common era, has them taken back; births after the day of the import stay as the
@@ -32,15 +27,6 @@ public:
     QStringList Messages(const std::function<QString(int)>& columnName) const;
 
 private:
-    /// Dates told in one message: how many, and the first with its line.
-    struct STold
-    {
-        void Add(int line, const QString& text);
-
-        qint64 count = 0;
-        int firstLine = 0;
-        QString first;
-    };
     struct SColumn
     {
         bool TakesBack() const { return takenBackFits && 2 * beyondNextYear > dates; }
@@ -49,10 +35,10 @@ private:
         int fieldId = 0;
         bool births = false;
         qint64 dates = 0;
-        qint64 beyondNextYear = 0; ///< Of those, where they count the common era.
-        bool takenBackFits = true; ///< Each of those, 543 years earlier, lies from 1500 to next year.
-        STold takenBack;           ///< The first as it was read and as it was taken.
-        STold afterToday;
+        qint64 beyondNextYear = 0;     ///< Of those, where they count the common era.
+        bool takenBackFits = true;     ///< Each of those, 543 years earlier, lies from 1500 to next year.
+        SBioImportToldDates takenBack; ///< The first as it was read and as it was taken.
+        SBioImportToldDates afterToday;
     };
 
     const QString m_format; ///< Of the column set, in which the dates are told.

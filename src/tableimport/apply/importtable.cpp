@@ -18,6 +18,7 @@
 #include "tableimport/lines/rowblocks.h"
 #include "tableimport/lines/tablerecords.h"
 #include "tableimport/tell/contradictiontexts.h"
+#include "tableimport/tell/datemessages.h"
 #include "tableimport/tell/importmessages.h"
 #include "tableimport/words/headerwords.h"
 #include "tableimport/words/unknownparents.h"
