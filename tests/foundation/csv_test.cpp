@@ -214,6 +214,13 @@ TEST(Csv, Header_IsTheFirstRecordAfterComments)
     format.header = false;
     EXPECT_TRUE(format.HeaderFields(lines).isEmpty());
     EXPECT_EQ(format.ReadRows(lines).size(), 3);
+    // Blank lines above the header, as a spreadsheet may save them, are no header; blank rows below it stay.
+    format.header = true;
+    const QStringList blankFirst = {"", "", "Name\tSire", "a\tb", "", "c\td"};
+    EXPECT_EQ(format.HeaderFields(blankFirst), QStringList({"Name", "Sire"}));
+    EXPECT_EQ(format.ReadRows(blankFirst), CRows({{"a", "b"}, {""}, {"c", "d"}}));
+    CmnCSVDeduceFormat(format, blankFirst, u'#');
+    EXPECT_TRUE(format.header);
 }
 
 TEST(Csv, Format_IsDeducedFromASample)
