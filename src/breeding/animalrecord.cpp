@@ -2,6 +2,13 @@
 
 #include "foundation/streams/datastream.h"
 
+std::optional<SCmnRegTooLongText> CBioRegRecord::TextTooLongToStore() const
+{
+    if (!CmnFitsInDataFile(name))
+        return SCmnRegTooLongText{0, kBioNameField, name.size()};
+    return CCmnRegRecord::TextTooLongToStore();
+}
+
 void CBioRegRecord::WriteToStream(QDataStream& stream) const
 {
     CCmnRegRecord::WriteToStream(stream);

@@ -17,6 +17,7 @@ public:
     CCmnDate DateOfDeath() const { return Value(kBioDeathField, ECmnDataType::Date).value<CCmnDate>(); }
 
     QString NameForIndex() const override { return name; }
+    std::optional<SCmnRegTooLongText> TextTooLongToStore() const override;
     void WriteToStream(QDataStream& stream) const override;
     bool ReadFromStream(QDataStream& stream) override;
     bool operator==(const CBioRegRecord&) const = default;

@@ -2,10 +2,13 @@
 
 #include "breeding/animalreg.h"
 #include "breeding/fieldcontexts.h"
+#include "breeding/terminology.h"
 #include "document/settings/documentsettings.h"
 #include "foundation/application/appinfo.h"
 #include "foundation/streams/datastream.h"
 #include "foundation/text/fill.h"
+#include "foundation/text/numbertext.h"
+#include "foundation/text/textutils.h"
 
 namespace {
 
@@ -16,6 +19,22 @@ bool HasSameField(const CCmnRegFieldsSettings& settings, const QString& name, co
     const int index = settings.UserFieldIndexFromId(field.id);
     const CCmnRegUserFields& fields = settings.UserFields();
     return index >= 0 && fields.IndexToName(index) == name && fields.Item(index).conf.type == field.conf.type;
+}
+
+/// Why the register cannot be saved, naming the animal and the field of a text that a data file cannot hold; or
+/// nothing.
+QString TooLongTextRefusal(const CBioReg& reg)
+{
+    constexpr int kShownWords = 8;
+    constexpr int kShownCharacters = 40;
+    const std::optional<SCmnRegTooLongText> found = reg.FindTextTooLongToStore();
+    if (!found)
+        return {};
+    return CmnFill("The file was not saved, because the %1 of the %2 '%3' holds %4 characters, and a data file holds "
+                   "no more than %5 in one text. Shorten it, and save again.",
+                   reg.FieldLabel(found->fieldId), BioTerm(EBioTerm::Animal, EBioTermFlag::LowerCase),
+                   CmnEllipsisSingleText(reg.FindRecord(found->recNo)->name, kShownWords, kShownCharacters),
+                   CmnThousandsText64(found->length), CmnThousandsText64(kCmnMostTextCharacters));
 }
 
 } // namespace
@@ -97,6 +116,8 @@ void CDocument::DropValuesOfUnrelatedFields(const CCmnRegFieldsSettings& replace
 QString CDocument::ExchangeStream(QDataStream* stream, bool save)
 {
     if (save) {
+        if (QString refusal = TooLongTextRefusal(*m_reg); !refusal.isEmpty())
+            return refusal;
         *stream << kBodyVersion;
         m_reg->Write(*stream);
         return {};

@@ -29,6 +29,18 @@ void CCmnRegRecord::RemoveValues(const std::function<bool(int)>& isUnwanted)
     m_values.removeIf([&](const CEntry& entry) { return isUnwanted(entry.first); });
 }
 
+std::optional<SCmnRegTooLongText> CCmnRegRecord::TextTooLongToStore() const
+{
+    for (const auto& [fieldId, value] : m_values) {
+        const QVariant& held = value.value;
+        if (const auto* text =
+                held.typeId() == QMetaType::QString ? static_cast<const QString*>(held.constData()) : nullptr;
+            text && !CmnFitsInDataFile(*text))
+            return SCmnRegTooLongText{0, fieldId, text->size()};
+    }
+    return std::nullopt;
+}
+
 void CCmnRegRecord::WriteToStream(QDataStream& stream) const
 {
     CmnWriteHeader(stream, ECmnStreamTag::Record, 0);

@@ -5,6 +5,15 @@
 #include <QList>
 
 #include <functional>
+#include <optional>
+
+/// A text that is longer than a data file holds: its field, its length, and the record's number in its register.
+struct SCmnRegTooLongText
+{
+    int recNo = 0;
+    int fieldId = 0;
+    qsizetype length = 0;
+};
 
 /// One record of a register: at most one value per field.
 class CCmnRegRecord
@@ -25,6 +34,8 @@ public:
 
     /// The name under which the register's indexes list the record.
     virtual QString NameForIndex() const { return {}; }
+    /// The first of its texts that is longer than a data file holds, or nothing.
+    virtual std::optional<SCmnRegTooLongText> TextTooLongToStore() const;
     virtual void WriteToStream(QDataStream& stream) const;
     virtual bool ReadFromStream(QDataStream& stream);
 

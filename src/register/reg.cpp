@@ -161,6 +161,17 @@ bool CCmnReg::HasFieldValues(int fieldId) const
                        [&](const auto& record) { return record->HasValue(fieldId); });
 }
 
+std::optional<SCmnRegTooLongText> CCmnReg::FindTextTooLongToStore() const
+{
+    for (const int recNo : RecordIds()) {
+        if (std::optional<SCmnRegTooLongText> found = FindRecord(recNo)->TextTooLongToStore()) {
+            found->recNo = recNo;
+            return found;
+        }
+    }
+    return std::nullopt;
+}
+
 void CCmnReg::WriteRecords(QDataStream& stream) const
 {
     CmnWriteHeader(stream, ECmnStreamTag::Register, 0);

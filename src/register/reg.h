@@ -82,6 +82,8 @@ public:
     void RemoveFieldValues(const std::function<bool(int fieldId)>& isUnwanted);
     /// Whether any record holds a value, of whatever kind, in the field.
     bool HasFieldValues(int fieldId) const;
+    /// The first text, in the order of the records' numbers, that is longer than a data file holds.
+    std::optional<SCmnRegTooLongText> FindTextTooLongToStore() const;
     /// Not owned; may be null.
     const CCmnRegFieldContextDefs* FieldContextDefs() const { return m_contextDefs; }
     void SetFieldContextDefs(const CCmnRegFieldContextDefs* defs) { m_contextDefs = defs; }

@@ -3,6 +3,7 @@
 #include "foundation/containers/stringindex.h"
 #include "foundation/dates/date.h"
 #include "foundation/settings/systemsettings.h"
+#include "foundation/streams/datastream.h"
 #include "register/rendition.h"
 #include "widgets/controls/accelerators.h"
 #include "widgets/controls/buttons.h"
@@ -66,6 +67,7 @@ private:
         // Completing in line would turn a typed "Black" into "Black and Tan".
         m_dropdown->completer()->setCompletionMode(QCompleter::PopupCompletion);
         m_edit = m_dropdown->lineEdit();
+        m_edit->setMaxLength(int(kCmnMostTextCharacters));
     }
 
     QComboBox* m_dropdown = nullptr;
@@ -75,7 +77,7 @@ private:
 class CMultilineEditor : public CCmnRegFieldEditor
 {
 public:
-    explicit CMultilineEditor(const CCmnRegFieldConf& conf)
+    CMultilineEditor(const CCmnRegFieldConf& conf, const QString& caption) : m_caption(caption)
     {
         m_edit->setAcceptRichText(false);
         m_edit->setTabChangesFocus(true);
@@ -89,14 +91,17 @@ public:
 protected:
     void Show(const QVariant& value) override { m_edit->setPlainText(value.toString()); }
     QString ShownText() const override { return m_edit->toPlainText(); }
-    bool Read(CCmnDataExchange*, QVariant& value) override
+    bool Read(CCmnDataExchange* dx, QVariant& value) override
     {
-        value = ShownText();
-        return true;
+        QString text;
+        const bool ok = CmnExchangeTextEdit(dx, text, m_edit, {}, m_caption);
+        value = text;
+        return ok;
     }
 
 private:
     QTextEdit* m_edit = new CCmnTextEdit;
+    QString m_caption;
 };
 
 /// For Choice and Boolean fields.
@@ -307,7 +312,7 @@ std::unique_ptr<CCmnRegFieldEditor> CCmnRegFieldEditor::Create(const CCmnRegFiel
 {
     switch (conf.type) {
     case ECmnRegFieldType::Text: return std::make_unique<CTextEditor>(conf, lookupList);
-    case ECmnRegFieldType::MultilineText: return std::make_unique<CMultilineEditor>(conf);
+    case ECmnRegFieldType::MultilineText: return std::make_unique<CMultilineEditor>(conf, caption);
     case ECmnRegFieldType::Boolean: return std::make_unique<CChoiceEditor>(conf);
     case ECmnRegFieldType::Choice:
         if (conf.Has(ECmnRegFieldConfFlag::ChoiceRadioButtons))

@@ -2,6 +2,7 @@
 #include "breeding/dialogs/selectdialog.h"
 #include "breeding/dialogs/terminologytab.h"
 #include "breeding/fieldsdialog.h"
+#include "foundation/streams/datastream.h"
 #include "register/fields/precursor.h"
 #include "support/animals.h"
 #include "support/captions.h"
@@ -11,6 +12,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTableWidget>
+#include <QTextEdit>
 
 namespace {
 
@@ -226,6 +228,49 @@ TEST_F(Screens, UntouchedEditors_KeepTheirValuesExactly_AndCancelChangesNothing)
         dialog.reject();
     }));
     EXPECT_TRUE(*reg->FindRecord(rex) == before);
+}
+
+TEST_F(Screens, TextsAsLongAsADataFileHolds_PassThroughTheDetailsWindowWhole_AndALongerOneIsRefused)
+{
+    // Longer than the 32,767 characters that a line edit of Qt holds unless told otherwise.
+    const int rex = AddAnimal(*reg, QString(40'000, 'r'));
+    const int coat = AddUserField(*reg, "Coat");
+    const int notes = AddUserField(*reg, "Notes", CCmnRegFieldConf(EType::MultilineText));
+    SetAnimalValue(*reg, rex, coat, QString(40'000, 'c'));
+    const CBioRegRecord before = *reg->FindRecord(rex);
+    EXPECT_FALSE(Edit(rex, [](QDialog& dialog) { dialog.accept(); }));
+    EXPECT_TRUE(*reg->FindRecord(rex) == before);
+
+    // The lines of a long note, one character past the bound in all.
+    const qsizetype most = kCmnMostTextCharacters;
+    QString pastTheBound;
+    while (pastTheBound.size() < most)
+        pastTheBound += QString(79, 'n') + '\n';
+    pastTheBound.resize(most + 1, 'n');
+    const QString atTheBound = pastTheBound.chopped(1);
+    EXPECT_TRUE(Edit(rex, [&](QDialog& dialog) {
+        Labelled<QLineEdit>(dialog, "Name:").setText(QString(most, 'r'));
+        Labelled<QComboBox>(dialog, "Coat:").lineEdit()->setText(QString(most, 'c'));
+        Labelled<QTextEdit>(dialog, "Notes:").setPlainText(atTheBound);
+        dialog.accept();
+    }));
+    EXPECT_EQ(reg->FindRecord(rex)->name.size(), most);
+    EXPECT_EQ(reg->FindRecord(rex)->Value(coat, ECmnDataType::String).toString().size(), most);
+    EXPECT_EQ(reg->FindRecord(rex)->Value(notes, ECmnDataType::String).toString(), atTheBound);
+
+    const CBioRegRecord atBound = *reg->FindRecord(rex);
+    EXPECT_FALSE(Edit(rex, [&](QDialog& dialog) {
+        auto& name = Labelled<QLineEdit>(dialog, "Name:");
+        name.setText(QString(most + 1, 's'));
+        EXPECT_EQ(name.text().size(), most);
+        Labelled<QTextEdit>(dialog, "Notes:").setPlainText(pastTheBound);
+        driver.ExpectMessage("The 'Notes' box holds 8,388,609 characters, and a data file holds no more than "
+                             "8,388,608 in one text");
+        dialog.accept();
+        EXPECT_EQ(dialog.result(), QDialog::Rejected);
+        dialog.reject();
+    }));
+    EXPECT_TRUE(*reg->FindRecord(rex) == atBound);
 }
 
 TEST_F(Screens, ACustomLayout_MovesAFieldToItsOwnTab_WhereARefusalBringsItForward)

@@ -119,6 +119,54 @@ TEST_F(DocumentFile, AFileThatNeedsMoreMemoryThanIsLeft_EndsItsOpeningWithAMessa
                           "and open it again.");
 }
 
+TEST_F(DocumentFile, ATextAsLongAsADataFileHolds_IsSavedWhole_AndALongerOne_IsRefusedKeepingTheGoodFile)
+{
+    CBioReg& reg = *m_document.Reg();
+    const int notes = AddUserField(reg, "Notes", CCmnRegFieldConf(ECmnRegFieldType::MultilineText));
+    const int rex = AddAnimal(reg, "Rex");
+    const auto textOf = [&](const CBioReg& in, int fieldId) {
+        const CBioRegRecord& animal = *in.FindRecord(rex);
+        return fieldId == kBioNameField ? animal.name : animal.Value(fieldId, ECmnDataType::String).toString();
+    };
+    const auto setText = [&](int fieldId, qsizetype length) {
+        EditAnimal(reg, rex, [&](CBioRegRecord& animal) {
+            const QString text(length, 'x');
+            if (fieldId == kBioNameField)
+                animal.name = text;
+            else
+                animal.SetValue(fieldId, ECmnDataType::String, text);
+        });
+        m_document.SetModified(true);
+    };
+    struct SCase
+    {
+        int fieldId;
+        QString refusal;
+    };
+    const SCase cases[] = {
+        {notes, "The file was not saved, because the Notes of the dog 'Rex' holds 8,388,609 characters, and a data "
+                "file holds no more than 8,388,608 in one text. Shorten it, and save again."},
+        {kBioNameField, "The file was not saved, because the Name of the dog '" + QString(40, 'x') +
+                            "...' holds 8,388,609 characters, and a data file holds no more than 8,388,608 in one "
+                            "text. Shorten it, and save again."},
+    };
+    for (const auto& [fieldId, refusal] : cases) {
+        setText(fieldId, kCmnMostTextCharacters);
+        ASSERT_EQ(SaveDocumentFile(m_path, m_document, {}).error, "");
+        const QByteArray good = ReadFile(m_path);
+        const SOpenedDocument opened = OpenDocumentFile(m_path);
+        ASSERT_EQ(opened.error, "");
+        EXPECT_EQ(textOf(*opened.document->Reg(), fieldId), QString(kCmnMostTextCharacters, 'x'));
+
+        setText(fieldId, kCmnMostTextCharacters + 1);
+        EXPECT_EQ(SaveDocumentFile(m_path, m_document, {}).error, refusal);
+        EXPECT_EQ(Files(), QStringList{"k.ped"});
+        EXPECT_TRUE(ReadFile(m_path) == good);
+        EXPECT_TRUE(m_document.IsModified());
+        setText(fieldId, 3);
+    }
+}
+
 TEST_F(DocumentFile, FileOfVersion31StillOpens)
 {
     const SOpenedDocument opened = OpenDocumentFile(SourcePath("tests/fixtures/kennel-3.1.ped"));

@@ -2,6 +2,7 @@
 
 #include "foundation/application/appinfo.h"
 #include "foundation/settings/rememberedvalues.h"
+#include "foundation/streams/datastream.h"
 #include "foundation/text/fill.h"
 #include "foundation/textfiles/csvformat.h"
 #include "foundation/textfiles/textencoding.h"
@@ -483,6 +484,39 @@ TEST_F(DocumentTableImport, RowsWithMoreCellsThanColumnsBeyondTheSample_AreRepor
                                          "ignored (first on line 501). A cell that holds the separator must be in "
                                          "quotes."))
         << qPrintable(opened.messages.join('\n'));
+}
+
+TEST_F(DocumentTableImport, ACellAsLongAsADataFileHolds_IsImportedAndSavedWhole_AndALongerOneIsLeftOutAndTold)
+{
+    const qsizetype most = kCmnMostTextCharacters;
+    QByteArray table = "ID,Name,Sire,Dam,Sex,Notes\n";
+    for (int id = 1; id <= 600; ++id)
+        table += QString("%1,Dog %1,,,%2,calm\n").arg(id).arg(id % 2 == 0 ? 'F' : 'M').toLatin1();
+    ASSERT_GT(table.size(), 10000);
+    table += "601,Long,1,2,M," + QByteArray(most, 'n') + "\n";
+    table += "602,Longer,1,2,M," + QByteArray(most + 1, 'n') + "\n";
+    table += "603," + QByteArray(most + 1, 'N') + ",1,2,F,calm\n";
+    Import(table);
+    ASSERT_TRUE(opened.document) << qPrintable(opened.error);
+    EXPECT_EQ(opened.messages,
+              QStringList({"Column 2 (Name), 1 text is longer than the 8,388,608 characters that a data file holds in "
+                           "one text, ignored (line 604)",
+                           "Column 6 (Notes), 1 text is longer than the 8,388,608 characters that a data file holds in "
+                           "one text, ignored (line 603)",
+                           "1 dog had no name and was named Unknown-1, which does not keep its ID. To keep it, import "
+                           "again with \"Create ID field\" ticked."}));
+    EXPECT_EQ(Text(601, "Notes"), QString(most, 'n'));
+    EXPECT_EQ(Animal(602), "Longer < Dog 1 x Dog 2");
+    EXPECT_EQ(Text(602, "Notes"), "");
+    EXPECT_EQ(Animal(603), "Unknown-1 < Dog 1 x Dog 2");
+    EXPECT_EQ(Text(603, "Notes"), "calm");
+
+    const QString saved = folder.filePath("herd.ped");
+    ASSERT_EQ(SaveDocumentFile(saved, *opened.document, opened.settings).error, "");
+    opened = OpenDocumentFile(saved);
+    ASSERT_EQ(opened.error, "");
+    opened.document->ApplyDocumentSettings(opened.settings, true);
+    EXPECT_EQ(Text(601, "Notes"), QString(most, 'n'));
 }
 
 TEST_F(DocumentTableImport, ExportsWithAByteOrderMark_ImportAsTheSamePedigree)

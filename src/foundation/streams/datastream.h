@@ -6,6 +6,7 @@
 #include <QDataStream>
 #include <QIODevice>
 #include <QList>
+#include <QString>
 
 #include <optional>
 #include <type_traits>
@@ -32,10 +33,20 @@ inline bool CmnIsOk(const QDataStream& stream)
 /// Marks the stream as corrupt, unless it has failed already, and returns false.
 bool CmnRefuse(QDataStream& stream);
 
-/// The most bytes that one text, and one array of bytes (a photo, a part of the settings), may have in a stream: far
-/// more than any breeder's file holds, and a bound on what a file that claims more makes the program allocate.
-constexpr qint64 kCmnMostTextBytes = qint64(16) << 20;
+/// The most characters that one text (a name, a field's value) may have in a data file: far more than any breeder
+/// writes, and the one bound that the reader, the writer, the table import and the editors of texts keep alike.
+constexpr qsizetype kCmnMostTextCharacters = qsizetype(8) << 20;
+
+/// The most bytes that one text, and one array of bytes (a photo, a part of the settings), may have in a stream: a
+/// bound on what a file that claims more makes the program allocate.
+constexpr qint64 kCmnMostTextBytes = kCmnMostTextCharacters * qint64(sizeof(char16_t));
 constexpr qint64 kCmnMostByteArrayBytes = qint64(256) << 20;
+
+/// Whether a data file can hold the text.
+inline bool CmnFitsInDataFile(const QString& text)
+{
+    return text.size() <= kCmnMostTextCharacters;
+}
 
 /// Reads a text or an array of bytes without trusting its length: a length past the bound above, or past what the
 /// stream can still hold, marks the stream as corrupt before anything is allocated for it.

@@ -3,6 +3,7 @@
 #include "breeding/terminology.h"
 #include "foundation/application/environment.h"
 #include "foundation/dates/dateunits.h"
+#include "foundation/streams/datastream.h"
 #include "foundation/text/fill.h"
 #include "foundation/text/numbertext.h"
 #include "foundation/textfiles/csvcell.h"
@@ -156,6 +157,9 @@ private:
     /// Takes back the years of the Buddhist era, and tells them and the births after today.
     void SettleDates();
     void ReportLinesWithCellsBeyondTheColumns();
+    /// The lines of the rows that list a column among `positions`, by column.
+    std::map<int, QList<int>> LinesByColumn(QList<int> SBioImportRow::*positions) const;
+    void ReportTooLongCells();
     void ReportUnconvertedCells();
     /// Of the Sex column's cells on those lines, each word with its rows, the most written first.
     static QList<SBioImportWordRows> SexWordsOfLines(const QList<int>& lines,
@@ -295,6 +299,7 @@ QString CTableImporter::Run(CCmnTextFileReader& reader, const CCmnCSVFormat& for
         return kCancelled;
     FindParentsWrittenOtherwise();
     ReportLinesWithCellsBeyondTheColumns();
+    ReportTooLongCells();
     ReportUnconvertedCells();
     ReportDatesInOtherForms();
     SettleDates();
@@ -442,14 +447,32 @@ bool CTableImporter::DropRowsWithDuplicateId()
     return finished;
 }
 
-void CTableImporter::ReportUnconvertedCells()
+std::map<int, QList<int>> CTableImporter::LinesByColumn(QList<int> SBioImportRow::*positions) const
 {
     std::map<int, QList<int>> linesByColumn;
     for (const SBioImportRow& row : m_rows) {
-        for (const int position : row.unconvertedColumns)
+        for (const int position : row.*positions)
             linesByColumn[position] << row.lineNumber;
     }
-    for (const auto& [position, lines] : linesByColumn) {
+    return linesByColumn;
+}
+
+void CTableImporter::ReportTooLongCells()
+{
+    for (const auto& [position, lines] : LinesByColumn(&SBioImportRow::tooLongColumns)) {
+        m_messages << CmnFill(
+            lines.size() == 1 ? "Column %1 (%2), %3 text is longer than the %4 characters that a data file holds in "
+                                "one text, ignored (line %5)"
+                              : "Column %1 (%2), %3 texts are longer than the %4 characters that a data file holds "
+                                "in one text, ignored (first on line %5)",
+            position + 1, ColumnName(position), lines.size(), CmnThousandsText64(kCmnMostTextCharacters),
+            lines.first());
+    }
+}
+
+void CTableImporter::ReportUnconvertedCells()
+{
+    for (const auto& [position, lines] : LinesByColumn(&SBioImportRow::unconvertedColumns)) {
         QString message =
             CmnFill(lines.size() == 1 ? "Column %1 (%2), %3 value could not be converted, ignored (line %4)"
                                       : "Column %1 (%2), %3 values could not be converted, ignored (first on line %4)",

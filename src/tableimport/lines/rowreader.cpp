@@ -3,6 +3,7 @@
 
 #include "breeding/terminology.h"
 #include "foundation/dates/monthnames.h"
+#include "foundation/streams/datastream.h"
 #include "tableimport/decide/linking/parentnamecolumns.h"
 #include "tableimport/decide/survey/idcells.h"
 #include "tableimport/lines/tablerecords.h"
@@ -64,6 +65,10 @@ SBioImportRow CBioImportRowReader::Read(int lineNumber, const QStringList& cells
         const QString text = CellText(cells[position]);
         if (text.isEmpty())
             continue;
+        if (text.size() > kCmnMostTextCharacters && !CmnFitsInDataFile(Written(text))) {
+            row.tooLongColumns << position;
+            continue;
+        }
         EBioImportDateForm form = EBioImportDateForm::Column;
         if (!ReadCell(row, position, text, form))
             row.unconvertedColumns << position;

@@ -52,6 +52,7 @@ struct SBioImportRow
     SBioImportMention sire;
     SBioImportMention dam;
     QList<int> unconvertedColumns; ///< The positions of the cells whose text was lost.
+    QList<int> tooLongColumns;     ///< Those of the cells left out as longer than a data file holds.
 };
 
 /// A date that a row writes otherwise than its column's format, and which was read so.

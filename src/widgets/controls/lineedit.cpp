@@ -1,5 +1,6 @@
 #include "widgets/controls/lineedit.h"
 
+#include "foundation/streams/datastream.h"
 #include "foundation/text/textutils.h"
 #include "widgets/controls/disabledlook.h"
 
@@ -12,6 +13,7 @@ bool CCmnKeyEventEater::eventFilter(QObject*, QEvent* event)
 
 CCmnLineEdit::CCmnLineEdit(QWidget* parent) : TCmnWidget(parent)
 {
+    setMaxLength(int(kCmnMostTextCharacters));
     connect(this, &QLineEdit::returnPressed, this, &CCmnLineEdit::Slot_this_returnPressed);
 }
 

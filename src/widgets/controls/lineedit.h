@@ -21,7 +21,8 @@ private:
     bool m_enabled = false;
 };
 
-/// A line edit that is sized in characters and can undo input which its validator refuses.
+/// A line edit that is sized in characters and can undo input which its validator refuses. It holds as long a text as a
+/// data file does.
 class CCmnLineEdit : public TCmnWidget<QLineEdit>
 {
     Q_OBJECT

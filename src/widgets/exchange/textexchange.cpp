@@ -3,7 +3,9 @@
 #include "foundation/application/help.h"
 #include "foundation/dates/date.h"
 #include "foundation/dates/dateunits.h"
+#include "foundation/streams/datastream.h"
 #include "foundation/text/fill.h"
+#include "foundation/text/numbertext.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -71,8 +73,19 @@ bool SaveText(const CCmnDataExchange* dx, QString& value, const QString& text, Q
               ECmnExchangeFlags flags, const QString& caption)
 {
     value = Entered(text, flags);
-    if (value.isEmpty() && flags & Required && CmnRefusalApplies(dx, flags))
+    if (!CmnRefusalApplies(dx, flags))
+        return true;
+    if (value.isEmpty() && flags & Required)
         return dx->FailNoSelect(kTextRequired.plain, kTextRequired.withCaption, caption, {}, control);
+    if (!CmnFitsInDataFile(value)) {
+        const QString length = CmnThousandsText64(value.size());
+        const QString most = CmnThousandsText64(kCmnMostTextCharacters);
+        return dx->FailNoSelect(
+            CmnFill("This text holds %1 characters, and a data file holds no more than %2 in one text", length, most),
+            CmnFill("The '%1' box holds %2 characters, and a data file holds no more than %3 in one text", "%1", length,
+                    most),
+            caption, {}, control);
+    }
     return true;
 }
 
