@@ -2,6 +2,7 @@
 
 #include "document/documents.h"
 #include "document/newfile/fieldchoice.h"
+#include "forms/themes/genericdata.h"
 #include "foundation/settings/mappedfolders.h"
 #include "foundation/text/fill.h"
 #include "support/animals.h"
@@ -45,6 +46,35 @@ protected:
     {
         WriteFile(m_path, file);
         return OpenDocumentFile(m_path);
+    }
+
+    /// Opens, within so many bytes more of address space, a file of ChangedSettings() whose settings table holds these
+    /// entries besides: each a key, and a value of so many mebibytes of zeros.
+    SLimitedRun OpenWithSettingsOfZeros(const QList<std::pair<QString, int>>& entries, qint64 growth) const
+    {
+        const CmnByteArrayHash settings = ChangedSettings().ToHash();
+        QByteArray head;
+        CCmnDataStream stream(&head);
+        stream << quint32(0x70640398) << qint32(1);
+        NewAnimalRegister()->Write(stream);
+        stream << qint32(settings.size() + entries.size());
+        for (auto entry = settings.cbegin(); entry != settings.cend(); ++entry)
+            stream << entry.key() << entry.value();
+        std::vector<SContentPiece> pieces{{head}};
+        for (const auto& [key, mebibytes] : entries) {
+            QByteArray entry;
+            CCmnDataStream entryStream(&entry);
+            entryStream << key << quint32(mebibytes << 20);
+            pieces.push_back({entry, mebibytes});
+        }
+        pieces.push_back({kEndMarker});
+        WriteDeflatedContent(m_path, pieces);
+        return RunWithinAddressSpace(growth, [this] {
+            const SOpenedDocument opened = OpenDocumentFile(m_path);
+            if (!opened.document)
+                return opened.error.toUtf8();
+            return QByteArray(opened.settings == ChangedSettings() ? "opened as saved" : "opened otherwise");
+        });
     }
 
     QTemporaryDir m_folder;
@@ -165,6 +195,49 @@ TEST_F(DocumentFile, ATextAsLongAsADataFileHolds_IsSavedWhole_AndALongerOne_IsRe
         EXPECT_TRUE(m_document.IsModified());
         setText(fieldId, 3);
     }
+}
+
+TEST_F(DocumentFile, SettingsLargerThanADataFileHolds_AreRefusedBeforeTheGoodFileIsTouched)
+{
+    ASSERT_EQ(SaveDocumentFile(m_path, m_document, {}).error, "");
+    const QByteArray good = ReadFile(m_path);
+    CDocumentSettings settings;
+    CCmnTheme theme = settings.themes->DefaultItem();
+    auto logo = std::make_unique<CCmnThemedFormBoxGenericDataElt>("LOGO");
+    logo->value.picture.pic.m_bytes = QByteArray(kCmnMostByteArrayBytes, 'p');
+    theme.AddElt(std::move(logo));
+    settings.themes->Add("With a logo", theme);
+    m_document.SetModified(true);
+
+    const QString error = SaveDocumentFile(m_path, m_document, settings).error;
+    EXPECT_TRUE(error.startsWith("The file was not saved, because its settings take 268,4")) << qPrintable(error);
+    EXPECT_TRUE(error.endsWith(" bytes, and a data file holds no more than 268,435,456. Remove some pictures from the "
+                               "themes and the forms, and save again."))
+        << qPrintable(error);
+    EXPECT_EQ(Files(), QStringList{"k.ped"});
+    EXPECT_TRUE(ReadFile(m_path) == good);
+    EXPECT_TRUE(m_document.IsModified());
+}
+
+TEST_F(DocumentFile, SettingsValuesThatNoPartReads_ArePassedOverWithoutBeingHeld)
+{
+    // 300 MiB unknown to this version, where the address space may grow by 200 MB.
+    const SLimitedRun run = OpenWithSettingsOfZeros(
+        {{"FROM A LATER VERSION", 100}, {"AND ANOTHER", 100}, {"AND A THIRD", 100}}, 200'000'000);
+    ASSERT_FALSE(run.ranOutOfMemory) << "the opening ran out of memory";
+    ASSERT_FALSE(run.failed) << qPrintable(run.failure);
+    EXPECT_EQ(run.output, "opened as saved");
+    EXPECT_LT(run.peakGrowthKilobytes, 50'000);
+}
+
+TEST_F(DocumentFile, SettingsValuesThatPartsRead_HoldNoMoreTogetherThanOneArrayMay)
+{
+    // 300 MiB, where the parts may hold 256 MiB together and the address space may grow by 300 MB.
+    const SLimitedRun run =
+        OpenWithSettingsOfZeros({{"BIOREGRECORDANIPEDFORMCONF", 150}, {"THEMES", 150}}, 300'000'000);
+    ASSERT_FALSE(run.ranOutOfMemory) << "the opening ran out of memory";
+    ASSERT_FALSE(run.failed) << qPrintable(run.failure);
+    EXPECT_EQ(run.output, "File is corrupted");
 }
 
 TEST_F(DocumentFile, FileOfVersion31StillOpens)

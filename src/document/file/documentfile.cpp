@@ -10,6 +10,7 @@
 #include "foundation/streams/datastream.h"
 #include "foundation/text/fill.h"
 #include "foundation/text/lines.h"
+#include "foundation/text/numbertext.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -39,14 +40,37 @@ void WriteTable(QDataStream& stream, const CmnByteArrayHash& table)
         stream << key << table[key];
 }
 
+/// Only the values that a part of the settings reads are held, together no more than one array of bytes may hold;
+/// the others are passed over, however large.
 CmnByteArrayHash ReadTable(QDataStream& stream)
 {
     CmnByteArrayHash table;
+    qint64 held = 0;
     const bool complete = CmnReadCounted(stream, [&] {
         const auto key = CmnRead<QString>(stream);
-        table.insert(key, CmnRead<QByteArray>(stream));
+        if (!CDocumentSettings::ReadsKey(key)) {
+            CmnSkipBounded(stream);
+            return;
+        }
+        QByteArray value;
+        CmnReadBounded(stream, value, kCmnMostByteArrayBytes - held);
+        held += value.size();
+        table.insert(key, value);
     });
     return complete ? table : CmnByteArrayHash();
+}
+
+/// Why a data file cannot hold the settings, which the reader takes only within the bound of one array; or nothing.
+QString TooLargeSettingsRefusal(const CmnByteArrayHash& table)
+{
+    qint64 bytes = 0;
+    for (const QByteArray& value : table)
+        bytes += value.size();
+    if (bytes <= kCmnMostByteArrayBytes)
+        return {};
+    return CmnFill("The file was not saved, because its settings take %1 bytes, and a data file holds no more than %2. "
+                   "Remove some pictures from the themes and the forms, and save again.",
+                   CmnThousandsText64(bytes), CmnThousandsText64(kCmnMostByteArrayBytes));
 }
 
 QString ReadSettings(QDataStream& stream, SOpenedDocument& opened)
@@ -150,6 +174,9 @@ void OfferCompleteCopy(const QString& path, const CSafeFileReplacer& replacer, S
 
 QString WriteContainer(QIODevice& device, CCmnDocument& document, const CDocumentSettings& settings)
 {
+    const CmnByteArrayHash table = FileHasSettingsTable() ? settings.ToHash() : CmnByteArrayHash();
+    if (QString refusal = TooLargeSettingsRefusal(table); !refusal.isEmpty())
+        return refusal;
     CCmnIOCompressor compressor(&device, kCompressionLevel, kBufferSize);
     if (!compressor.open(QIODevice::WriteOnly))
         return kWriteError;
@@ -159,7 +186,7 @@ QString WriteContainer(QIODevice& device, CCmnDocument& document, const CDocumen
     if (const QString error = document.ExchangeStream(&stream, true); !error.isEmpty())
         return error;
     if (FileHasSettingsTable())
-        WriteTable(stream, settings.ToHash());
+        WriteTable(stream, table);
     stream << CCmnDocument::kEndMarker;
 
     compressor.close();

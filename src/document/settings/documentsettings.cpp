@@ -69,6 +69,21 @@ CDocumentSettings::CDocumentSettings() : fields(BioRegDefaultFieldsSettings())
     themes->SetDefaultItem(BioRegDefaultTheme());
 }
 
+bool CDocumentSettings::ReadsKey(const QString& key)
+{
+    static const QStringList keys = [] {
+        QStringList read;
+        const CDocumentSettings settings;
+        ForEachPart(settings, [&](const SPartKeys& part, const auto&) {
+            read << part.key;
+            if (part.olderKey)
+                read << part.olderKey;
+        });
+        return read;
+    }();
+    return keys.contains(key);
+}
+
 CmnByteArrayHash CDocumentSettings::ToHash() const
 {
     CmnByteArrayHash table;

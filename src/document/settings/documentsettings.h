@@ -16,6 +16,8 @@ class CDocumentSettings
 public:
     CDocumentSettings();
 
+    /// Whether a settings table's entry under the key is read into a part, now or as the older form of one.
+    static bool ReadsKey(const QString& key);
     CmnByteArrayHash ToHash() const;
     /// Takes every part that the table holds in a readable form, also in that of an earlier version, and leaves the
     /// others as they are. Returns what the user calls the parts that could not be read.

@@ -4,6 +4,8 @@
 
 #include <QtEndian>
 
+#include <algorithm>
+
 namespace {
 
 constexpr qint64 kLengthBytes = sizeof(quint32);
@@ -98,4 +100,19 @@ void CmnReadBounded(QDataStream& stream, QString& text)
 void CmnReadBounded(QDataStream& stream, QByteArray& bytes)
 {
     ReadBounded(stream, bytes, kCmnMostByteArrayBytes);
+}
+
+void CmnReadBounded(QDataStream& stream, QByteArray& bytes, qint64 most)
+{
+    ReadBounded(stream, bytes, std::min(most, kCmnMostByteArrayBytes));
+}
+
+void CmnSkipBounded(QDataStream& stream)
+{
+    if (!LengthFits(stream, kCmnMostByteArrayBytes)) {
+        CmnRefuse(stream);
+        return;
+    }
+    if (const auto length = CmnRead<quint32>(stream); length != kNullLength && CmnIsOk(stream))
+        stream.skipRawData(int(length));
 }

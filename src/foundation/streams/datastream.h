@@ -38,7 +38,8 @@ bool CmnRefuse(QDataStream& stream);
 constexpr qsizetype kCmnMostTextCharacters = qsizetype(8) << 20;
 
 /// The most bytes that one text, and one array of bytes (a photo, a part of the settings), may have in a stream: a
-/// bound on what a file that claims more makes the program allocate.
+/// bound on what a file that claims more makes the program allocate. The settings of a data file together hold no more
+/// than one array may.
 constexpr qint64 kCmnMostTextBytes = kCmnMostTextCharacters * qint64(sizeof(char16_t));
 constexpr qint64 kCmnMostByteArrayBytes = qint64(256) << 20;
 
@@ -52,6 +53,10 @@ inline bool CmnFitsInDataFile(const QString& text)
 /// stream can still hold, marks the stream as corrupt before anything is allocated for it.
 void CmnReadBounded(QDataStream& stream, QString& text);
 void CmnReadBounded(QDataStream& stream, QByteArray& bytes);
+/// The same, with a lower bound than kCmnMostByteArrayBytes.
+void CmnReadBounded(QDataStream& stream, QByteArray& bytes, qint64 most);
+/// Passes over an array of bytes, refusing it where CmnReadBounded() would, without holding any of it.
+void CmnSkipBounded(QDataStream& stream);
 
 /// Reads one value; a default one if the stream fails.
 template<class T>
