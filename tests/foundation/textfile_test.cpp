@@ -70,23 +70,38 @@ TEST(TextEncoding, IsDeducedFromMarkAndLineEndings)
 
 TEST(TextEncoding, Utf16WithoutAMark_IsFoundByItsLineEndsAndSeparators_ThoughMostCharactersAreChinese)
 {
-    // A zero byte in a quarter of the units or fewer: those of the separators, the line ends and a few digits.
-    QString text = "番号,名前,父,母\r\n";
+    // Few zero bytes: those of the separators, the line ends and a few digits.
+    QString chinese = "番号,名前,父,母\r\n";
     for (int row = 1; row <= 40; ++row)
-        text += QString("%1,花子太郎桜丸,龍之介鶴姫,雪姫黒王さくら\r\n").arg(row);
-    const std::pair<QStringEncoder::Encoding, const char*> cases[] = {{QStringEncoder::Utf16LE, "UTF-16LE,CRLF,0"},
-                                                                      {QStringEncoder::Utf16BE, "UTF-16BE,CRLF,0"}};
-    for (const auto& [encoding, expected] : cases) {
-        const QByteArray bytes = QStringEncoder(encoding)(text);
-        CCmnTextEncoding deduced;
-        deduced.FromByteArray(bytes);
-        EXPECT_EQ(deduced.ToString(), expected);
-        EXPECT_EQ(ReadLines(bytes, deduced).join("\r\n") + "\r\n", text) << expected;
+        chinese += QString("%1,花子太郎桜丸,龍之介鶴姫,雪姫黒王さくら\r\n").arg(row);
+    // 一 (U+4E00) has a zero low byte: in many names, there are as many zeros on that side of the units as on the
+    // other.
+    QString kanji = "番号,名前,父,母\r\n";
+    const QString names[] = {"一郎", "健一", "一二三", "誠一", "一一"};
+    for (int row = 1; row <= 2000; ++row)
+        kanji += QString("%1,%2,%3,%4\r\n").arg(row).arg(names[row % 5], names[(row + 1) % 5], names[(row + 2) % 5]);
+    for (const QString& text : {chinese, kanji}) {
+        const std::pair<QStringEncoder::Encoding, const char*> cases[] = {{QStringEncoder::Utf16LE, "UTF-16LE,CRLF,0"},
+                                                                          {QStringEncoder::Utf16BE, "UTF-16BE,CRLF,0"}};
+        for (const auto& [encoding, expected] : cases) {
+            const QByteArray bytes = QStringEncoder(encoding)(text);
+            CCmnTextEncoding deduced;
+            deduced.FromByteArray(bytes.first(std::min<qsizetype>(bytes.size(), 10000)));
+            EXPECT_EQ(deduced.ToString(), expected) << text.size();
+            EXPECT_EQ(ReadLines(bytes, deduced).join("\r\n") + "\r\n", text) << expected;
+        }
+        // Eight-bit text holds no zero bytes, and a line end that is a unit of UTF-16 holds one.
+        CCmnTextEncoding latin;
+        latin.FromByteArray(QTextCodec::codecForName("Shift_JIS")->fromUnicode(text));
+        EXPECT_FALSE(latin.charset.startsWith("UTF")) << qPrintable(latin.charset);
     }
-    // Eight-bit text holds no zero bytes, and a line end that is a unit of UTF-16 holds one.
+    // Eight-bit lines padded with zeros, as fixed-width records are, hold line ends beside zeros on either side.
+    QByteArray padded;
+    for (int row = 1; row <= 40; ++row)
+        padded += QByteArray::number(row) + ",Rex" + QByteArray(row % 5, '\0') + "\r\n";
     CCmnTextEncoding latin;
-    latin.FromByteArray(QTextCodec::codecForName("Shift_JIS")->fromUnicode(text));
-    EXPECT_FALSE(latin.charset.startsWith("UTF")) << qPrintable(latin.charset);
+    latin.FromByteArray(padded);
+    EXPECT_EQ(latin.charset, "LOCALE");
 }
 
 TEST(TextEncoding, WholeFile_DecidesWhatItsFirstBytesDoNot)

@@ -31,12 +31,11 @@ constexpr SMark kMarks[] = {
     {"UTF-8", "\xEF\xBB\xBF"},
 };
 
-/// Of the zeros on one side of the byte pairs of UTF-16, at most this share may stand on the other side, for the
-/// characters whose low byte is zero, such as U+0100 and U+4E00.
-constexpr qsizetype kZerosOnTheOtherSidePerMille = 100;
-
-/// Of the line ends that tell UTF-16 without a mark where most of its characters have no zero byte.
+/// Of the line ends that tell UTF-16 without a mark.
 constexpr qsizetype kLeastLinesOfUnits = 2;
+/// UTF-16 of one byte order holds its line ends as units of that order, and at most this share of them as units of
+/// the other, or as zero characters.
+constexpr qsizetype kOtherUnitsPerLineEnd = 10;
 
 /// Names for Qt's codecs, as the character-set box lists them.
 constexpr char kWindowsLatin[] = "windows-1252";
@@ -54,27 +53,43 @@ constexpr qsizetype kMostContinuationBytes = 3;
 constexpr char32_t kCarriageReturn = 0x0D;
 constexpr char32_t kLineFeed = 0x0A;
 
-/// Text that is mostly Chinese or Japanese has a zero byte in few of its characters of UTF-16, but its line ends and
-/// separators are units of it all the same, each a zero byte and a byte of ASCII: the second where `low` is 0, the
-/// first where it is 1. Each of several lines holds one.
-bool UnitsOfLines(QByteArrayView bytes, int low)
+/// What the byte pairs of a text hold as units of UTF-16 of one byte order: a zero byte and a byte of ASCII.
+struct SUnitsOfLines
 {
     qsizetype lineEnds = 0;
     qsizetype separators = 0;
+    qsizetype zeros = 0; ///< of two zero bytes, which no table holds
+};
+
+/// Of UTF-16 whose low byte is the first where `low` is 0, the second where it is 1.
+SUnitsOfLines UnitsOfLines(QByteArrayView bytes, int low)
+{
+    SUnitsOfLines units;
     for (qsizetype index = 0; index + 1 < bytes.size(); index += 2) {
         if (bytes[index + 1 - low] != '\0')
             continue;
         const char unit = bytes[index + low];
-        lineEnds += unit == '\n' || unit == '\r' ? 1 : 0;
-        separators += unit == ',' || unit == ';' || unit == '\t' || unit == '|' ? 1 : 0;
+        units.lineEnds += unit == '\n' || unit == '\r' ? 1 : 0;
+        units.separators += unit == ',' || unit == ';' || unit == '\t' || unit == '|' ? 1 : 0;
+        units.zeros += unit == '\0' ? 1 : 0;
     }
-    return lineEnds >= kLeastLinesOfUnits && separators >= lineEnds / 2;
+    return units;
+}
+
+/// Whatever its letters, UTF-16 ends its lines with units, a zero byte and a CR or LF, at the places of its byte order,
+/// and separates its cells so; zero bytes elsewhere tell nothing, as 一 (U+4E00) has one on the other side. Eight-bit
+/// text holds no such units, unless it pads its lines with zeros: then it holds them in both orders, and zeros.
+bool Utf16ByItsLines(const SUnitsOfLines& order, const SUnitsOfLines& other)
+{
+    const qsizetype notOfTheOrder = other.lineEnds + order.zeros;
+    if (order.lineEnds == 0)
+        return order.separators >= kLeastLinesOfUnits && other.separators == 0 && notOfTheOrder == 0;
+    return order.lineEnds >= kLeastLinesOfUnits && notOfTheOrder * kOtherUnitsPerLineEnd <= order.lineEnds;
 }
 
 /// UTF-32 or UTF-16 of the byte order that the bytes show without a mark, or null. Text of other character sets holds
-/// no zero bytes, while these hold some in each character of the Latin letters, digits, separators and line endings,
-/// always at the same places of the character: UTF-32 in its two high bytes of every character, and UTF-16 in the high
-/// byte of at least half of the characters, and in the low byte only of a few.
+/// no zero bytes, while UTF-32 holds two in every character, in its two high bytes, and UTF-16 holds its line ends as
+/// units of one byte.
 const char* UnmarkedUnicode(QByteArrayView bytes)
 {
     qsizetype zeros[4] = {0, 0, 0, 0};
@@ -86,17 +101,11 @@ const char* UnmarkedUnicode(QByteArrayView bytes)
         return "UTF-32LE";
     if (bytes.size() >= 4 && zeros[0] == all(0) && most(1) && !most(3))
         return "UTF-32BE";
-    const qsizetype even = zeros[0] + zeros[2];
-    const qsizetype odd = zeros[1] + zeros[3];
-    const qsizetype pairs = bytes.size() / 2;
-    const auto fewBeside = [](qsizetype few, qsizetype many) {
-        return few * 1000 <= many * kZerosOnTheOtherSidePerMille;
-    };
-    if (odd > 0 && (2 * odd >= pairs || UnitsOfLines(bytes, 0)) && fewBeside(even, odd))
+    const SUnitsOfLines little = UnitsOfLines(bytes, 0);
+    const SUnitsOfLines big = UnitsOfLines(bytes, 1);
+    if (Utf16ByItsLines(little, big))
         return "UTF-16LE";
-    if (even > 0 && (2 * even >= pairs || UnitsOfLines(bytes, 1)) && fewBeside(odd, even))
-        return "UTF-16BE";
-    return nullptr;
+    return Utf16ByItsLines(big, little) ? "UTF-16BE" : nullptr;
 }
 
 /// A byte that changes nothing of what the scan has found, unless a line ending or a sequence is under way.
