@@ -285,6 +285,29 @@ TEST_F(TableFormat, FilesInAnotherCharacterSet_AreReadInIt_AndThePageSaysSo)
     }
 }
 
+TEST_F(TableFormat, DosFiles_AreReadInTheirCodePage_AndThePageSaysWhy)
+{
+    // As a DOS program writes it: CR+LF, and ^Z at the end.
+    QString table = "ID,Name,Sire,Dam\r\n";
+    for (int id = 1; id < kPadding; ++id)
+        table += CmnFill("%1,Dog %1,,", id) + "\r\n";
+    table += CmnFill("%1,GRÜNWALD,1,\r\n%2,Hélène Größe,%1,\r\n", kPadding, kPadding + 1);
+    for (const char* charset : {"IBM850", "IBM437"}) {
+        SCOPED_TRACE(charset);
+        Import(QTextCodec::codecForName(charset)->fromUnicode(table) + "\x1A");
+        EXPECT_EQ(shown.charset, "IBM850");
+        EXPECT_TRUE(shown.encodingNote.contains(
+            CmnFill("Line %1 holds characters that are not UTF-8. Read as Windows-1252, some words would hold signs "
+                    "or letters of the other case, where DOS code page 850 spells every word in the letters of a "
+                    "Western language, so the file is read as DOS code page 850.",
+                    kPadding + 1)))
+            << qPrintable(shown.encodingNote);
+        ASSERT_EQ(Pedigree().size(), kPadding + 1);
+        EXPECT_EQ(Pedigree().mid(kPadding - 1), QStringList({"GRÜNWALD < Dog 1 x ", "Hélène Größe < GRÜNWALD x "}));
+        EXPECT_EQ(opened.messages, QStringList("The file is not UTF-8, so it was read as DOS code page 850."));
+    }
+}
+
 TEST_F(TableFormat, HerdsInEastAsianGreekTurkishAndBalticSets_AreReadInThem_AndThePagesAndMessagesNameThem)
 {
     struct SCase

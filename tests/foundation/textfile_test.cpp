@@ -254,8 +254,19 @@ TEST(TextEncoding, LettersOfTheWholeFile_ChooseACyrillicOrCentralEuropeanSet_And
     QString frenchHerd = "Identifiant;Nom;Père;Mère;Sexe\r\n";
     for (int row = 1; row <= 1000; ++row)
         frenchHerd += QString("%1;Chloé %1;%2;%3;F\r\n").arg(row).arg(row / 2).arg(row / 3);
+    // Written in a DOS code page: Windows-1252 reads Ü as š, a small letter among capitals, and ü, ë, ö and é as
+    // control characters and signs.
+    const QString capitals = Herd("NUMMER;NAME;VATER;MUTTER;GESCHLECHT", {"GRÜNWALD", "MÜNSTER", "KÜHNE", "BRÜNHILD"});
+    const QString fewLateAccents = HerdWithLateNames("ID;Name;Sire;Dam;Sex", {"Rex", "Bella", "Max", "Asta"},
+                                                     {"Jürgen", "Zoë", "Größe", "Hélène"}, {"m", "f"}, 680);
     const QByteArray ascii = QByteArray("ID;Name\r\n") + QByteArray(10000, 'x') + "\r\n";
     const std::tuple<QString, const char*, QByteArray, const char*> cases[] = {
+        {capitals, "IBM850", {}, "IBM850"},
+        {western, "IBM850", ascii, "IBM850"},
+        {french, "IBM850", {}, "IBM850"},
+        {fewLateAccents, "IBM850", {}, "IBM850"},
+        {fewLateAccents, "IBM437", {}, "IBM850"},
+        {capitals, "IBM437", ascii, "IBM850"},
         {russian, "windows-1251", {}, "windows-1251"},
         {russian, "KOI8-R", {}, "KOI8-R"},
         {russian, "windows-1251", ascii, "windows-1251"},

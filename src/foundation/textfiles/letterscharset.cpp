@@ -40,6 +40,8 @@ const SCmnScript kCentralEuropean = {"Central European", {"windows-1250", "ISO-8
 const SCmnScript kGreek = {"Greek", {"windows-1253", "ISO-8859-7"}};
 const SCmnScript kTurkish = {"Turkish", {"windows-1254", "ISO-8859-9"}};
 const SCmnScript kBaltic = {"Baltic", {"windows-1257", "ISO-8859-13", "ISO-8859-4"}};
+/// The code pages of DOS, whose letters beyond ASCII stand at other bytes than those of Windows-1252.
+const SCmnScript kDos = {kCmnDosScript, {"IBM850", "IBM437"}};
 constexpr char kWindowsLatin[] = "windows-1252";
 
 /// A character set of one or two bytes a character, or of four in GB18030, that the detector names by the frequencies
@@ -198,6 +200,19 @@ bool IsOfItsOwnScript(QStringView word)
             std::ranges::none_of(letters, [](QChar c) { return c.isLower(); }));
 }
 
+/// A letter beyond ASCII stands between two letters of the other case, as the š of GRšNWALD does.
+bool BreaksItsCase(QStringView word)
+{
+    for (qsizetype i = 1; i + 1 < word.size(); ++i) {
+        const QChar before = word[i - 1];
+        const QChar after = word[i + 1];
+        if (word[i].unicode() >= 0x80 && IsLetter(word[i]) && IsLetter(before) && IsLetter(after) &&
+            before.isUpper() == after.isUpper() && word[i].isUpper() != before.isUpper())
+            return true;
+    }
+    return false;
+}
+
 constexpr char16_t kVowels[] = u"aeiouyæøœ";
 
 /// Also an accented one, as é and ő.
@@ -341,6 +356,9 @@ qsizetype CCmnLettersCharsetDetector::AddWord(QByteArrayView bytes, qsizetype at
 
 std::optional<SCmnLettersCharset> CCmnLettersCharsetDetector::Result() const
 {
+    // Telling words, however few.
+    if (const QTextCodec* dos = Dos())
+        return Named(*dos, kDos);
     if (!m_detector || m_upperByteCount < kMinUpperBytes)
         return {};
     if (!m_named) {
@@ -379,6 +397,28 @@ std::optional<SCmnLettersCharset> CCmnLettersCharsetDetector::Result() const
     const QTextCodec& centralCodec =
         namedCentral ? *named : *QTextCodec::codecForName(*kCentralEuropean.charsets.begin());
     return Named(*ChooseCentralEuropean(centralCodec), kCentralEuropean);
+}
+
+/// A file of DOS spells each of its words in the letters of a Western language and in one case, or with a capital
+/// first; Windows-1252 reads the same bytes as control characters and signs, such as the ‚ and Š of Num‚ro and PŠre, or
+/// as letters of the other case, such as the š of GRšNWALD. A Western file of Windows-1252 reads so in DOS, as the
+/// ³ of M³ller or the Þ of HÚlÞne.
+const QTextCodec* CCmnLettersCharsetDetector::Dos() const
+{
+    const QTextCodec* western = QTextCodec::codecForName(kWindowsLatin);
+    const auto spells = [this](const QTextCodec& codec) {
+        return EachWordOfALanguage(codec, kWesternAlphabets) && !BreaksTheCaseOfAWord(codec);
+    };
+    if (!western || m_words.isEmpty() || spells(*western))
+        return nullptr;
+    const std::vector<const QTextCodec*> spelling = Fitting(kDos, spells);
+    return spelling.empty() ? nullptr : Choose(*spelling.front(), spelling);
+}
+
+bool CCmnLettersCharsetDetector::BreaksTheCaseOfAWord(const QTextCodec& codec) const
+{
+    return std::ranges::any_of(m_words,
+                               [&codec](const QByteArray& word) { return BreaksItsCase(codec.toUnicode(word)); });
 }
 
 /// Western text is built of valid characters of most of these sets too, as the é and e of Renée make one of two bytes;

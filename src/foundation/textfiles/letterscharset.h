@@ -18,6 +18,9 @@ struct SCmnLanguageLetters;
 struct SCmnScript;
 struct uchardet;
 
+/// The script of the letters that a DOS code page writes, as a Western one.
+constexpr char kCmnDosScript[] = "Western (DOS)";
+
 /// A character set of eight-bit bytes that the letters of a text show, and the script of those letters.
 struct SCmnLettersCharset
 {
@@ -51,9 +54,10 @@ private:
 /// Tells from the letters of a whole text of eight-bit bytes, given block by block, whether they are Cyrillic, Greek,
 /// Central European, Turkish or Baltic, or Japanese, Chinese or Korean, and in which character set. Western text is not
 /// told apart: its sets read most of the same letters with the same bytes, and a detector names one of them as readily
-/// as another. The Latin scripts are told from Western also by the letters that each reading gives, where they are
-/// those of one language, in the whole text or in each of its words, and stand where that language puts them; an East
-/// Asian set is taken where the detector names it and each of its characters is built as the set builds them.
+/// as another; but a DOS code page, which puts them at other bytes, is told by the words, however few. The Latin
+/// scripts are told from Western also by the letters that each reading gives, where they are those of one language, in
+/// the whole text or in each of its words, and stand where that language puts them; an East Asian set is taken where
+/// the detector names it and each of its characters is built as the set builds them.
 class CCmnLettersCharsetDetector
 {
 public:
@@ -88,6 +92,10 @@ private:
     qsizetype AddWord(QByteArrayView bytes, qsizetype at);
     const QTextCodec* Choose(const QTextCodec& named, std::initializer_list<const char*> charsets) const;
     const QTextCodec* Choose(const QTextCodec& named, std::span<const QTextCodec* const> codecs) const;
+    /// The DOS code page that spells each word where Windows-1252 does not; null where none does.
+    const QTextCodec* Dos() const;
+    /// Some word holds a letter beyond ASCII that the set reads as one of the other case than the letters beside it.
+    bool BreaksTheCaseOfAWord(const QTextCodec& codec) const;
     /// The East Asian set that the detector names, where the text is built of its characters and is no Western one.
     std::optional<SCmnLettersCharset> EastAsian() const;
     /// The Greek set that spells each word in Greek letters alone; null where none does.

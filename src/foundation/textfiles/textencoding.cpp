@@ -387,6 +387,9 @@ QString CmnCharsetTitle(const QString& charset)
     }
     if (charset == kMacRoman)
         return "Mac Roman";
+    // IBM850 and IBM437 are the code pages of DOS.
+    if (charset.size() == 6 && charset.startsWith("IBM"))
+        return "DOS code page " + charset.mid(3);
     // Windows-1250, -1251, -1252 and the others, as Windows itself writes them.
     return charset.startsWith("windows-") ? "Windows-" + charset.mid(8) : charset;
 }

@@ -44,9 +44,10 @@ struct SCmnLineCharsets
 };
 
 /// Deduces a file's encoding from its bytes, given block by block from the start. The first block decides the character
-/// set where it shows one: by its mark, else UTF-32 or UTF-16 where its zero bytes show them. Any other file is read in
-/// the locale's character set, unless some byte of the whole file is no UTF-8: then in the Cyrillic or Central
-/// European set that the letters of its lines that are not UTF-8 show; else in Windows-1252, or in Mac Roman where its
+/// set where it shows one: by its mark, else UTF-32 where its zero bytes show it, or UTF-16 where its line ends and
+/// separators are units of one byte order. Any other file is read in the locale's character set, unless some byte of
+/// the whole file is no UTF-8: then in the set that the letters of its lines that are not UTF-8 show, of another script
+/// or of DOS; else in Windows-1252, or in Mac Roman where its
 /// lines end with CR alone. Where most of its lines with characters beyond ASCII are UTF-8 (where any are, for
 /// Windows-1252 and Mac Roman), its UTF-8 is read as UTF-8 and only the other bytes so (CCmnMixedUtf8Codec). The line
 /// ending is the commonest of the whole file.

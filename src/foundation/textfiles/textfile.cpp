@@ -17,6 +17,8 @@
 namespace {
 
 constexpr qsizetype kBlockSize = 10000;
+/// DOS ends a text with ^Z, which is no character of it.
+constexpr char kEndOfDosText = '\x1A';
 
 QString UnknownCodecText(const CCmnTextEncoding& encoding)
 {
@@ -81,6 +83,7 @@ QString CCmnTextFileReader::Open(const CCmnTextEncoding& encoding, QIODevice* de
         return "internal error, cannot create text decoder";
 
     m_device = device;
+    m_bytesAreCharacters = codec->fromUnicode(QStringLiteral("\n")).size() == 1;
     m_pendingMark = MarkOf(encoding);
     HasMore();
     return m_error;
@@ -109,13 +112,12 @@ QString CCmnTextFileReader::ReadLine()
     QString line;
     if (m_lineEnding != ECmnLineEnding::CRLF) {
         AppendUpTo(m_lineEnding == ECmnLineEnding::CR ? u'\r' : u'\n', line);
-        return line;
-    }
-    // A CR that no LF follows is part of the line, as a cell that holds one was written. An LF alone ends a line
-    // too: programs that append to a CR+LF file often end their lines so, and a quoted cell that holds one is joined
-    // again by the CSV reader.
-    if (AppendUpTo(u'\n', line) && line.endsWith(u'\r'))
+    } else if (AppendUpTo(u'\n', line) && line.endsWith(u'\r')) {
+        // A CR that no LF follows is part of the line, as a cell that holds one was written. An LF alone ends a line
+        // too: programs that append to a CR+LF file often end their lines so, and a quoted cell that holds one is
+        // joined again by the CSV reader.
         line.chop(1);
+    }
     return line;
 }
 
@@ -172,6 +174,8 @@ void CCmnTextFileReader::FillBuffer()
         m_device = nullptr;
 
     block.resize(std::max<qint64>(count, 0));
+    if (m_bytesAreCharacters && block.endsWith(kEndOfDosText) && m_device && m_device->atEnd())
+        block.chop(1);
     if (const QByteArray mark = std::exchange(m_pendingMark, {}); block.startsWith(mark))
         block.remove(0, mark.size());
     m_buffer = m_device ? m_decoder->toUnicode(block) : m_decoder->toUnicode(block) + FinishDecoding(*m_decoder);

@@ -30,7 +30,8 @@ public:
     void OpenText(ECmnLineEnding lineEnding, const QString& text);
 
     bool HasMore();
-    /// The next line without its ending. Under CRLF, a CR that no LF follows belongs to the line.
+    /// The next line without its ending. Under CRLF, a CR that no LF follows belongs to the line. The ^Z with which DOS
+    /// ends a file of one byte a character is no part of the last line.
     QString ReadLine();
     QStringList ReadAllLines();
 
@@ -50,6 +51,7 @@ private:
     qsizetype m_position = 0;
     qint64 m_lines = 0; ///< read so far
     QByteArray m_pendingMark;
+    bool m_bytesAreCharacters = true; ///< of ASCII at least, as a character set of DOS writes them
     QString m_error;
 };
 

@@ -191,7 +191,13 @@ private:
         const QTextCodec* codec = CmnTextCodecForEncodingName(scan.Result().charset);
         if (const auto* mixed = dynamic_cast<const CCmnMixedUtf8Codec*>(codec))
             return MixedNote(scan.LineCharsets(), CmnCharsetTitle(QString::fromLatin1(mixed->Other().name())));
-        if (const std::optional<SCmnLettersCharset> letters = scan.ReadByItsLetters())
+        const std::optional<SCmnLettersCharset> letters = scan.ReadByItsLetters();
+        if (letters && letters->script == kCmnDosScript)
+            return CmnFill("Line %1 holds characters that are not UTF-8. Read as Windows-1252, some words would hold "
+                           "signs or letters of the other case, where %2 spells every word in the letters of a "
+                           "Western language, so the file is read as %2.",
+                           CmnThousandsText64(line), CmnCharsetTitle(letters->charset));
+        if (letters)
             return CmnFill("Line %1 holds characters that are not UTF-8, and the letters of the whole file are %2, "
                            "so it is read as %3.",
                            CmnThousandsText64(line), letters->script, CmnCharsetTitle(letters->charset));
