@@ -308,6 +308,23 @@ TEST_F(TableFormat, DosFiles_AreReadInTheirCodePage_AndThePageSaysWhy)
     }
 }
 
+TEST_F(TableFormat, PsqlsAlignedOutput_ReadsACellOfSeveralLinesAsOne)
+{
+    QString table = " id |  name   | sire | dam |   notes\n------+---------+------+-----+-----------\n";
+    for (int id = 1; id < kPadding; ++id)
+        table += CmnFill("%1 | Dog %2 |      |     | %3\n", QString::number(id).rightJustified(3), id % 10,
+                         id % 3 ? "calm" : "A+");
+    table += CmnFill("%1 | Pup    +|    1 |   2 | weaned   +\n    | Second  |      |     | late\n", kPadding);
+    table += CmnFill("%1 | Cub     |    1 |   2 | blind\n(%1 rows)\n", kPadding + 1);
+    ASSERT_GT(table.indexOf("Pup"), 10000);
+    Import(table.toUtf8());
+    EXPECT_EQ(shown.separator, "|");
+    ASSERT_EQ(Pedigree().size(), kPadding + 1) << qPrintable(Pedigree().last());
+    EXPECT_EQ(Pedigree().mid(kPadding - 1), QStringList({"Pup\nSecond < Dog 1 x Dog 2", "Cub < Dog 1 x Dog 2"}));
+    EXPECT_EQ(Text(kPadding, "notes"), "weaned\nlate");
+    EXPECT_EQ(Text(3, "notes"), "A+");
+}
+
 TEST_F(TableFormat, HerdsInEastAsianGreekTurkishAndBalticSets_AreReadInThem_AndThePagesAndMessagesNameThem)
 {
     struct SCase

@@ -482,6 +482,47 @@ TEST(Csv, Format_HasAStoredFormAndASummary)
     EXPECT_EQ(format.Summary(true), "; sep, quote=', embedded quotes=doubled, no comments, no header");
 }
 
+TEST(Csv, PsqlsMarkOfALineBreak_JoinsTheCellsLinesAsOne)
+{
+    // psql's aligned output ends each line of a cell but its last with "+" at the column's edge, and writes the next
+    // line of it below, in a line whose other cells are blank; a cell that ends with "+" is written "A+ ".
+    const QStringList lines = {
+        " id | name |    notes",
+        "----+------+------------",
+        "  1 | Rex  | weaned    +",
+        "    |      | late",
+        "  2 | Bo  +| A++",
+        "    | Bo   | two      +",
+        "    |      |          +",
+        "    |      | four",
+        "  3 | Cy  +| A+",
+        "    | Cy   |",
+        "  4 | A+   | A+",
+        "  5 | Ann  |",
+        "(5 rows)",
+    };
+    CCmnCSVFormat format;
+    format.separator = u'|';
+    CCmnCSVRecordReader records(format, lines);
+    CRows rows;
+    QList<int> lineNumbers;
+    while (records.HasMore()) {
+        rows.append(records.ReadRecord());
+        lineNumbers += records.LineNumber();
+    }
+    EXPECT_EQ(rows, CRows({{"id", "name", "notes"},
+                           {"----+------+------------"},
+                           {"1", "Rex", "weaned\nlate"},
+                           {"2", "Bo\nBo", "A+\ntwo\n\nfour"},
+                           {"3", "Cy\nCy", "A+"},
+                           {"4", "A+", "A+"},
+                           {"5", "Ann", ""},
+                           {"(5 rows)"}}));
+    EXPECT_EQ(lineNumbers, QList<int>({1, 2, 3, 5, 9, 11, 12, 13}));
+    // Elsewhere a cell may end with "+", and the next line is a row of its own.
+    EXPECT_EQ(format.ReadRows({"ID|Group", "1|A+", "2|B"}), CRows({{"1", "A+"}, {"2", "B"}}));
+}
+
 TEST(Csv, RulesAndCountsOfTheRows_AreToldFromRowsThatHoldDashes)
 {
     const std::pair<QStringList, bool> cases[] = {

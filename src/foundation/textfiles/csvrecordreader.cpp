@@ -187,6 +187,51 @@ QString DecodeDatabaseEscapes(const QString& field)
     return text;
 }
 
+/// psql's aligned output marks a line of a cell after which the cell goes on, on the next line, with a "+" at the
+/// column's edge, where a cell that itself ends with "+" has a blank. Only after the last cell may blanks follow it.
+constexpr QChar kPsqlMarkOfABreak = u'+';
+constexpr QChar kPsqlSeparator = u'|';
+
+/// Of a cell's line: the line breaks of the cell before it stay.
+QStringView WithoutTrailingBlanks(QStringView text)
+{
+    while (!text.isEmpty() && (text.back() == u' ' || text.back() == u'\t'))
+        text.chop(1);
+    return text;
+}
+
+bool GoesOn(QStringView cell, bool last)
+{
+    return (last ? WithoutTrailingBlanks(cell) : cell).endsWith(kPsqlMarkOfABreak);
+}
+
+/// The cell's line without the mark and the blanks that pad it to the column's width.
+QStringView WithoutTheMark(QStringView cell)
+{
+    return WithoutTrailingBlanks(WithoutTrailingBlanks(cell).chopped(1));
+}
+
+/// For each cell of the line, whether it goes on on the next line; none where none does.
+QList<bool> CellsGoingOn(const QStringList& cells)
+{
+    QList<bool> goingOn;
+    for (qsizetype i = 0; i < cells.size(); ++i)
+        goingOn << GoesOn(cells[i], i + 1 == cells.size());
+    return goingOn.contains(true) ? goingOn : QList<bool>();
+}
+
+/// The next line goes on with the cells that go on, and holds nothing in the others.
+bool GoesOnWith(const QStringList& next, const QList<bool>& goingOn)
+{
+    if (next.size() < 2 || next.size() > goingOn.size())
+        return false;
+    for (qsizetype i = 0; i < next.size(); ++i) {
+        if (!goingOn[i] && !CmnCSVTrimmed(next[i]).isEmpty())
+            return false;
+    }
+    return true;
+}
+
 } // namespace
 
 CCmnCSVRecordReader::CCmnCSVRecordReader(const CCmnCSVFormat& format, CCmnTextFileReader& reader)
@@ -262,7 +307,42 @@ QStringList CCmnCSVRecordReader::ReadRawRecord()
     fields.reserve(m_line.count(m_format.separator) + 1);
     while (m_position <= m_line.size())
         fields += TakeField();
+    if (m_format.separator == kPsqlSeparator && !m_format.databaseEscapes)
+        JoinCellsThatGoOn(fields);
     return m_error.isEmpty() ? fields : QStringList();
+}
+
+/// A cell keeps its mark until the line below shows that it goes on; in the last column, where psql writes no blank
+/// after a cell, a "+" with nothing below it is the cell's own.
+void CCmnCSVRecordReader::JoinCellsThatGoOn(QStringList& fields)
+{
+    QList<bool> goingOn = CellsGoingOn(fields);
+    qint64 characters = m_line.size();
+    while (goingOn.contains(true) && HasLineAhead(0)) {
+        CCmnLineQueue::SCursor ahead = m_linesAhead.Front();
+        const QStringView line = m_linesAhead.Next(ahead);
+        const QStringList next = line.toString().split(kPsqlSeparator);
+        characters += 1 + line.size();
+        if (!GoesOnWith(next, goingOn))
+            return;
+        if (characters > kCmnMostLineCharacters) {
+            EndWithLongRecord();
+            return;
+        }
+        m_linesAhead.TakeFront();
+        ++m_linesTaken;
+        for (qsizetype i = 0; i < goingOn.size(); ++i) {
+            const QString piece = next.value(i);
+            const bool ownMark = i + 1 == fields.size() && CmnCSVTrimmed(piece).isEmpty();
+            if (!goingOn[i] || ownMark) {
+                goingOn[i] = false;
+                continue;
+            }
+            fields[i] = WithoutTheMark(fields[i]).toString() + u'\n';
+            fields[i] += m_format.stripSpaces ? CmnCSVTrimmed(piece) : QStringView(piece);
+            goingOn[i] = GoesOn(piece, i + 1 == next.size());
+        }
+    }
 }
 
 bool CCmnCSVRecordReader::HasLineAhead(qint64 index)

@@ -51,6 +51,9 @@ private:
     void EndWithLongRecord();
     /// With database escapes, a line that ends in an escape goes on on the next.
     void JoinEscapedLineEnds();
+    /// Between pipes, the cells that psql marks as going on are joined with the lines below them that hold nothing
+    /// else.
+    void JoinCellsThatGoOn(QStringList& fields);
     QString TakeField();
     QString TakeUpToSeparator(qsizetype searchFrom);
     /// Nothing unless the next quote in the lines ahead closes the field, or else, where a backslash and quote may
