@@ -123,17 +123,51 @@ TEST_F(DocumentTableImport, UnicodeFiles_KeepTheirAccentsAndLongNumbers)
     }
 }
 
-TEST_F(DocumentTableImport, BytesOfAnotherCharacterSet_AreReported)
+TEST_F(DocumentTableImport, BytesThatNoCharacterOfTheSetReads_AreReportedByTheirLines)
 {
-    // On automatic such a file is read as Windows-1252; here it is read as UTF-8 by choice.
-    Import("ID,Name,Sire,Dam\n1,Rex,,\n2,Zo\xEB,,\n3,\x8Aona,,\n", [](QWizard& wizard) {
-        ClickButton(wizard, "Customize");
-        Choose(&Labelled(wizard, "Character set:"), "UTF-8");
-        Finish(wizard);
-    });
-    EXPECT_EQ(Pedigree().size(), 3);
-    EXPECT_TRUE(
-        opened.messages.value(0).startsWith("2 lines have characters that could not be read (first on line 3)"));
+    // Each read in the set chosen, on a line after the first 10,000 bytes; the codecs give other characters for them
+    // than the replacement character: U+F8F7 for EUC-KR's FF, U+0080 for Big5's 80, the surrogate as it stands.
+    QByteArray plain = "ID,Name,Sire,Dam\n";
+    for (int id = 1; id <= 800; ++id)
+        plain += QByteArray::number(id) + ",Dog,,\n";
+    const auto utf16 = [](const QByteArray& text) {
+        QStringEncoder encoder(QStringEncoder::Utf16LE);
+        return QByteArray(encoder(QString(text)));
+    };
+    struct SCase
+    {
+        const char* charset;
+        QByteArray bytes;
+        const char* message;
+    };
+    const SCase cases[] = {
+        {"UTF-8", plain + "801,Zo\xEB,,\n802,\x8Aona,,\n",
+         "2 lines have characters that could not be read (first on line 802). No character of UTF-8 reads their "
+         "bytes: to keep them, import the file again with another character set, such as Windows-1252."},
+        {"windows-949", plain + "801,\xB0\xA1\xFF\xFF,,\n",
+         "Line 802 has characters that could not be read. No character of Windows-949 reads their bytes: to keep "
+         "them, import the file again with another character set."},
+        {"Big5", plain + "801,\xA4\x40\x80\x80,,\n",
+         "Line 802 has characters that could not be read. No character of Big5 reads their bytes: to keep them, "
+         "import the file again with another character set."},
+        {"UTF-16LE", utf16(plain) + QByteArray::fromHex("3800300031002c0000d82c002c000a00"),
+         "Line 802 has characters that could not be read. No character of UTF-16LE reads their bytes: to keep them, "
+         "import the file again with another character set."},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.charset);
+        Import(c.bytes, [&c](QWizard& wizard) {
+            // The choice of the case before is remembered for the file.
+            for (QCheckBox* box : wizard.currentPage()->findChildren<QCheckBox*>()) {
+                if (PlainCaption(box->text()) == "Customize" && !box->isChecked())
+                    box->click();
+            }
+            Choose(&Labelled(wizard, "Character set:"), c.charset);
+            Finish(wizard);
+        });
+        EXPECT_EQ(Pedigree().size(), 800 + (c.bytes.contains("802,") ? 2 : 1));
+        EXPECT_TRUE(opened.messages.contains(c.message)) << qPrintable(opened.messages.join('\n'));
+    }
 }
 
 TEST_F(DocumentTableImport, ParentsNamedInTheSample_AreFoundBeyondIt)

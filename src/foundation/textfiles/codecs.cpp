@@ -227,7 +227,48 @@ bool IsUtf8Throughout(QByteArrayView bytes, bool cut)
     return true;
 }
 
+/// Of the characters that a codec may give for a byte alone.
+bool IsControlOrPrivate(QChar character)
+{
+    return (character.unicode() >= 0x80 && character.unicode() <= 0x9F) ||
+           character.category() == QChar::Other_PrivateUse;
+}
+
 } // namespace
+
+CCmnUnreadBytes::CCmnUnreadBytes(const QTextCodec* codec)
+{
+    for (int byte = 0x80; codec && byte <= 0xFF; ++byte) {
+        // A line feed ends any character, and is one of its own.
+        const char bytes[] = {char(byte), '\n'};
+        const QString read = codec->toUnicode(bytes, 2);
+        if (read.size() == 2 && read.back() == u'\n' && IsControlOrPrivate(read.front()) &&
+            !m_lonely.contains(read.front()))
+            m_lonely += read.front();
+    }
+}
+
+bool CCmnUnreadBytes::In(QStringView text) const
+{
+    // Most cells are ASCII throughout, which this tells at the speed of memory.
+    char16_t any = 0;
+    for (const QChar character : text)
+        any |= character.unicode();
+    if (any < 0x80)
+        return false;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar character = text[i];
+        if (character.unicode() < 0x80)
+            continue;
+        if (character == QChar::ReplacementCharacter || m_lonely.contains(character))
+            return true;
+        if (character.isHighSurrogate() && !(i + 1 < text.size() && text[i + 1].isLowSurrogate()))
+            return true;
+        if (character.isLowSurrogate() && !(i > 0 && text[i - 1].isHighSurrogate()))
+            return true;
+    }
+    return false;
+}
 
 CCmnAnselCodec* CCmnAnselCodec::Instance()
 {

@@ -5,6 +5,21 @@
 #include <array>
 #include <vector>
 
+/// Tells the characters that a codec gives for bytes that no character of its set reads: the replacement character,
+/// half of a surrogate pair without the other, and what it gives for a byte beyond ASCII alone where that is no
+/// character of the set, as the U+0080 of Big5's 80 and the U+F8F7 of EUC-KR's FF: a control or a private one.
+class CCmnUnreadBytes
+{
+public:
+    /// Without a codec, only the replacement character and the halves of pairs.
+    explicit CCmnUnreadBytes(const QTextCodec* codec = nullptr);
+
+    bool In(QStringView text) const;
+
+private:
+    QString m_lonely; ///< what the codec gives for a lone byte that no character reads
+};
+
 // Qt registers and owns a codec from its construction on, so each exists once: use Instance().
 
 /// ANSEL (ANSI/NISO Z39.47), in which diacritical marks come before their letter. Characters that it lacks are

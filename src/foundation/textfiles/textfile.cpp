@@ -79,6 +79,7 @@ QString CCmnTextFileReader::Open(const CCmnTextEncoding& encoding, QIODevice* de
     if (!codec)
         return UnknownCodecText(encoding);
     m_decoder.reset(codec->makeDecoder());
+    m_unreadBytes = CCmnUnreadBytes(codec);
     if (!m_decoder)
         return "internal error, cannot create text decoder";
 
@@ -91,6 +92,7 @@ QString CCmnTextFileReader::Open(const CCmnTextEncoding& encoding, QIODevice* de
 
 void CCmnTextFileReader::OpenText(ECmnLineEnding lineEnding, const QString& text)
 {
+    m_unreadBytes = CCmnUnreadBytes();
     m_lineEnding = lineEnding;
     m_device = nullptr;
     m_buffer = text;

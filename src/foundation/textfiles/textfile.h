@@ -37,6 +37,8 @@ public:
 
     /// Why the device could not be read to its end; empty while all is well.
     const QString& Error() const { return m_error; }
+    /// Tells the characters of the lines that stand for bytes that no character of the set reads.
+    const CCmnUnreadBytes& UnreadBytes() const { return m_unreadBytes; }
     /// Ends the lines with the error, as where their reader finds a record of them longer than any file's.
     void EndWithError(const QString& error);
 
@@ -45,6 +47,7 @@ private:
     bool AppendUpTo(QChar terminator, QString& line);
 
     std::unique_ptr<QTextDecoder> m_decoder;
+    CCmnUnreadBytes m_unreadBytes;
     ECmnLineEnding m_lineEnding = ECmnLineEnding::LF;
     QIODevice* m_device = nullptr; ///< null once there is nothing more to read from it
     QString m_buffer;

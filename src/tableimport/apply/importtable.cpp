@@ -57,11 +57,6 @@ QString CharsetMessage(const CCmnTextEncoding& encoding)
     return CmnFill("The file is not UTF-8, so it was read as %1.", CmnCharsetTitle(name));
 }
 
-bool HasUndecodedBytes(const QString& cell)
-{
-    return cell.contains(QChar::ReplacementCharacter);
-}
-
 /// %1 is the number of lines, %2 the first of them, %3 the detail.
 QString CountedLinesMessage(const QList<int>& lines, const QString& one, const QString& many, const QString& detail)
 {
@@ -123,8 +118,8 @@ class CTableImporter
 {
 public:
     CTableImporter(CBioReg& reg, const CBioImportCols& cols, const SBioImportFieldIds& fieldIds,
-                   CCmnProgressDialog* progress)
-        : m_reg(reg), m_cols(cols), m_fieldIds(fieldIds), m_progress(progress)
+                   const CCmnTextEncoding& encoding, CCmnProgressDialog* progress)
+        : m_reg(reg), m_cols(cols), m_fieldIds(fieldIds), m_encoding(encoding), m_progress(progress)
     {}
 
     /// Returns an error text; the register is then still empty.
@@ -238,6 +233,7 @@ private:
     CBioReg& m_reg;
     const CBioImportCols& m_cols;
     const SBioImportFieldIds& m_fieldIds;
+    const CCmnTextEncoding& m_encoding;
     const CProgress m_progress;
     const qsizetype m_sexPosition = m_cols.Position(EBioImportColKind::Sex);
     const qsizetype m_idPosition = m_cols.Position(EBioImportColKind::AnimalId);
@@ -352,7 +348,7 @@ bool CTableImporter::ReadRows(CCmnTextFileReader& reader, const CCmnCSVFormat& f
         }
         if (cells.isEmpty() && !records.NamedTheSeparator())
             m_commentLines << line;
-        if (std::ranges::any_of(cells, HasUndecodedBytes))
+        if (std::ranges::any_of(cells, [&reader](const QString& cell) { return reader.UnreadBytes().In(cell); }))
             m_undecodedLines << line;
     }
     if (records.Cancelled())
@@ -538,10 +534,13 @@ void CTableImporter::ReportUndecodedLines()
 {
     if (m_undecodedLines.isEmpty())
         return;
+    const QString charset = CmnTextCodecNameForEncodingName(m_encoding.charset);
     m_messages << CountedLinesMessage(
         m_undecodedLines, "Line %2 has characters that could not be read. %3",
         "%1 lines have characters that could not be read (first on line %2). %3",
-        "To keep them, import the file again with another character set, such as windows-1252");
+        CmnFill("No character of %1 reads their bytes: to keep them, import the file again with another character "
+                "set%2.",
+                CmnCharsetTitle(charset), charset == "UTF-8" ? ", such as Windows-1252" : ""));
 }
 
 /// Such a line may have been meant as a row, as a first cell "#3" would be.
@@ -1177,7 +1176,7 @@ SImportResult ImportRows(CBioReg& reg, const CBioImportCols& cols, const SBioImp
                          CCmnProgressDialog* progress, CCmnTextFileReader& reader, const CCmnCSVFormat& format,
                          const CCmnTextEncoding& encoding, const QIODevice& device, QStringList& messages)
 {
-    std::optional<CTableImporter> importer(std::in_place, reg, cols, fieldIds, progress);
+    std::optional<CTableImporter> importer(std::in_place, reg, cols, fieldIds, encoding, progress);
     qint64 rows = 0;
     QString error;
     const bool ranOut = CmnRanOutOfMemory([&] {
