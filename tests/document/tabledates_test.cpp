@@ -166,6 +166,33 @@ TEST_F(TableDates, DatesThatNoOneFormatReads_AreCountedOnThePageAndInTheMessages
         ASSERT_EQ(DateOfBirth(animal), animal > 210 ? "0.0.0" : Described(birth(animal))) << animal;
 }
 
+TEST_F(TableDates, DatesOfAJapaneseEra_AreReadWithinTheEra_AndThoseOutsideItAreToldAndLeftOut)
+{
+    // The first rows, which the sample holds, in the ISO form; then, beyond it, the eras' own dates.
+    const auto birth = [](int animal) -> SBirth {
+        switch (animal) {
+        case 201: return {QString::fromUtf16(u"明治45年7月29日"), QDate(1912, 7, 29)};
+        case 202: return {QString::fromUtf16(u"令和元年4月30日"), {}};
+        case 203: return {QString::fromUtf16(u"昭和64年1月8日"), {}};
+        case 204: return {QString::fromUtf16(u"平成元年1月8日"), QDate(1989, 1, 8)};
+        default: return {BirthDay(animal).toString(Qt::ISODate), BirthDay(animal)};
+        }
+    };
+    Import(Studbook(birth), "import-columns-dates-eras");
+    EXPECT_EQ(
+        opened.messages,
+        QStringList({"Column 6 (Date of Birth), 2 values could not be converted, ignored (first on line 203)",
+                     QString::fromUtf16(u"Column 6 (Date of Birth), 2 dates fall outside the Japanese eras that "
+                                        u"they count in, and were left out, such as '令和元年4月30日' (first on "
+                                        u"line 203), as 令和 began on 2019-05-01"),
+                     QString::fromUtf16(u"Column 6 (Date of Birth), 2 dates are written otherwise than "
+                                        u"yyyy-mm-dd, and were read as they are written, such as '明治45年7月29日' "
+                                        u"(first on line 202)")}))
+        << qPrintable(opened.messages.join('\n'));
+    for (int animal = 1; animal <= kAnimals; ++animal)
+        ASSERT_EQ(DateOfBirth(animal), birth(animal).day.isValid() ? Described(birth(animal)) : "0.0.0") << animal;
+}
+
 TEST_F(TableDates, BirthYearsUnderTheirOwnHeading_AreBirths_WhileAYearOfSomethingElseIsAField)
 {
     // A racing list or a statistics export of 400 animals, whose late parents stand past the sample, and the year of

@@ -537,8 +537,11 @@ void DatesInOtherForms(CRows& rows, int s, const SCorpusLayout& layout)
     }
     rows[s + 7].born = QDate(2005, 1, 6);
     rows[s + 7].bornWritten = QString::fromUtf16(u"平成17年1月6日");
-    rows[s + 9].born = {};
-    rows[s + 9].bornCell = QString::fromUtf16(u"明治30年1月6日");
+    rows[s + 9].born = QDate(1897, 1, 6);
+    rows[s + 9].bornWritten = QString::fromUtf16(u"明治30年1月6日");
+    // A day before its era began.
+    rows[s + 11].born = {};
+    rows[s + 11].bornCell = QString::fromUtf16(u"令和元年4月30日");
 }
 
 void LateLineFeeds(CRows& rows, int s, const SCorpusLayout&)
@@ -1181,6 +1184,7 @@ void DescribeMessages(const SCorpusLayout& layout, const CRows& rows, const std:
 {
     QList<int> commentLines;
     QList<int> unreadableDateLines;
+    QList<int> outsideTheirEraLines; ///< Of dates of Japanese eras that fall outside them.
     QList<int> otherFormLines;
     QList<int> layoutOrderLines;
     QList<int> repeatedHeaderLines;
@@ -1192,6 +1196,8 @@ void DescribeMessages(const SCorpusLayout& layout, const CRows& rows, const std:
             commentLines << line;
         if (!rows[row].bornCell.isEmpty())
             unreadableDateLines << line;
+        if (rows[row].bornCell.contains(u'元'))
+            outsideTheirEraLines << line;
         else if (!rows[row].bornWritten.isEmpty())
             (rows[row].bornInLayoutOrder ? layoutOrderLines : otherFormLines) << line;
         if (rows[row].sex == '?' && (*layout.unknownSex || !rows[row].sexCell.isEmpty()))
@@ -1247,6 +1253,13 @@ void DescribeMessages(const SCorpusLayout& layout, const CRows& rows, const std:
                                   .arg(lines->first());
     }
     // Counted, naming the first.
+    if (!outsideTheirEraLines.isEmpty()) {
+        table.messages
+            << QString("^Column \\d+ \\(Date of Birth\\), %1 dates? falls? outside the Japanese eras?\\b.*\\bline "
+                       "%2\\b.*\\bbegan on ")
+                   .arg(outsideTheirEraLines.size())
+                   .arg(outsideTheirEraLines.first());
+    }
     if (!unreadableDateLines.isEmpty()) {
         table.messages << QString("(?i)\\b%1 values?\\b.*\\bline %2\\b")
                               .arg(unreadableDateLines.size())

@@ -156,6 +156,9 @@ private:
     std::map<int, QList<int>> LinesByColumn(QList<int> SBioImportRow::*positions) const;
     void ReportTooLongCells();
     void ReportUnconvertedCells();
+    /// Such as 令和元年4月30日, a day before Reiwa began.
+    void NoteDatesOutsideTheirEra(const SBioImportRow& row, const QStringList& cells);
+    void ReportDatesOutsideTheirEra();
     /// Of the Sex column's cells on those lines, each word with its rows, the most written first.
     static QList<SBioImportWordRows> SexWordsOfLines(const QList<int>& lines,
                                                      const std::unordered_map<int, QString>& words);
@@ -262,6 +265,8 @@ private:
         QString first;
     };
     std::map<std::pair<int, EBioImportDateForm>, SDatesInOtherForm> m_datesInOtherForms;
+    /// The same of the dates of Japanese eras that fall outside them, by column, with why the first does.
+    std::map<int, std::pair<SDatesInOtherForm, QString>> m_datesOutsideTheirEra;
     /// The cells of the Sex column that say that the animal is neutered, by the line of their row.
     std::unordered_map<int, QString> m_neuteredWords;
     bool m_spayedFemales = false; ///< The Sex column has a word of its own for spayed females.
@@ -297,6 +302,7 @@ QString CTableImporter::Run(CCmnTextFileReader& reader, const CCmnCSVFormat& for
     ReportLinesWithCellsBeyondTheColumns();
     ReportTooLongCells();
     ReportUnconvertedCells();
+    ReportDatesOutsideTheirEra();
     ReportDatesInOtherForms();
     SettleDates();
     ReportUndecodedLines();
@@ -377,6 +383,7 @@ void CTableImporter::ReadRow(const CBioImportRowReader& rowReader, int lineNumbe
         if (dates.count++ == 0)
             dates = {1, lineNumber, CmnCSVCellText(cells[position])};
     }
+    NoteDatesOutsideTheirEra(m_rows.back(), cells);
     if (m_sexPosition >= 0 && m_rows.back().unconvertedColumns.contains(m_sexPosition))
         m_unconvertedSexWords[lineNumber] = CmnCSVCellText(cells[m_sexPosition]);
     if (m_rows.back().neutered)
@@ -476,6 +483,35 @@ void CTableImporter::ReportUnconvertedCells()
         if (m_cols.columns[position].kind == EBioImportColKind::Sex)
             message += ": " + BioImportWordRowsText(SexWordsOfLines(lines, m_unconvertedSexWords));
         m_messages << message;
+    }
+}
+
+void CTableImporter::NoteDatesOutsideTheirEra(const SBioImportRow& row, const QStringList& cells)
+{
+    for (const int position : row.unconvertedColumns) {
+        if (m_cols.columns[position].dataType != EBioImportColDataType::Date)
+            continue;
+        const QString cell = CmnCSVCellText(cells[position]);
+        if (const QString why = BioImportDateOutsideItsEra(cell); !why.isEmpty()) {
+            auto& [dates, firstWhy] = m_datesOutsideTheirEra[position];
+            if (dates.count++ == 0) {
+                dates = {1, row.lineNumber, cell};
+                firstWhy = why;
+            }
+        }
+    }
+}
+
+void CTableImporter::ReportDatesOutsideTheirEra()
+{
+    for (const auto& [position, outside] : m_datesOutsideTheirEra) {
+        const auto& [dates, why] = outside;
+        m_messages << CmnFill(dates.count == 1 ? "Column %1 (%2), 1 date falls outside the Japanese era that it counts "
+                                                 "in, and was left out: '%4' (line %5), as %6"
+                                               : "Column %1 (%2), %3 dates fall outside the Japanese eras that they "
+                                                 "count in, and were left out, such as '%4' (first on line %5), as %6",
+                              position + 1, ColumnName(position), CmnThousandsText64(dates.count), dates.first,
+                              dates.firstLine, why);
     }
 }
 

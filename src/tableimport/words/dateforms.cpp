@@ -2,6 +2,7 @@
 #include "tableimport/words/dateformat.h"
 
 #include "foundation/dates/calendars.h"
+#include "foundation/text/fill.h"
 
 #include <QLocale>
 #include <QRegularExpression>
@@ -15,19 +16,22 @@ constexpr std::array<QStringView, 3> kYearMonthDayMarks[] = {{u"年", u"月", u"
 /// The year of an era that is its first, 元年.
 constexpr QStringView kFirstYearOfAnEra = u"元";
 
-/// The eras of Japan since 1912, each with its first year as the Gregorian calendar counts it, and the first year of
-/// the next one, which its last year may reach; a date of an earlier era is not read.
+/// The eras of Japan since 1868, each with its first day as the Gregorian calendar counts it; each lasts to the day
+/// before the next began. Meiji is counted from the first day of 1868, as its years are; a date of an earlier era is
+/// not read.
 struct SJapaneseEra
 {
     QStringView name;
     int firstYear;
-    int nextFirstYear;
+    int firstMonth;
+    int firstDay;
 };
 constexpr SJapaneseEra kJapaneseEras[] = {
-    {u"大正", 1912, 1926}, // Taishō
-    {u"昭和", 1926, 1989}, // Shōwa
-    {u"平成", 1989, 2019}, // Heisei
-    {u"令和", 2019, 0},    // Reiwa, the present one
+    {u"明治", 1868, 1, 1},   // Meiji
+    {u"大正", 1912, 7, 30},  // Taishō
+    {u"昭和", 1926, 12, 25}, // Shōwa
+    {u"平成", 1989, 1, 8},   // Heisei
+    {u"令和", 2019, 5, 1},   // Reiwa, the present one
 };
 
 constexpr QStringView kSeparators = u"-/. ";
@@ -64,8 +68,18 @@ CCmnDate GregorianDate(int day, int month, int year)
     return date;
 }
 
-/// Of an era such as 平成17: the Gregorian year; 0 where the text begins with no era of those known.
-int EraYear(QStringView& text)
+/// The date, as far as it is known, falls within the era's days.
+bool WithinEra(const CCmnDate& date, const SJapaneseEra& era)
+{
+    const auto firstDay = [](const SJapaneseEra& e) {
+        return CmnGregorianToDayNumber(e.firstDay, e.firstMonth, e.firstYear);
+    };
+    const bool last = &era == std::end(kJapaneseEras) - 1;
+    return date.LastDay() >= firstDay(era) && (last || date.FirstDay() < firstDay(*(&era + 1)));
+}
+
+/// Of an era such as 平成17: the era and the Gregorian year; none where the text begins with no era of those known.
+std::pair<const SJapaneseEra*, int> EraYear(QStringView& text)
 {
     for (const SJapaneseEra& era : kJapaneseEras) {
         if (!text.startsWith(era.name))
@@ -78,21 +92,28 @@ int EraYear(QStringView& text)
         } else {
             year = TakeNumber(rest).first;
         }
-        const int gregorian = era.firstYear + year - 1;
-        if (year < 1 || (era.nextFirstYear > 0 && gregorian > era.nextFirstYear))
-            return 0;
+        if (year < 1)
+            return {};
         text = rest;
-        return gregorian;
+        return {&era, era.firstYear + year - 1};
     }
-    return 0;
+    return {};
 }
 
-/// 2005年1月6日, 平成17年1月6日, 2005년 1월 6일; the day, or the month and the day, may be left out.
-CCmnDate EastAsianDate(const QString& text)
+/// A date as East Asia writes it, and the era whose years it counts; null for none.
+struct SEastAsianDate
+{
+    CCmnDate date;
+    const SJapaneseEra* era = nullptr;
+};
+
+/// 2005年1月6日, 平成17年1月6日, 2005년 1월 6일; the day, or the month and the day, may be left out. The date may fall
+/// outside its era.
+SEastAsianDate EastAsianDateOfAnyEra(const QString& text)
 {
     for (const auto& marks : kYearMonthDayMarks) {
         QStringView rest = text;
-        int year = EraYear(rest);
+        auto [era, year] = EraYear(rest);
         if (year == 0) {
             const auto [number, digits] = TakeNumber(rest);
             year = digits == 4 ? number : 0;
@@ -109,9 +130,21 @@ CCmnDate EastAsianDate(const QString& text)
                 return {};
             rest = TakeSpaces(rest.sliced(marks[i + 1].size()));
         }
-        return rest.isEmpty() ? GregorianDate(parts[1], parts[0], year) : CCmnDate();
+        return {rest.isEmpty() ? GregorianDate(parts[1], parts[0], year) : CCmnDate(), era};
     }
     return {};
+}
+
+CCmnDate EastAsianDate(const QString& text)
+{
+    const SEastAsianDate read = EastAsianDateOfAnyEra(text);
+    return !read.era || read.date.IsEmpty() || WithinEra(read.date, *read.era) ? read.date : CCmnDate();
+}
+
+QString IsoDate(int dayNumber)
+{
+    const SCmnCalendarDate date = CmnDayNumberToGregorian(dayNumber);
+    return QDate(date.year, date.month, date.day).toString(Qt::ISODate);
 }
 
 /// 2019-04-03, 2005/1/6, 2019.04, and as Hungarians write it, 1995.01.11. or 1995. 01. 11.: the year of four digits
@@ -196,8 +229,9 @@ constexpr SJapaneseEraLetter kJapaneseEraLetters[] = {
     {u'M', u"明治"}, {u'T', u"大正"}, {u'S', u"昭和"}, {u'H', u"平成"}, {u'R', u"令和"},
 };
 
-/// H2.1.3, S63.4.1, R1/5: the era's letter, its year, the month and the day, read as the era's marks write them.
-CCmnDate DateWithEraLetter(const QString& text)
+/// H2.1.3, S63.4.1, R1/5: the era's letter, its year, the month and the day, as the era's marks write them,
+/// 平成2年1月3日; empty for another text.
+QString WithEraMarks(const QString& text)
 {
     static const QRegularExpression kShape(R"(^([A-Za-z])(\d{1,2})([-/.])(\d{1,2})(?:\3(\d{1,2}))?$)");
     const QRegularExpressionMatch match = kShape.match(text);
@@ -213,7 +247,13 @@ CCmnDate DateWithEraLetter(const QString& text)
         if (const QString number = match.captured(part == 0 ? 2 : part + 3); !number.isEmpty())
             written += QString::number(number.toInt()) + marks[part].toString();
     }
-    return EastAsianDate(written);
+    return written;
+}
+
+CCmnDate DateWithEraLetter(const QString& text)
+{
+    const QString written = WithEraMarks(text);
+    return written.isEmpty() ? CCmnDate() : EastAsianDate(written);
 }
 
 /// 43536 or 43536.5: the days since 30 December 1899, as spreadsheets count them, with the time as the fraction. Only
@@ -251,6 +291,22 @@ QString WithoutApproximation(const QString& text)
 }
 
 } // namespace
+
+QString BioImportDateOutsideItsEra(const QString& cell)
+{
+    const QString text = CmnWithoutTimeOfDay(cell.trimmed());
+    const QString written = WithEraMarks(text);
+    const SEastAsianDate read = EastAsianDateOfAnyEra(written.isEmpty() ? text : written);
+    if (!read.era || read.date.IsEmpty() || WithinEra(read.date, *read.era))
+        return {};
+    const SJapaneseEra& era = *read.era;
+    const int firstDay = CmnGregorianToDayNumber(era.firstDay, era.firstMonth, era.firstYear);
+    if (read.date.LastDay() < firstDay)
+        return CmnFill("%1 began on %2", era.name.toString(), IsoDate(firstDay));
+    const SJapaneseEra& next = *(&era + 1);
+    return CmnFill("%1 ended on %2", era.name.toString(),
+                   IsoDate(CmnGregorianToDayNumber(next.firstDay, next.firstMonth, next.firstYear) - 1));
+}
 
 CBioImportDateReader::CBioImportDateReader(const QString& pattern)
     : m_pattern(pattern), m_fullest(CmnExpandDatePattern(pattern).value(0))

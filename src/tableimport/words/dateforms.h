@@ -20,6 +20,10 @@ struct SBioImportDate
     EBioImportDateForm form = EBioImportDateForm::Column;
 };
 
+/// Where the cell is a date of a Japanese era that falls outside the era's days, as 令和元年4月30日 does, when and how
+/// the era began or ended, as "令和 began on 2019-05-01"; else empty.
+QString BioImportDateOutsideItsEra(const QString& cell);
+
 /// Reads the cells of a column of dates as the import stores them. A cell that the column's format does not read is
 /// read in a form that cannot be taken two ways, such as 2019-04-03 among 03.04.2019, 3 May 1990 or 2005年1月6日;
 /// one that could be, such as 03-01-90, follows the order of day and month of the column's format. A whole number
