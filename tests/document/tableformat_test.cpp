@@ -380,6 +380,29 @@ TEST_F(TableFormat, Utf16WithoutAMark_IsReadAlsoWithCharactersWhoseLowByteIsZero
     }
 }
 
+TEST_F(TableFormat, Utf16WithoutAMark_OfKanjiNamesWithZeroLowBytes_IsReadInIt)
+{
+    // 一 (U+4E00) has a zero low byte: in little-endian as many zero bytes stand on that side as on the other.
+    const QString names[] = {"一郎一", "健一一", "一二一", "誠一一", "一一"};
+    QString text = "番号,名前,父,母\r\n";
+    QStringList expected;
+    for (int id = 1; id <= 2000; ++id) {
+        const bool founder = id <= 2;
+        const QString name = names[id % 5];
+        text += CmnFill("%1,%2,%3,%4\r\n", id, name, founder ? "" : "1", founder ? "" : "2");
+        expected << name + " < " + (founder ? "" : names[1]) + " x " + (founder ? "" : names[2]);
+    }
+    for (const auto& [encoding, charset] :
+         {std::pair(QStringEncoder::Utf16LE, "UTF-16LE"), std::pair(QStringEncoder::Utf16BE, "UTF-16BE")}) {
+        SCOPED_TRACE(charset);
+        QStringEncoder encoder(encoding);
+        Import(QByteArray(encoder(text)));
+        EXPECT_EQ(shown.charset, charset);
+        EXPECT_EQ(Pedigree(), expected);
+        EXPECT_EQ(opened.messages, QStringList());
+    }
+}
+
 TEST_F(TableFormat, Utf32WithItsMark_AndUtf16WithoutOneOfChineseNames_AreReadInThem)
 {
     QString text = "ID,Name,Sire,Dam\r\n1,花子太郎,,\r\n2,雪姫黒王さくら,,\r\n";
