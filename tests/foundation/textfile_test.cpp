@@ -620,3 +620,17 @@ TEST(Codecs, Ascii_CarriesEightBits)
     EXPECT_EQ(codec->toUnicode("\xE9"), "é");
     EXPECT_EQ(codec->fromUnicode(QString("é€")), "\xE9?");
 }
+
+TEST(Codecs, OwnCodecs_TakeNoNumberOfTheRegisteredSets)
+{
+    // Once they exist, Qt finds a set by its number among them first: IBM850 and IBM437 are 2009 and 2011.
+    std::vector<const QTextCodec*> own = {CCmnAnselCodec::Instance(), CCmnAsciiCodec::Instance()};
+    own.insert(own.end(), CCmnMixedUtf8Codec::All().begin(), CCmnMixedUtf8Codec::All().end());
+    for (const char* name : {"IBM850", "IBM437", "IBM852", "hp-roman8", "windows-1250", "UTF-8"}) {
+        const QTextCodec* codec = QTextCodec::codecForName(name);
+        ASSERT_TRUE(codec) << name;
+        EXPECT_EQ(QTextCodec::codecForMib(codec->mibEnum()), codec) << name;
+    }
+    for (const QTextCodec* codec : own)
+        EXPECT_EQ(QTextCodec::codecForMib(codec->mibEnum()), codec) << codec->name().constData();
+}

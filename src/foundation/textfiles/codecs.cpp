@@ -355,15 +355,15 @@ const std::vector<CCmnMixedUtf8Codec*>& CCmnMixedUtf8Codec::All()
 {
     // The numbers are stored nowhere; the names are, in the settings of an import.
     static const std::vector<CCmnMixedUtf8Codec*> codecs = [] {
-        constexpr std::pair<const char*, int> kOthers[] = {
-            {"windows-1252", 2002}, {"macintosh", 2003},    {"windows-1251", 2004}, {"KOI8-R", 2005},
-            {"ISO-8859-5", 2006},   {"windows-1250", 2007}, {"ISO-8859-2", 2008},   {"windows-1253", 2009},
-            {"ISO-8859-7", 2010},   {"windows-1254", 2011}, {"ISO-8859-9", 2012},   {"windows-1257", 2013},
-            {"ISO-8859-13", 2014},  {"ISO-8859-4", 2015},
+        constexpr const char* kOthers[] = {
+            "windows-1252", "macintosh",  "windows-1251", "KOI8-R",     "ISO-8859-5",   "windows-1250", "ISO-8859-2",
+            "windows-1253", "ISO-8859-7", "windows-1254", "ISO-8859-9", "windows-1257", "ISO-8859-13",  "ISO-8859-4",
         };
+        // After ANSEL's and ASCII's.
+        int mib = kCmnOwnCodecsFirstMib + 2;
         std::vector<CCmnMixedUtf8Codec*> all;
-        for (const auto& [other, mib] : kOthers)
-            all.push_back(new CCmnMixedUtf8Codec(("UTF-8/" + QByteArray(other)).constData(), mib, other));
+        for (const char* other : kOthers)
+            all.push_back(new CCmnMixedUtf8Codec(("UTF-8/" + QByteArray(other)).constData(), mib++, other));
         return all;
     }();
     return codecs;

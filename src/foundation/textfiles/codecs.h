@@ -20,6 +20,11 @@ private:
     QString m_lonely; ///< what the codec gives for a lone byte that no character reads
 };
 
+/// The numbers of the program's own codecs begin here, beyond those of the registered character sets: Qt finds a
+/// set by its number among the codecs made first, so that one of the registered numbers would hide that set, as 2009
+/// hid IBM850.
+constexpr int kCmnOwnCodecsFirstMib = 3000;
+
 // Qt registers and owns a codec from its construction on, so each exists once: use Instance().
 
 /// ANSEL (ANSI/NISO Z39.47), in which diacritical marks come before their letter. Characters that it lacks are
@@ -30,7 +35,7 @@ public:
     static CCmnAnselCodec* Instance();
 
     QByteArray name() const override { return "ANSEL"; }
-    int mibEnum() const override { return 2000; }
+    int mibEnum() const override { return kCmnOwnCodecsFirstMib; }
 
 protected:
     QString convertToUnicode(const char* bytes, int length, ConverterState* state) const override;
@@ -47,7 +52,7 @@ public:
     static CCmnAsciiCodec* Instance();
 
     QByteArray name() const override { return "ASCII"; }
-    int mibEnum() const override { return 2001; }
+    int mibEnum() const override { return kCmnOwnCodecsFirstMib + 1; }
 
 protected:
     QString convertToUnicode(const char* bytes, int length, ConverterState* state) const override;
