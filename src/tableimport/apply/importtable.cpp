@@ -138,7 +138,7 @@ private:
         bool isParent = false;
         bool hasRow = false;
     };
-    using CAnimals = std::unordered_map<CBioImportId, SAnimal>;
+    using CAnimals = TBioImportIdMap<SAnimal>;
 
     // Those that return a bool are false when cancelled.
     bool ReadRows(CCmnTextFileReader& reader, const CCmnCSVFormat& format, const QIODevice& device);
@@ -208,7 +208,6 @@ private:
     void ReportOwnNames(const std::vector<SNameMention>& mentions);
     void ReportNameOfSeveralRows(const SRowsOfName& named, const std::vector<SNameMention>& mentions);
     bool CollectIds();
-    void SortIds();
     void AddAnimals();
     void LinkParents();
     /// A neutered animal is of the sex that its offspring show; else male where the spayed females have a word of their
@@ -224,6 +223,7 @@ private:
     void ReportContradictions(int animalsOfRows);
     void GatherNames();
     void NameAnimals();
+    void NameTheUnnamed(std::vector<CAnimals::value_type*>& unnamed);
     static bool IsRecordNumber(const CBioImportId& id, const SAnimal& animal);
     /// Whether a field keeps their IDs or not.
     void ReportUnknownNames(int count);
@@ -274,7 +274,6 @@ private:
     std::vector<STakenFor> m_takenWithoutSlips;
     QStringList m_header; ///< Empty where the table has no header line.
     CAnimals m_animals;
-    std::vector<CAnimals::value_type*> m_animalsInIdOrder;
     qsizetype m_parents = 0; ///< The different animals that rows name as parents.
     QStringList m_messages;
 };
@@ -308,7 +307,6 @@ QString CTableImporter::Run(CCmnTextFileReader& reader, const CCmnCSVFormat& for
     ReportUndecodedLines();
     ReportCommentLines(format.comment);
     ReportRepeatedHeaderLines();
-    SortIds();
     AddAnimals();
     LinkParents();
     TakeSexesFromParents();
@@ -395,9 +393,9 @@ void CTableImporter::ReadRow(const CBioImportRowReader& rowReader, int lineNumbe
 
 void CTableImporter::DropLoneLines()
 {
-    if (!m_loneLines.Keeps())
+    if (!m_loneLines.KeepsAny())
         return;
-    std::unordered_set<CBioImportId> parents;
+    CBioImportIdSet parents;
     std::unordered_set<QString> parentNames;
     for (const SBioImportRow& row : m_rows) {
         for (const EBioSex side : kSides) {
@@ -438,7 +436,7 @@ void CTableImporter::DropRowsWithoutId()
 
 bool CTableImporter::DropRowsWithDuplicateId()
 {
-    std::unordered_set<CBioImportId> seen(m_rows.size());
+    CBioImportIdSet seen(m_rows.size());
     const bool finished = VisitRows("Detecting duplicate IDs...", [&](SBioImportRow& row) {
         if (seen.insert(*row.animal.id).second)
             return;
@@ -772,7 +770,7 @@ void CTableImporter::FindParentsWrittenOtherwise()
 void CTableImporter::FindIdsWrittenOtherwise(std::vector<STakenFor>& byLeadingId)
 {
     // Of the IDs that name no row, and are no word for unknown, the row that each names otherwise.
-    std::unordered_map<CBioImportId, std::pair<const CBioImportId*, bool>> rowOf; // and whether by its leading ID
+    TBioImportIdMap<std::pair<const CBioImportId*, bool>> rowOf; // and whether by its leading ID
     CRowsWithoutSlips slipped(m_cols.cs);
     std::vector<std::pair<const CBioImportId*, QString>> bySlips;
     for (const auto& [id, animal] : m_animals) {
@@ -944,14 +942,6 @@ bool CTableImporter::CollectIds()
     });
 }
 
-void CTableImporter::SortIds()
-{
-    m_progress.StartPhase("Sorting IDs...", 1);
-    for (CAnimals::value_type& entry : m_animals)
-        m_animalsInIdOrder.push_back(&entry);
-    std::ranges::sort(m_animalsInIdOrder, {}, &CAnimals::value_type::first);
-}
-
 void CTableImporter::AddAnimals()
 {
     for (const SBioImportRow& row : m_rows) {
@@ -1114,22 +1104,38 @@ void CTableImporter::GatherNames()
 void CTableImporter::NameAnimals()
 {
     const bool hasNames = m_cols.Find(EBioImportColKind::Name);
-    int unnamed = 0;
+    std::vector<CAnimals::value_type*> unnamed;
     int notKept = 0;
     int firstLineNotKept = std::numeric_limits<int>::max();
-    for (CAnimals::value_type* entry : m_animalsInIdOrder) {
-        auto& [id, animal] = *entry;
+    for (CAnimals::value_type& entry : m_animals) {
+        auto& [id, animal] = entry;
         if (animal.name.isEmpty()) {
-            animal.name = hasNames ? CmnFill("Unknown-%1", ++unnamed) : animal.written.Text(id);
+            if (hasNames)
+                unnamed.push_back(&entry);
+            else
+                animal.name = animal.written.Text(id);
         } else if (hasNames && !IsRecordNumber(id, animal) && !IsNameKey(id)) {
             ++notKept;
             firstLineNotKept = std::min(firstLineNotKept, animal.lineNumber);
         }
         m_reg.FindRecord(animal.recNo)->name = animal.name;
     }
-    ReportUnknownNames(unnamed);
+    NameTheUnnamed(unnamed);
     if (m_fieldIds.inputId == 0)
         ReportIdsNotKept(notKept, firstLineNotKept);
+}
+
+/// "Unknown-1", "Unknown-2" in the order of their IDs: only these need sorting, which a million IDs would make slow.
+void CTableImporter::NameTheUnnamed(std::vector<CAnimals::value_type*>& unnamed)
+{
+    m_progress.StartPhase("Sorting IDs...", 1);
+    std::ranges::sort(unnamed, {}, &CAnimals::value_type::first);
+    for (int number = 0; CAnimals::value_type * entry : unnamed) {
+        SAnimal& animal = entry->second;
+        animal.name = CmnFill("Unknown-%1", ++number);
+        m_reg.FindRecord(animal.recNo)->name = animal.name;
+    }
+    ReportUnknownNames(int(unnamed.size()));
 }
 
 bool CTableImporter::IsRecordNumber(const CBioImportId& id, const SAnimal& animal)

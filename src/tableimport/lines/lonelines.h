@@ -31,6 +31,8 @@ public:
     bool Add(int line, const QStringList& cells);
     /// The lone lines are kept.
     bool Keeps() const { return !m_givenUp; }
+    /// Some line is kept among the lone lines.
+    bool KeepsAny() const { return !m_givenUp && !m_lone.isEmpty(); }
 
     /// Once the table has been read: the lone lines that hold no animal, in their order, where `named` tells whether a
     /// parent's cell names the lone line's cell.

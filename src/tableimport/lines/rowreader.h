@@ -7,10 +7,23 @@
 #include "tableimport/words/dateforms.h"
 
 #include <memory>
+#include <unordered_map>
+#include <unordered_set>
 #include <variant>
 
 /// How a table identifies an animal: by number or by text, the same throughout the table.
 using CBioImportId = std::variant<qint64, QString>;
+
+/// For the sets and maps of a table's IDs. The standard library keeps beside each entry a hash that is not declared
+/// noexcept, as this one is not: finding an ID then compares the texts only of IDs of the same hash, rather than
+/// reading, and hashing again, the text of every ID in its bucket, which is most of the time that a million IDs take.
+struct SBioImportIdHash
+{
+    std::size_t operator()(const CBioImportId& id) const { return std::hash<CBioImportId>()(id); }
+};
+template<class Value>
+using TBioImportIdMap = std::unordered_map<CBioImportId, Value, SBioImportIdHash>;
+using CBioImportIdSet = std::unordered_set<CBioImportId, SBioImportIdHash>;
 
 /// An ID as a cell writes it, trimmed. A number written as the number writes itself, as most are, keeps no text of its
 /// own, which spares a million rows of numbers some 140 MB.
