@@ -24,8 +24,6 @@ struct SFigure
     ETime time = ETime::Processor;
     /// A machine with fewer cores shows the ratio without holding it to the limit.
     int leastCores = 1;
-    /// When given, the figure is what the measurement adds to this one, against the other.
-    const char* added = nullptr;
 };
 
 /// The cores from which all threads make the deep inbreeding figures a third of those of one thread.
@@ -40,9 +38,10 @@ constexpr SFigure kFigures[] = {
     {"growth of import", "import/100000", "import/10000", 14},
     {"growth of export", "export/100000", "export/10000", 14},
     {"growth of columns", "columns/100000-columns", "columns/10000-columns", 15},
+    {"growth of a herd", "herd/1000000-herd", "herd/100000-herd", 11},
     {"inbreeding 24", "inbreeding24/100000", "export/100000", 1.5},
     {"inbreeding 8", "inbreeding8/100000", "export/100000", 4},
-    {"inbreeding column", "inbreeding24/100000", "inbreedingpass/100000", 1.5, ETime::Processor, 1, "export/100000"},
+    {"inbreeding column", "inbreedingbatch/100000", "inbreedingpass/100000", 1.5},
     {"inbreeding 16 deep", "inbreeding16/deep", "inbreeding16single/deep", 0.35, ETime::Real, kCoresForThreads},
     {"inbreeding 24 deep", "inbreeding24/deep", "inbreeding24single/deep", 0.35, ETime::Real, kCoresForThreads},
     {"chart", "chart/100000", "chart/alone", 1.5},
@@ -58,32 +57,30 @@ constexpr SFigure kFigures[] = {
 void CFigureReporter::ReportRuns(const std::vector<Run>& runs)
 {
     for (const Run& run : runs) {
-        if (run.aggregate_name != "median")
-            continue;
         const auto megabytes = run.counters.find(kMegabytesCounter);
-        m_medians[run.run_name.function_name] = {megabytes != run.counters.end() ? megabytes->second.value
-                                                                                 : run.GetAdjustedCPUTime(),
-                                                 run.GetAdjustedRealTime()};
+        const bool ofMemory = megabytes != run.counters.end();
+        if (run.aggregate_name != (ofMemory ? "median" : kLeastStatistic))
+            continue;
+        m_measured[run.run_name.function_name] = {ofMemory ? megabytes->second.value : run.GetAdjustedCPUTime(),
+                                                  run.GetAdjustedRealTime()};
         ConsoleReporter::ReportRuns({run});
     }
 }
 
 bool CFigureReporter::PrintFigures() const
 {
-    std::map<std::string, SMedian> values = m_medians;
+    std::map<std::string, SMeasured> values = m_measured;
     values[kMemoryAllowance] = {kAllowedMegabytes, kAllowedMegabytes};
     const int cores = QThread::idealThreadCount();
     bool allWithin = true;
     std::printf("\n%-18s %9s %9s\n", "figure", "ratio", "limit");
     for (const SFigure& figure : kFigures) {
-        if (!values.contains(figure.measured) || !values.contains(figure.against) ||
-            (figure.added && !values.contains(figure.added)))
+        if (!values.contains(figure.measured) || !values.contains(figure.against))
             continue;
         const auto time = [&](const char* name) {
             return figure.time == ETime::Real ? values[name].realTime : values[name].processorTime;
         };
-        const double measured = time(figure.measured) - (figure.added ? time(figure.added) : 0);
-        const double ratio = measured / time(figure.against);
+        const double ratio = time(figure.measured) / time(figure.against);
         const bool held = cores >= figure.leastCores;
         const bool within = ratio <= figure.limit || !held;
         std::printf("%-18s %7.3f x %7g x%s%s\n", figure.name, ratio, figure.limit, within ? "" : "  EXCEEDED",

@@ -5,7 +5,8 @@
 #include <map>
 #include <string>
 
-/// Prints the median of each measurement's repetitions, and from those the figures that the program is held to.
+/// Prints the least time of each measurement's repetitions (the median of its megabytes), and from those the figures
+/// that the program is held to.
 class CFigureReporter : public benchmark::ConsoleReporter
 {
 public:
@@ -16,11 +17,11 @@ public:
     bool PrintFigures() const;
 
 private:
-    struct SMedian
+    struct SMeasured
     {
         double processorTime; ///< Or megabytes.
         double realTime;
     };
 
-    std::map<std::string, SMedian> m_medians; ///< Milliseconds.
+    std::map<std::string, SMeasured> m_measured; ///< Milliseconds.
 };

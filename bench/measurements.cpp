@@ -7,6 +7,7 @@
 
 #include <QCoreApplication>
 #include <QProcess>
+#include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QThreadPool>
 #include <benchmark/benchmark.h>
@@ -21,6 +22,7 @@ using benchmark::State;
 
 constexpr int kSmall = 10'000;
 constexpr int kLarge = 100'000;
+constexpr int kHerd = 1'000'000;
 /// Most real studbooks are deeper than the large one.
 constexpr int kDeepGenerations = 50;
 constexpr int kChartSubjects = 2;
@@ -163,6 +165,42 @@ void ImportWide(State& state, CProgram& program, const SFiles& files)
     Require(program.Reg().RecordCount() == files.animalCount, "importing every animal and parent once");
 }
 
+/// A breeder's plain herd: `ID,Sire,Dam,Sex,Born`, IDs such as N0000001 and dates in ISO form, in generations whose
+/// parents stand in the one before; the first generation are founders.
+SFiles WriteHerdTable(const QString& stem, int rows)
+{
+    constexpr int kGenerations = 20;
+    constexpr int kFirstYear = 1990;
+    constexpr int kFemalesPerSire = 10;
+    const int perGeneration = rows / kGenerations;
+    const auto id = [](int row) { return QString("N%1").arg(row, 7, 10, QChar('0')); };
+    QRandomGenerator random(rows);
+    QByteArray table = "ID,Sire,Dam,Sex,Born\n";
+    for (int row = 1; row <= rows; ++row) {
+        const int generation = (row - 1) / perGeneration;
+        const int firstOfParents = (generation - 1) * perGeneration + 1;
+        const bool founder = generation == 0;
+        const QString sire =
+            founder ? QString() : id(firstOfParents + 2 * random.bounded(perGeneration / 2 / kFemalesPerSire));
+        const QString dam = founder ? QString() : id(firstOfParents + 1 + 2 * random.bounded(perGeneration / 2));
+        const QDate born(kFirstYear + generation, random.bounded(1, 13), random.bounded(1, 29));
+        const QStringList cells{id(row), sire, dam, row % 2 ? "M" : "F", born.toString(Qt::ISODate)};
+        table += cells.join(',').toLatin1() + '\n';
+    }
+    const SFiles files{stem, rows};
+    QFile file(files.Table());
+    Require(file.open(QIODevice::WriteOnly) && file.write(table) == table.size(), "writing " + files.Table());
+    return files;
+}
+
+/// From opening the table through the wizard on automatic to the imported animals.
+void ImportHerd(State& state, CProgram& program, const SFiles& files)
+{
+    for (auto _ : state)
+        program.Import(files.Table(), [] {});
+    Require(program.Reg().RecordCount() == files.animalCount, "importing every animal once");
+}
+
 /// The most that this process has had resident, in bytes, since it started or since ForgetPeakMemory.
 /// Unlike getrusage, this does not count what the parent process had resident when it started this one.
 long long PeakMemory()
@@ -215,6 +253,25 @@ void ExportInbreedingColumn(State& state, CProgram& program, const SFiles& files
     for (auto _ : state)
         program.ExportInbreedingColumn(files.ExportedTable(), generations);
     pool.setMaxThreadCount(before);
+}
+
+/// What the column of the coefficients adds to an export: the batch that works out the figures of all the animals, and
+/// each animal's figure read from it in the order of the rows.
+template<int generations>
+void InbreedingBatch(State& state, CProgram& program, const SFiles& files)
+{
+    program.Open(files.Data());
+    CBioReg& reg = program.Reg();
+    reg.SetInbreedingSettings({generations, CBioInbreedingSettings().decimals});
+    const QList<int> recNos = reg.RecordIds();
+    for (auto _ : state) {
+        const std::unique_ptr<CCmnRegBatch> batch =
+            reg.BeginBatch({kBioInbreedingField}, ECmnRegBatchRecords::All, nullptr);
+        double sum = 0;
+        for (const int recNo : recNos)
+            sum += reg.Inbreeding(*reg.FindRecord(recNo));
+        benchmark::DoNotOptimize(sum);
+    }
 }
 
 /// One run of the inbreeding computation over every animal of the file, as the export's column needs at most.
@@ -329,6 +386,8 @@ void RegisterMeasurements(CProgram& program, const QDir& folder)
     const SFiles deep = WriteFiles(program, GenerateStudbook(kLarge, kDeepGenerations), folder.filePath("deep"));
     const SFiles wide = WriteWideTable(folder.filePath(QString::number(kSmall)) + "-columns", kSmall);
     const SFiles wider = WriteWideTable(folder.filePath(QString::number(kLarge)) + "-columns", kLarge);
+    const SFiles herd = WriteHerdTable(folder.filePath(QString::number(kLarge)) + "-herd", kLarge);
+    const SFiles largeHerd = WriteHerdTable(folder.filePath(QString::number(kHerd)) + "-herd", kHerd);
 
     const SMeasurement measurements[] = {
         {"inflate", Inflate, {large}},
@@ -340,6 +399,7 @@ void RegisterMeasurements(CProgram& program, const QDir& folder)
         {"inbreeding24", ExportInbreeding<24>, {large}},
         {"inbreeding8", ExportInbreeding<8>, {large}},
         {"inbreedingpass", InbreedingPass, {large}},
+        {"inbreedingbatch", InbreedingBatch<24>, {large}},
         {"inbreeding16", ExportInbreedingColumn<16, 0>, {deep}},
         {"inbreeding16single", ExportInbreedingColumn<16, 1>, {deep}},
         {"inbreeding24", ExportInbreedingColumn<24, 0>, {deep}},
@@ -351,6 +411,7 @@ void RegisterMeasurements(CProgram& program, const QDir& folder)
         {"delete", Edit<Delete>, {large}, kQuickIterations},
         {"memory", Memory, {large}},
         {"columns", ImportWide, {wide, wider}},
+        {"herd", ImportHerd, {herd, largeHerd}},
     };
     for (const SMeasurement& measurement : measurements) {
         for (const SFiles& files : measurement.studbooks) {
@@ -364,6 +425,8 @@ void RegisterMeasurements(CProgram& program, const QDir& folder)
             benchmark::RegisterBenchmark(qPrintable(name), run)
                 ->Iterations(measurement.iterations)
                 ->Repetitions(kRepetitions)
+                ->ComputeStatistics(kLeastStatistic,
+                                    [](const std::vector<double>& values) { return std::ranges::min(values); })
                 ->MeasureProcessCPUTime()
                 ->Unit(benchmark::kMillisecond);
         }

@@ -10,6 +10,10 @@ void RegisterMeasurements(CProgram& program, const QDir& folder);
 
 /// The counter that "memory" reports in place of a time.
 constexpr char kMegabytesCounter[] = "MB";
+/// The statistic of each measurement's repetitions that gives its time: the other work of a busy machine only ever adds
+/// to a time, on the same core or beside it, so that the least disturbed repetition is the one that holds from run to
+/// run, where the median of a few moves with the load.
+constexpr char kLeastStatistic[] = "least";
 
 /// With this first argument, and perhaps a data file as its second, the benchmark's process only calls PrintPeakMemory.
 constexpr char kPeakMemoryOption[] = "--peak-memory";
