@@ -298,3 +298,46 @@ TEST_F(TableLines, GroupsAboveTheLabelsOfADatabaseDump_AreATitle_AsTheFormatPage
     EXPECT_EQ(opened.messages.filter("Line 1"),
               QStringList("Line 1 stands above the header line and holds no animal, so it was skipped."));
 }
+
+TEST_F(TableLines, GroupsOverFieldsBesideTheAnimalAndItsParents_KeepTheLabelsBelowThemAsTheFieldsNames)
+{
+    const struct
+    {
+        QByteArray labels;
+        QString fields;    ///< The cells of the fields of each row.
+        QStringList names; ///< Of the fields.
+    } cases[] = {
+        {"Animal,,Sire,,Dam,,Measurements,,\nID,Name,ID,Name,ID,Name,Height,Weight,Girth\n",
+         "61,24.5,70",
+         {"Height", "Weight", "Girth"}},
+        {"Animal,,Sire,,Dam,,Colour\nID,Name,ID,Name,ID,Name,\n", "black", {"Colour"}},
+        {"Animal,,Colour,Sire,,Dam,\nID,Name,Colour,ID,Name,ID,Name\n", "", {"Colour"}},
+    };
+    for (const auto& grouped : cases) {
+        SCOPED_TRACE(grouped.labels.constData());
+        const bool colourSecond = grouped.labels.startsWith("Animal,,Colour");
+        QByteArray table = grouped.labels;
+        for (int i = 1; i <= 500; ++i) {
+            const int sire = 1 + 2 * (i % 5), dam = 2 + 2 * (i % 5);
+            const QString parents = i > 10 ? CmnFill("%1,Dog %1,%2,Dog %2", sire, dam) : ",,,";
+            table += (colourSecond ? CmnFill("%1,Dog %1,black,%2\n", i, parents)
+                                   : CmnFill("%1,Dog %1,%2,%3\n", i, parents, grouped.fields))
+                         .toUtf8();
+        }
+        ASSERT_GT(table.size(), 10000);
+        Import(table);
+        ASSERT_EQ(Pedigree().size(), 500) << qPrintable(opened.messages.join('\n'));
+        EXPECT_EQ(Pedigree()[0], "Dog 1");
+        EXPECT_EQ(Pedigree()[499], "Dog 500 < Dog 1 x Dog 2");
+        const QStringList values = colourSecond ? QStringList("black") : grouped.fields.split(',');
+        for (qsizetype k = 0; k < grouped.names.size(); ++k) {
+            // As its field's type reads it.
+            const int id = Reg().FieldLabelToID(grouped.names[k]);
+            ASSERT_GT(id, 0) << qPrintable(grouped.names[k]);
+            const ECmnDataType kind = Reg().FieldsSettings().FindField(id)->conf.ValueKind();
+            EXPECT_EQ(Reg().FindRecord(500)->Value(id, kind).toString(), values[k]) << qPrintable(grouped.names[k]);
+        }
+        EXPECT_EQ(opened.messages, QStringList("Line 1 groups the column labels below it under 'Animal', 'Sire' and "
+                                               "'Dam', and each label was read with its group."));
+    }
+}

@@ -150,7 +150,16 @@ bool BioImportFirstRecordIsARow(const QList<QStringList>& records)
 
 namespace {
 
-enum class EGroup : quint8 { None, Animal, Relative };
+/// A group of the animal or of one of its relatives names its columns; one of fields, such as "Measurements" over
+/// "Height,Weight", only stands over them.
+enum class EGroup : quint8 { None, Animal, Relative, Fields };
+
+bool IsShapedAsLabel(const QString& cell)
+{
+    const QString text = CmnCSVCellText(cell);
+    const auto digit = [](QChar c) { return c.isDigit(); };
+    return text.isEmpty() || (text.front().isLetter() && std::none_of(text.begin(), text.end(), digit));
+}
 
 EGroup GroupOf(const QString& cell)
 {
@@ -162,13 +171,34 @@ EGroup GroupOf(const QString& cell)
         return EGroup::Animal;
     if (BioImportIsParentWord(word) || BioImportHeadingNamesAGrandparent(word))
         return EGroup::Relative;
-    return EGroup::None;
+    return IsShapedAsLabel(cell) ? EGroup::Fields : EGroup::None;
 }
 
-/// The positions of the groups of a group line; none where it is none.
+bool NamesRelatives(EGroup group)
+{
+    return group == EGroup::Animal || group == EGroup::Relative;
+}
+
+/// The groups stand over the labels as merged cells do: half as many as the labels at most, or each of those of the
+/// animal and its relatives over two columns or more, but where it is the line's last. A line of headings, such as
+/// "ID,Sire,Dam,Colour" above a row of letters, is no line of groups.
+bool StandOverTheLabels(const QStringList& groups, const QList<qsizetype>& starts, qsizetype labels)
+{
+    if (2 * starts.size() <= labels)
+        return true;
+    for (qsizetype k = 0; k + 1 < starts.size(); ++k) {
+        if (NamesRelatives(GroupOf(groups[starts[k]])) && starts[k + 1] == starts[k] + 1)
+            return false;
+    }
+    return true;
+}
+
+/// The positions of the groups of a group line; none where it is none. Two groups at least name the animal or its
+/// relatives, one of them a relative.
 QList<qsizetype> GroupStarts(const QStringList& groups, const QStringList& headings)
 {
     QList<qsizetype> starts;
+    qsizetype ofRelatives = 0;
     bool relative = false;
     for (qsizetype i = 0; i < groups.size(); ++i) {
         if (CmnCSVCellText(groups[i]).isEmpty())
@@ -177,15 +207,12 @@ QList<qsizetype> GroupStarts(const QStringList& groups, const QStringList& headi
         if (group == EGroup::None || i >= headings.size())
             return {};
         relative = relative || group == EGroup::Relative;
+        ofRelatives += NamesRelatives(group) ? 1 : 0;
         starts << i;
     }
-    const auto shapedAsLabel = [](const QString& cell) {
-        const QString text = CmnCSVCellText(cell);
-        const auto digit = [](QChar c) { return c.isDigit(); };
-        return text.isEmpty() || (text.front().isLetter() && std::none_of(text.begin(), text.end(), digit));
-    };
-    if (starts.size() < 2 || !relative || 2 * starts.size() > FilledCells(headings) ||
-        !std::all_of(headings.begin(), headings.end(), shapedAsLabel))
+    const qsizetype labels = FilledCells(headings);
+    if (ofRelatives < 2 || !relative || 2 * ofRelatives > labels || !StandOverTheLabels(groups, starts, labels) ||
+        !std::all_of(headings.begin(), headings.end(), IsShapedAsLabel))
         return {};
     return starts;
 }
@@ -202,30 +229,66 @@ bool BioImportIsGroupLine(const CCmnCSVFormat& format, const QStringList& groups
     return format.header && !format.databaseEscapes && BioImportIsGroupLine(groups, headings);
 }
 
+namespace {
+
+/// Another column has the same label.
+bool Repeats(const QStringList& headings, qsizetype i)
+{
+    const QString label = CmnCSVCellText(headings[i]).toUpper();
+    for (qsizetype k = 0; k < headings.size(); ++k) {
+        if (k != i && CmnCSVCellText(headings[k]).toUpper() == label)
+            return true;
+    }
+    return false;
+}
+
+/// How far the last group of the animal's relatives reaches: to the next group, and no further than its labels are
+/// among those under the groups before it. Where the first label under it is not, the groups are no such pair.
+std::optional<qsizetype> EndOfTheLastRelatives(const QStringList& groups, const QStringList& headings,
+                                               const QList<qsizetype>& starts, qsizetype last)
+{
+    const auto label = [&headings](qsizetype i) { return CmnCSVCellText(headings[i]).toUpper(); };
+    const auto ofRelatives = [&](qsizetype start) { return NamesRelatives(GroupOf(groups[start])); };
+    QStringList earlier;
+    for (qsizetype i = *std::ranges::find_if(starts, ofRelatives); i < starts[last]; ++i)
+        earlier << label(i);
+    const qsizetype next = last + 1 < starts.size() ? starts[last + 1] : headings.size();
+    qsizetype end = starts[last];
+    while (end < next && !label(end).isEmpty() && earlier.contains(label(end)))
+        ++end;
+    if (end == starts[last])
+        return std::nullopt;
+    return end;
+}
+
+} // namespace
+
 std::optional<QStringList> BioImportGroupedHeadings(const QStringList& groups, const QStringList& headings)
 {
     const QList<qsizetype> starts = GroupStarts(groups, headings);
     if (starts.isEmpty())
         return std::nullopt;
-    const auto label = [&headings](qsizetype i) { return CmnCSVCellText(headings[i]).toUpper(); };
-    // The labels under the groups but the last, which runs as far as its labels are among theirs.
-    QStringList earlier;
-    for (qsizetype i = starts.first(); i < starts.last(); ++i)
-        earlier << label(i);
-    qsizetype end = starts.last();
-    while (end < headings.size() && !label(end).isEmpty() && earlier.contains(label(end)))
-        ++end;
-    if (end == starts.last())
+    qsizetype last = starts.size() - 1;
+    while (!NamesRelatives(GroupOf(groups[starts[last]])))
+        --last;
+    const std::optional<qsizetype> end = EndOfTheLastRelatives(groups, headings, starts, last);
+    if (!end)
         return std::nullopt;
     QStringList combined = headings;
     for (qsizetype k = 0; k < starts.size(); ++k) {
-        const qsizetype stop = k + 1 < starts.size() ? starts[k + 1] : end;
-        if (GroupOf(groups[starts[k]]) != EGroup::Relative)
+        const qsizetype stop = k == last ? *end : k + 1 < starts.size() ? starts[k + 1] : headings.size();
+        const EGroup kind = GroupOf(groups[starts[k]]);
+        if (kind == EGroup::Animal)
             continue;
+        // The labels under a relative are read with it ("Sire ID"); those under fields keep their own names, but for
+        // one that another column has too, such as the ID of an owner.
         const QString group = CmnCSVCellText(groups[starts[k]]);
         for (qsizetype i = starts[k]; i < stop; ++i) {
             const QString heading = CmnCSVCellText(headings[i]);
-            combined[i] = heading.isEmpty() ? group : group + u' ' + heading;
+            if (heading.isEmpty())
+                combined[i] = group;
+            else if (kind == EGroup::Relative || Repeats(headings, i))
+                combined[i] = group + u' ' + heading;
         }
     }
     return combined;
@@ -278,9 +341,10 @@ SBioImportGroupLine BioImportGroupLineAbove(const CCmnCSVFormat& format, int lin
     if (!BioImportIsGroupLine(format, groups, headings))
         return {};
     SBioImportGroupLine groupLine{line, {}, BioImportGroupedHeadings(groups, headings).has_value()};
+    // The groups over fields stand over their own labels, and are not read with them.
     for (const QString& cell : groups) {
-        if (const QString group = CmnCSVCellText(cell); !group.isEmpty())
-            groupLine.groups << group;
+        if (NamesRelatives(GroupOf(cell)))
+            groupLine.groups << CmnCSVCellText(cell);
     }
     return groupLine;
 }

@@ -103,9 +103,18 @@ TEST(TableRecords, GroupsAboveRepeatedLabels_CombineWithThem_ButTitlesAndOtherLi
         {{"Animal", "", "", "Sire", "", "Sire's Dam"},
          headings,
          QStringList{"ID", "Name", "Sex", "Sire ID", "Sire Name", "Sire's Dam ID", "Sire's Dam Name", "Notes"}},
-        // A title, a group of another word, one group, and labels that do not repeat under the groups.
+        // A group over fields keeps their labels, and reads with it those that another column has too.
+        {{"Animal", "", "Sire", "", "Dam", "", "Measurements"},
+         {"ID", "Name", "ID", "Name", "ID", "Name", "Height", "Weight", ""},
+         QStringList{"ID", "Name", "Sire ID", "Sire Name", "Dam ID", "Dam Name", "Height", "Weight", "Measurements"}},
+        {{"Dog", "", "", "Owner", "", "Dam"},
+         headings,
+         QStringList{"ID", "Name", "Sex", "Owner ID", "Owner Name", "Dam ID", "Dam Name", "Notes"}},
+        // A title, a group of fields beside one of a relative alone, one group, and labels that do not repeat under
+        // the groups.
         {{"Glenmoor Kennel", "", "", "", "2024"}, headings, std::nullopt},
-        {{"Dog", "", "", "Owner", "", "Dam"}, headings, std::nullopt},
+        {{"Owner", "", "", "Dam"}, headings, std::nullopt},
+        {{"ID", "Sire", "Dam", "Colour"}, {"A", "B", "C", "red"}, std::nullopt},
         {{"", "", "", "Sire"}, headings, std::nullopt},
         {{"Dog", "", "Sire", "", "Dam"}, {"ID", "Name", "Reg", "Colour", "Born", "Notes"}, std::nullopt},
         // The headings themselves, and a row.
