@@ -341,3 +341,59 @@ TEST_F(TableLines, GroupsOverFieldsBesideTheAnimalAndItsParents_KeepTheLabelsBel
                                                "'Dam', and each label was read with its group."));
     }
 }
+
+TEST_F(TableLines, ANoteUnderEveryRow_IsANoteWhereverItStands_AndTold)
+{
+    // A litter's note under each pup, under every second one, and after the sample; the IDs are numbers, or names.
+    for (const bool names : {false, true}) {
+        for (const int every : {1, 2}) {
+            SCOPED_TRACE(CmnFill("names %1, a note under every %2 rows", names, every));
+            QByteArray table = "ID,Sire,Dam,Sex,Born\n";
+            int line = 1, firstNote = 0, notes = 0;
+            for (int i = 1; i <= 300; ++i) {
+                const QString id = names ? CmnFill("Dog %1", i) : QString::number(i);
+                const QString parents = i > 10 ? (names ? "Dog 1,Dog 2" : "1,2") : ",";
+                table += CmnFill("%1,%2,%3,2015-03-%4\n", id, parents, SexOf(i), 10 + i % 18).toUtf8();
+                ++line;
+                if (i % every == 0) {
+                    table += CmnFill("Litter %1 notes: weaned late,,,,\n", 1 + i / 6).toUtf8();
+                    firstNote = firstNote ? firstNote : line + 1;
+                    ++line;
+                    ++notes;
+                }
+            }
+            ASSERT_GT(table.size(), 10000);
+            Import(table);
+            ASSERT_EQ(Pedigree().size(), 300) << qPrintable(opened.messages.join('\n'));
+            EXPECT_EQ(Pedigree().filter("Litter"), QStringList());
+            EXPECT_EQ(Pedigree().last(), names ? "Dog 300 < Dog 1 x Dog 2" : "300 < 1 x 2");
+            EXPECT_EQ(opened.messages,
+                      QStringList(CmnFill("%1 lines such as 'Litter 1 notes: weaned late' on line %2 hold no animal "
+                                          "and were skipped.",
+                                          notes, firstNote)));
+        }
+    }
+}
+
+TEST_F(TableLines, TheQuestionBeforeTheImport_AndTheMessagesAfterIt_NameTheSameLines)
+{
+    // Comment lines and a section line above the rows, and dams written as sires in most rows.
+    QByteArray table = "# Kennel list\n# printed 2024\nID,Name,Sire,Dam,Sex,Born\nFoundation stock:,,,,,\n";
+    for (int i = 1; i <= 10; ++i)
+        table += CmnFill("%1,Dog %1,,,F,2012-01-%2\n", i, 10 + i).toUtf8();
+    table += "Litters:,,,,,\n";
+    for (int i = 11; i <= 400; ++i)
+        table += CmnFill("%1,Dog %1,%2,%3,%4,2015-03-%5\n", i, 1 + i % 5, 6 + i % 5, SexOf(i), 10 + i % 18).toUtf8();
+    ASSERT_GT(table.size(), 10000);
+    QString question;
+    WriteFile(path, table);
+    driver.Expect<QWizard>(Finish).Expect<QMessageBox>([&question](QMessageBox& box) {
+        question = box.text();
+        ClickButton(box, "Import Anyway");
+    });
+    Open(nullptr);
+    ASSERT_EQ(Pedigree().size(), 400) << qPrintable(opened.messages.join('\n'));
+    // The first row that names a female as its sire is that of 11, on line 16.
+    EXPECT_TRUE(question.contains("(first on line 16)")) << qPrintable(question);
+    EXPECT_EQ(opened.messages.filter("(first on line 16)").size(), 1) << qPrintable(opened.messages.join('\n'));
+}

@@ -35,16 +35,21 @@ bool CBioImportLoneLines::Add(int line, const QStringList& cells)
             continue;
         if (filled >= 0) {
             ++m_fuller;
+            m_run = 0;
             if (m_idShapes.size() <= kMostShapes && m_idPosition >= 0 && m_idPosition < cells.size())
                 m_idShapes.insert(ShapeOf(CmnCSVTrimmed(cells[m_idPosition])));
             return false;
         }
         filled = i;
     }
-    if (filled < 0 || m_givenUp)
+    if (filled < 0)
+        return false;
+    if (++m_run > 1)
+        m_inRuns += m_run == 2 ? 2 : 1;
+    if (m_givenUp)
         return false;
     m_lone.append({line, filled, CmnCSVCellText(cells[filled])});
-    if (m_lone.size() > kMostKept && m_lone.size() > m_fuller) {
+    if (m_lone.size() > kMostKept && m_inRuns > m_fuller) {
         m_givenUp = true;
         m_lone.clear();
     }
@@ -55,7 +60,7 @@ QList<CBioImportLoneLines::SLone>
 CBioImportLoneLines::WithoutAnimals(const std::function<bool(const SLone&)>& named) const
 {
     QList<SLone> lines;
-    if (m_givenUp || m_lone.size() >= m_fuller)
+    if (m_givenUp || m_inRuns >= m_fuller)
         return lines;
     for (const SLone& lone : m_lone) {
         if (!IsShapedAsTheIds(lone) && !named(lone))

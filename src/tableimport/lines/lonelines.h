@@ -8,10 +8,12 @@
 #include <functional>
 
 /// A list typed by hand groups its rows under lines such as "Litter 2019:" or "Foundation stock:", and a note may stand
-/// below a blank line: each fills one cell alone. Such a line holds no animal where most rows fill more cells and no
-/// parent's cell names it. A whole number alone in the column of the IDs, or an ID there that is shaped as the IDs of
-/// the rows are, such as LR12 among LR5001 and LR5002, stays an animal, as a row of its ID alone. The Columns page and
-/// the import tell these lines apart alike, once the table has been read.
+/// below a blank line or under each row: each fills one cell alone. Such a line holds no animal where it stands among
+/// rows that fill more cells, however many such lines there are, and no parent's cell names it. Lines of one cell that
+/// follow one another are the rows of a list of lone cells where they are as many as the rows that fill more; then none
+/// is told apart. A whole number alone in the column of the IDs, or an ID there that is shaped as the IDs of the rows
+/// are, such as LR12 among LR5001 and LR5002, stays an animal, as a row of its ID alone. The Columns page and the
+/// import tell these lines apart alike, once the table has been read.
 class CBioImportLoneLines
 {
 public:
@@ -25,9 +27,9 @@ public:
 
     explicit CBioImportLoneLines(const CBioImportCols& cols);
 
-    /// Counts a row that is not of empty cells; true where it fills one cell alone, and is then kept among the lone
-    /// lines. Once more lines fill one cell than fill more, and more than the lone lines kept at most, none is
-    /// kept: such a table is one of lone cells, and none of them is told apart.
+    /// Counts a row that is not of empty cells, in the order of the file; true where it fills one cell alone, and is
+    /// then kept among the lone lines. Once more lone lines follow one another than rows fill more cells, and more
+    /// lines are lone than are kept at most, none is kept: such a table is one of lone cells.
     bool Add(int line, const QStringList& cells);
     /// The lone lines are kept.
     bool Keeps() const { return !m_givenUp; }
@@ -49,6 +51,8 @@ private:
     QSet<size_t> m_idShapes; ///< Of the IDs of the rows that fill more than one cell, as hashes.
     QList<SLone> m_lone;
     qint64 m_fuller = 0; ///< The rows that fill more than one cell.
+    qint64 m_inRuns = 0; ///< The lone lines that follow or precede another lone line.
+    qint64 m_run = 0;    ///< The lone lines that the last rows were, one after another.
     bool m_givenUp = false;
 };
 
