@@ -33,7 +33,7 @@ QString ImportTableFile(CBioReg& reg, CCmnProgressDialog* progress, QStringList*
     const SBioImportTable table = {
         [&wizard](const CBioImportRowVisitor& visit, QWidget* window) { return wizard.ForEachRow(visit, window); },
         [&wizard] { return wizard.RowsKey(); }, [&wizard] { return wizard.formatChoice.Chosen().databaseEscapes; },
-        [&wizard] { return wizard.Sample().header; }};
+        [&wizard] { return wizard.Sample().header; }, [&wizard] { return wizard.LabelsOfBlocks(); }};
     wizard.AddPageEx(
         new CBioAutomaticOrCustomImportColsPage(&columns, &sample.headerLabels, &sample.sampleRows, table));
     wizard.ReadSample(file);

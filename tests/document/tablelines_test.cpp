@@ -299,6 +299,55 @@ TEST_F(TableLines, GroupsAboveTheLabelsOfADatabaseDump_AreATitle_AsTheFormatPage
               QStringList("Line 1 stands above the header line and holds no animal, so it was skipped."));
 }
 
+TEST_F(TableLines, ABlockWhoseLabelsAddAColumn_IsReadByItsOwnLabels_AndTheNewColumnBecomesAField)
+{
+    // A herd known by its names, then a second sheet pasted below it that adds a colour: as it was, in another order,
+    // and without a blank line above it; within the sample and past it.
+    const struct
+    {
+        QString labels;
+        std::function<QString(int)> row; ///< Of the second block, with its colour.
+        bool blankAbove;
+    } blocks[] = {
+        {"Name,Sire,Dam,Sex,Born,Colour",
+         [](int i) { return CmnFill("Dog %1,Dog 1,Dog 2,%2,2016-04-%3,black", i, SexOf(i), 10 + i % 18); }, true},
+        {"Sex,Born,Name,Colour,Dam,Sire",
+         [](int i) { return CmnFill("%1,2016-04-%2,Dog %3,black,Dog 2,Dog 1", SexOf(i), 10 + i % 18, i); }, true},
+        {"Colour,Name,Sire,Dam", [](int i) { return CmnFill("black,Dog %1,Dog 1,Dog 2", i); }, false},
+    };
+    for (const auto& block : blocks) {
+        for (const int first : {500, 50}) {
+            SCOPED_TRACE(block.labels + CmnFill(" after %1 rows", first));
+            QByteArray table = "Name,Sire,Dam,Sex,Born\n";
+            for (int i = 1; i <= first; ++i) {
+                const QString parents = i > 10 ? "Dog 1,Dog 2" : ",";
+                table += CmnFill("Dog %1,%2,%3,2015-03-%4\n", i, parents, SexOf(i), 10 + i % 18).toUtf8();
+            }
+            EXPECT_EQ(table.size() > 10000, first == 500);
+            table += ((block.blankAbove ? "\n" : "") + block.labels + '\n').toUtf8();
+            for (int i = first + 1; i <= first + 100; ++i)
+                table += (block.row(i) + '\n').toUtf8();
+            Import(table, [](QWizard& wizard) {
+                GoToLastPage(wizard);
+                QCoreApplication::processEvents();
+                Snapshot(wizard, "import-columns-block-with-labels-of-its-own");
+                Finish(wizard);
+            });
+            ASSERT_EQ(Pedigree().size(), first + 100) << qPrintable(opened.messages.join('\n'));
+            EXPECT_EQ(Pedigree().filter("Name"), QStringList());
+            EXPECT_EQ(Pedigree().last(), CmnFill("Dog %1 < Dog 1 x Dog 2", first + 100));
+            EXPECT_EQ(Text(first + 100, "Colour"), "black");
+            EXPECT_EQ(Text(first, "Colour"), "");
+            const int line = first + (block.blankAbove ? 3 : 2);
+            EXPECT_EQ(opened.messages,
+                      QStringList(CmnFill("Line %1 heads the rows below it with column labels of its own, and they "
+                                          "were read by them; 'Colour', which the header line lacks, was read as a "
+                                          "column of its own.",
+                                          line)));
+        }
+    }
+}
+
 TEST_F(TableLines, GroupsOverFieldsBesideTheAnimalAndItsParents_KeepTheLabelsBelowThemAsTheFieldsNames)
 {
     const struct

@@ -191,6 +191,8 @@ private:
         QString row;
     };
     void ReportRuleLines();
+    /// Of a line that heads a block, where the labels that blocks add were `added` once it was read.
+    void TakeTheBlock(int line, const QStringList& added);
     void ReportBlocks();
     void FindParentsByName();
     /// Where the animals are known by their names, a parent of its own row's name is a namesake without a row: an
@@ -251,7 +253,18 @@ private:
     QList<int> m_totalsLines;
     QList<int> m_ruleLines; ///< Of rules under the column labels and counts of the rows.
     CBioImportLoneLines m_loneLines{m_cols};
-    QList<int> m_blockLines;              ///< Of the labels above blocks of rows in another order.
+    QList<int> m_blockLines; ///< Of the labels above blocks of rows in another order.
+    /// A block with labels of its own: its line, and the labels that it added, which columns read or not.
+    struct SBlockWithLabels
+    {
+        int line = 0;
+        QStringList read;
+        QStringList leftOut;
+    };
+    std::vector<SBlockWithLabels> m_blocksWithLabels;
+    qsizetype m_labelsAdded = 0; ///< By the blocks so far.
+    /// From a block on whose labels no column takes, the cells under them are told with the block, as far as so many.
+    qsizetype m_cellsToldWithBlocks = 0;
     CBioImportFooterRows::SRow m_rowsEnd; ///< The labels above the lines left out; line 0 for none.
     QList<int> m_linesWithCellsBeyondTheColumns;
     QList<int> m_ownParentLines; ///< Of rows that name their own animal as its sire or dam.
@@ -339,7 +352,7 @@ bool CTableImporter::ReadRows(CCmnTextFileReader& reader, const CCmnCSVFormat& f
             m_header = cells;
             TakeTheGroupLine(format, title, m_header);
             break;
-        case EBioImportLine::BlockHeading: m_blockLines << line; break;
+        case EBioImportLine::BlockHeading: TakeTheBlock(line, records.AddedLabels()); break;
         case EBioImportLine::EndOfRows: m_rowsEnd = {line, cells}; break;
         case EBioImportLine::RepeatedHeader: m_repeatedHeaderLines << line; break;
         case EBioImportLine::Empty: m_emptyLines << line; break;
@@ -387,7 +400,7 @@ void CTableImporter::ReadRow(const CBioImportRowReader& rowReader, int lineNumbe
     if (m_rows.back().neutered)
         m_neuteredWords[lineNumber] = CmnCSVCellText(cells[m_sexPosition]);
     m_spayedFemales = m_spayedFemales || m_rows.back().spayed;
-    if (cells.size() > m_cols.columns.size())
+    if (cells.size() > std::max(m_cols.columns.size(), m_cellsToldWithBlocks))
         m_linesWithCellsBeyondTheColumns << lineNumber;
 }
 
@@ -637,8 +650,40 @@ void CTableImporter::ReportRuleLines()
                        "them, and hold no animals, so they were skipped (first on line %2).");
 }
 
+void CTableImporter::TakeTheBlock(int line, const QStringList& added)
+{
+    if (added.size() == m_labelsAdded) {
+        m_blockLines << line;
+        return;
+    }
+    SBlockWithLabels block{line, {}, {}};
+    for (; m_labelsAdded < added.size(); ++m_labelsAdded) {
+        const qsizetype position = m_header.size() + m_labelsAdded;
+        const bool read =
+            position < m_cols.columns.size() && m_cols.columns[position].kind != EBioImportColKind::Ignore;
+        (read ? block.read : block.leftOut) << '\'' + added[m_labelsAdded] + '\'';
+    }
+    if (!block.leftOut.isEmpty())
+        m_cellsToldWithBlocks = m_header.size() + m_labelsAdded;
+    m_blocksWithLabels.push_back(std::move(block));
+}
+
 void CTableImporter::ReportBlocks()
 {
+    for (const SBlockWithLabels& block : m_blocksWithLabels) {
+        QString text = CmnFill("Line %1 heads the rows below it with column labels of its own, and they were read by "
+                               "them",
+                               block.line);
+        if (!block.read.isEmpty())
+            text +=
+                CmnFill(block.read.size() == 1 ? "; %1, which the header line lacks, was read as a column of its own"
+                                               : "; %1, which the header line lacks, were read as columns of their own",
+                        BioImportListed(block.read));
+        if (!block.leftOut.isEmpty())
+            text +=
+                CmnFill("; the cells under %1, which no column takes, were left out", BioImportListed(block.leftOut));
+        m_messages << text + '.';
+    }
     AppendCountedLines(m_messages, m_blockLines,
                        "Line %2 heads the rows below it with the column labels in another order, and they were read "
                        "by them.",

@@ -3,6 +3,7 @@
 
 #include "breeding/terminology.h"
 #include "foundation/text/numbertext.h"
+#include "tableimport/decide/linking/idkeys.h"
 #include "tableimport/decide/record/columns.h"
 #include "tableimport/words/headerwords.h"
 #include "tableimport/words/vocabulary.h"
@@ -439,26 +440,45 @@ bool HeadsTheAnimals(const QString& label)
 
 } // namespace
 
-std::optional<QList<qsizetype>> BioImportBlockOrder(const QStringList& header, const QStringList& record)
+std::optional<QList<qsizetype>> BioImportBlockOrder(const QStringList& labels, const QStringList& record)
 {
-    const QStringList headings = Labels(header);
-    const QStringList labels = Labels(record);
+    const QStringList headings = Labels(labels);
+    const QStringList cells = Labels(record);
     QList<qsizetype> order(headings.size(), -1);
-    qsizetype filled = 0;
+    qsizetype known = 0;
     bool animals = false;
-    for (qsizetype i = 0; i < labels.size(); ++i) {
-        if (labels[i].isEmpty())
+    for (qsizetype i = 0; i < cells.size(); ++i) {
+        if (cells[i].isEmpty())
             continue;
-        const qsizetype at = headings.indexOf(labels[i]);
-        if (at < 0 || headings.lastIndexOf(labels[i]) != at || order[at] >= 0)
+        const qsizetype at = headings.indexOf(cells[i]);
+        if (at < 0) {
+            if (!IsShapedAsLabel(record[i]) || cells.indexOf(cells[i]) != i)
+                return std::nullopt;
+            order << i;
+            continue;
+        }
+        if (headings.lastIndexOf(cells[i]) != at || order[at] >= 0)
             return std::nullopt;
         order[at] = i;
-        ++filled;
-        animals = animals || HeadsTheAnimals(labels[i]) || at == 0;
+        ++known;
+        animals = animals || HeadsTheAnimals(cells[i]) || at == 0;
     }
-    if (filled < 2 || !animals)
+    if (known < 2 || !animals || known <= order.size() - headings.size())
         return std::nullopt;
     return order;
+}
+
+QStringList BioImportLabelsWithBlocks(QStringList labels, qsizetype width, const QStringList& added)
+{
+    for (const QString& label : added) {
+        const auto same = [&label](const QString& other) { return other.compare(label, Qt::CaseInsensitive) == 0; };
+        if (labels.size() > width && std::any_of(labels.begin() + width, labels.end(), same))
+            continue;
+        while (labels.size() < width)
+            labels << QString();
+        labels << label;
+    }
+    return labels;
 }
 
 bool BioImportEndsTheRows(const QStringList& header, const QStringList& record)
@@ -605,22 +625,63 @@ void CBioImportTableRecords::Arrange(SRecord& record)
     }
 }
 
+namespace {
+
+quint64 LengthBit(qsizetype length)
+{
+    return quint64(1) << std::min<qsizetype>(length, 63);
+}
+
+} // namespace
+
+void CBioImportBlocks::SetHeader(const QStringList& header)
+{
+    m_header = header;
+    m_added.clear();
+    m_labels.clear();
+    m_labelLengths = 0;
+    for (const QString& cell : header)
+        AddLabel(CmnCSVCellText(cell));
+}
+
+void CBioImportBlocks::AddLabel(const QString& label)
+{
+    m_labels.insert(BioImportUpperCaseHash(label));
+    m_labelLengths |= LengthBit(label.size());
+}
+
+bool CBioImportBlocks::HoldsLabels(const QStringList& cells) const
+{
+    qsizetype labels = 0;
+    for (const QString& cell : cells) {
+        const QStringView text = CmnCSVCellView(cell);
+        if (!text.isEmpty() && (m_labelLengths & LengthBit(text.size())) &&
+            m_labels.contains(BioImportUpperCaseHash(text)) && ++labels == 2)
+            return true;
+    }
+    return false;
+}
+
 CBioImportBlocks::EBlock CBioImportBlocks::Arrange(QStringList& cells)
 {
     if (m_header.isEmpty())
         return EBlock::None;
-    if (std::exchange(m_belowBlank, false)) {
-        if (cells == m_header) {
-            m_order.clear();
-            return EBlock::None;
-        }
-        if (std::optional<QList<qsizetype>> order = BioImportBlockOrder(m_header, cells)) {
-            m_order = std::move(*order);
-            return EBlock::Heads;
-        }
-        if (BioImportEndsTheRows(m_header, cells))
-            return EBlock::Ends;
+    const bool belowBlank = std::exchange(m_belowBlank, false);
+    if (cells == m_header) {
+        m_order.clear();
+        return EBlock::None;
     }
+    const QStringList labels = HoldsLabels(cells) ? m_header + m_added : QStringList();
+    if (std::optional<QList<qsizetype>> order = labels.isEmpty() ? std::nullopt : BioImportBlockOrder(labels, cells)) {
+        for (qsizetype i = labels.size(); i < order->size(); ++i) {
+            m_added << CmnCSVCellText(cells[(*order)[i]]);
+            AddLabel(m_added.back());
+        }
+        m_order = std::move(*order);
+        return EBlock::Heads;
+    }
+    if (belowBlank && BioImportEndsTheRows(m_header, cells))
+        return EBlock::Ends;
     if (m_order.isEmpty())
         return EBlock::None;
     QStringList arranged;
@@ -631,7 +692,7 @@ CBioImportBlocks::EBlock CBioImportBlocks::Arrange(QStringList& cells)
     return EBlock::None;
 }
 
-void BioImportArrangeBlocks(const QStringList& header, QList<QStringList>& rows)
+QStringList BioImportArrangeBlocks(const QStringList& header, QList<QStringList>& rows)
 {
     CBioImportBlocks blocks(header);
     for (qsizetype i = 0; i < rows.size(); ++i) {
@@ -642,7 +703,8 @@ void BioImportArrangeBlocks(const QStringList& header, QList<QStringList>& rows)
         switch (blocks.Arrange(rows[i])) {
         case CBioImportBlocks::EBlock::None: break;
         case CBioImportBlocks::EBlock::Heads: rows.remove(i--); break;
-        case CBioImportBlocks::EBlock::Ends: rows.resize(i); return;
+        case CBioImportBlocks::EBlock::Ends: rows.resize(i); return blocks.AddedLabels();
         }
     }
+    return blocks.AddedLabels();
 }

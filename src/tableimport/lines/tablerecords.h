@@ -5,6 +5,8 @@
 #include "foundation/textfiles/passquestions.h"
 #include "tableimport/lines/headerline.h"
 
+#include <QSet>
+
 #include <deque>
 #include <functional>
 #include <optional>
@@ -72,38 +74,54 @@ void BioImportSpellCells(const CCmnCSVFormat& format, QStringList& cells);
 /// The text that a trimmed cell of a dump so spelt stands for: \\N is \N again.
 QString BioImportDumpText(const QString& cell);
 
-/// Where the record heads a block as above: the position in it of each of the header's labels, -1 for none; nothing
-/// where it heads no block.
-std::optional<QList<qsizetype>> BioImportBlockOrder(const QStringList& header, const QStringList& record);
+/// Where the record heads a block as above: the position in it of each of the labels, -1 for none, followed by those
+/// of the labels that the record adds to them, in its own order; nothing where it heads no block. The labels are the
+/// header line's, and those that blocks before it added. A block holds more of these labels than it adds, one of them
+/// the animals', and adds only labels of letters.
+std::optional<QList<qsizetype>> BioImportBlockOrder(const QStringList& labels, const QStringList& record);
+/// The column labels of a table with a header line `width` cells wide, with those that its blocks add: the header's,
+/// then those of the added labels that they do not yet hold, beyond the header line's cells, each once.
+QStringList BioImportLabelsWithBlocks(QStringList labels, qsizetype width, const QStringList& added);
 /// The record below a blank record holds labels, one of the header line's among them, but heads no animals: the rows
 /// end above it.
 bool BioImportEndsTheRows(const QStringList& header, const QStringList& record);
 
 /// Tells the blocks of a table's records as above, record by record, and puts the records of a block in the header
-/// line's order.
+/// line's order, followed by the cells under the labels that blocks add.
 class CBioImportBlocks
 {
 public:
     enum class EBlock : quint8 { None, Heads, Ends };
 
     /// No block is told without a header line.
-    explicit CBioImportBlocks(const QStringList& header = {}) : m_header(header) {}
-    void SetHeader(const QStringList& header) { m_header = header; }
+    explicit CBioImportBlocks(const QStringList& header = {}) { SetHeader(header); }
+    void SetHeader(const QStringList& header);
 
     /// A blank record; a rule is none, and a record below it is not below a blank one.
     void Blank(bool rule = false) { m_belowBlank = !rule; }
     /// Of a record that is not blank: what it is, and where it is a row of a block, the row in the header's order.
     EBlock Arrange(QStringList& cells);
+    /// The labels that the blocks so far add to the header line's, trimmed, in the order in which they came: the
+    /// header line's columns are followed by theirs.
+    const QStringList& AddedLabels() const { return m_added; }
 
 private:
+    /// Two cells at least are labels, as a heading line's are; a quick test that spares every row the whole one.
+    bool HoldsLabels(const QStringList& cells) const;
+    void AddLabel(const QString& label);
+
     QStringList m_header;
+    QStringList m_added;
+    QSet<size_t> m_labels;      ///< Of the header line and the blocks, trimmed, by the hashes of their upper case.
+    quint64 m_labelLengths = 0; ///< A bit for each length of a label, the last for all from 63 on.
     bool m_belowBlank = false;
     QList<qsizetype> m_order; ///< Of the block read; empty for the header line's own.
 };
 
 /// The rows of a sample, as ReadRows gives them below the header line, with the blocks as the import reads them:
-/// the labels of a block left out, its rows in the header's order, and none from a record that ends the rows.
-void BioImportArrangeBlocks(const QStringList& header, QList<QStringList>& rows);
+/// the labels of a block left out, its rows in the header's order, and none from a record that ends the rows. Gives
+/// the labels that the blocks add.
+QStringList BioImportArrangeBlocks(const QStringList& header, QList<QStringList>& rows);
 
 /// What a line of a table holds. The import, the wizard's rows and the survey all read the lines by this one class.
 enum class EBioImportLine : quint8 {
@@ -111,7 +129,7 @@ enum class EBioImportLine : quint8 {
     Rule,           ///< A rule under the column labels or a count of the rows (CmnCSVIsRuleRecord).
     Title,          ///< Above the header line; holds no animal.
     Header,         ///< The header line.
-    BlockHeading,   ///< The labels above a block of rows in another order.
+    BlockHeading,   ///< The labels above a block of rows in another order, or with labels of their own.
     EndOfRows,      ///< Labels that head no animals: no rows follow.
     RepeatedHeader, ///< The header line's labels again.
     Empty,          ///< Cells that are all empty, as spreadsheets write rows beyond their tables.
@@ -121,11 +139,12 @@ enum class EBioImportLine : quint8 {
 /// Reads the records of a table as CCmnCSVRecordReader does, spelt as above, and tells those above its header line. A
 /// rule under the column labels or a count of the rows (CmnCSVIsRuleRecord) is read as a blank record, and told.
 ///
-/// Tables pasted one below the other may repeat the column labels in another order. Below a blank record, a record of
-/// the header line's own labels in another order, one of them the animals' (BioImportBlockOrder), heads a block: the
-/// records below it are read in the header line's order until another block. A record of labels below a blank record
-/// that heads no animals, such as "Sex,Count" above a count of the animals by sex, ends the records: what follows
-/// names no column of the pedigree.
+/// Tables pasted one below the other may repeat the column labels in another order, and with labels of their own. A
+/// record of the header line's labels in another order, one of them the animals', or with labels added
+/// (BioImportBlockOrder), heads a block: the records below it are read in the header line's order, the cells under the
+/// added labels after the header line's, until another block. A heading line is never a row. A record of labels below
+/// a blank record that heads no animals, such as "Sex,Count" above a count of the animals by sex, ends the records:
+/// what follows names no column of the pedigree.
 class CBioImportTableRecords
 {
 public:
@@ -145,6 +164,8 @@ public:
     EBioImportLine Line() const { return m_line; }
     /// The record last read holds a row's cells, empty or not, as the wizard hands the rows on.
     bool HoldsCells() const { return m_line == EBioImportLine::Row || m_line == EBioImportLine::Empty; }
+    /// The labels that the blocks read so far add to the header line's, as CBioImportBlocks::AddedLabels.
+    const QStringList& AddedLabels() const { return m_blocks.AddedLabels(); }
 
 private:
     static constexpr int kRecordsPerQuestion = 500;

@@ -429,7 +429,8 @@ private:
     void DropRepeatedHeaders()
     {
         const QStringList& header = m_sample.header.cells;
-        BioImportArrangeBlocks(header, m_sample.sampleRows);
+        const QStringList added = BioImportArrangeBlocks(header, m_sample.sampleRows);
+        m_sample.headerLabels = BioImportLabelsWithBlocks(m_sample.headerLabels, header.size(), added);
         m_sample.sampleRows.removeIf([&](const QStringList& row) { return CmnCSVRepeatsHeader(header, row); });
     }
 
@@ -525,6 +526,7 @@ bool CCmnImportCSVWizard::ForEachRow(const std::function<void(const QStringList&
         DropTrailingEmptyCells(cells, m_sample.trailingEmptyCells);
         visit(cells, records.LineNumber());
     }
+    m_labelsOfBlocks = records.AddedLabels();
     return !records.Cancelled();
 }
 

@@ -46,6 +46,9 @@ public:
     /// parent for its progress window, a long reading shows its progress, and stops with false when it is cancelled.
     bool ForEachRow(const std::function<void(const QStringList&, int line)>& visit,
                     QWidget* progressParent = nullptr) const;
+    /// The labels that blocks of the rows add to the header line's (CBioImportBlocks::AddedLabels), as the last
+    /// ForEachRow found them.
+    const QStringList& LabelsOfBlocks() const { return m_labelsOfBlocks; }
     /// What the rows depend on besides the file: the chosen encoding and format.
     QString RowsKey() const;
     /// Each stage is derived when the page that decides it is left forward.
@@ -58,4 +61,5 @@ private:
     SCmnImportSample m_sample;
     QIODevice* m_file = nullptr;
     std::unique_ptr<CCmnImportWholeFile> m_wholeFile;
+    mutable QStringList m_labelsOfBlocks;
 };

@@ -490,3 +490,18 @@ TEST_F(TableImport, TotalsLines_UnderTheColumnsChosenForTheWholeTable_AreThoseTh
         << qPrintable(messages.join('\n'));
     EXPECT_EQ(settled.Facts().rows, rows.size() - 1);
 }
+
+TEST_F(TableImport, ABlockWithLabelsOfItsOwn_IsReadByThem_AndTheCellsThatNoColumnTakesAreLeftOutAndTold)
+{
+    // ID, Sire, Dam and a colour: the second block adds a coat and a weight, which these columns do not take.
+    header = true;
+    ASSERT_EQ(Import(kTextIds + "4:12,1,Colour;5:12,1,Coat",
+                     "ID,Sire,Dam,Colour\n1,,,red\n2,,,\n\nDam,ID,Coat,Colour,Weight,Sire\n2,3,rough,black,12,1\n"),
+              "");
+    EXPECT_EQ(Animals(), QStringList({"1 M 0 0", "2 F 0 0", "3 ? 1 2"}));
+    EXPECT_EQ(Value(3, "Colour"), "black");
+    EXPECT_EQ(Value(3, "Coat"), "rough");
+    EXPECT_EQ(messages, QStringList("Line 5 heads the rows below it with column labels of its own, and they were read "
+                                    "by them; 'Coat', which the header line lacks, was read as a column of its own; "
+                                    "the cells under 'Weight', which no column takes, were left out."));
+}

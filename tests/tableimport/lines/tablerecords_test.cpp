@@ -57,7 +57,7 @@ TEST(TableRecords, SearchForTheHeaderPastBlankLines_CanBeCancelled)
     EXPECT_FALSE(records.HasMore());
 }
 
-TEST(TableRecords, LabelsBelowABlankLine_HeadABlockOrEndTheRows_ButRowsThatHoldHeadingsDoNeither)
+TEST(TableRecords, LabelsOfTheHeader_HeadABlock_LabelsBelowABlankLineEndTheRows_ButRowsThatHoldHeadingsDoNeither)
 {
     const QStringList header = {"ID", "Name", "Sire", "Dam", "Sex", "Colour"};
     const struct
@@ -72,9 +72,13 @@ TEST(TableRecords, LabelsBelowABlankLine_HeadABlockOrEndTheRows_ButRowsThatHoldH
         {{"Sex", "Count"}, std::nullopt, true},
         {{"Colour", "Dogs", "Bitches"}, std::nullopt, true},
         {{"Sex", "2019"}, std::nullopt, false},
-        // Rows of a list whose dogs are known by their names, and labels that the header does not hold.
+        // Labels of its own follow the header's; but no more of them than of the header's, and none with digits.
+        {{"Name", "Sire", "Owner"}, QList<qsizetype>{-1, 0, 1, -1, -1, -1, 2}, false},
+        {{"Owner", "Name", "Born", "Sire"}, std::nullopt, false},
+        {{"Name", "Sire", "Dam", "2019"}, std::nullopt, false},
+        // Rows of a list whose dogs are known by their names.
         {{"Rex", "Max", "Bella", "M"}, std::nullopt, false},
-        {{"Name", "Sire", "Owner"}, std::nullopt, false},
+        {{"Rex", "Name", "Sire", "M"}, std::nullopt, false},
         {{"Total", "Count"}, std::nullopt, false},
         {{"ID", "ID"}, std::nullopt, false},
     };

@@ -1,6 +1,7 @@
 #include "tableimport/decide/record/record.h"
 
 #include "tableimport/decide/survey/survey.h"
+#include "tableimport/lines/tablerecords.h"
 #include "tableimport/words/dateformat.h"
 #include "tableimport/words/headerwords.h"
 
@@ -23,6 +24,7 @@ public:
     {
         DeduceFromTheSample();
         m_first = Survey(m_deduced, nullptr);
+        TakeTheLabelsOfBlocks();
         SurveyRelinked();
         SurveyAnewForTheTotals();
         Record(Chosen());
@@ -31,6 +33,9 @@ public:
 
 private:
     void DeduceFromTheSample();
+    /// Where blocks past the sample add labels to the header line's, the columns are deduced and surveyed anew with
+    /// those labels too, so that each added label becomes a column.
+    void TakeTheLabelsOfBlocks();
     CBioImportColsSurvey Survey(const CBioImportCols& start, const CBioImportCols* settleBy);
     /// Where the parents name the animals by another column, the table is surveyed anew with that one for IDs, from
     /// what the first survey read of it, or else by reading it again.
@@ -43,7 +48,7 @@ private:
     void RecordHeadingsNotTaken();
     bool ReadRows(const CBioImportRowVisitor& visit) const;
 
-    const QStringList& m_headers;
+    QStringList m_headers;
     const QList<QStringList>& m_sample;
     const SBioImportTable& m_table;
     QWidget* const m_window;
@@ -65,6 +70,20 @@ void CBioImportDecider::DeduceFromTheSample()
         BioImportDeduceColumns(m_headers, m_sample, sampleDates.Format(m_preferredDateFormat).pattern);
     m_deduced = std::move(deduced.cols);
     m_record.deducedReasons = std::move(deduced.reasons);
+}
+
+void CBioImportDecider::TakeTheLabelsOfBlocks()
+{
+    if (!m_record.whole || !m_table.labelsOfBlocks)
+        return;
+    const qsizetype width = m_table.header ? m_table.header().cells.size() : m_headers.size();
+    QStringList labels = BioImportLabelsWithBlocks(m_headers, width, m_table.labelsOfBlocks());
+    if (labels == m_headers)
+        return;
+    m_headers = std::move(labels);
+    m_record.headers = m_headers;
+    DeduceFromTheSample();
+    m_first = Survey(m_deduced, nullptr);
 }
 
 CBioImportColsSurvey CBioImportDecider::Survey(const CBioImportCols& start, const CBioImportCols* settleBy)

@@ -30,6 +30,8 @@ struct SBioImportTable
     /// Whether the table has a header line under the format chosen, where it stands, the title lines above it and
     /// the line of groups among them; no header where unset.
     std::function<SBioImportHeaderDecision()> header;
+    /// The labels that blocks of the rows add to the header line's, as the last reading of the rows found them.
+    std::function<QStringList()> labelsOfBlocks;
 };
 
 /// Where the columns lack the IDs' or a parent's column: which, and of each heading that could have named it, why it
