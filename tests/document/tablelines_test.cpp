@@ -426,23 +426,39 @@ TEST_F(TableLines, ANoteUnderEveryRow_IsANoteWhereverItStands_AndTold)
 
 TEST_F(TableLines, TheQuestionBeforeTheImport_AndTheMessagesAfterIt_NameTheSameLines)
 {
-    // Comment lines and a section line above the rows, and dams written as sires in most rows.
-    QByteArray table = "# Kennel list\n# printed 2024\nID,Name,Sire,Dam,Sex,Born\nFoundation stock:,,,,,\n";
-    for (int i = 1; i <= 10; ++i)
-        table += CmnFill("%1,Dog %1,,,F,2012-01-%2\n", i, 10 + i).toUtf8();
-    table += "Litters:,,,,,\n";
-    for (int i = 11; i <= 400; ++i)
-        table += CmnFill("%1,Dog %1,%2,%3,%4,2015-03-%5\n", i, 1 + i % 5, 6 + i % 5, SexOf(i), 10 + i % 18).toUtf8();
-    ASSERT_GT(table.size(), 10000);
-    QString question;
-    WriteFile(path, table);
-    driver.Expect<QWizard>(Finish).Expect<QMessageBox>([&question](QMessageBox& box) {
-        question = box.text();
-        ClickButton(box, "Import Anyway");
-    });
-    Open(nullptr);
-    ASSERT_EQ(Pedigree().size(), 400) << qPrintable(opened.messages.join('\n'));
-    // The first row that names a female as its sire is that of 11, on line 16.
-    EXPECT_TRUE(question.contains("(first on line 16)")) << qPrintable(question);
-    EXPECT_EQ(opened.messages.filter("(first on line 16)").size(), 1) << qPrintable(opened.messages.join('\n'));
+    // Comment, title, blank and section lines above the rows, and sires written as females from a row on: near the
+    // top, or past the sample, with a section line under every hundred rows.
+    const struct
+    {
+        QByteArray above;
+        int firstFemaleSire; ///< The row's number.
+        int line;            ///< Its line.
+    } cases[] = {
+        {"# Kennel list\n# printed 2024\n", 21, 26},
+        {"Glenmoor Kennel,,,,,\n\n\n", 650, 662},
+    };
+    for (const auto& layout : cases) {
+        SCOPED_TRACE(layout.above.constData());
+        QByteArray table = layout.above + "ID,Name,Sire,Dam,Sex,Born\nFoundation stock:,,,,,\n";
+        for (int i = 1; i <= 20; ++i)
+            table += CmnFill("%1,Dog %1,,,%2,2012-01-%3\n", i, i <= 10 ? "M" : "F", 10 + i).toUtf8();
+        table += "Litters:,,,,,\n";
+        for (int i = 21; i <= 800; ++i) {
+            const int sire = i >= layout.firstFemaleSire ? 11 + i % 5 : 1 + i % 5;
+            table += CmnFill("%1,Dog %1,%2,%3,%4,2015-03-%5\n", i, sire, 16 + i % 5, SexOf(i), 10 + i % 18).toUtf8();
+            if (i % 100 == 0)
+                table += "Next litters:,,,,,\n";
+        }
+        QString question;
+        WriteFile(path, table);
+        driver.Expect<QWizard>(Finish).Expect<QMessageBox>([&question](QMessageBox& box) {
+            question = box.text();
+            ClickButton(box, "Import Anyway");
+        });
+        Open(nullptr);
+        ASSERT_EQ(Pedigree().size(), 800) << qPrintable(opened.messages.join('\n'));
+        const QString first = CmnFill("(first on line %1)", layout.line);
+        EXPECT_TRUE(question.contains(first)) << qPrintable(question);
+        EXPECT_EQ(opened.messages.filter(first).size(), 1) << qPrintable(opened.messages.join('\n'));
+    }
 }
