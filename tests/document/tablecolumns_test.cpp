@@ -1255,7 +1255,8 @@ TEST_F(TableColumns, WordForUnknownUnderParentsNameHeadings_NamesNoAnimal)
         ASSERT_EQ(Reg().RecordCount(), kFounders);
         EXPECT_EQ(Animal(1), "Dog 1");
         EXPECT_EQ(Animal(402), "Dog 402 < Dog 1 x Dog 2");
-        EXPECT_EQ(opened.messages, QStringList());
+        EXPECT_EQ(opened.messages, QStringList("1200 parent cells hold words for unknown parents or spreadsheets' "
+                                               "errors, and give no parent (first on line 2): 'UNK' in 1200 rows."));
     }
 }
 

@@ -296,9 +296,6 @@ TEST_F(TableFinish, MostParentsWithoutRowsOnAutomatic_AskFirst_BackStaysOnTheCol
         QString remedy;          ///< What the question says that the breeder can do.
         bool namedByIds = false; ///< The parents without rows take their IDs for their names.
     } cases[] = {
-        // No choice of columns reads a parent written "Dog 3 (SZ3)": it is to be corrected in the table.
-        {"name-and-number", ParentsAsNameAndNumber(700, 100), 800,
-         "100 of the 100 parents in 'Sire' and 'Dam' are in no row of 'Reg No'", 702, "corrected in the table"},
         {"litters", Litters(400), 400, "90 of the 90 parents in 'Sire' and 'Dam' are in no row of 'ID'", 2,
          "can be imported as it is"},
         // The parents of even pups are written by their registration numbers alone, under a heading the import does

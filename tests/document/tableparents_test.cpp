@@ -179,7 +179,7 @@ TEST_F(TableParents, ANoteOrSlipInAParentsCell_LinksToTheOneRowThatItNamesWithou
     // Where the cell names no row, or two rows, once they are set aside, it is a parent without a row, as written.
     // A name before a dash is no registration either.
     Import(ParentsWrittenWithSlips({"Outside Stud (AI)", "Dog 23 of Glenmoor?", "Rex - Glenmoor"})
-               .replace("\nDog 152 of Glenmoor,F,", "\nDog 23 of Glenmoor (2),F,")
+               .replace("\nDog 152 of Glenmoor,F,", "\nDog 23 of Glen moor,F,")
                .replace("\nDog 153 of Glenmoor,M,", "\nRex,M,"));
     ASSERT_TRUE(opened.document) << qPrintable(opened.error);
     EXPECT_EQ(Reg().RecordCount(), 403);
@@ -411,4 +411,68 @@ TEST_F(TableParents, ARowsOwnIdWithANoteAsItsSire_IsOnThePageAsAfterTheImportAPa
         EXPECT_EQ(Reg().FindRecord(451)->sire, Reg().FindRecord(401)->sire);
         EXPECT_EQ(opened.messages.filter("taken for"), QStringList()) << qPrintable(opened.messages.join('\n'));
     }
+}
+
+TEST_F(TableParents, AParentWrittenWithATitleOrItsIdBesideItsName_IsTheRow_AndTwoRowsOrACodeAreNoParent_AndAllIsTold)
+{
+    // 400 dogs by IDs F0001 on; beyond the sample, parents written as a breeder and a spreadsheet leave them.
+    QByteArray table = "ID,Name,Sex,Sire,Dam\n";
+    const QMap<int, QPair<QString, QString>> written = {
+        {350, {"CH F0007", ""}},
+        {351, {"Dog 9 of Glenmoor (F0009)", ""}},
+        {352, {"F0011 Dog 11 of Glenmoor", ""}},
+        {353, {"", "F0052/F0054"}},
+        {354, {"", "F0052 or F0054"}},
+        {355, {"MULT1", ""}},
+        {356, {"#REF!", ""}},
+        {357, {"", "WC"}},
+        {358, {"Int. Ch. F0013", "Dog 18 of Glenmoor [F0018]"}},
+        {359, {"F9999", ""}},
+    };
+    for (int i = 1; i <= 400; ++i) {
+        const int sire = 2 * (i % 50) + 1, dam = 2 * (i % 50) + 2;
+        QString sireCell = i > 100 ? QString("F%1").arg(sire, 4, 10, QChar('0')) : QString();
+        QString damCell = i > 100 ? QString("F%1").arg(dam, 4, 10, QChar('0')) : QString();
+        if (const auto cells = written.find(i); cells != written.end()) {
+            if (!cells->first.isEmpty())
+                sireCell = cells->first;
+            if (!cells->second.isEmpty())
+                damCell = cells->second;
+        }
+        table += QString("F%1,Dog %2 of Glenmoor,%3,%4,%5\n")
+                     .arg(i, 4, 10, QChar('0'))
+                     .arg(i)
+                     .arg(i % 2 ? "M" : "F", sireCell, damCell)
+                     .toUtf8();
+    }
+    ExpectHardRowsBeyondTheSample(table);
+    Import(table);
+    ASSERT_TRUE(opened.document) << qPrintable(opened.error);
+    const QString messages = opened.messages.join('\n');
+    EXPECT_EQ(Reg().RecordCount(), 401) << qPrintable(messages);
+    EXPECT_EQ(Animal(350), "Dog 350 of Glenmoor < Dog 7 of Glenmoor x Dog 2 of Glenmoor");
+    EXPECT_EQ(Animal(351), "Dog 351 of Glenmoor < Dog 9 of Glenmoor x Dog 4 of Glenmoor");
+    EXPECT_EQ(Animal(352), "Dog 352 of Glenmoor < Dog 11 of Glenmoor x Dog 6 of Glenmoor");
+    EXPECT_EQ(Animal(353), "Dog 353 of Glenmoor < Dog 7 of Glenmoor x ");
+    EXPECT_EQ(Animal(354), "Dog 354 of Glenmoor < Dog 9 of Glenmoor x ");
+    EXPECT_EQ(Animal(355), "Dog 355 of Glenmoor <  x Dog 12 of Glenmoor");
+    EXPECT_EQ(Animal(356), "Dog 356 of Glenmoor <  x Dog 14 of Glenmoor");
+    EXPECT_EQ(Animal(357), "Dog 357 of Glenmoor < Dog 15 of Glenmoor x ");
+    EXPECT_EQ(Animal(358), "Dog 358 of Glenmoor < Dog 13 of Glenmoor x Dog 18 of Glenmoor");
+    const QStringList told = {
+        "1 parent cell begins with the ID of a row followed by more text, which was left aside: line 353: 'F0011 Dog "
+        "11 of Glenmoor' taken for 'F0011'.",
+        "2 parent cells end with the ID of a row in brackets after a name, and were taken for that row: line 352: 'Dog "
+        "9 of Glenmoor (F0009)' taken for 'F0009'; line 359: 'Dog 18 of Glenmoor [F0018]' taken for 'F0018'.",
+        "2 parent cells name a row after a title, which was left aside: line 351: 'CH F0007' taken for 'F0007'; line "
+        "359: 'Int. Ch. F0013' taken for 'F0013'.",
+        "2 parent cells name two dogs each, joined by '/', 'or' or 'x', of which the file cannot tell the parent, so "
+        "they give none: line 354: 'F0052/F0054'; line 355: 'F0052 or F0054'.",
+        "3 parent cells hold words for unknown parents or spreadsheets' errors, and give no parent (first on line "
+        "356): 'MULT1' in 1 row, '#REF!' in 1 row and 'WC' in 1 row.",
+        "1 of the 101 parents in 'Sire' and 'Dam' is in no row of 'ID', so a dog without a row of its own was made for "
+        "it (line 360).",
+    };
+    for (const QString& message : told)
+        EXPECT_TRUE(opened.messages.contains(message)) << qPrintable(message + "\n--\n" + messages);
 }

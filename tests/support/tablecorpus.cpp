@@ -1305,6 +1305,11 @@ void DescribeMessages(const SCorpusLayout& layout, const CRows& rows, const std:
         table.messages << CountedLinesPattern(emptyLines, "empty cells");
     DescribeParentsWithoutRows(rows, lineOfRow, table);
     DescribeParentsByName(rows, lineOfRow, table);
+    // A code for an unknown parent, as a studbook writes UNK, is told with its rows; a word or a database's mark is
+    // not.
+    if (const QString code = layout.unknownParent; code == "UNK")
+        table.messages
+            << QString("^\\d+ parent cells? holds? words? for unknown parents?\\b.*'%1' in \\d+ rows?").arg(code);
 }
 
 /// Lines of a title or a footer, as SCorpusLayout writes them; gives the numbers of those that are not empty.

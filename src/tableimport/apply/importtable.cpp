@@ -159,9 +159,11 @@ private:
     /// Such as 令和元年4月30日, a day before Reiwa began.
     void NoteDatesOutsideTheirEra(const SBioImportRow& row, const QStringList& cells);
     void ReportDatesOutsideTheirEra();
-    /// Of the Sex column's cells on those lines, each word with its rows, the most written first.
+    /// Of the cells of those keys, each word with its rows, the most written first.
     static QList<SBioImportWordRows> SexWordsOfLines(const QList<int>& lines,
                                                      const std::unordered_map<int, QString>& words);
+    void NoteUnknownParentWords(const SBioImportRow& row, const QStringList& cells);
+    void ReportUnknownParentWords();
     void ReportUndecodedLines();
     void ReportCommentLines(QChar comment);
     void ReportRepeatedHeaderLines();
@@ -204,7 +206,8 @@ private:
     /// A parent ID that names no row as written, but one row where it begins with the row's ID followed by more text,
     /// or else where its slips are set aside, is linked to that row.
     void FindParentsWrittenOtherwise();
-    void FindIdsWrittenOtherwise(std::vector<STakenFor>& byLeadingId);
+    void FindIdsWrittenOtherwise(std::map<EBioImportNamedWithin, std::vector<STakenFor>>& within);
+    void ReportTwoRows(const std::vector<STakenFor>& cells);
     void ReportTakenFor(const std::vector<STakenFor>& taken, const QString& one, const QString& many);
     void ReportParentsByName(int namesWithoutRows);
     void ReportOwnNames(const std::vector<SNameMention>& mentions);
@@ -242,6 +245,8 @@ private:
     const CProgress m_progress;
     const qsizetype m_sexPosition = m_cols.Position(EBioImportColKind::Sex);
     const qsizetype m_idPosition = m_cols.Position(EBioImportColKind::AnimalId);
+    const qsizetype m_sirePosition = m_cols.Position(EBioImportColKind::SireId);
+    const qsizetype m_damPosition = m_cols.Position(EBioImportColKind::DamId);
     const QString m_animalWord = BioTerm(EBioTerm::Animal, EBioTermFlag::LowerCase);
     TBioImportRowBlocks<SBioImportRow> m_rows;
     QList<int> m_undecodedLines;
@@ -283,6 +288,10 @@ private:
     /// The cells of the Sex column that say that the animal is neutered, by the line of their row.
     std::unordered_map<int, QString> m_neuteredWords;
     bool m_spayedFemales = false; ///< The Sex column has a word of its own for spayed females.
+    /// The parents' cells that say the parent is unknown, each by a key of its own, in the order of the rows.
+    std::unordered_map<int, QString> m_unknownParentWords;
+    QList<int> m_unknownParentKeys;
+    int m_firstLineOfUnknownParentWord = 0;
     QList<int> m_parentsByNameLines;
     std::vector<STakenFor> m_takenWithoutSlips;
     QStringList m_header; ///< Empty where the table has no header line.
@@ -315,6 +324,7 @@ QString CTableImporter::Run(CCmnTextFileReader& reader, const CCmnCSVFormat& for
     ReportTooLongCells();
     ReportUnconvertedCells();
     ReportDatesOutsideTheirEra();
+    ReportUnknownParentWords();
     ReportDatesInOtherForms();
     SettleDates();
     ReportUndecodedLines();
@@ -399,9 +409,56 @@ void CTableImporter::ReadRow(const CBioImportRowReader& rowReader, int lineNumbe
         m_unconvertedSexWords[lineNumber] = CmnCSVCellText(cells[m_sexPosition]);
     if (m_rows.back().neutered)
         m_neuteredWords[lineNumber] = CmnCSVCellText(cells[m_sexPosition]);
+    NoteUnknownParentWords(m_rows.back(), cells);
     m_spayedFemales = m_spayedFemales || m_rows.back().spayed;
     if (cells.size() > std::max(m_cols.columns.size(), m_cellsToldWithBlocks))
         m_linesWithCellsBeyondTheColumns << lineNumber;
+}
+
+namespace {
+
+/// A code for an unknown parent, such as WILD, WC, UNK or MULT1, which may have been taken for an animal's ID, or a
+/// spreadsheet's error, rather than a word that says it in full, a blank, a dash or a database's mark of a missing
+/// value.
+bool IsToldAsNoParent(const QString& text)
+{
+    constexpr qsizetype kLongestCode = 6;
+    static const QStringList marks = {"NA", "NULL", "\\N", "NONE", "NIL"};
+    return BioImportIsSpreadsheetError(text) ||
+           (text.size() <= kLongestCode && std::ranges::any_of(text, [](QChar c) { return c.isLetter(); }) &&
+            std::ranges::none_of(text, [](QChar c) { return c.isSpace(); }) &&
+            !marks.contains(text, Qt::CaseInsensitive) && BioImportSaysParentIsUnknown(text));
+}
+
+} // namespace
+
+void CTableImporter::NoteUnknownParentWords(const SBioImportRow& row, const QStringList& cells)
+{
+    for (const EBioSex side : kSides) {
+        const qsizetype position = side == EBioSex::Male ? m_sirePosition : m_damPosition;
+        if (position < 0 || position >= cells.size() || row.Parent(side).id)
+            continue;
+        if (const QString text = CmnCSVCellText(cells[position]); !text.isEmpty() && IsToldAsNoParent(text)) {
+            m_unknownParentWords[int(m_unknownParentKeys.size())] = text;
+            m_unknownParentKeys << int(m_unknownParentKeys.size());
+            if (m_unknownParentKeys.size() == 1)
+                m_firstLineOfUnknownParentWord = row.lineNumber;
+        }
+    }
+}
+
+/// Such as "MULT1" for several possible sires, or "#REF!", which an edit of the spreadsheet left.
+void CTableImporter::ReportUnknownParentWords()
+{
+    if (m_unknownParentKeys.isEmpty())
+        return;
+    const QList<SBioImportWordRows> words = SexWordsOfLines(m_unknownParentKeys, m_unknownParentWords);
+    m_messages << CmnFill(m_unknownParentKeys.size() == 1
+                              ? "1 parent cell holds a word for an unknown parent or a spreadsheet's error, and gives "
+                                "no parent (line %2): %3."
+                              : "%1 parent cells hold words for unknown parents or spreadsheets' errors, and give no "
+                                "parent (first on line %2): %3.",
+                          m_unknownParentKeys.size(), m_firstLineOfUnknownParentWord, BioImportWordRowsText(words));
 }
 
 void CTableImporter::DropLoneLines()
@@ -795,10 +852,10 @@ void CTableImporter::FindNamesWrittenWithSlips(std::unordered_set<QString>& with
 
 void CTableImporter::FindParentsWrittenOtherwise()
 {
-    std::vector<STakenFor> byLeadingId;
+    std::map<EBioImportNamedWithin, std::vector<STakenFor>> within;
     if (const CBioImportCols::CElt* ids = m_cols.Find(EBioImportColKind::AnimalId);
         ids && ids->dataType == EBioImportColDataType::Text)
-        FindIdsWrittenOtherwise(byLeadingId);
+        FindIdsWrittenOtherwise(within);
     std::ranges::stable_sort(m_takenWithoutSlips, {}, &STakenFor::line);
     ReportTakenFor(m_takenWithoutSlips,
                    "1 parent cell names no row as it is written, but one row once a note in brackets, a ? or *, the "
@@ -807,29 +864,44 @@ void CTableImporter::FindParentsWrittenOtherwise()
                    "%1 parent cells name no row as they are written, but one row each once a note in brackets, a ? or "
                    "*, the case, spaces, invisible characters and typographic apostrophes are set aside, and were "
                    "taken for that row: %2.");
-    ReportTakenFor(byLeadingId,
+    using enum EBioImportNamedWithin;
+    ReportTakenFor(within[LeadingId],
                    "1 parent cell begins with the ID of a row followed by more text, which was left aside: %2.",
                    "%1 parent cells begin with the ID of a row followed by more text, which was left aside: %2.");
+    ReportTakenFor(within[IdInBrackets],
+                   "1 parent cell ends with the ID of a row in brackets after a name, and was taken for that row: %2.",
+                   "%1 parent cells end with the ID of a row in brackets after a name, and were taken for that row: "
+                   "%2.");
+    ReportTakenFor(within[Title], "1 parent cell names a row after a title, which was left aside: %2.",
+                   "%1 parent cells name a row after a title, which was left aside: %2.");
+    ReportTwoRows(within[TwoRows]);
 }
 
-void CTableImporter::FindIdsWrittenOtherwise(std::vector<STakenFor>& byLeadingId)
+void CTableImporter::FindIdsWrittenOtherwise(std::map<EBioImportNamedWithin, std::vector<STakenFor>>& within)
 {
-    // Of the IDs that name no row, and are no word for unknown, the row that each names otherwise.
-    TBioImportIdMap<std::pair<const CBioImportId*, bool>> rowOf; // and whether by its leading ID
+    // Of the IDs that name no row, and are no word for unknown, the row that each names otherwise, and how it names
+    // it: nothing for its slips. Two rows are no row.
+    struct SNamed
+    {
+        const CBioImportId* row = nullptr;
+        std::optional<EBioImportNamedWithin> how;
+    };
+    TBioImportIdMap<SNamed> rowOf;
     CRowsWithoutSlips slipped(m_cols.cs);
     std::vector<std::pair<const CBioImportId*, QString>> bySlips;
+    const auto isRow = [this](const QString& id) {
+        const auto row = m_animals.find(CBioImportId(id));
+        return row != m_animals.end() && row->second.hasRow;
+    };
     for (const auto& [id, animal] : m_animals) {
         if (animal.hasRow || IsNameKey(id))
             continue;
         const QString text = animal.written.Text(id);
         if (BioImportSaysParentIsUnknown(text))
             continue;
-        const auto isRow = [this](const QString& leading) {
-            const auto row = m_animals.find(CBioImportId(leading));
-            return row != m_animals.end() && row->second.hasRow;
-        };
-        if (const std::optional<QString> leading = BioImportLeadingRowId(text, m_cols.cs, isRow)) {
-            rowOf.try_emplace(id, &m_animals.find(CBioImportId(*leading))->first, true);
+        if (const std::optional<SBioImportNamedWithin> named = BioImportRowNamedWithin(text, m_cols.cs, isRow)) {
+            const CBioImportId* row = named->row.isEmpty() ? nullptr : &m_animals.find(CBioImportId(named->row))->first;
+            rowOf.try_emplace(id, SNamed{row, named->how});
         } else {
             slipped.Want(text);
             bySlips.emplace_back(&id, text);
@@ -841,7 +913,7 @@ void CTableImporter::FindIdsWrittenOtherwise(std::vector<STakenFor>& byLeadingId
         slipped.Add(row.animal.written.Text(*row.animal.id), &row);
     for (const auto& [id, text] : bySlips) {
         if (const std::optional<const SBioImportRow*> row = slipped.Find(text))
-            rowOf.try_emplace(*id, &*(*row)->animal.id, false);
+            rowOf.try_emplace(*id, SNamed{&*(*row)->animal.id, std::nullopt});
     }
     // A row whose own parent a cell would be once its slips are set aside, as "Rex" is the sire of "Rex (AI)", shows
     // that the cell names another animal: it stays a parent without a row, in every row that writes it.
@@ -849,7 +921,7 @@ void CTableImporter::FindIdsWrittenOtherwise(std::vector<STakenFor>& byLeadingId
         for (const EBioSex side : kSides) {
             const SBioImportMention& parent = row.Parent(side);
             const auto found = parent.id ? rowOf.find(*parent.id) : rowOf.end();
-            if (found != rowOf.end() && !found->second.second && *found->second.first == *row.animal.id)
+            if (found != rowOf.end() && !found->second.how && *found->second.row == *row.animal.id)
                 rowOf.erase(found);
         }
     }
@@ -861,16 +933,38 @@ void CTableImporter::FindIdsWrittenOtherwise(std::vector<STakenFor>& byLeadingId
             const auto found = parent.id ? rowOf.find(*parent.id) : rowOf.end();
             if (found == rowOf.end())
                 continue;
-            const SAnimal& to = m_animals[*found->second.first];
-            (found->second.second ? byLeadingId : m_takenWithoutSlips)
-                .push_back({row.lineNumber, parent.written.Text(*parent.id), to.written.Text(*found->second.first)});
-            parent.id = *found->second.first;
-            parent.written = to.written;
+            const SNamed& named = found->second;
+            const QString written = parent.written.Text(*parent.id);
+            const QString to = named.row ? m_animals[*named.row].written.Text(*named.row) : QString();
+            (named.how ? within[*named.how] : m_takenWithoutSlips).push_back({row.lineNumber, written, to});
+            if (named.row) {
+                parent.id = *named.row;
+                parent.written = m_animals[*named.row].written;
+            } else {
+                parent.id.reset();
+            }
         }
     }
     // Each of those IDs is now written nowhere else.
     for (const auto& entry : rowOf)
         m_animals.erase(entry.first);
+}
+
+/// "F0052/F0059" as a sire: the file cannot tell which of the two.
+void CTableImporter::ReportTwoRows(const std::vector<STakenFor>& cells)
+{
+    if (cells.empty())
+        return;
+    QStringList lines;
+    for (const STakenFor& cell : cells)
+        lines << CmnFill("line %1: '%2'", cell.line, cell.written);
+    m_messages << CmnFill(cells.size() == 1
+                              ? "1 parent cell names two %2 joined by '/', 'or' or 'x', of which the file "
+                                "cannot tell the parent, so it gives none: %3."
+                              : "%1 parent cells name two %2 each, joined by '/', 'or' or 'x', of which "
+                                "the file cannot tell the parent, so they give none: %3.",
+                          qsizetype(cells.size()),
+                          BioTerm(EBioTerm::Animal, EBioTermFlag::LowerCase | EBioTermFlag::Plural), lines.join("; "));
 }
 
 void CTableImporter::ReportTakenFor(const std::vector<STakenFor>& taken, const QString& one, const QString& many)

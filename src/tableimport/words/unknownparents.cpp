@@ -10,10 +10,28 @@
 
 namespace {
 
+/// What a spreadsheet writes in a cell whose formula failed, in upper case.
+constexpr QStringView kSpreadsheetErrors[] = {u"#REF!", u"#N/A",   u"#VALUE!", u"#NAME?", u"#DIV/0!",
+                                              u"#NUM!", u"#NULL!", u"#SPILL!", u"#CALC!", u"#N/A!"};
+
+/// A studbook numbers its marks of several possible sires, as MULT1 and MULT2: a word of letters for unknown, of three
+/// letters at least, and a number of one or two digits.
+bool IsNumberedUnknownWord(QStringView word)
+{
+    qsizetype digits = 0;
+    while (digits < word.size() && word[word.size() - 1 - digits].isDigit())
+        ++digits;
+    const QStringView letters = word.first(word.size() - digits);
+    return digits > 0 && digits <= 2 && letters.size() >= 3 &&
+           std::ranges::all_of(letters, [](QChar c) { return c.isLetter(); }) &&
+           BioImportCellIs(letters, EBioImportConcept::Unknown);
+}
+
 bool IsUnknownWord(QStringView word)
 {
     // A herd book writes 0 with as many zeros as its numbers have digits.
-    return BioImportCellIs(word, EBioImportConcept::Unknown) ||
+    return BioImportCellIs(word, EBioImportConcept::Unknown) || BioImportIsSpreadsheetError(word) ||
+           IsNumberedUnknownWord(word) ||
            (!word.isEmpty() && std::ranges::all_of(word, [](QChar c) { return c == u'0'; }));
 }
 
@@ -34,6 +52,13 @@ QString Bare(const QString& word)
 }
 
 } // namespace
+
+bool BioImportIsSpreadsheetError(QStringView cell)
+{
+    return cell.startsWith(u'#') && std::ranges::any_of(kSpreadsheetErrors, [cell](QStringView error) {
+               return cell.compare(error, Qt::CaseInsensitive) == 0;
+           });
+}
 
 bool BioImportSaysParentIsUnknown(QStringView cell)
 {

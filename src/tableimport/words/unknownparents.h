@@ -12,3 +12,6 @@
 
 /// The cell, trimmed, says that the parent is not known.
 bool BioImportSaysParentIsUnknown(QStringView cell);
+
+/// The cell is a spreadsheet's error, such as #REF! or #N/A, which holds no animal.
+bool BioImportIsSpreadsheetError(QStringView cell);

@@ -207,6 +207,8 @@ constexpr SBioImportWord kWords[] = {
     {u"en", Unknown, u"NN", Heading},
     // A studbook's marks of a wild-caught founder and of several possible sires.
     {u"en", Unknown, u"WILD", Heading},
+    {u"en", Unknown, u"WC", Heading},
+    {u"en", Unknown, u"WILD CAUGHT", Heading},
     {u"en", Unknown, u"MULT", Heading},
     {u"en", Unknown, u"MULTIPLE", Heading},
     // Marks.

@@ -111,7 +111,9 @@ TEST_F(TableImport, AParentNamedBesideAnEmptyIdCell_IsLinkedByTheName_ToTheOneRo
               QStringList({"4 rows name their sire or dam by name alone, with no ID beside it, and were linked by "
                            "that name (first on line 5). 1 of those names is in no row, so a dog without a row of its "
                            "own was made by that name.",
-                           "'Twin' names two dogs (lines 3 and 4); line 6's sire was made a dog of his own."}));
+                           "'Twin' names two dogs (lines 3 and 4); line 6's sire was made a dog of his own.",
+                           "1 parent cell holds a word for an unknown parent or a spreadsheet's error, and gives no "
+                           "parent (line 10): 'UNK' in 1 row."}));
 }
 
 TEST_F(TableImport, AUserFieldOfAnotherNameBesideTheParent_IsNoParentsName)
@@ -165,7 +167,10 @@ TEST_F(TableImport, BlankNullAndUnreadableIds_NeverBecomeACommonParent)
     // Several words, separated by commas, each in any case.
     ASSERT_EQ(Import(kIntegerIds + "nullid:WILD, UNK", "1,WILD,unk\n2,Unk,0\n3,1,x\n"), "");
     EXPECT_EQ(Animals(), QStringList({"1 M 0 0", "2 ? 0 0", "3 ? 1 0"}));
-    EXPECT_EQ(messages, QStringList("Column 3 (Dam ID), 1 value could not be converted, ignored (line 3)"));
+    EXPECT_EQ(messages, QStringList({"Column 3 (Dam ID), 1 value could not be converted, ignored (line 3)",
+                                     "3 parent cells hold words for unknown parents or spreadsheets' errors, and give "
+                                     "no parent (first on line 1): 'WILD' in 1 row, 'unk' in 1 row and 'Unk' in 1 "
+                                     "row."}));
     ASSERT_EQ(Import(kTextIds + "nullid:\\N,?", "a,\\N,?\nb,?,\\n\n"), "");
     EXPECT_EQ(Animals(), QStringList({"a ? 0 0", "b ? 0 0"}));
 }

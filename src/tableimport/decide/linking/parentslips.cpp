@@ -1,5 +1,7 @@
 #include "tableimport/decide/linking/parentslips.h"
 
+#include "tableimport/words/titlewords.h"
+
 #include <algorithm>
 #include <bit>
 #include <utility>
@@ -55,11 +57,9 @@ QString WithoutNotes(QStringView cell)
     return text;
 }
 
-} // namespace
-
-QString BioImportWithoutSlips(QStringView cell, bool inCase)
+/// The text without its slips but for its notes.
+QString WithoutSlipsOf(QString text, bool inCase)
 {
-    QString text = WithoutNotes(cell);
     text.removeIf([](QChar c) { return c.isSpace() || IsInvisible(c); });
     while (!text.isEmpty() && (text.endsWith(u'?') || text.endsWith(u'*')))
         text.chop(1);
@@ -70,6 +70,68 @@ QString BioImportWithoutSlips(QStringView cell, bool inCase)
             c = u'\'';
     }
     return inCase ? text : text.toUpper();
+}
+
+bool HoldsDigit(QStringView text)
+{
+    return std::ranges::any_of(text, [](QChar c) { return c.isDigit(); });
+}
+
+bool HoldsLetter(QStringView text)
+{
+    return std::ranges::any_of(text, [](QChar c) { return c.isLetter(); });
+}
+
+/// Of "KC12345 Rex of Glenmoor": the first word, where it holds a digit and the rest, but for its notes, a letter.
+QStringView FirstWordId(QStringView cell)
+{
+    const qsizetype space = cell.indexOf(u' ');
+    if (space <= 0)
+        return {};
+    const QStringView id = cell.first(space);
+    // "LR7 (AI)" is the ID with a note, which the slips set aside.
+    return HoldsDigit(id) && HoldsLetter(WithoutNotes(cell.sliced(space))) && !BioImportHoldsNote(id) ? id
+                                                                                                      : QStringView();
+}
+
+/// Of "Rex of Glenmoor (KC12345)": what the last brackets hold, where it holds a digit and a name stands before it.
+QStringView BracketedId(QStringView cell)
+{
+    if (!cell.endsWith(u')') && !cell.endsWith(u']'))
+        return {};
+    const qsizetype open = cell.lastIndexOf(cell.back() == u')' ? u'(' : u'[');
+    if (open <= 0)
+        return {};
+    const QStringView id = cell.sliced(open + 1, cell.size() - open - 2).trimmed();
+    return HoldsDigit(id) && HoldsLetter(cell.first(open)) ? id : QStringView();
+}
+
+/// Of "F0052/F0059", "F0052 or F0059" and "F0052 x F0059": the two, trimmed; nothing where no such word joins two.
+std::optional<std::pair<QStringView, QStringView>> TwoJoined(QStringView cell)
+{
+    for (const QStringView joint : {u"/", u" or ", u" x "}) {
+        const qsizetype at = cell.indexOf(joint, 0, Qt::CaseInsensitive);
+        if (at > 0 && at + joint.size() < cell.size())
+            return std::pair(cell.first(at).trimmed(), cell.sliced(at + joint.size()).trimmed());
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+QString BioImportWithoutSlips(QStringView cell, bool inCase)
+{
+    return WithoutSlipsOf(WithoutNotes(cell), inCase);
+}
+
+QString BioImportWithoutSlipsKeepingNotes(QStringView cell, bool inCase)
+{
+    return WithoutSlipsOf(cell.toString(), inCase);
+}
+
+bool BioImportHoldsNote(QStringView cell)
+{
+    return cell.contains(u'(') || cell.contains(u'[');
 }
 
 size_t BioImportWithoutSlipsHash(QStringView cell)
@@ -172,14 +234,27 @@ QStringView BioImportLeadingId(QStringView cell)
     return {};
 }
 
-std::optional<QString> BioImportLeadingRowId(QStringView cell, bool inCase,
-                                             const std::function<bool(const QString&)>& isRow)
+std::optional<SBioImportNamedWithin> BioImportRowNamedWithin(QStringView cell, bool inCase,
+                                                             const std::function<bool(const QString&)>& isRow)
 {
-    const QStringView leading = BioImportLeadingId(cell);
-    if (leading.isEmpty())
-        return std::nullopt;
-    QString id = inCase ? leading.toString() : leading.toString().toUpper();
-    return isRow(id) ? std::optional(std::move(id)) : std::nullopt;
+    const auto rowOf = [&](QStringView id) -> std::optional<QString> {
+        if (id.isEmpty())
+            return std::nullopt;
+        QString key = inCase ? id.toString() : id.toString().toUpper();
+        return isRow(key) ? std::optional(std::move(key)) : std::nullopt;
+    };
+    using enum EBioImportNamedWithin;
+    const QStringView text = cell.trimmed();
+    // Two rows before the ID of one, as "F0052 / F0059" also begins with one.
+    if (const auto two = TwoJoined(text); two && rowOf(two->first) && rowOf(two->second))
+        return SBioImportNamedWithin{{}, TwoRows};
+    for (const auto& [id, how] :
+         {std::pair(BioImportLeadingId(text), LeadingId), std::pair(FirstWordId(text), LeadingId),
+          std::pair(BracketedId(text), IdInBrackets), std::pair(BioImportWithoutLeadingTitles(text), Title)}) {
+        if (std::optional<QString> row = rowOf(id))
+            return SBioImportNamedWithin{std::move(*row), how};
+    }
+    return std::nullopt;
 }
 
 QHash<QString, QString>
@@ -192,8 +267,8 @@ BioImportRowsNamedOtherwise(const QList<std::pair<QString, QString>>& parents, b
     TBioImportRowsWithoutSlips<QString> slipped(inCase);
     QStringList bySlips;
     for (const auto& [key, written] : parents) {
-        if (std::optional<QString> leading = BioImportLeadingRowId(written, inCase, isRow)) {
-            rows.insert(key, *leading);
+        if (std::optional<SBioImportNamedWithin> within = BioImportRowNamedWithin(written, inCase, isRow)) {
+            rows.insert(key, within->row);
         } else {
             slipped.Want(key);
             bySlips << key;
@@ -219,16 +294,27 @@ void BioImportNoteOwnParents(QSet<QString>& ownParents, QStringView id, QStringV
 
 void CBioImportRowsWithoutSlipsByHash::Add(QStringView id, QStringView sire, QStringView dam)
 {
-    m_hashes.append(BioImportWithoutSlipsHash(id));
+    if (BioImportHoldsNote(id))
+        m_hashesWithNotes.append(qHash(BioImportWithoutSlipsKeepingNotes(id)));
+    else
+        m_hashes.append(BioImportWithoutSlipsHash(id));
     BioImportNoteOwnParents(m_ownParents, id, sire, dam);
+}
+
+qsizetype CBioImportRowsWithoutSlipsByHash::Count(QList<size_t>& sorted, qsizetype& sortedSize, size_t hash)
+{
+    if (sortedSize != sorted.size()) {
+        std::ranges::sort(sorted);
+        sortedSize = sorted.size();
+    }
+    const auto [first, last] = std::ranges::equal_range(sorted, hash);
+    return last - first;
 }
 
 bool CBioImportRowsWithoutSlipsByHash::IsOneRow(QStringView cell) const
 {
-    if (m_sorted != m_hashes.size()) {
-        std::ranges::sort(m_hashes);
-        m_sorted = m_hashes.size();
-    }
-    const auto [first, last] = std::ranges::equal_range(m_hashes, BioImportWithoutSlipsHash(cell));
-    return last - first == 1;
+    qsizetype rows = Count(m_hashes, m_sorted, BioImportWithoutSlipsHash(cell));
+    if (!m_hashesWithNotes.isEmpty() && BioImportHoldsNote(cell))
+        rows += Count(m_hashesWithNotes, m_sortedWithNotes, qHash(BioImportWithoutSlipsKeepingNotes(cell)));
+    return rows == 1;
 }

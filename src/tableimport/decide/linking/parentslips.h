@@ -36,10 +36,30 @@ bool BioImportIsIdButForSlips(QStringView parent, QStringView id);
 /// writes a parent "SR12345 - Ch. Glenmoor Rex": the ID. Empty where it does not.
 QStringView BioImportLeadingId(QStringView cell);
 
-/// Where the cell begins with such an ID and a row has it, as `isRow` tells of an ID written so (in its case with
-/// `inCase`, else in upper case): that ID, written so. Nothing where it does not.
-std::optional<QString> BioImportLeadingRowId(QStringView cell, bool inCase,
-                                             const std::function<bool(const QString&)>& isRow);
+/// The cell with its notes kept, as a row whose own ID holds a note in brackets is held against the parents: in a
+/// registry the bracket is a country and part of the name, so that "Wild Brave (IRE)" is not "Wild Brave (GB)".
+QString BioImportWithoutSlipsKeepingNotes(QStringView cell, bool inCase = false);
+/// The cell holds a note in brackets.
+bool BioImportHoldsNote(QStringView cell);
+
+/// How a parent cell that names no row as written names one, or two, by more than a slip.
+enum class EBioImportNamedWithin {
+    LeadingId,    ///< "SR12345 - Ch. Glenmoor Rex" or "KC12345 Rex of Glenmoor": the row's ID, then its name.
+    IdInBrackets, ///< "Rex of Glenmoor (KC12345)": the name, then the row's ID in brackets.
+    Title,        ///< "CH Rex" or "Int. Ch. Rex": a title before the row's ID.
+    TwoRows,      ///< "F0052/F0059", "F0052 or F0059", "F0052 x F0059": two rows, of which the file cannot tell one.
+};
+
+struct SBioImportNamedWithin
+{
+    QString row; ///< The row's ID, as `isRow` was asked it; empty for two rows.
+    EBioImportNamedWithin how = EBioImportNamedWithin::LeadingId;
+};
+
+/// The row that the cell names by more than its ID, as `isRow` tells of an ID written so (in its case with `inCase`,
+/// else in upper case), or the two rows that it names. Nothing where it names none so.
+std::optional<SBioImportNamedWithin> BioImportRowNamedWithin(QStringView cell, bool inCase,
+                                                             const std::function<bool(const QString&)>& isRow);
 
 /// A set of hashes that tells most of those outside it by one bit, as the IDs of a million rows are held against the
 /// few that parents want.
@@ -60,7 +80,8 @@ private:
 
 /// The rows that parents' cells name once their slips are set aside, where one row alone is written so. The import
 /// and the Columns page's count of the parents ask the same: a cell that names no row as written is taken for the row
-/// of its leading ID (BioImportLeadingRowId), else for the row that this finds, else for no row.
+/// that it names by more than its ID (BioImportRowNamedWithin), else for the row that this finds, else for no row. A
+/// row whose own ID holds a note in brackets is found only by a cell that holds the same note.
 template<class TRow>
 class TBioImportRowsWithoutSlips
 {
@@ -74,34 +95,57 @@ public:
         if (QString key = BioImportWithoutSlips(cell, m_inCase); !key.isEmpty()) {
             m_wanted.insert(std::move(key));
             m_wantedHashes.Insert(BioImportWithoutSlipsHash(cell));
+            if (BioImportHoldsNote(cell))
+                m_wantedWithNotes.insert(BioImportWithoutSlipsKeepingNotes(cell, m_inCase));
         }
     }
 
     /// A row, by the text of its ID or name; once all the parents' cells are wanted.
     void Add(QStringView written, const TRow& row)
     {
-        // Most rows are told apart by the hash alone, without a copy of their text.
-        if (m_wanted.empty() || written.isEmpty() || !m_wantedHashes.Contains(BioImportWithoutSlipsHash(written)))
+        if (m_wanted.empty() || written.isEmpty())
             return;
-        if (const auto wanted = m_wanted.find(BioImportWithoutSlips(written, m_inCase)); wanted != m_wanted.end()) {
-            auto [found, first] = m_rows.try_emplace(*wanted, row);
-            if (!first)
-                found->second.reset();
+        if (BioImportHoldsNote(written)) {
+            if (const auto wanted = m_wantedWithNotes.find(BioImportWithoutSlipsKeepingNotes(written, m_inCase));
+                wanted != m_wantedWithNotes.end())
+                AddTo(m_rowsWithNotes, *wanted, row);
+            return;
         }
+        // Most rows are told apart by the hash alone, without a copy of their text.
+        if (!m_wantedHashes.Contains(BioImportWithoutSlipsHash(written)))
+            return;
+        if (const auto wanted = m_wanted.find(BioImportWithoutSlips(written, m_inCase)); wanted != m_wanted.end())
+            AddTo(m_rows, *wanted, row);
     }
 
     /// The one row that the cell names so; nothing where it names none or several.
     std::optional<TRow> Find(QStringView cell) const
     {
         const auto found = m_rows.find(BioImportWithoutSlips(cell, m_inCase));
-        return found == m_rows.end() ? std::nullopt : found->second;
+        const auto withNote = m_rowsWithNotes.empty() || !BioImportHoldsNote(cell)
+                                  ? m_rowsWithNotes.end()
+                                  : m_rowsWithNotes.find(BioImportWithoutSlipsKeepingNotes(cell, m_inCase));
+        if ((found == m_rows.end()) == (withNote == m_rowsWithNotes.end()))
+            return std::nullopt;
+        return found != m_rows.end() ? found->second : withNote->second;
     }
 
 private:
+    using CRows = std::unordered_map<QString, std::optional<TRow>>; ///< Nothing where several rows are written so.
+
+    static void AddTo(CRows& rows, const QString& key, const TRow& row)
+    {
+        auto [found, first] = rows.try_emplace(key, row);
+        if (!first)
+            found->second.reset();
+    }
+
     bool m_inCase;
     std::unordered_set<QString> m_wanted;
+    std::unordered_set<QString> m_wantedWithNotes; ///< Of the wanted that hold a note, with their notes.
     CBioImportHashSet m_wantedHashes;
-    std::unordered_map<QString, std::optional<TRow>> m_rows; ///< Nothing where several rows are written so.
+    CRows m_rows;
+    CRows m_rowsWithNotes; ///< Of the rows whose own IDs hold a note.
 };
 
 /// The row, by its key, that writes a parent's cell, by its key, that would be the row itself once its slips are set
@@ -141,8 +185,13 @@ public:
     }
 
 private:
+    static qsizetype Count(QList<size_t>& sorted, qsizetype& sortedSize, size_t hash);
+
     /// Of each row, sorted once they are asked about: a million are gathered quicker so than in a hash.
     mutable QList<size_t> m_hashes;
     mutable qsizetype m_sorted = 0;
+    /// Of the rows whose IDs hold a note in brackets, with their notes.
+    mutable QList<size_t> m_hashesWithNotes;
+    mutable qsizetype m_sortedWithNotes = 0;
     QSet<QString> m_ownParents;
 };

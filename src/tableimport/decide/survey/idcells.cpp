@@ -262,7 +262,7 @@ bool CBioImportIdCells::NamesRowKeyOtherwise(const QString& key) const
     if (BioImportSaysParentIsUnknown(key))
         return false;
     const auto isRow = [this](const QString& id) { return m_rowKeys->contains(KeyHash(id)); };
-    return BioImportLeadingRowId(key, false, isRow) ||
+    return BioImportRowNamedWithin(key, false, isRow) ||
            (!BioImportWithoutSlips(key).isEmpty() && m_rowsWithoutSlips.IsOneRow(key) &&
             !m_rowsWithoutSlips.NamesItsOwnRow(key));
 }

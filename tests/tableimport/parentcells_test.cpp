@@ -1,0 +1,95 @@
+// Which row a parent cell names where it names none as written.
+
+#include "tableimport/decide/linking/parentslips.h"
+#include "tableimport/words/unknownparents.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const QSet<QString> kRows = {"KC12345", "F0052", "F0059", "REX", "AKC/77", "WILD BRAVE (GB)", "DOG 7"};
+
+bool IsRow(const QString& id)
+{
+    return kRows.contains(id);
+}
+
+/// "how: row" of what the cell names, or "" for nothing.
+QString Named(const QString& cell)
+{
+    const std::optional<SBioImportNamedWithin> named = BioImportRowNamedWithin(cell, false, IsRow);
+    if (!named)
+        return {};
+    const char* hows[] = {"leading", "brackets", "title", "two"};
+    return QString(hows[int(named->how)]) + ": " + named->row;
+}
+
+TEST(ParentCells, NameARowByItsIdBesideTheName_AfterATitle_OrTwoRowsThatGiveNoParent)
+{
+    const struct
+    {
+        const char* cell;
+        const char* named;
+    } cases[] = {
+        {"KC12345 - Rex of Glenmoor", "leading: KC12345"},
+        {"KC12345 Rex of Glenmoor", "leading: KC12345"},
+        {"Rex of Glenmoor (KC12345)", "brackets: KC12345"},
+        {"Rex of Glenmoor [kc12345]", "brackets: KC12345"},
+        {"CH Rex", "title: REX"},
+        {"GCH Rex", "title: REX"},
+        {"Int. Ch. Rex", "title: REX"},
+        {"Dual CH Rex", "title: REX"},
+        {"CH GCH Rex", "title: REX"},
+        {"F0052/F0059", "two: "},
+        {"F0052 / F0059", "two: "},
+        {"F0052 or F0059", "two: "},
+        {"F0052 x F0059", "two: "},
+        // Words of the rules where they say nothing of a row.
+        {"Chico Rex", ""},
+        {"CH", ""},
+        {"Dutch Rex", ""},
+        {"Int. Rex", ""},
+        {"Thor or F0052", ""},
+        {"Rex x Bella", ""},
+        {"AKC/78", ""},
+        {"Rex of Glenmoor (AI)", ""},
+        {"Rex of Glenmoor (KC99999)", ""},
+        {"KC99999 Rex", ""},
+        {"Dog 7", ""},
+    };
+    for (const auto& [cell, named] : cases)
+        EXPECT_EQ(Named(cell), named) << cell;
+}
+
+TEST(ParentCells, ABracketIsSetAsideOnlyWhereTheRowHasNone)
+{
+    TBioImportRowsWithoutSlips<QString> rows;
+    for (const char* parent : {"WILD BRAVE (IRE)", "Wild Brave  (GB)", "Rex (AI)", "Bella?", "Max (AI)"})
+        rows.Want(QString(parent));
+    for (const char* row : {"WILD BRAVE (GB)", "Rex", "Bella (2)", "Bella", "Max", "Max (US)"})
+        rows.Add(QString(row), QString(row));
+    EXPECT_EQ(rows.Find(u"WILD BRAVE (IRE)"), std::nullopt);
+    EXPECT_EQ(rows.Find(u"Wild Brave  (GB)"), "WILD BRAVE (GB)");
+    EXPECT_EQ(rows.Find(u"Rex (AI)"), "Rex");
+    EXPECT_EQ(rows.Find(u"Bella?"), "Bella");
+    EXPECT_EQ(rows.Find(u"Max (AI)"), "Max");
+
+    CBioImportRowsWithoutSlipsByHash byHash;
+    for (const char* row : {"WILD BRAVE (GB)", "Rex", "Max", "Max (US)"})
+        byHash.Add(QString(row), {}, {});
+    EXPECT_FALSE(byHash.IsOneRow(u"WILD BRAVE (IRE)"));
+    EXPECT_TRUE(byHash.IsOneRow(u"Wild Brave  (GB)"));
+    EXPECT_TRUE(byHash.IsOneRow(u"Rex (AI)"));
+    EXPECT_TRUE(byHash.IsOneRow(u"Max (AI)"));
+}
+
+TEST(ParentCells, SpreadsheetErrorsAndNumberedCodes_SayTheParentIsUnknown)
+{
+    for (const char* cell : {"#REF!", "#N/A", "#VALUE!", "#NAME?", "#DIV/0!", "#ref!", "WILD", "WC", "UNK", "MULT",
+                             "MULT1", "MULT12", "unk2"})
+        EXPECT_TRUE(BioImportSaysParentIsUnknown(QString(cell))) << cell;
+    for (const char* cell : {"#REX", "MULT123", "WC1", "F0052", "MULTI-CH REX", "#12"})
+        EXPECT_FALSE(BioImportSaysParentIsUnknown(QString(cell))) << cell;
+}
+
+} // namespace
