@@ -446,9 +446,15 @@ TEST_F(TableParents, AParentWrittenWithATitleOrItsIdBesideItsName_IsTheRow_AndTw
                      .toUtf8();
     }
     ExpectHardRowsBeyondTheSample(table);
-    Import(table);
+    const QString notes = ImportNotingThePage(table);
     ASSERT_TRUE(opened.document) << qPrintable(opened.error);
     const QString messages = opened.messages.join('\n');
+    // The page counts the parents without rows as the import makes them: the two rows are no parent.
+    EXPECT_TRUE(QRegularExpression("^1 of the \\d+ parents in 'Sire' and 'Dam' is in no row",
+                                   QRegularExpression::MultilineOption)
+                    .match(notes)
+                    .hasMatch())
+        << qPrintable(notes);
     EXPECT_EQ(Reg().RecordCount(), 401) << qPrintable(messages);
     EXPECT_EQ(Animal(350), "Dog 350 of Glenmoor < Dog 7 of Glenmoor x Dog 2 of Glenmoor");
     EXPECT_EQ(Animal(351), "Dog 351 of Glenmoor < Dog 9 of Glenmoor x Dog 4 of Glenmoor");

@@ -267,6 +267,20 @@ bool CBioImportIdCells::NamesRowKeyOtherwise(const QString& key) const
             !m_rowsWithoutSlips.NamesItsOwnRow(key));
 }
 
+bool CBioImportIdCells::NamesTwoRows(const QString& key) const
+{
+    if (!m_rowKeys) {
+        const auto other =
+            m_rowIds.contains(key) ? RowsWrittenOtherwise().cend() : RowsWrittenOtherwise().constFind(key);
+        return other != RowsWrittenOtherwise().cend() && other->isEmpty();
+    }
+    if (m_rowKeys->contains(qHash(key)))
+        return false;
+    const std::optional<SBioImportNamedWithin> named =
+        BioImportRowNamedWithin(key, false, [this](const QString& id) { return m_rowKeys->contains(KeyHash(id)); });
+    return named && named->how == EBioImportNamedWithin::TwoRows;
+}
+
 bool CBioImportIdCells::NamesItsOwnRow(const QString& parent, const QString& row, bool inCase) const
 {
     const Qt::CaseSensitivity cs = inCase ? Qt::CaseSensitive : Qt::CaseInsensitive;
@@ -345,7 +359,7 @@ bool CBioImportIdCells::ForEachParent(const std::function<bool(const SBioImportP
 {
     TakeWaitingParents();
     for (auto parent = m_parents.cbegin(); parent != m_parents.cend(); ++parent) {
-        if (!visit(TextParent(parent.key(), *parent)))
+        if (!NamesTwoRows(parent.key()) && !visit(TextParent(parent.key(), *parent)))
             return false;
     }
     return m_numbers.ForEachParent(
@@ -359,6 +373,8 @@ void CBioImportIdCells::ForEachParentCells(const FParentCells& visit, EBioImport
         ForEachTextParentCellsInCase(visit);
     } else {
         for (auto parent = m_parents.cbegin(); parent != m_parents.cend(); ++parent) {
+            if (NamesTwoRows(parent.key()))
+                continue;
             auto row = m_rowIds.constFind(parent.key());
             if (const auto other = RowsWrittenOtherwise().constFind(parent.key());
                 row == m_rowIds.cend() && other != RowsWrittenOtherwise().cend())

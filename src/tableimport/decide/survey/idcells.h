@@ -239,6 +239,8 @@ private:
     /// Where the rows are known by the keys of their IDs alone: the text parent that names no row as written names one
     /// otherwise, by the same rule.
     bool NamesRowKeyOtherwise(const QString& key) const;
+    /// The parent's cell names two rows, as "F0052/F0059", and gives no parent, as the import reads it.
+    bool NamesTwoRows(const QString& key) const;
     /// A row writes the parent that is its own ID but for its slips, in its case or, else, without it.
     bool NamesItsOwnRow(const QString& parent, const QString& row, bool inCase) const;
     /// The same where the IDs are told apart by their case: of the parents as written, the cells of that row; the
