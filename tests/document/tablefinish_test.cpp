@@ -1222,3 +1222,43 @@ TEST_F(TableFinish, AStatisticsPackagesDotOrAHerdBooksZeros_AreNoParent_WhileAno
     EXPECT_EQ(Reg().RecordCount(), 601);
     EXPECT_TRUE(opened.messages.contains(CmnFill(count, "was made"))) << qPrintable(opened.messages.join('\n'));
 }
+
+TEST_F(TableFinish, ACellThatHoldsBothParents_IsRefusedByNamingItsColumnAndShape)
+{
+    const struct
+    {
+        const char* heading;
+        const char* joint;
+        const char* told; ///< Of the refusal; empty where the missing parent's column is refused.
+    } cases[] = {
+        {"Parents", " x ",
+         "'Parents' holds both parents in one cell, written as Sire x Dam, such as 'Rex 2 x Bella 3'"},
+        {"Mating", " × ", "'Mating' holds both parents in one cell, written as Sire x Dam, such as 'Rex 2 × Bella 3'"},
+        // A name that holds an x, and a note of a few matings, are no parents' cell.
+        {"Notes", "-", "There is no 'Sire ID' ID column"},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.heading);
+        QByteArray table = QByteArray("Name,Sex,Born,") + test.heading + '\n';
+        for (int i = 1; i <= 40; ++i) {
+            const QString parents = i <= 4 ? QString() : CmnFill("Rex %1%2Bella %3", i % 4 + 1, test.joint, i % 4 + 2);
+            table +=
+                CmnFill("Dog %1 of Max x Lady,%2,2020-01-%3,%4\n", i, i % 2 ? "M" : "F", 10 + i % 19, parents).toUtf8();
+        }
+        WriteFile(path, table);
+        QString refusal;
+        driver.Expect<QWizard>([](QWizard& wizard) {
+            GoToLastPage(wizard);
+            Finish(wizard);
+            ClickButton(wizard, "Cancel");
+        });
+        driver.Expect<QMessageBox>([&refusal](QMessageBox& box) {
+            refusal = box.text();
+            box.accept();
+        });
+        opened = OpenDocumentFile(path);
+        EXPECT_FALSE(opened.document);
+        EXPECT_TRUE(refusal.contains(test.told)) << qPrintable(refusal);
+        EXPECT_EQ(refusal.contains("There is no"), QString(test.heading) == "Notes") << qPrintable(refusal);
+    }
+}

@@ -428,6 +428,8 @@ TEST_F(TableParents, AParentWrittenWithATitleOrItsIdBesideItsName_IsTheRow_AndTw
         {357, {"", "WC"}},
         {358, {"Int. Ch. F0013", "Dog 18 of Glenmoor [F0018]"}},
         {359, {"F9999", ""}},
+        {360, {"Outside Stud", ""}},
+        {361, {"F9998 (AI)", ""}},
     };
     for (int i = 1; i <= 400; ++i) {
         const int sire = 2 * (i % 50) + 1, dam = 2 * (i % 50) + 2;
@@ -450,12 +452,12 @@ TEST_F(TableParents, AParentWrittenWithATitleOrItsIdBesideItsName_IsTheRow_AndTw
     ASSERT_TRUE(opened.document) << qPrintable(opened.error);
     const QString messages = opened.messages.join('\n');
     // The page counts the parents without rows as the import makes them: the two rows are no parent.
-    EXPECT_TRUE(QRegularExpression("^1 of the \\d+ parents in 'Sire' and 'Dam' is in no row",
+    EXPECT_TRUE(QRegularExpression("^3 of the \\d+ parents in 'Sire' and 'Dam' are in no row",
                                    QRegularExpression::MultilineOption)
                     .match(notes)
                     .hasMatch())
         << qPrintable(notes);
-    EXPECT_EQ(Reg().RecordCount(), 401) << qPrintable(messages);
+    EXPECT_EQ(Reg().RecordCount(), 403) << qPrintable(messages);
     EXPECT_EQ(Animal(350), "Dog 350 of Glenmoor < Dog 7 of Glenmoor x Dog 2 of Glenmoor");
     EXPECT_EQ(Animal(351), "Dog 351 of Glenmoor < Dog 9 of Glenmoor x Dog 4 of Glenmoor");
     EXPECT_EQ(Animal(352), "Dog 352 of Glenmoor < Dog 11 of Glenmoor x Dog 6 of Glenmoor");
@@ -476,8 +478,9 @@ TEST_F(TableParents, AParentWrittenWithATitleOrItsIdBesideItsName_IsTheRow_AndTw
         "they give none: line 354: 'F0052/F0054'; line 355: 'F0052 or F0054'.",
         "3 parent cells hold words for unknown parents or spreadsheets' errors, and give no parent (first on line "
         "356): 'MULT1' in 1 row, '#REF!' in 1 row and 'WC' in 1 row.",
-        "1 of the 101 parents in 'Sire' and 'Dam' is in no row of 'ID', so a dog without a row of its own was made for "
-        "it (line 360).",
+        "3 of the 103 parents in 'Sire' and 'Dam' are in no row of 'ID', so a dog without a row of its own was made "
+        "for each (first on line 360). Of those, 1 written as the rows' IDs are, 'F9999' (line 360); 1 written as "
+        "names, 'Outside Stud' (line 361); 1 written with a note in brackets, 'F9998 (AI)' (line 362).",
     };
     for (const QString& message : told)
         EXPECT_TRUE(opened.messages.contains(message)) << qPrintable(message + "\n--\n" + messages);

@@ -219,6 +219,8 @@ private:
     /// own, and else of no sex, which the messages count.
     void SexTheNeuteredByTheirOffspring();
     void ReportParentsWithoutRows(int placeholders, qsizetype parents, int firstLine);
+    /// Of a parent for which an animal without a row was made, as its first mention writes it.
+    void AddShapeOfParentWithoutRow(const CBioImportId& id, int line);
     /// Where the table writes no sexes, an animal of a row that stands only as a sire is male, only as a dam female, as
     /// a parent without a row is of the sex of its first mention.
     void TakeSexesFromParents();
@@ -297,6 +299,10 @@ private:
     QStringList m_header; ///< Empty where the table has no header line.
     CAnimals m_animals;
     qsizetype m_parents = 0; ///< The different animals that rows name as parents.
+    /// Beyond so many shapes of the rows' IDs, any parent that is no name is taken for one of them.
+    static constexpr qsizetype kMostShapesOfIds = 256;
+    QSet<size_t> m_shapesOfIds; ///< Of the rows' IDs, once a parent has no row.
+    QList<SBioImportParentsWithoutRows::SShape> m_shapesOfParentsWithoutRows;
     QStringList m_messages;
 };
 
@@ -1106,10 +1112,13 @@ void CTableImporter::LinkParents()
             // Linked as the file says, and counted, since it is more likely a slip of the pen than a pedigree.
             ownParent = ownParent || *id == *row.animal.id;
             const bool byId = !row.ParentByName(side);
+            const int animals = m_reg.RecordCount();
             const int recNo = ParentRecord(*id, side, byId);
             row.record->SetParent(side, recNo);
             if (recNo > animalsOfRows && byId && firstLineOfPlaceholder == 0)
                 firstLineOfPlaceholder = row.lineNumber;
+            if (byId && m_reg.RecordCount() > animals)
+                AddShapeOfParentWithoutRow(*id, row.lineNumber);
         }
         if (ownParent)
             m_ownParentLines << row.lineNumber;
@@ -1170,13 +1179,54 @@ void CTableImporter::SexTheNeuteredByTheirOffspring()
         m_messages << BioImportNeuteredSexUnknownText(SexWordsOfLines(unknownLines, m_neuteredWords));
 }
 
+namespace {
+
+/// `number` where the IDs are whole numbers; `anyShape` where the rows' IDs are of too many shapes to tell one.
+SBioImportParentsWithoutRows::EShape ShapeOfParent(const QString& written, bool number, const QSet<size_t>& idShapes,
+                                                   bool anyShape)
+{
+    using enum SBioImportParentsWithoutRows::EShape;
+    if (number)
+        return AsTheIds;
+    if (BioImportHoldsNote(written))
+        return WithNote;
+    if (written.contains(u' '))
+        return Name;
+    return anyShape || idShapes.contains(BioImportShapeOf(written)) ? AsTheIds : OtherShape;
+}
+
+} // namespace
+
 /// As the Columns page counts them before the import.
 void CTableImporter::ReportParentsWithoutRows(int placeholders, qsizetype parents, int firstLine)
 {
     if (placeholders == 0)
         return;
     const SBioImportLinkNames names = BioImportLinkNames(m_cols, m_header);
-    m_messages << BioImportParentsWithoutRowsText({placeholders, parents, firstLine}, names.sire, names.dam, names.id);
+    m_messages << BioImportParentsWithoutRowsText({placeholders, parents, firstLine, m_shapesOfParentsWithoutRows},
+                                                  names.sire, names.dam, names.id);
+}
+
+void CTableImporter::AddShapeOfParentWithoutRow(const CBioImportId& id, int line)
+{
+    const QString written = m_animals[id].written.Text(id);
+    // Among whole numbers, each is shaped as the IDs are.
+    const bool number = std::holds_alternative<qint64>(id);
+    if (m_shapesOfIds.empty() && !number) {
+        for (const SBioImportRow& row : m_rows) {
+            m_shapesOfIds.insert(BioImportShapeOf(row.animal.written.Text(*row.animal.id)));
+            if (m_shapesOfIds.size() > kMostShapesOfIds)
+                break;
+        }
+    }
+    const SBioImportParentsWithoutRows::EShape shape =
+        ShapeOfParent(written, number, m_shapesOfIds, m_shapesOfIds.size() > kMostShapesOfIds);
+    const auto same =
+        std::ranges::find(m_shapesOfParentsWithoutRows, shape, &SBioImportParentsWithoutRows::SShape::shape);
+    if (same != m_shapesOfParentsWithoutRows.end())
+        ++same->parents;
+    else
+        m_shapesOfParentsWithoutRows.append({shape, 1, written, line});
 }
 
 void CTableImporter::ReportContradictions(int animalsOfRows)

@@ -4,11 +4,7 @@
 #include "foundation/textfiles/csvcell.h"
 #include "tableimport/decide/survey/idcells.h"
 
-namespace {
-
-/// Of the shape of the text, letters as A and digits as 9, each run as one, other characters as they are, as "A 9:" is
-/// that of "Litter 2019:": a hash, which the rows' IDs give without a text of their shapes.
-size_t ShapeOf(QStringView text)
+size_t BioImportShapeOf(QStringView text)
 {
     size_t hash = 0;
     char16_t last = 0;
@@ -20,8 +16,6 @@ size_t ShapeOf(QStringView text)
     }
     return hash;
 }
-
-} // namespace
 
 CBioImportLoneLines::CBioImportLoneLines(const CBioImportCols& cols)
     : m_idPosition(cols.Position(EBioImportColKind::AnimalId))
@@ -37,7 +31,7 @@ bool CBioImportLoneLines::Add(int line, const QStringList& cells)
             ++m_fuller;
             m_run = 0;
             if (m_idShapes.size() <= kMostShapes && m_idPosition >= 0 && m_idPosition < cells.size())
-                m_idShapes.insert(ShapeOf(CmnCSVTrimmed(cells[m_idPosition])));
+                m_idShapes.insert(BioImportShapeOf(CmnCSVTrimmed(cells[m_idPosition])));
             return false;
         }
         filled = i;
@@ -74,7 +68,7 @@ bool CBioImportLoneLines::IsShapedAsTheIds(const SLone& lone) const
     if (lone.position != m_idPosition)
         return false;
     return BioImportWholeNumber(lone.text) || m_idShapes.size() > kMostShapes ||
-           m_idShapes.contains(ShapeOf(lone.text));
+           m_idShapes.contains(BioImportShapeOf(lone.text));
 }
 
 QString BioImportLoneLinesMessage(const QList<CBioImportLoneLines::SLone>& lines)

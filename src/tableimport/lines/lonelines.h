@@ -7,6 +7,10 @@
 
 #include <functional>
 
+/// Of the shape of the text, letters as A and digits as 9, each run as one, other characters as they are, as "A 9:" is
+/// that of "Litter 2019:": a hash, which the rows' IDs give without a text of their shapes.
+size_t BioImportShapeOf(QStringView text);
+
 /// A list typed by hand groups its rows under lines such as "Litter 2019:" or "Foundation stock:", and a note may stand
 /// below a blank line or under each row: each fills one cell alone. Such a line holds no animal where it stands among
 /// rows that fill more cells, however many such lines there are, and no parent's cell names it. Lines of one cell that

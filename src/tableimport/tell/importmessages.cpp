@@ -43,16 +43,40 @@ QString BioImportBothParentsText(int animals, int firstLine)
                    BioTerm(EBioTerm::Dam, number | EBioTermFlag::LowerCase), firstLine);
 }
 
+namespace {
+
+/// "3 written as the rows' IDs are, such as 'F9999' (first on line 360)".
+QString ShapeText(const SBioImportParentsWithoutRows::SShape& shape)
+{
+    using enum SBioImportParentsWithoutRows::EShape;
+    const char* how = shape.shape == AsTheIds     ? "written as the rows' IDs are"
+                      : shape.shape == OtherShape ? "written otherwise than any row's ID"
+                      : shape.shape == Name       ? "written as names"
+                                                  : "written with a note in brackets";
+    return CmnFill(shape.parents == 1 ? "1 %2, '%3' (line %4)" : "%1 %2, such as '%3' (first on line %4)",
+                   CmnThousandsText64(shape.parents), how, shape.first, shape.line);
+}
+
+} // namespace
+
 QString BioImportParentsWithoutRowsText(const SBioImportParentsWithoutRows& count, const QString& sires,
                                         const QString& dams, const QString& ids)
 {
+    QString shapes;
+    if (count.shapes.size() > 1) {
+        QStringList texts;
+        for (const SBioImportParentsWithoutRows::SShape& shape : count.shapes)
+            texts << ShapeText(shape);
+        shapes = " Of those, " + texts.join("; ") + '.';
+    }
     return CmnFill(count.placeholders == 1
                        ? "1 of the %2 parents in '%3' and '%4' is in no row of '%5', so a %6 without a row of its own "
                          "was made for it (line %7)."
                        : "%1 of the %2 parents in '%3' and '%4' are in no row of '%5', so a %6 without a row of its "
                          "own was made for each (first on line %7).",
                    CmnThousandsText64(count.placeholders), CmnThousandsText64(count.parents), sires, dams, ids,
-                   Animals(1), count.firstLine);
+                   Animals(1), count.firstLine) +
+           shapes;
 }
 
 QString BioImportUnnamedText(int animals, const std::optional<QString>& keptBy)

@@ -29,9 +29,25 @@ QString BioImportBothParentsText(int animals, int firstLine);
 /// that names one. The columns are named as the page names them.
 struct SBioImportParentsWithoutRows
 {
+    /// How a parent without a row is written, as far as it shows what it is.
+    enum class EShape {
+        AsTheIds,   ///< As the rows' IDs are, letters and digits alike, such as F9999 among F0001 and F0002.
+        OtherShape, ///< In another shape than any row's ID.
+        Name,       ///< In words, such as "Outside Stud".
+        WithNote,   ///< With a note in brackets, such as "Rex (AI)".
+    };
+    struct SShape
+    {
+        EShape shape = EShape::AsTheIds;
+        qsizetype parents = 0;
+        QString first;
+        int line = 0; ///< Of the first.
+    };
+
     int placeholders = 0;
     qsizetype parents = 0;
     int firstLine = 0;
+    QList<SShape> shapes; ///< In the order of their first lines; told where there are several.
 };
 QString BioImportParentsWithoutRowsText(const SBioImportParentsWithoutRows& count, const QString& sires,
                                         const QString& dams, const QString& ids);

@@ -6,6 +6,7 @@
 #include "foundation/text/fill.h"
 #include "tableimport/decide/linking/parentnamecolumns.h"
 #include "tableimport/lines/memorybound.h"
+#include "tableimport/tell/bothparentscell.h"
 #include "tableimport/tell/finishquestion.h"
 #include "tableimport/tell/pagenotes.h"
 #include "tableimport/wizard/columnstable.h"
@@ -161,9 +162,11 @@ bool CBioAutomaticOrCustomImportColsPanel::ConfirmThePedigree() const
 
 bool CBioAutomaticOrCustomImportColsPanel::Validate(CCmnDataExchange* dx, const CBioImportCols& cols, bool deduced)
 {
-    const QString refusal = cols.Validate();
+    QString refusal = cols.Validate();
     if (refusal.isEmpty())
         return true;
+    if (const QString both = BioImportBothParentsInOneCellText(cols, *m_headerLabels, *m_sampleRows); !both.isEmpty())
+        refusal = both;
     const QString remedy =
         deduced ? "<p>To import the file, click <b>Customize</b> and choose the field of each column.</p>" : QString();
     const QString notTaken = deduced && m_lastDeduction ? BioImportHeadingsNotTakenText(*m_lastDeduction) : QString();
