@@ -215,6 +215,35 @@ TEST_F(TableLines, ABlockUnderItsOwnHeadings_IsReadByThem_AndASummaryBlockBelowT
     }
 }
 
+TEST_F(TableLines, APivotTableBelowTheRows_IsLeftOut_ButADogNamedAsItsLabelsIsNot)
+{
+    // A spreadsheet's count of the dogs by sex and by breed, pasted under 700 rows, in English and in German.
+    const struct
+    {
+        const char* pivot;
+        const char* headed;
+    } cases[] = {
+        {"Row Labels,Count of ID,Sum of Litters\nF,350,700\nM,350,700\nBorder Collie,500,1000\nKelpie,200,400\n"
+         "Working Line,100,200\nShow Line,100,200\nGrand Total,700,1400\n",
+         "Row Labels, Count of ID, Sum of Litters"},
+        {"Zeilenbeschriftungen,Anzahl von ID\nF,350\nM,350\nGesamtergebnis,700\n",
+         "Zeilenbeschriftungen, Anzahl von ID"},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.headed);
+        QByteArray table = "ID,Name,Sire,Dam,Sex\n";
+        for (int i = 1; i <= 700; ++i)
+            table += CmnFill("%1,Dog %1,%2,%3,%4\n", i, i > 10 ? "1" : "", i > 10 ? "2" : "", SexOf(i)).toUtf8();
+        // Below a blank line, a dog whose name begins as a pivot's label does is still a dog.
+        Import(table + "\n701,Count of Monte Cristo,1,2,M\n\n" + test.pivot);
+        ASSERT_EQ(Pedigree().size(), 701) << qPrintable(opened.messages.join('\n'));
+        EXPECT_EQ(Pedigree().last(), "Count of Monte Cristo < Dog 1 x Dog 2");
+        EXPECT_EQ(opened.messages, QStringList(CmnFill("The lines from line 705 on, headed '%1', name no column of the "
+                                                       "pedigree, so they were left out.",
+                                                       test.headed)));
+    }
+}
+
 TEST_F(TableLines, LabelsGroupedUnderTheAnimalAndItsParents_AreReadAsOneHeader)
 {
     // As a spreadsheet writes merged cells above the labels that repeat under them.

@@ -438,6 +438,33 @@ bool HeadsTheAnimals(const QString& label)
            BioImportHeaderHoldsAnIdWord(label);
 }
 
+/// A label that a spreadsheet's pivot table writes above its rows and totals, as "Row Labels" and "Count of ID".
+bool IsPivotLabel(const QString& label)
+{
+    static const QStringList labels = {"ROW LABELS",           "COLUMN LABELS",
+                                       "GRAND TOTAL",          "VALUES",
+                                       "ZEILENBESCHRIFTUNGEN", "SPALTENBESCHRIFTUNGEN",
+                                       "GESAMTERGEBNIS",       "RIJLABELS",
+                                       "KOLOMLABELS",          "EINDTOTAAL",
+                                       "ÉTIQUETTES DE LIGNES", "TOTAL GÉNÉRAL",
+                                       "ETIQUETAS DE FILA",    "TOTAL GENERAL"};
+    // Before the field that the pivot table counts or sums.
+    static const QStringList before = {"COUNT OF ",  "SUM OF ",    "AVERAGE OF ", "ANZAHL VON ",
+                                       "SUMME VON ", "NOMBRE DE ", "SOMME DE ",   "AANTAL VAN ",
+                                       "SOM VAN ",   "CUENTA DE ", "SUMA DE "};
+    const QString upper = label.toUpper();
+    return labels.contains(upper) || std::ranges::any_of(before, [&upper](const QString& words) {
+               return upper.size() > words.size() && upper.startsWith(words);
+           });
+}
+
+/// Every filled label of the record is a pivot table's.
+bool HeadsAPivotTable(const QStringList& labels)
+{
+    return std::ranges::any_of(labels, [](const QString& label) { return !label.isEmpty(); }) &&
+           std::ranges::all_of(labels, [](const QString& label) { return label.isEmpty() || IsPivotLabel(label); });
+}
+
 } // namespace
 
 std::optional<QList<qsizetype>> BioImportBlockOrder(const QStringList& labels, const QStringList& record)
@@ -483,6 +510,8 @@ QStringList BioImportLabelsWithBlocks(QStringList labels, qsizetype width, const
 
 bool BioImportEndsTheRows(const QStringList& header, const QStringList& record)
 {
+    if (HeadsAPivotTable(Labels(record)))
+        return true;
     const QStringList headings = Labels(header);
     qsizetype filled = 0;
     bool aHeading = false;

@@ -82,8 +82,8 @@ std::optional<QList<qsizetype>> BioImportBlockOrder(const QStringList& labels, c
 /// The column labels of a table with a header line `width` cells wide, with those that its blocks add: the header's,
 /// then those of the added labels that they do not yet hold, beyond the header line's cells, each once.
 QStringList BioImportLabelsWithBlocks(QStringList labels, qsizetype width, const QStringList& added);
-/// The record below a blank record holds labels, one of the header line's among them, but heads no animals: the rows
-/// end above it.
+/// The record below a blank record holds labels, one of the header line's among them, but heads no animals, or it
+/// holds a pivot table's labels alone, as "Row Labels" and "Count of ID": the rows end above it.
 bool BioImportEndsTheRows(const QStringList& header, const QStringList& record);
 
 /// Tells the blocks of a table's records as above, record by record, and puts the records of a block in the header
