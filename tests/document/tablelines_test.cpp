@@ -1,5 +1,6 @@
 // The lines of a table that hold no animal, and the lines that hold one however they look, on automatic.
 
+#include "breeding/fieldids.h"
 #include "foundation/text/fill.h"
 #include "support/tableimports.h"
 
@@ -241,6 +242,49 @@ TEST_F(TableLines, APivotTableBelowTheRows_IsLeftOut_ButADogNamedAsItsLabelsIsNo
         EXPECT_EQ(opened.messages, QStringList(CmnFill("The lines from line 705 on, headed '%1', name no column of the "
                                                        "pedigree, so they were left out.",
                                                        test.headed)));
+    }
+}
+
+TEST_F(TableLines, ALittersMergedCells_AreFilledFromItsFirstRowWhereALitterColumnShowsIt_AndToldWhereNone)
+{
+    // 300 founders, then litters of four pups whose sire, dam and birth stand only in the first pup's row, as a
+    // spreadsheet's merged cells are written out; beyond the sample.
+    for (const bool litterColumn : {true, false}) {
+        SCOPED_TRACE(litterColumn);
+        QByteArray table = litterColumn ? "Name,Sex,Born,Sire,Dam,Litter\n" : "Name,Sex,Born,Sire,Dam,Notes\n";
+        for (int i = 1; i <= 300; ++i)
+            table += CmnFill("Dog %1 of Glenmoor,%2,2015-03-%3,,,\n", i, SexOf(i), 10 + i % 18).toUtf8();
+        for (int litter = 1; litter <= 25; ++litter) {
+            for (int pup = 1; pup <= 4; ++pup) {
+                const QString parents = pup == 1 ? CmnFill("2020-05-%1,Dog %2 of Glenmoor,Dog %3 of Glenmoor",
+                                                           10 + litter % 18, 2 * litter + 1, 2 * litter + 2)
+                                                 : QString(",,");
+                table += CmnFill("Pup %1-%2,%3,%4,%5\n", litter, pup, SexOf(pup), parents,
+                                 litterColumn ? CmnFill("L%1", litter) : QString())
+                             .toUtf8();
+            }
+        }
+        Import(table);
+        ASSERT_EQ(Pedigree().size(), 400) << qPrintable(opened.messages.join('\n'));
+        // The second litter's last pup, on line 309.
+        const int pup = 308;
+        ASSERT_EQ(Reg().FindRecord(pup)->name, "Pup 2-4");
+        if (litterColumn) {
+            EXPECT_EQ(Pedigree()[pup - 1], "Pup 2-4 < Dog 5 of Glenmoor x Dog 6 of Glenmoor");
+            EXPECT_EQ(Reg().FindRecord(pup)->Value(kBioBirthField, ECmnDataType::String).toString(),
+                      Reg().FindRecord(pup - 3)->Value(kBioBirthField, ECmnDataType::String).toString());
+            EXPECT_EQ(opened.messages,
+                      QStringList("75 rows leave the sire, the dam and the date of birth empty below the first rows of "
+                                  "their litters in 'Litter', as merged cells of a litter do, and were given those of "
+                                  "their litter's first row (first on line 303)."));
+        } else {
+            EXPECT_EQ(Pedigree()[pup - 1], "Pup 2-4");
+            // The last litter's pups may be founders listed at the end.
+            EXPECT_EQ(opened.messages,
+                      QStringList("72 rows between rows that give the sire, the dam and the date of birth leave them "
+                                  "empty, as merged cells of a litter do, but no column shows their litters, so they "
+                                  "were left without them (first on line 303)."));
+        }
     }
 }
 

@@ -1,5 +1,6 @@
 // The import of a table into the register: its rows as animals, their parents linked, and the messages.
 #include "breeding/animalreg.h"
+#include "breeding/fieldids.h"
 #include "breeding/terminology.h"
 #include "foundation/application/environment.h"
 #include "foundation/dates/dateunits.h"
@@ -145,6 +146,17 @@ private:
     void ReadRow(const CBioImportRowReader& rowReader, int lineNumber, const QStringList& cells);
     void AddIdShape(CBioImportIdShapes& shapes, const QStringList& cells) const;
     void DropRowsWithoutId();
+    /// A litter written with merged cells: its first row gives the sire, the dam and the birth, the rows below it none.
+    void FillLitters();
+    qsizetype LitterColumn() const;
+    QString LitterOf(const SBioImportRow& row, qsizetype litter) const;
+    bool GivesTheLitter(const SBioImportRow& row) const;
+    bool GivesNoneOfTheLitter(const SBioImportRow& row) const;
+    /// Of the rows below a litter's first row that give none of its cells; `between` where a row that gives them
+    /// follows.
+    void FillLitter(const SBioImportRow& first, const std::vector<SBioImportRow*>& below, qsizetype litter,
+                    bool between);
+    void ReportLitters(qsizetype litter);
     /// Such as "Litter 2019:" above the rows of a litter, as CBioImportLoneLines tells them.
     void DropLoneLines();
     bool DropRowsWithDuplicateId();
@@ -249,6 +261,7 @@ private:
     const qsizetype m_idPosition = m_cols.Position(EBioImportColKind::AnimalId);
     const qsizetype m_sirePosition = m_cols.Position(EBioImportColKind::SireId);
     const qsizetype m_damPosition = m_cols.Position(EBioImportColKind::DamId);
+    const qsizetype m_birthPosition = m_cols.Position(EBioImportColKind::DateOfBirth);
     const QString m_animalWord = BioTerm(EBioTerm::Animal, EBioTermFlag::LowerCase);
     TBioImportRowBlocks<SBioImportRow> m_rows;
     QList<int> m_undecodedLines;
@@ -274,7 +287,9 @@ private:
     qsizetype m_cellsToldWithBlocks = 0;
     CBioImportFooterRows::SRow m_rowsEnd; ///< The labels above the lines left out; line 0 for none.
     QList<int> m_linesWithCellsBeyondTheColumns;
-    QList<int> m_ownParentLines; ///< Of rows that name their own animal as its sire or dam.
+    QList<int> m_ownParentLines;      ///< Of rows that name their own animal as its sire or dam.
+    QList<int> m_filledLitterLines;   ///< Of rows given the sire, the dam and the birth of their litter's first row.
+    QList<int> m_unfilledLitterLines; ///< Of rows that may be of a litter above them, which no column shows.
     /// The cells of the Sex column that name no sex, by the line of their row.
     std::unordered_map<int, QString> m_unconvertedSexWords;
     /// The dates written otherwise than their columns' format, by column and form: how many, and the first.
@@ -294,6 +309,7 @@ private:
     std::unordered_map<int, QString> m_unknownParentWords;
     QList<int> m_unknownParentKeys;
     int m_firstLineOfUnknownParentWord = 0;
+    std::unordered_set<int> m_linesWithParentCells; ///< Of rows that write a parent's cell that gives no parent.
     QList<int> m_parentsByNameLines;
     std::vector<STakenFor> m_takenWithoutSlips;
     QStringList m_header; ///< Empty where the table has no header line.
@@ -319,6 +335,7 @@ QString CTableImporter::Run(CCmnTextFileReader& reader, const CCmnCSVFormat& for
     ReportEmptyLines();
     DropLoneLines();
     DropRowsWithoutId();
+    FillLitters();
     if (!DropRowsWithDuplicateId())
         return kCancelled;
     FindParentsByName();
@@ -444,7 +461,10 @@ void CTableImporter::NoteUnknownParentWords(const SBioImportRow& row, const QStr
         const qsizetype position = side == EBioSex::Male ? m_sirePosition : m_damPosition;
         if (position < 0 || position >= cells.size() || row.Parent(side).id)
             continue;
-        if (const QString text = CmnCSVCellText(cells[position]); !text.isEmpty() && IsToldAsNoParent(text)) {
+        const QString text = CmnCSVCellText(cells[position]);
+        if (!text.isEmpty())
+            m_linesWithParentCells.insert(row.lineNumber);
+        if (!text.isEmpty() && IsToldAsNoParent(text)) {
             m_unknownParentWords[int(m_unknownParentKeys.size())] = text;
             m_unknownParentKeys << int(m_unknownParentKeys.size());
             if (m_unknownParentKeys.size() == 1)
@@ -499,6 +519,119 @@ void CTableImporter::DropLoneLines()
         dropped.insert(lone.line);
     m_rows.EraseIf([&dropped](const SBioImportRow& row) { return dropped.contains(row.lineNumber); });
     m_linesWithCellsBeyondTheColumns.removeIf([&dropped](int line) { return dropped.contains(line); });
+}
+
+namespace {
+
+/// The words that head a column of litters, in upper case, within the heading.
+bool NamesALitter(const QString& label)
+{
+    static const QStringList words = {"LITTER",     "WURF",   "PORTÉE", "WORP", "NIDIATA",
+                                      "CUCCIOLATA", "CAMADA", "KULL",   "MIOT", "VRH"};
+    const QString upper = label.toUpper();
+    return std::ranges::any_of(words, [&upper](const QString& word) { return upper.contains(word); });
+}
+
+} // namespace
+
+qsizetype CTableImporter::LitterColumn() const
+{
+    for (qsizetype position = 0; position < m_cols.columns.size(); ++position) {
+        const CBioImportCols::CElt& column = m_cols.columns[position];
+        if (column.kind == EBioImportColKind::UserField && m_fieldIds.byColumn.value(position) != 0 &&
+            NamesALitter(column.label))
+            return position;
+    }
+    return -1;
+}
+
+QString CTableImporter::LitterOf(const SBioImportRow& row, qsizetype litter) const
+{
+    return litter < 0 ? QString()
+                      : row.record->Value(m_fieldIds.byColumn[litter], ECmnDataType::String).toString().trimmed();
+}
+
+bool CTableImporter::GivesTheLitter(const SBioImportRow& row) const
+{
+    return (row.sire.id || row.sireByName) && (row.dam.id || row.damByName) &&
+           (m_birthPosition < 0 || row.record->HasValue(kBioBirthField));
+}
+
+bool CTableImporter::GivesNoneOfTheLitter(const SBioImportRow& row) const
+{
+    return !row.sire.id && !row.sireByName && !row.dam.id && !row.damByName &&
+           (m_birthPosition < 0 || !row.record->HasValue(kBioBirthField)) &&
+           !row.unconvertedColumns.contains(m_sirePosition) && !row.unconvertedColumns.contains(m_damPosition) &&
+           !row.unconvertedColumns.contains(m_birthPosition);
+}
+
+void CTableImporter::FillLitters()
+{
+    if (m_sirePosition < 0 || m_damPosition < 0)
+        return;
+    const qsizetype litter = LitterColumn();
+    const SBioImportRow* first = nullptr;
+    std::vector<SBioImportRow*> below;
+    for (SBioImportRow& row : m_rows) {
+        if (GivesTheLitter(row)) {
+            if (first)
+                FillLitter(*first, below, litter, true);
+            first = &row;
+            below.clear();
+        } else if (first && GivesNoneOfTheLitter(row) && !m_linesWithParentCells.contains(row.lineNumber)) {
+            below.push_back(&row);
+        } else {
+            if (first)
+                FillLitter(*first, below, litter, false);
+            first = nullptr;
+            below.clear();
+        }
+    }
+    if (first)
+        FillLitter(*first, below, litter, false);
+    ReportLitters(litter);
+}
+
+void CTableImporter::FillLitter(const SBioImportRow& first, const std::vector<SBioImportRow*>& below, qsizetype litter,
+                                bool between)
+{
+    const QString ofFirst = LitterOf(first, litter);
+    auto row = below.begin();
+    for (; row != below.end() && !ofFirst.isEmpty() && LitterOf(**row, litter) == ofFirst; ++row) {
+        SBioImportRow& pup = **row;
+        pup.sire = first.sire;
+        pup.dam = first.dam;
+        pup.sireByName = first.sireByName;
+        pup.damByName = first.damByName;
+        if (m_birthPosition >= 0)
+            pup.record->SetValue(kBioBirthField, ECmnDataType::Date,
+                                 first.record->Value(kBioBirthField, ECmnDataType::Date));
+        m_filledLitterLines << pup.lineNumber;
+    }
+    // The others may be founders, unless rows of a litter follow them, and founders have their births.
+    for (; between && m_birthPosition >= 0 && row != below.end(); ++row)
+        m_unfilledLitterLines << (*row)->lineNumber;
+}
+
+void CTableImporter::ReportLitters(qsizetype litter)
+{
+    const QString cells = m_birthPosition >= 0 ? "the sire, the dam and the date of birth" : "the sire and the dam";
+    if (!m_filledLitterLines.isEmpty())
+        m_messages << CmnFill(m_filledLitterLines.size() == 1
+                                  ? "1 row leaves %2 empty below the first row of its litter in '%3', as merged cells "
+                                    "of a litter do, and was given those of that row (line %4)."
+                                  : "%1 rows leave %2 empty below the first rows of their litters in '%3', as merged "
+                                    "cells of a litter do, and were given those of their litter's first row (first on "
+                                    "line %4).",
+                              m_filledLitterLines.size(), cells, ColumnName(int(litter)), m_filledLitterLines.first());
+    if (!m_unfilledLitterLines.isEmpty())
+        m_messages << CmnFill(m_unfilledLitterLines.size() == 1
+                                  ? "1 row between rows that give %2 leaves them empty, as merged cells of a litter "
+                                    "do, but no column shows a litter, so it was left without them (line %3)."
+                                  : "%1 rows between rows that give %2 leave them empty, as merged cells of a litter "
+                                    "do, but no column shows their litters, so they were left without them (first on "
+                                    "line %3).",
+                              m_unfilledLitterLines.size(), cells, m_unfilledLitterLines.first());
 }
 
 void CTableImporter::DropRowsWithoutId()
