@@ -288,6 +288,33 @@ TEST_F(TableLines, ALittersMergedCells_AreFilledFromItsFirstRowWhereALitterColum
     }
 }
 
+TEST_F(TableLines, SectionLinesOfAWordWhereEveryRowHoldsASexOrABirth_AreSkipped_ButANamedParentIsNot)
+{
+    // Dogs named by one word of letters, as the sections' words are, under "Males", "Females" and, past the sample,
+    // "Litters of 2020"; "Bramble" alone is the dam of the last pup.
+    const auto name = [](int i) {
+        QString word = "Dog";
+        for (; i > 0; i /= 26)
+            word += QChar(u'a' + i % 26);
+        return word;
+    };
+    QByteArray table = "Name,Sex,Born,Sire,Dam\nMales,,,,\n";
+    for (int i = 1; i <= 400; ++i) {
+        if (i == 201)
+            table += "Females,,,,\n";
+        table += CmnFill("%1,%2,2019-01-%3,,\n", name(i), i <= 200 ? "M" : "F", 10 + i % 18).toUtf8();
+    }
+    table += "Litters of 2020,,,,\nBramble,,,,\n";
+    for (int i = 401; i <= 420; ++i)
+        table += CmnFill("%1,M,2020-05-%2,%3,%4\n", name(i), 10 + i % 18, name(i % 200 + 1),
+                         i == 420 ? "Bramble" : name(i % 200 + 201))
+                     .toUtf8();
+    Import(table);
+    ASSERT_EQ(Pedigree().size(), 421) << qPrintable(opened.messages.join('\n'));
+    EXPECT_EQ(Pedigree().last(), CmnFill("%1 < %2 x Bramble", name(420), name(21)));
+    EXPECT_EQ(opened.messages, QStringList("3 lines such as 'Males' on line 2 hold no animal and were skipped."));
+}
+
 TEST_F(TableLines, LabelsGroupedUnderTheAnimalAndItsParents_AreReadAsOneHeader)
 {
     // As a spreadsheet writes merged cells above the labels that repeat under them.

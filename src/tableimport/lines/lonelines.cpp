@@ -4,6 +4,9 @@
 #include "foundation/textfiles/csvcell.h"
 #include "tableimport/decide/survey/idcells.h"
 
+#include <algorithm>
+#include <array>
+
 size_t BioImportShapeOf(QStringView text)
 {
     size_t hash = 0;
@@ -18,8 +21,16 @@ size_t BioImportShapeOf(QStringView text)
 }
 
 CBioImportLoneLines::CBioImportLoneLines(const CBioImportCols& cols)
-    : m_idPosition(cols.Position(EBioImportColKind::AnimalId))
+    : m_idPosition(cols.Position(EBioImportColKind::AnimalId)), m_sexPosition(cols.Position(EBioImportColKind::Sex)),
+      m_birthPosition(cols.Position(EBioImportColKind::DateOfBirth))
 {}
+
+bool CBioImportLoneLines::HoldsSexOrBirth(const QStringList& cells) const
+{
+    return std::ranges::any_of(std::array{m_sexPosition, m_birthPosition}, [&cells](qsizetype position) {
+        return position >= 0 && position < cells.size() && !CmnCSVTrimmed(cells[position]).isEmpty();
+    });
+}
 
 bool CBioImportLoneLines::Add(int line, const QStringList& cells)
 {
@@ -30,6 +41,7 @@ bool CBioImportLoneLines::Add(int line, const QStringList& cells)
         if (filled >= 0) {
             ++m_fuller;
             m_run = 0;
+            m_fullerWithoutSexOrBirth += HoldsSexOrBirth(cells) ? 0 : 1;
             if (m_idShapes.size() <= kMostShapes && m_idPosition >= 0 && m_idPosition < cells.size())
                 m_idShapes.insert(BioImportShapeOf(CmnCSVTrimmed(cells[m_idPosition])));
             return false;
@@ -67,8 +79,13 @@ bool CBioImportLoneLines::IsShapedAsTheIds(const SLone& lone) const
 {
     if (lone.position != m_idPosition)
         return false;
-    return BioImportWholeNumber(lone.text) || m_idShapes.size() > kMostShapes ||
-           m_idShapes.contains(BioImportShapeOf(lone.text));
+    if (BioImportWholeNumber(lone.text))
+        return true;
+    // Where every row holds a sex or a birth, a word alone, as "Males" above the males, heads a section; an ID that
+    // holds digits, as A1 among A2 and A3, is a row of its ID alone.
+    const bool sections = (m_sexPosition >= 0 || m_birthPosition >= 0) && m_fullerWithoutSexOrBirth == 0 &&
+                          std::ranges::none_of(lone.text, [](QChar c) { return c.isDigit(); });
+    return !sections && (m_idShapes.size() > kMostShapes || m_idShapes.contains(BioImportShapeOf(lone.text)));
 }
 
 QString BioImportLoneLinesMessage(const QList<CBioImportLoneLines::SLone>& lines)

@@ -16,8 +16,9 @@ size_t BioImportShapeOf(QStringView text);
 /// rows that fill more cells, however many such lines there are, and no parent's cell names it. Lines of one cell that
 /// follow one another are the rows of a list of lone cells where they are as many as the rows that fill more; then none
 /// is told apart. A whole number alone in the column of the IDs, or an ID there that is shaped as the IDs of the rows
-/// are, such as LR12 among LR5001 and LR5002, stays an animal, as a row of its ID alone. The Columns page and the
-/// import tell these lines apart alike, once the table has been read.
+/// are, such as LR12 among LR5001 and LR5002, stays an animal, as a row of its ID alone; but where every row that fills
+/// more cells holds a sex or a birth, such a word without digits heads a section, as "Males" above the males. The
+/// Columns page and the import tell these lines apart alike, once the table has been read.
 class CBioImportLoneLines
 {
 public:
@@ -50,8 +51,12 @@ private:
     static constexpr qsizetype kMostShapes = 256;
 
     bool IsShapedAsTheIds(const SLone& lone) const;
+    bool HoldsSexOrBirth(const QStringList& cells) const;
 
     qsizetype m_idPosition;
+    qsizetype m_sexPosition;
+    qsizetype m_birthPosition;
+    qint64 m_fullerWithoutSexOrBirth = 0;
     QSet<size_t> m_idShapes; ///< Of the IDs of the rows that fill more than one cell, as hashes.
     QList<SLone> m_lone;
     qint64 m_fuller = 0; ///< The rows that fill more than one cell.
