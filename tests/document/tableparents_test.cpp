@@ -168,9 +168,11 @@ TEST_F(TableParents, ANoteOrSlipInAParentsCell_LinksToTheOneRowThatItNamesWithou
     for (int i = 0; i < slips.size(); ++i)
         EXPECT_EQ(Reg().RecordName(Reg().FindRecord(341 + i)->sire), CmnFill("Dog %1 of Glenmoor", 7 + 2 * i)) << i;
     EXPECT_EQ(Reg().RecordName(Reg().FindRecord(401)->sire), "Dog 151 of Glenmoor's");
+    // A spreadsheet's apostrophe before "'Dog 17 of Glenmoor" is no slip but no part of the cell.
+    EXPECT_EQ(opened.messages.filter("'Dog 17"), QStringList());
     const QString told = opened.messages.filter("taken for").value(0);
     EXPECT_TRUE(told.startsWith(
-        "8 parent cells name no row as they are written, but one row each once a note in "
+        "7 parent cells name no row as they are written, but one row each once a note in "
         "brackets, a ? or *, the case, spaces, invisible characters and typographic apostrophes are set aside, "
         "and were taken for that row: line 342: 'Dog 7 of Glenmoor (AI)' taken for 'Dog 7 of Glenmoor'; "
         "line 343: 'Dog 9 of Glenmoor?' taken for 'Dog 9 of Glenmoor';"))

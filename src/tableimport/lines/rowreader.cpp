@@ -124,8 +124,20 @@ bool CBioImportRowReader::ReadCell(SBioImportRow& row, int position, const QStri
     return true;
 }
 
-bool CBioImportRowReader::ReadId(SBioImportMention& mention, const QString& text) const
+namespace {
+
+/// Without the apostrophe that a spreadsheet writes before a text that would read as a number, as '0012; a text in
+/// apostrophes, as 'Rex', keeps them.
+QString WithoutTextMark(const QString& text)
 {
+    return text.size() > 1 && text.front() == u'\'' && text.back() != u'\'' ? text.sliced(1) : text;
+}
+
+} // namespace
+
+bool CBioImportRowReader::ReadId(SBioImportMention& mention, const QString& cell) const
+{
+    const QString text = m_idType == Text ? WithoutTextMark(cell) : cell;
     const std::optional<CBioImportId> id = IdFromText(text);
     if (!id || !m_nullIds.contains(*id)) {
         mention.id = id;

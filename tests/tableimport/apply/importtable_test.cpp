@@ -175,6 +175,14 @@ TEST_F(TableImport, BlankNullAndUnreadableIds_NeverBecomeACommonParent)
     EXPECT_EQ(Animals(), QStringList({"a ? 0 0", "b ? 0 0"}));
 }
 
+TEST_F(TableImport, ASpreadsheetsApostropheBeforeAnId_IsNoPartOfIt_InTheIdColumnAsInTheParents)
+{
+    ASSERT_EQ(Import(kTextIds + "addidfield:1", "'0003,,\n0004,'0003,\n'0005,0003,'0004\n'Rex',,'0004\n"), "");
+    EXPECT_EQ(Animals(), QStringList({"0003 M 0 0", "0004 F 1 0", "0005 ? 1 2", "'Rex' ? 0 2"}));
+    EXPECT_EQ(Value(1, "Input ID"), "0003");
+    EXPECT_EQ(messages, QStringList());
+}
+
 TEST_F(TableImport, HugeIds_LinkExactly_AndReachTheIdFieldAsWritten)
 {
     ASSERT_EQ(Import(kIntegerIds + "addidfield:1", "9000000000000000000,-9000000000000000000,0042\n42,,\n"), "");
