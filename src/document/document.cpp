@@ -21,20 +21,50 @@ bool HasSameField(const CCmnRegFieldsSettings& settings, const QString& name, co
     return index >= 0 && fields.IndexToName(index) == name && fields.Item(index).conf.type == field.conf.type;
 }
 
+/// The animal's name as a refusal to save quotes it.
+QString QuotedName(const CBioReg& reg, int recNo)
+{
+    constexpr int kShownWords = 8;
+    constexpr int kShownCharacters = 40;
+    return CmnEllipsisSingleText(reg.FindRecord(recNo)->name, kShownWords, kShownCharacters);
+}
+
 /// Why the register cannot be saved, naming the animal and the field of a text that a data file cannot hold; or
 /// nothing.
 QString TooLongTextRefusal(const CBioReg& reg)
 {
-    constexpr int kShownWords = 8;
-    constexpr int kShownCharacters = 40;
     const std::optional<SCmnRegTooLongText> found = reg.FindTextTooLongToStore();
     if (!found)
         return {};
     return CmnFill("The file was not saved, because the %1 of the %2 '%3' holds %4 characters, and a data file holds "
                    "no more than %5 in one text. Shorten it, and save again.",
                    reg.FieldLabel(found->fieldId), BioTerm(EBioTerm::Animal, EBioTermFlag::LowerCase),
-                   CmnEllipsisSingleText(reg.FindRecord(found->recNo)->name, kShownWords, kShownCharacters),
-                   CmnThousandsText64(found->length), CmnThousandsText64(kCmnMostTextCharacters));
+                   QuotedName(reg, found->recNo), CmnThousandsText64(found->length),
+                   CmnThousandsText64(kCmnMostTextCharacters));
+}
+
+/// Why the register cannot be saved, naming the first animal whose embedded photo is larger than a data file holds;
+/// or nothing.
+QString TooLargePhotoRefusal(const CBioReg& reg)
+{
+    const QList<int> recNos = reg.RecordIds();
+    const auto found = std::find_if(recNos.begin(), recNos.end(), [&](int recNo) {
+        return !CmnFitsInDataFile(reg.FindRecord(recNo)->photo.m_bytes);
+    });
+    if (found == recNos.end())
+        return {};
+    return CmnFill("The file was not saved, because the photo of the %1 '%2' takes %3 bytes, and a data file holds no "
+                   "more than %4 in one photo. Replace it with a smaller one, and save again.",
+                   BioTerm(EBioTerm::Animal, EBioTermFlag::LowerCase), QuotedName(reg, *found),
+                   CmnThousandsText64(reg.FindRecord(*found)->photo.m_bytes.size()),
+                   CmnThousandsText64(kCmnMostByteArrayBytes));
+}
+
+/// Why the register cannot be saved into a file that the reader takes back; or nothing.
+QString StoreRefusal(const CBioReg& reg)
+{
+    QString refusal = TooLongTextRefusal(reg);
+    return refusal.isEmpty() ? TooLargePhotoRefusal(reg) : refusal;
 }
 
 } // namespace
@@ -116,7 +146,7 @@ void CDocument::DropValuesOfUnrelatedFields(const CCmnRegFieldsSettings& replace
 QString CDocument::ExchangeStream(QDataStream* stream, bool save)
 {
     if (save) {
-        if (QString refusal = TooLongTextRefusal(*m_reg); !refusal.isEmpty())
+        if (QString refusal = StoreRefusal(*m_reg); !refusal.isEmpty())
             return refusal;
         *stream << kBodyVersion;
         m_reg->Write(*stream);

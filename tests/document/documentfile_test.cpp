@@ -240,6 +240,34 @@ TEST_F(DocumentFile, SettingsValuesThatPartsRead_HoldNoMoreTogetherThanOneArrayM
     EXPECT_EQ(run.output, "File is corrupted");
 }
 
+TEST_F(DocumentFile, AnEmbeddedPhotoAsLargeAsADataFileHolds_IsSavedWhole_AndALargerOne_IsRefusedKeepingTheGoodFile)
+{
+    CBioReg& reg = *m_document.Reg();
+    AddAnimal(reg, "Bella");
+    const int rex = AddAnimal(reg, "Rex");
+    // A photo whose camera wrote junk after the image: only its size matters here.
+    const auto embed = [&](qint64 bytes) {
+        EditAnimal(reg, rex, [&](CBioRegRecord& animal) { animal.photo.m_bytes = QByteArray(bytes, '\xd9'); });
+        m_document.SetModified(true);
+    };
+
+    embed(kCmnMostByteArrayBytes);
+    ASSERT_EQ(SaveDocumentFile(m_path, m_document, {}).error, "");
+    const QByteArray good = ReadFile(m_path);
+    SOpenedDocument opened = OpenDocumentFile(m_path);
+    ASSERT_EQ(opened.error, "");
+    EXPECT_EQ(opened.document->Reg()->FindRecord(rex)->photo.m_bytes.size(), kCmnMostByteArrayBytes);
+    opened = {};
+
+    embed(kCmnMostByteArrayBytes + 1);
+    EXPECT_EQ(SaveDocumentFile(m_path, m_document, {}).error,
+              "The file was not saved, because the photo of the dog 'Rex' takes 268,435,457 bytes, and a data file "
+              "holds no more than 268,435,456 in one photo. Replace it with a smaller one, and save again.");
+    EXPECT_EQ(Files(), QStringList{"k.ped"});
+    EXPECT_TRUE(ReadFile(m_path) == good);
+    EXPECT_TRUE(m_document.IsModified());
+}
+
 TEST_F(DocumentFile, FileOfVersion31StillOpens)
 {
     const SOpenedDocument opened = OpenDocumentFile(SourcePath("tests/fixtures/kennel-3.1.ped"));

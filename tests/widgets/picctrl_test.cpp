@@ -2,6 +2,7 @@
 
 #include "foundation/settings/mappedfolders.h"
 #include "foundation/settings/systemsettings.h"
+#include "foundation/streams/datastream.h"
 #include "foundation/text/fill.h"
 #include "support/files.h"
 #include "support/modaldriver.h"
@@ -73,6 +74,33 @@ TEST_F(PicCtrl, Select_StoresThePathOrTheBytes_AndKeepsTheAdjustments)
     EXPECT_EQ(embedded.m_bytes, ReadFile(photo));
     EXPECT_EQ(embedded.m_fileName, "");
     EXPECT_EQ(embedded.m_brightness, 20);
+}
+
+TEST_F(PicCtrl, APhotoLargerThanADataFileHolds_IsNotEmbeddedButTold_AndMayStillBeLinkedByItsPath)
+{
+    // A photo with junk after the image, as some cameras write, one byte past what a data file holds.
+    QFile large(folder.filePath("large.png"));
+    ASSERT_TRUE(QFile::copy(photo, large.fileName()));
+    ASSERT_TRUE(large.resize(kCmnMostByteArrayBytes));
+    CCmnPicCtrl::s_embedPictures = true;
+    Load({});
+    driver.ExpectFileDialog(large.fileName());
+    emit Preview().clicked();
+    EXPECT_EQ(Saved().m_bytes.size(), kCmnMostByteArrayBytes);
+
+    ASSERT_TRUE(large.resize(kCmnMostByteArrayBytes + 1));
+    Load({});
+    driver.ExpectFileDialog(large.fileName())
+        .ExpectMessage(CmnFill("Not added (%1), it takes 268,435,457 bytes, and a data file holds no more than "
+                               "268,435,456 in one photo. Choose a smaller photo",
+                               large.fileName()));
+    emit Preview().clicked();
+    EXPECT_TRUE(Saved().IsEmpty());
+
+    CCmnPicCtrl::s_embedPictures = false;
+    driver.ExpectFileDialog(large.fileName());
+    emit Preview().clicked();
+    EXPECT_EQ(Saved().m_fileName, large.fileName());
 }
 
 TEST_F(PicCtrl, SelectOfNoImage_WarnsAndRemembersOnlyTheFolder)

@@ -43,10 +43,14 @@ constexpr qsizetype kCmnMostTextCharacters = qsizetype(8) << 20;
 constexpr qint64 kCmnMostTextBytes = kCmnMostTextCharacters * qint64(sizeof(char16_t));
 constexpr qint64 kCmnMostByteArrayBytes = qint64(256) << 20;
 
-/// Whether a data file can hold the text.
+/// Whether a data file can hold the text, or the array of bytes.
 inline bool CmnFitsInDataFile(const QString& text)
 {
     return text.size() <= kCmnMostTextCharacters;
+}
+inline bool CmnFitsInDataFile(const QByteArray& bytes)
+{
+    return bytes.size() <= kCmnMostByteArrayBytes;
 }
 
 /// Reads a text or an array of bytes without trusting its length: a length past the bound above, or past what the

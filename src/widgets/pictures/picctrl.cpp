@@ -6,7 +6,9 @@
 #include "foundation/files/filenames.h"
 #include "foundation/files/resolvedpath.h"
 #include "foundation/settings/systemsettings.h"
+#include "foundation/streams/datastream.h"
 #include "foundation/text/fill.h"
+#include "foundation/text/numbertext.h"
 #include "foundation/text/textutils.h"
 #include "widgets/controls/buttons.h"
 #include "widgets/controls/label.h"
@@ -35,6 +37,15 @@ void RememberFolder(const QString& folder)
 {
     if (CCmnSystemSettings* settings = CmnSystemSettings())
         settings->namedStrings[kLastFolderKey] = folder;
+}
+
+/// Why the open file cannot be embedded, which a data file holds only up to one array of bytes; or nothing.
+QString EmbeddingRefusal(const QFile& file)
+{
+    if (file.size() <= kCmnMostByteArrayBytes)
+        return {};
+    return CmnFill("it takes %1 bytes, and a data file holds no more than %2 in one photo. Choose a smaller photo",
+                   CmnThousandsText64(file.size()), CmnThousandsText64(kCmnMostByteArrayBytes));
 }
 
 /// Empty unless the open file is an image.
@@ -169,6 +180,11 @@ void CCmnPicCtrl::Slot_clicked_Select()
     if (notAFile.isEmpty())
         RememberFolder(QFileInfo(path.mappedPath).absolutePath());
 
+    if (const QString refusal = opened && s_embedPictures ? EmbeddingRefusal(file) : QString(); !refusal.isEmpty()) {
+        CmnShowMessage(QMessageBox::Warning, Owner(), m_dialogTitle,
+                       CmnResolvedPathMessageText(path, "Not added", refusal));
+        return;
+    }
     const QByteArray bytes = opened ? ReadImageBytes(file) : QByteArray();
     if (bytes.isEmpty())
         CmnShowMessage(QMessageBox::Warning, Owner(), m_dialogTitle,
