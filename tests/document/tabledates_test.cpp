@@ -284,6 +284,43 @@ TEST_F(TableDates, DatesInFormsOfTheirOwn_AreReadAndTold_AsIsABirthAfterToday)
     }
 }
 
+TEST_F(TableDates, TheLeapDayOfAYearOfTheBuddhistEra_IsTakenBackWithTheColumn_AndElsewhereIsNotConverted)
+{
+    // 2563, 2567 and 2543 count 2020, 2024 and 2000, all leap years; the common era's count makes none of them one.
+    // The first animal is born on one, and some of the others past the sample.
+    const QDate leapDays[] = {QDate(2020, 2, 29), QDate(2024, 2, 29), QDate(2000, 2, 29)};
+    const auto leapDay = [&](int animal) { return animal % 50 == 1 ? leapDays[animal / 50 % 3] : QDate(); };
+    // One row writes a leap day of the common era's count of a year that was none, which no era makes a date.
+    const auto buddhist = [&](int animal) {
+        if (animal == 120)
+            return SBirth{"29/02/2019", {}};
+        const QDate day = leapDay(animal).isValid() ? leapDay(animal) : BirthDay(animal);
+        return SBirth{day.toString("dd/MM/") + QString::number(day.year() + 543), day};
+    };
+    Import(Studbook(buddhist), "import-columns-dates-buddhist-leap-days");
+    EXPECT_EQ(dateFormat, "[[dd/]mm/]yyyy");
+    EXPECT_EQ(note, "No offered date format reads every date in the file: 1 of them, '29/02/2019', cannot be read as "
+                    "dd/mm/yyyy and will be left out.");
+    EXPECT_EQ(opened.messages,
+              QStringList({"Column 6 (Date of Birth), 1 value could not be converted, ignored (line 121)",
+                           "Column 6 (Date of Birth), 219 dates count their years in the Buddhist era, 543 years ahead "
+                           "of the common era, and were taken back, such as '29/02/2563' as 29/02/2020 (first on "
+                           "line 2)"}));
+    for (int animal = 1; animal <= kAnimals; ++animal)
+        ASSERT_EQ(DateOfBirth(animal), animal == 120 ? "0.0.0" : Described(buddhist(animal))) << animal;
+
+    // Among dates of the common era the same cell names no day.
+    const auto common = [&](int animal) {
+        return leapDay(animal).isValid() ? SBirth{"29/02/2563", {}}
+                                         : SBirth{BirthDay(animal).toString("dd/MM/yyyy"), BirthDay(animal)};
+    };
+    Import(Studbook(common), "import-columns-dates-buddhist-leap-days");
+    EXPECT_EQ(opened.messages,
+              QStringList("Column 6 (Date of Birth), 5 values could not be converted, ignored (first on line 2)"));
+    for (int animal = 1; animal <= kAnimals; ++animal)
+        ASSERT_EQ(DateOfBirth(animal), leapDay(animal).isValid() ? "0.0.0" : Described(common(animal))) << animal;
+}
+
 TEST_F(TableDates, DayMonthAndYearInColumnsOfTheirOwn_MakeOneBirth)
 {
     // Some rows leave the day out, some write the month by its name; the last rows stand beyond the sample.

@@ -30,6 +30,12 @@ CCmnDate TakenBack(const CCmnDate& date)
                                    known.year - kBioImportBuddhistEraYears);
 }
 
+/// 29 February of the common era's count, of the day before a leap day of the Buddhist era.
+CCmnDate LeapDayTakenBack(const CCmnDate& eve)
+{
+    return CmnDateFromCalendarDate(ECmnCalendar::Gregorian, 29, 2, CmnDateYear(eve) - kBioImportBuddhistEraYears);
+}
+
 CCmnDate StoredDate(const SBioImportRow& row, int fieldId)
 {
     return row.record->Value(fieldId, ECmnDataType::Date).value<CCmnDate>();
@@ -76,9 +82,18 @@ void CBioImportSettledDates::Settle(SBioImportRow& row)
         CCmnDate date = StoredDate(row, column.fieldId);
         if (date.IsEmpty())
             continue;
+        const bool leapDay = row.buddhistLeapDays.contains(column.position);
+        if (leapDay && !column.TakesBack()) {
+            row.record->SetValue(column.fieldId, ECmnDataType::Date, {});
+            row.unconvertedColumns << column.position;
+            continue;
+        }
         if (column.TakesBack() && BeyondNextYear(date)) {
-            const CCmnDate taken = TakenBack(date);
-            column.takenBack.Add(row.lineNumber, CmnFill("'%1' as %2", date.ToText(m_format), taken.ToText(m_format)));
+            const CCmnDate taken = leapDay ? LeapDayTakenBack(date) : TakenBack(date);
+            const QString written =
+                leapDay ? CmnFormatDatePattern(m_format, {29, 2, CmnDateYear(date)}, ECmnCalendar::Gregorian)
+                        : date.ToText(m_format);
+            column.takenBack.Add(row.lineNumber, CmnFill("'%1' as %2", written, taken.ToText(m_format)));
             row.record->SetValue(column.fieldId, ECmnDataType::Date, QVariant::fromValue(taken));
             date = taken;
         }

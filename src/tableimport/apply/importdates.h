@@ -12,8 +12,9 @@ struct SBioImportFieldIds;
 struct SBioImportRow;
 
 /// The dates that the rows of an import stored, once every row is read. A column whose dates count the years of the
-/// Buddhist era, 543 ahead of the common era, has them taken back; births after the day of the import stay as the
-/// file writes them. Both are told.
+/// Buddhist era, 543 ahead of the common era, has them taken back, its leap days too, which the rows hold as the day
+/// before; in another column such a leap day is no date, as its row tells. Births after the day of the import stay as
+/// the file writes them. Both are told.
 class CBioImportSettledDates
 {
 public:
@@ -21,7 +22,7 @@ public:
 
     /// Each row once, before Settle.
     void Add(const SBioImportRow& row);
-    /// Each row once more, after every Add.
+    /// Each row once more, after every Add, before the row's cells that were not converted are told.
     void Settle(SBioImportRow& row);
     /// Each column named as `columnName` names it by its position.
     QStringList Messages(const std::function<QString(int)>& columnName) const;

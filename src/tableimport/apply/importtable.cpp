@@ -161,8 +161,9 @@ private:
     void DropLoneLines();
     bool DropRowsWithDuplicateId();
     void ReportDatesInOtherForms();
-    /// Takes back the years of the Buddhist era, and tells them and the births after today.
-    void SettleDates();
+    /// Takes back the years of the Buddhist era, leaving out a leap day of that era where the column does not count it,
+    /// and gives the messages that tell them and the births after today.
+    QStringList SettleDates();
     void ReportLinesWithCellsBeyondTheColumns();
     /// The lines of the rows that list a column among `positions`, by column.
     std::map<int, QList<int>> LinesByColumn(QList<int> SBioImportRow::*positions) const;
@@ -345,11 +346,12 @@ QString CTableImporter::Run(CCmnTextFileReader& reader, const CCmnCSVFormat& for
     FindParentsWrittenOtherwise();
     ReportLinesWithCellsBeyondTheColumns();
     ReportTooLongCells();
+    const QStringList settledDates = SettleDates();
     ReportUnconvertedCells();
     ReportDatesOutsideTheirEra();
     ReportUnknownParentWords();
     ReportDatesInOtherForms();
-    SettleDates();
+    m_messages << settledDates;
     ReportUndecodedLines();
     ReportCommentLines(format.comment);
     ReportRepeatedHeaderLines();
@@ -733,14 +735,14 @@ void CTableImporter::ReportDatesInOtherForms()
     }
 }
 
-void CTableImporter::SettleDates()
+QStringList CTableImporter::SettleDates()
 {
     CBioImportSettledDates dates(m_cols, m_fieldIds);
     for (const SBioImportRow& row : m_rows)
         dates.Add(row);
     for (SBioImportRow& row : m_rows)
         dates.Settle(row);
-    m_messages << dates.Messages([this](int position) { return ColumnName(position); });
+    return dates.Messages([this](int position) { return ColumnName(position); });
 }
 
 QList<SBioImportWordRows> CTableImporter::SexWordsOfLines(const QList<int>& lines,

@@ -72,6 +72,8 @@ SBioImportRow CBioImportRowReader::Read(int lineNumber, const QStringList& cells
         EBioImportDateForm form = EBioImportDateForm::Column;
         if (!ReadCell(row, position, text, form))
             row.unconvertedColumns << position;
+        else if (form == EBioImportDateForm::BuddhistLeapDay)
+            row.buddhistLeapDays << position;
         else if (form != EBioImportDateForm::Column)
             otherForms.append({position, form});
     }

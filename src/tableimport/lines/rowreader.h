@@ -66,6 +66,7 @@ struct SBioImportRow
     SBioImportMention dam;
     QList<int> unconvertedColumns; ///< The positions of the cells whose text was lost.
     QList<int> tooLongColumns;     ///< Those of the cells left out as longer than a data file holds.
+    QList<int> buddhistLeapDays;   ///< Those of the dates held as the day before a leap day of the Buddhist era.
 };
 
 /// A date that a row writes otherwise than its column's format, and which was read so.

@@ -48,7 +48,8 @@ std::pair<const char*, const char*> BioImportDatesInFormTexts(EBioImportDateForm
                 "days and months: '%5' (line %6)",
                 "Column %1 (%2), %3 years were read with the days and the months that their rows write in the columns "
                 "of days and months, such as '%5' (first on line %6)"};
-    case EBioImportDateForm::Column: break;
+    case EBioImportDateForm::Column:
+    case EBioImportDateForm::BuddhistLeapDay: break;
     }
     return {};
 }

@@ -8,6 +8,8 @@
 #include "foundation/text/fill.h"
 #include "foundation/text/numbertext.h"
 
+#include <QDate>
+
 #include <limits>
 
 namespace {
@@ -63,6 +65,22 @@ CCmnDate BioImportDateOfCell(const CCmnDatePattern& pattern, const QString& cell
     return BioImportDateFromTheFirstYear(pattern.Read(cell));
 }
 
+CCmnDate BioImportDayBeforeBuddhistLeapDay(const QString& cell, const std::function<CCmnDate(const QString&)>& read)
+{
+    for (qsizetype at = cell.indexOf(u"29"); at >= 0; at = cell.indexOf(u"29", at + 1)) {
+        const CCmnDate eve = read(QString(cell).replace(at + 1, 1, u'8'));
+        if (eve.IsEmpty() || !eve.IsDay())
+            continue;
+        // Only the Buddhist era's count explains a year after next year.
+        static const int nextYear = CmnDateYear(CCmnDate::Today()) + 1;
+        const SCmnCalendarDate day = CmnDateKnownComponents(eve, ECmnCalendar::Gregorian);
+        if (day.day == 28 && day.month == 2 && day.year > nextYear && !QDate::isLeapYear(day.year) &&
+            QDate::isLeapYear(day.year - kBioImportBuddhistEraYears))
+            return eve;
+    }
+    return {};
+}
+
 CCmnDate BioImportAnimalDate(const CCmnDatePattern& pattern, const QString& cell)
 {
     const CCmnDate date = BioImportDateOfCell(pattern, cell);
@@ -80,7 +98,10 @@ bool IsDateOfEitherEra(const CCmnDatePattern& pattern, const QString& cell)
     if (!BioImportAnimalDate(pattern, cell).IsEmpty())
         return true;
     static const int nextYear = CmnDateYear(CCmnDate::Today()) + 1;
-    const CCmnDate date = BioImportDateOfCell(pattern, cell);
+    CCmnDate date = BioImportDateOfCell(pattern, cell);
+    if (date.IsEmpty())
+        date = BioImportDayBeforeBuddhistLeapDay(
+            cell, [&](const QString& text) { return BioImportDateOfCell(pattern, text); });
     return !date.IsEmpty() && CmnDateYear(date) - kBioImportBuddhistEraYears <= nextYear;
 }
 

@@ -5,6 +5,8 @@
 
 #include <QHash>
 
+#include <functional>
+
 #include <optional>
 
 class CCmnDate;
@@ -19,6 +21,11 @@ CCmnDate BioImportDateFromTheFirstYear(const CCmnDate& date);
 
 /// The cell read under the pattern alone, with a year from 1500 on (two digits always give one).
 CCmnDate BioImportDateOfCell(const CCmnDatePattern& pattern, const QString& cell);
+
+/// Where the cell writes 29 February of a year after next year that counts the Buddhist era, 2563 for 2020, which the
+/// common era's count makes no leap year: the 28th of that February as `read` takes the cell with its 29 written as
+/// 28; else empty.
+CCmnDate BioImportDayBeforeBuddhistLeapDay(const QString& cell, const std::function<CCmnDate(const QString&)>& read);
 
 /// The cell read as the date of an animal, by which the cells' deduction tells dates from other cells: as
 /// BioImportDateOfCell, and with a year no later than next year.

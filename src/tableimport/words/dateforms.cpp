@@ -320,6 +320,10 @@ SBioImportDate CBioImportDateReader::Read(const QString& cell) const
         if (const SBioImportDate date = ReadExactly(exact); !date.date.IsEmpty())
             return {date.date, EBioImportDateForm::Approximate};
     }
+    if (const CCmnDate eve =
+            BioImportDayBeforeBuddhistLeapDay(cell, [this](const QString& text) { return ReadExactly(text).date; });
+        !eve.IsEmpty())
+        return {eve, EBioImportDateForm::BuddhistLeapDay};
     return {};
 }
 

@@ -12,6 +12,8 @@ enum class EBioImportDateForm : quint8 {
     Approximate,  ///< A date that is only guessed at, such as ~2014 or 1998?, as the date it names.
     SerialNumber, ///< As a spreadsheet counts its days, 43536 for 12 March 2019.
     WithParts,    ///< A year, with the day and the month that the row writes in columns of their own.
+    BuddhistLeapDay, ///< 29 February of a year that counts the Buddhist era, held as the 28th until the column's
+                     ///< years are known to count so.
 };
 
 struct SBioImportDate
@@ -33,7 +35,7 @@ class CBioImportDateReader
 public:
     explicit CBioImportDateReader(const QString& pattern);
 
-    /// Empty where no form reads it with a year from 1500 on.
+    /// Empty where no form reads it with a year from 1500 on, nor as a leap day of the Buddhist era.
     SBioImportDate Read(const QString& cell) const;
 
 private:
