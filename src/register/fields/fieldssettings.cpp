@@ -95,9 +95,11 @@ int CCmnRegFieldsSettings::HighestUserFieldId(const CCmnRegUserFields& fields)
 
 QString CCmnRegFieldsSettings::UniqueUserFieldName(const CCmnRegUserFields& fields, const QString& wanted)
 {
-    QString name = wanted;
-    for (int number = 2; fields.NameToIndex(name, Qt::CaseInsensitive) >= 0; ++number)
-        name = wanted + ' ' + Letters(number);
+    QString name = wanted.left(kCmnMostTextCharacters);
+    for (int number = 2; fields.NameToIndex(name, Qt::CaseInsensitive) >= 0; ++number) {
+        const QString suffix = ' ' + Letters(number);
+        name = wanted.left(kCmnMostTextCharacters - suffix.size()) + suffix;
+    }
     return name;
 }
 

@@ -40,7 +40,8 @@ public:
     /// -1 when there is no such user field.
     int UserFieldIndexFromId(int id) const { return m_userFieldIndexes.value(id, -1); }
     static int HighestUserFieldId(const CCmnRegUserFields& fields);
-    /// The wanted name, or when a field has it already (whatever its case) that name with " B", " C" ... " AA" ...
+    /// The wanted name, or when a field has it already (whatever its case) that name with " B", " C" ... " AA" ...;
+    /// cut where it would be longer than a data file holds in one text.
     static QString UniqueUserFieldName(const CCmnRegUserFields& fields, const QString& wanted);
 
     const QList<CCmnRegStoredSystemField>& StoredSystemFields() const { return m_storedFields; }

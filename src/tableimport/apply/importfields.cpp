@@ -2,7 +2,9 @@
 
 #include "breeding/animalreg.h"
 #include "foundation/application/appinfo.h"
+#include "foundation/streams/datastream.h"
 #include "foundation/text/fill.h"
+#include "foundation/text/numbertext.h"
 #include "register/fieldnames.h"
 
 namespace {
@@ -69,10 +71,14 @@ SBioImportFields BioCreateImportFields(const CBioReg& reg, const CBioImportCols&
         int& id = result.ids.byColumn.emplace_back(0);
         if (column.kind != EBioImportColKind::UserField)
             continue;
-        if (fields.Count() < room)
-            id = fields.Add(column.label.trimmed(), column.dataType, columnUsage);
-        else
+        if (fields.Count() >= room) {
             ++result.discardedColumns;
+            continue;
+        }
+        const QString label = column.label.trimmed();
+        id = fields.Add(label, column.dataType, columnUsage);
+        if (!CmnFitsInDataFile(label))
+            result.cutLabels << int(result.ids.byColumn.size() - 1);
     }
     if (cols.addidfield)
         result.ids.inputId = fields.Add("Input ID", EBioImportColDataType::Text, kInputUsage);
@@ -80,6 +86,17 @@ SBioImportFields BioCreateImportFields(const CBioReg& reg, const CBioImportCols&
         result.ids.lineNumber = fields.Add("Input Line Number", EBioImportColDataType::Integer, kInputUsage);
     result.settings = fields.Settings();
     return result;
+}
+
+QStringList BioCutLabelsMessages(const CBioImportCols& cols, const QList<int>& positions)
+{
+    QStringList messages;
+    for (const int position : positions)
+        messages << CmnFill("Column %1, its label of %2 characters was cut to the %3 that a data file holds in one "
+                            "text, and names its field so",
+                            position + 1, CmnThousandsText64(cols.columns[position].label.trimmed().size()),
+                            CmnThousandsText64(kCmnMostTextCharacters));
+    return messages;
 }
 
 QString BioDiscardedColumnsMessage(int count, const QString& note)

@@ -1583,6 +1583,7 @@ QString CBioReg::ImportTable(CCmnProgressDialog* progress, QStringList* messages
     RebuildFromRecords(*this);
     const SBioImportFields fields = BioCreateImportFields(*this, columns, usage, maxUserFields);
     SetFieldsSettings(fields.settings, false);
+    *messages << BioCutLabelsMessages(columns, fields.cutLabels);
     if (fields.discardedColumns > 0)
         *messages << BioDiscardedColumnsMessage(fields.discardedColumns, maxUserFieldsNote);
 

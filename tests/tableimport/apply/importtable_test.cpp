@@ -1,6 +1,7 @@
 #include "tableimport/decide/record/columns.h"
 #include "tableimport/decide/survey/survey.h"
 
+#include "foundation/streams/datastream.h"
 #include "foundation/textfiles/csvformat.h"
 #include "foundation/textfiles/textencoding.h"
 #include "foundation/textfiles/textfile.h"
@@ -389,6 +390,26 @@ TEST_F(TableImport, UserFields_GetUniqueNames_AndSurplusColumnsAreDiscarded)
     EXPECT_EQ(reg->FieldsSettings().FindField(1)->usage, CCmnRegUsageMask({1, 2, 40}));
     EXPECT_EQ(messages, QStringList("The number of user defined fields exceeded the maximum allowed with Tarvix;  "
                                     "2 input columns were discarded. Note."));
+}
+
+TEST_F(TableImport, LabelsLongerThanAFieldsNameHolds_AreCutAndTold_AndTheFieldsReadBackWhole)
+{
+    // At the bound, once more at the bound, which the unique name lengthens, and one past it.
+    const qsizetype most = kCmnMostTextCharacters;
+    const QString atTheBound(most, 'A');
+    const QString columns =
+        kTextIds + "4:12,1," + atTheBound + ";5:12,1," + atTheBound + ";6:12,1," + QString(most + 1, 'P') + ";";
+    ASSERT_EQ(Import(columns, "a,,,at,again,past\n"), "");
+    EXPECT_EQ(reg->FieldLabel(1), atTheBound);
+    EXPECT_EQ(reg->FieldLabel(2), atTheBound.chopped(2) + " B");
+    EXPECT_EQ(reg->FieldLabel(3), QString(most, 'P'));
+    EXPECT_EQ(Value(1, reg->FieldLabel(3)), "past");
+    EXPECT_EQ(messages, QStringList("Column 6, its label of 8,388,609 characters was cut to the 8,388,608 that a data "
+                                    "file holds in one text, and names its field so"));
+
+    CCmnRegFieldsSettings read;
+    ASSERT_TRUE(read.FromByteArray(reg->FieldsSettings().ToByteArray()));
+    EXPECT_EQ(read, reg->FieldsSettings());
 }
 
 TEST_F(TableImport, CellsBeyondTheLastColumn_AreReportedOnce)
