@@ -917,12 +917,12 @@ namespace {
 /// (kan, koca): 340 founders, boars odd and sows even, then pups by them.
 QByteArray DamsFirst()
 {
-    // Basque headings, of which the vocabulary holds no word.
+    // Basque headings and sexes, of which the vocabulary holds no word.
     QByteArray table = "Zk;Izena;Sexua;Ama;Aita\n";
     for (int i = 1; i <= 400; ++i) {
         const int sire = 2 * (i % 40) + 1;
         const QString parents = i <= 340 ? ";" : CmnFill("%1;%2", sire + 1, sire);
-        table += CmnFill("%1;Malac %1;%2;%3\n", i, i % 2 ? "kan" : "koca", parents).toUtf8();
+        table += CmnFill("%1;Malac %1;%2;%3\n", i, i % 2 ? "arra" : "emea", parents).toUtf8();
     }
     return table;
 }

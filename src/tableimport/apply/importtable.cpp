@@ -164,6 +164,7 @@ private:
     /// Takes back the years of the Buddhist era, leaving out a leap day of that era where the column does not count it,
     /// and gives the messages that tell them and the births after today.
     QStringList SettleDates();
+    void ReportBirthsByTheirDates();
     void ReportLinesWithCellsBeyondTheColumns();
     /// The lines of the rows that list a column among `positions`, by column.
     std::map<int, QList<int>> LinesByColumn(QList<int> SBioImportRow::*positions) const;
@@ -329,6 +330,7 @@ QString CTableImporter::Run(CCmnTextFileReader& reader, const CCmnCSVFormat& for
         return kCancelled;
     if (!reader.Error().isEmpty())
         return reader.Error();
+    ReportBirthsByTheirDates();
     ReportTitleLines();
     ReportRuleLines();
     ReportBlocks();
@@ -1331,6 +1333,12 @@ SBioImportParentsWithoutRows::EShape ShapeOfParent(const QString& written, bool 
 }
 
 } // namespace
+
+void CTableImporter::ReportBirthsByTheirDates()
+{
+    if (const QString text = BioImportBirthsByTheirDatesText(m_cols, m_header); !text.isEmpty())
+        m_messages << text;
+}
 
 /// As the Columns page counts them before the import.
 void CTableImporter::ReportParentsWithoutRows(int placeholders, qsizetype parents, int firstLine)

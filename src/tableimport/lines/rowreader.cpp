@@ -155,15 +155,11 @@ bool CBioImportRowReader::ReadSex(SBioImportRow& row, const QString& text) const
 {
     CBioRegRecord& record = *row.record;
     const QString word = text.toUpper();
-    if (m_maleWords.contains(word))
-        record.sex = EBioSex::Male;
-    else if (m_femaleWords.contains(word))
-        record.sex = EBioSex::Female;
-    else
-        record.sex = BioImportSexOfWord(word);
+    record.sex = BioImportSexOfCell(word, m_maleWords, m_femaleWords);
     row.neutered = record.sex == EBioSex::Unknown && BioImportCellIs(word, EBioImportConcept::Neutered);
     row.spayed = record.sex == EBioSex::Female && BioImportCellIs(word, EBioImportConcept::Spayed);
-    return record.sex != EBioSex::Unknown || row.neutered || m_unknownSexWords.contains(word);
+    return record.sex != EBioSex::Unknown || row.neutered || m_unknownSexWords.contains(word) ||
+           BioImportCellIs(word, EBioImportConcept::UnknownSex);
 }
 
 bool CBioImportRowReader::Store(CBioRegRecord& record, int fieldId, EBioImportColDataType type, const QString& text,

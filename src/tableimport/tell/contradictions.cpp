@@ -459,10 +459,8 @@ private:
             return {};
         const QString cell = m_facts.cellLinks.Gathers() ? m_facts.cellLinks.FewValueOf(m_sexPosition, row)
                                                          : m_facts.linkCells.SexCellOf(row);
-        if (m_male.contains(cell))
-            return EBioSex::Male;
-        if (m_female.contains(cell))
-            return EBioSex::Female;
+        if (const EBioSex sex = BioImportSexOfCell(cell, m_male, m_female); sex != EBioSex::Unknown)
+            return sex;
         return {};
     }
 

@@ -52,7 +52,14 @@ SBioImportLinkNames BioImportLinkNames(const CBioImportCols& cols, const QString
 QStringList BioImportContradictionTexts(const SBioImportContradictions& contradictions,
                                         const SBioImportLinkNames& names, bool imported, bool asked)
 {
-    const SBioImportTooManyContradictions tooMany = BioImportTooMany(contradictions);
+    SBioImportTooManyContradictions tooMany = BioImportTooMany(contradictions);
+    // After the import a slip of the pen is told too: the sex word stood, and the animal is both its sex and a parent
+    // of the other.
+    if (imported) {
+        tooMany.femaleSires |= contradictions.femaleSires.count > 0;
+        tooMany.maleDams |= contradictions.maleDams.count > 0;
+        tooMany.siresAlsoDams |= contradictions.siresAlsoDams.count > 0;
+    }
     QStringList texts;
     if (tooMany.femaleSires)
         texts << SexesText(contradictions.femaleSires, EBioTerm::Sire, EBioSex::Female, names.sire);

@@ -14,10 +14,10 @@ struct SBioImportLinkNames
 };
 SBioImportLinkNames BioImportLinkNames(const CBioImportCols& cols, const QStringList& headers);
 
-/// A sentence on each contradiction that is too many to be a slip of the pen; none where there is none such. Rows that
-/// name their own animal as its parent are counted beside the others, where the question is `asked` for another
-/// reason, and after the import whenever there are any. Before the import it says what would be made of it, after the
-/// import what was made.
+/// A sentence on each contradiction that is too many to be a slip of the pen, and after the import on each slip too;
+/// none where there is none such. Rows that name their own animal as its parent are counted beside the others, where
+/// the question is `asked` for another reason, and after the import whenever there are any. Before the import it says
+/// what would be made of it, after the import what was made.
 QStringList BioImportContradictionTexts(const SBioImportContradictions& contradictions,
                                         const SBioImportLinkNames& names, bool imported, bool asked = false);
 /// What the breeder can do about those contradictions, for the question before the import.

@@ -131,10 +131,24 @@ CQuestion AnimalZero(const SBioImportDecision& decision, const SBioImportLinkNam
                 animal, names.id.toHtmlEscaped(), names.sire.toHtmlEscaped(), names.dam.toHtmlEscaped(), leftOut)};
 }
 
+/// Numbers that lost their digits tell no animal from another, whatever else the table shows: asked about alone.
+QString CutNumbersQuestion(const SBioImportCutNumbers& cut)
+{
+    const QString reason = CmnFill("'%1' holds numbers that a spreadsheet wrote short, as %2: their last digits are "
+                                   "lost, so they tell no animal from another.",
+                                   cut.column, cut.example);
+    const QString remedy = CmnFill("In the spreadsheet, give '%1' the format of text or of a number without decimals, "
+                                   "and save the file again. Import Anyway imports the numbers as they stand.",
+                                   cut.column.toHtmlEscaped());
+    return "<p>" + reason.toHtmlEscaped() + "</p><p>" + remedy + "</p><p>Do you want to import the file anyway?</p>";
+}
+
 } // namespace
 
 QString BioImportFinishQuestion(const SBioImportDecision& decision)
 {
+    if (decision.cutNumbers)
+        return CutNumbersQuestion(*decision.cutNumbers);
     if (!decision.whole)
         return {};
     const SBioImportLinkNames names = BioImportLinkNames(decision.cols, decision.headers);

@@ -3,7 +3,9 @@
 #include "breeding/terminology.h"
 #include "foundation/text/fill.h"
 #include "foundation/text/numbertext.h"
+#include "foundation/textfiles/csvcell.h"
 #include "tableimport/decide/record/columns.h"
+#include "tableimport/words/vocabulary.h"
 
 namespace {
 
@@ -15,6 +17,18 @@ QString Animals(qint64 count)
 }
 
 } // namespace
+
+QString BioImportBirthsByTheirDatesText(const CBioImportCols& cols, const QStringList& headers)
+{
+    const qsizetype position = cols.Position(EBioImportColKind::DateOfBirth);
+    if (position < 0 || position >= headers.size())
+        return {};
+    const QString heading = CmnCSVCellText(headers[position]).trimmed();
+    if (BioImportHeadingOf(heading)->IsBirthDate())
+        return {};
+    return CmnFill("No heading names the births: they are read from '%1', whose cells are dates in nearly every row.",
+                   heading);
+}
 
 QString BioImportWordRowsText(const QList<SBioImportWordRows>& words)
 {

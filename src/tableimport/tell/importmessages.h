@@ -3,8 +3,11 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
+
+class CBioImportCols;
 
 // The messages after the import on what it made of the table's sexes, parents and names, written from what it counted;
 // each counts at least one.
@@ -18,6 +21,9 @@ struct SBioImportWordRows
 /// "'Wallach' in 10 rows and 'Stute' in 2 rows", of the words in the order given, the most named first; the rest
 /// counted as other words.
 QString BioImportWordRowsText(const QList<SBioImportWordRows>& words);
+/// Where the births are read from a column whose heading does not name them, as the cells chose it, that they are;
+/// else empty.
+QString BioImportBirthsByTheirDatesText(const CBioImportCols& cols, const QStringList& headers);
 /// Of the neutered animals whose offspring show no sex, by the words of their rows.
 QString BioImportNeuteredSexUnknownText(const QList<SBioImportWordRows>& words);
 

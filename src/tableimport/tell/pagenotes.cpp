@@ -3,6 +3,7 @@
 #include "foundation/text/fill.h"
 #include "foundation/text/numbertext.h"
 #include "tableimport/decide/record/record.h"
+#include "tableimport/tell/importmessages.h"
 #include "tableimport/tell/namefieldsnote.h"
 #include "tableimport/words/birthparts.h"
 
@@ -13,6 +14,7 @@ QStringList BioImportDecisionNotes(const SBioImportDecision& decision)
         lines << BioImportSurveyNote(survey);
     lines << BioImportParentNamesNote(decision.cols, decision.headers);
     lines << BioImportBirthPartsNote(decision.cols, decision.headers);
+    lines << BioImportBirthsByTheirDatesText(decision.cols, decision.headers);
     if (decision.dateFormat)
         lines << decision.dateFormat->Note();
     if (!decision.whole) {

@@ -3,6 +3,7 @@
 #include "breeding/terminology.h"
 
 #include <QHash>
+#include <QRegularExpression>
 #include <QSet>
 
 #include <algorithm>
@@ -289,6 +290,16 @@ bool HoldsPhrase(const QStringList& words, const QStringList& phrase)
     return false;
 }
 
+/// The heading without a sign of a sex before it or a unit or a code in brackets after it, as "♂ Father" and "부(KPN)"
+/// write them.
+QString CoreOfHeading(const QString& folded)
+{
+    static const QRegularExpression kSexSign(QStringLiteral("^[\u2640\u2642]\\s*"));
+    QString core = BioImportWithoutNoteInBrackets(folded);
+    core.remove(kSexSign);
+    return core.isEmpty() ? folded : core;
+}
+
 template<typename Test>
 bool AnyEntry(QStringView form, Test test)
 {
@@ -300,11 +311,30 @@ bool AnyEntry(QStringView form, Test test)
     return false;
 }
 
+EBioSex SexOfWord(QStringView upperCell)
+{
+    EBioSex sex = EBioSex::Unknown;
+    AnyEntry(upperCell, [&sex](const SEntry& entry) {
+        if (entry.match != Letter && (entry.meaning == Male || entry.meaning == Female || entry.meaning == Spayed))
+            sex = entry.meaning == Male ? EBioSex::Male : EBioSex::Female;
+        return sex != EBioSex::Unknown;
+    });
+    return sex;
+}
+
 } // namespace
 
 std::span<const SBioImportWord> BioImportLanguagesVocabulary()
 {
     return kWords;
+}
+
+QString BioImportWithoutNoteInBrackets(const QString& text)
+{
+    static const QRegularExpression kInBrackets(QStringLiteral("\\s*[(\\[][^()\\[\\]]*[)\\]]$"));
+    QString without = text;
+    without.remove(kInBrackets);
+    return without;
 }
 
 QString BioImportFolded(QStringView text)
@@ -324,12 +354,18 @@ CBioImportHeading::CBioImportHeading(QStringView heading)
     : m_folded(BioImportFolded(heading.trimmed())), m_words(SplitWords(heading.trimmed()))
 {
     const CIndexes indexes = Indexes();
+    const QString core = CoreOfHeading(m_folded);
     for (const CIndex* index : indexes) {
         if (const QList<SEntry>* entries = index->Of(m_folded)) {
             for (const SEntry& entry : *entries) {
                 m_is |= Bit(entry.meaning);
                 m_letter |= entry.match == Letter ? Bit(entry.meaning) : 0;
             }
+        }
+        // A letter inside a longer heading stands for something else: "M (kg)".
+        if (const QList<SEntry>* entries = core != m_folded ? index->Of(core) : nullptr) {
+            for (const SEntry& entry : *entries)
+                m_is |= entry.match == Letter ? 0 : Bit(entry.meaning);
         }
         for (const auto& [meaning, phrase] : index->Phrases())
             m_holds |= HoldsPhrase(m_words, phrase) ? Bit(meaning) : 0;
@@ -431,12 +467,17 @@ bool CBioImportHeading::IsSex() const
 
 bool CBioImportHeading::IsBirthDate() const
 {
-    return Is(BirthDate) || Is(Birth) || (Holds(Birth) && (m_words.size() == 1 || Holds(Date) || Holds(Year)));
+    return Is(BirthDate) || Is(Birth) || (Holds(Birth) && (WordsOfMeaning() == 1 || Holds(Date) || Holds(Year)));
 }
 
 bool CBioImportHeading::IsDeathDate() const
 {
     return Is(DeathDate) || Is(Death) || (Holds(Date) && Holds(Death));
+}
+
+bool CBioImportHeading::NamesAnotherEvent() const
+{
+    return Holds(Death) || Holds(Event) || IsDeathDate();
 }
 
 bool CBioImportHeading::IsIgnore() const
@@ -457,6 +498,14 @@ bool CBioImportHeading::IsNameSuffix() const
 bool CBioImportHeading::IsInbreeding() const
 {
     return Is(Inbreeding);
+}
+
+qsizetype CBioImportHeading::WordsOfMeaning() const
+{
+    return std::ranges::count_if(m_wordParts, [](const QList<quint32>& parts) {
+        return std::ranges::any_of(parts,
+                                   [](quint32 meanings) { return (meanings & ~Bit(SmallWord)) != 0 || !meanings; });
+    });
 }
 
 bool CBioImportHeading::NamesOnlyAParentsName() const
@@ -502,12 +551,15 @@ bool BioImportCellIs(QStringView upperCell, EBioImportConcept meaning)
 
 EBioSex BioImportSexOfWord(QStringView upperCell)
 {
-    EBioSex sex = EBioSex::Unknown;
-    AnyEntry(upperCell, [&sex](const SEntry& entry) {
-        if (entry.match != Letter && (entry.meaning == Male || entry.meaning == Female || entry.meaning == Spayed))
-            sex = entry.meaning == Male ? EBioSex::Male : EBioSex::Female;
-        return sex != EBioSex::Unknown;
-    });
+    // A column of sexes writes a few words again and again.
+    constexpr qsizetype kMaxKept = 1 << 12;
+    thread_local QHash<QString, EBioSex> kept;
+    const QString key = upperCell.toString();
+    if (const auto found = kept.constFind(key); found != kept.cend())
+        return *found;
+    const EBioSex sex = SexOfWord(upperCell);
+    if (kept.size() < kMaxKept)
+        kept.insert(key, sex);
     return sex;
 }
 

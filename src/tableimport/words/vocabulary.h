@@ -43,9 +43,11 @@ enum class EBioImportConcept : quint8 {
     Suffix,
     Ignore,
     Inbreeding,
-    Unknown,   ///< In a parent's cell, that the parent is not known.
-    SmallWord, ///< The small words of a heading that names a parent's name: Of, The.
-    Person,    ///< Of a person beside the animal, whose name names no animal: Owner, Breeder.
+    Unknown,    ///< In a parent's cell, that the parent is not known.
+    SmallWord,  ///< The small words of a heading that names a parent's name: Of, The.
+    Person,     ///< Of a person beside the animal, whose name names no animal: Owner, Breeder.
+    UnknownSex, ///< In a cell of the sexes, that the sex is not known, as aviculture writes 0.0.1.
+    Event,      ///< Of an event in an animal's life or its record other than its birth: Weaned, Tested, Changed.
 };
 
 /// How a form of the vocabulary matches a heading or a cell, each with its accents and case folded.
@@ -68,6 +70,9 @@ struct SBioImportWord
 
 /// The languages' rows; the user's terminology joins them as one more language where a heading or a word is read.
 std::span<const SBioImportWord> BioImportLanguagesVocabulary();
+
+/// The text without a note, a unit or a code in brackets at its end: "Sire (ID)" gives "Sire".
+QString BioImportWithoutNoteInBrackets(const QString& text);
 
 /// The text in upper case with its accents set aside, as the vocabulary's forms are matched: "Père" gives "PERE".
 QString BioImportFolded(QStringView text);
@@ -110,6 +115,8 @@ public:
     bool IsSex() const;
     bool IsBirthDate() const;
     bool IsDeathDate() const;
+    /// Names an event other than the birth, whose dates are no births: a death, a weaning, a record's change.
+    bool NamesAnotherEvent() const;
     bool IsIgnore() const;
     bool IsTitle() const;
     bool IsNameSuffix() const;
@@ -119,6 +126,9 @@ public:
     bool NamesOnlyAParentsName() const;
 
 private:
+    /// Its words beside the small words of a name: "Né le" holds one.
+    qsizetype WordsOfMeaning() const;
+
     QString m_folded;
     QStringList m_words;
     quint32 m_is = 0;

@@ -2,6 +2,7 @@
 #include "tableimport/decide/survey/survey.h"
 
 #include "foundation/streams/datastream.h"
+#include "foundation/text/fill.h"
 #include "foundation/textfiles/csvformat.h"
 #include "foundation/textfiles/textencoding.h"
 #include "foundation/textfiles/textfile.h"
@@ -324,6 +325,68 @@ TEST_F(TableImport, SexWordsOfYoungAndNeuteredAnimals_TellTheSex_AndTheOthersAre
     EXPECT_EQ(messages, QStringList({"Column 4 (Sex), 4 values could not be converted, ignored (first on line 9): "
                                      "'Arra' in 2 rows, 'Emea' in 1 row and 'Σαμεχ' in 1 row",
                                      "'Neutered' in 1 row: sex unknown"}));
+}
+
+TEST_F(TableImport, BreedersSexWords_OfNeuteredCastratedAndYoungAnimals_KeepTheSex_AndAviculturesCountsAreRead)
+{
+    // A spayed or neutered animal of a named sex keeps it; the castrates of species whose castrates are males are
+    // males; aviculture writes a male 1,0, a female 0,1, and one of unknown sex 0.0.1, which is no value lost.
+    const std::pair<QString, char> cases[] = {
+        {"Neutered Male", 'M'},
+        {"Spayed Female", 'F'},
+        {"Neuter Tom", 'M'},
+        {"Spayed Queen", 'F'},
+        {"MN", 'M'},
+        {"FS", 'F'},
+        {"M(N)", 'M'},
+        {"F(S)", 'F'},
+        {"os", 'M'},
+        {"härg", 'M'},
+        {"Adfarch", 'M'},
+        {"去勢", 'M'},
+        {"бычок", 'M'},
+        {"stag calf", 'M'},
+        {"hind calf", 'F'},
+        {"tup lamb", 'M'},
+        {"gimmer", 'F'},
+        {"sprite", 'F'},
+        {"hob", 'M'},
+        {"cockerel", 'M'},
+        {"\"1,0\"", 'M'},
+        {"\"0,1\"", 'F'},
+        {"0.0.1", '?'},
+        {"Kocur (kastrat)", 'M'},
+        {"Mare (spayed)", 'F'},
+        {"\"0,0,1\"", '?'},
+    };
+    QByteArray table;
+    QStringList expected;
+    for (const auto& [word, sex] : cases) {
+        const QString id = QString::number(expected.size() + 1);
+        table += (id + ",,," + word + "\n").toUtf8();
+        expected << CmnFill("%1 %2 0 0", id, QString(QChar(sex)));
+    }
+    ASSERT_EQ(Import(kTextIds + "4:4,1,", table), "");
+    EXPECT_EQ(Animals(), expected);
+    EXPECT_EQ(messages, QStringList());
+}
+
+TEST_F(TableImport, BirthsUnderAHeadingThatDoesNotNameThem_AreTold)
+{
+    header = true;
+    ASSERT_EQ(Import(kTextIds + "4:5,2,", "ID,Sire,Dam,Date\na,,,01/11/1995\n"), "");
+    EXPECT_EQ(messages.join('\n').toStdString(), "No heading names the births: they are read from 'Date', whose cells "
+                                                 "are dates in nearly every row.");
+    ASSERT_EQ(Import(kTextIds + "4:5,2,", "ID,Sire,Dam,Born\na,,,01/11/1995\n"), "");
+    EXPECT_EQ(messages.join('\n').toStdString(), "");
+}
+
+TEST_F(TableImport, ASexWordThatParenthoodContradictsInARow_KeepsItsSex_AndIsTold)
+{
+    ASSERT_EQ(Import(kTextIds + "4:4,1,", "a,,,Tom\nb,,,Queen\nx,,,Tom\nc,a,b,Queen\nd,a,x,Tom\n"), "");
+    EXPECT_EQ(Animals(), QStringList({"a M 0 0", "b F 0 0", "x M 0 0", "c F 1 2", "d M 1 3"}));
+    EXPECT_EQ(messages.join('\n').toStdString(),
+              "1 of the 2 dams in 'Col 3' that have rows of their own are males there (first on line 5).");
 }
 
 TEST_F(TableImport, Cells_AreStoredByType_AndThoseThatDoNotConvertAreCounted)

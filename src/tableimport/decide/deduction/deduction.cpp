@@ -495,9 +495,9 @@ bool HoldsSexWords(const QList<QStringList>& rows, qsizetype position)
     bool female = false;
     for (const QStringList& row : rows) {
         const QString cell = CmnCSVCellText(row.value(position)).toUpper();
-        if (cell.isEmpty())
+        if (cell.isEmpty() || BioImportCellIs(cell, EBioImportConcept::UnknownSex))
             continue;
-        const EBioSex sex = BioImportSexOfWord(cell);
+        const EBioSex sex = BioImportSexOfCell(cell, {}, {});
         if (sex == EBioSex::Unknown)
             return false;
         (sex == EBioSex::Male ? male : female) = true;
@@ -594,7 +594,7 @@ void DecideSexesByTheirWords(CBioImportColsDeciding& cols, const SSample& sample
     if (cols.Takes(Sex))
         return;
     for (qsizetype i = 0; i < cols.Size(); ++i) {
-        const QString label = HeadingAt(sample, i);
+        const QString label = i < sample.headers.size() ? HeadingAt(sample, i) : Term(EBioTerm::Sex);
         const bool oneLetter = label.trimmed().size() == 1 && label.trimmed()[0].isLetter();
         if (cols.IsOpen(i) && (HoldsSexWords(sample.rows, i) || (oneLetter && HoldsSexCodes(sample.rows, i)))) {
             cols.Decide(i, Sex, label, EBioImportColRule::SexWords);
@@ -650,6 +650,37 @@ void DecideDaysAndMonthsOfTheBirths(CBioImportColsDeciding& cols, const SSample&
         if (part >= 0 && cols.IsOpen(part))
             cols.Decide(part, Ignore, HeadingAt(sample, part), EBioImportColRule::PartOfTheBirths);
     }
+}
+
+/// Nearly every row holds a date there, not only a year.
+bool HoldsDatesInNearlyEveryRow(const SCellClasses& cells, qsizetype rows)
+{
+    return cells.date && SCellClasses::kDatesPerFilledCell * rows <= 10 * cells.dates;
+}
+
+/// Where no heading names the births: the first open column of dates in nearly every row, under a heading that names
+/// no other event, no parent and no person.
+void DecideBirthsByTheirDates(CBioImportColsDeciding& cols, const SSample& sample)
+{
+    if (cols.Takes(DateOfBirth))
+        return;
+    const qsizetype size = std::min({cols.Size(), sample.headers.size(), sample.positions.size()});
+    for (qsizetype i = 0; i < size; ++i) {
+        const auto heading = BioImportHeadingOf(HeadingAt(sample, i));
+        const bool namesOther =
+            heading->NamesAnotherEvent() || heading->HoldsParentAsWord() || heading->Holds(EBioImportConcept::Person);
+        if (cols.IsOpen(i) && !namesOther && HoldsDatesInNearlyEveryRow(sample.positions[i], sample.rows.size())) {
+            cols.Decide(i, DateOfBirth, HeadingAt(sample, i), EBioImportColRule::BirthsByTheirDates);
+            return;
+        }
+    }
+}
+
+/// Where the headings name no column: as under headings, where no column holds the set's own words for the sexes.
+void DecideSexesByTheirWordsBesideCells(CBioImportColsDeciding& cols, const SSample& sample)
+{
+    if (std::ranges::none_of(sample.positions, &SCellClasses::sexWord))
+        DecideSexesByTheirWords(cols, sample);
 }
 
 void DecideUserFieldsByHeadings(CBioImportColsDeciding& cols, const SSample& sample)
@@ -737,13 +768,11 @@ using FBioImportColDecision = void (*)(CBioImportColsDeciding&, const SSample&);
 /// those before it left open.
 constexpr FBioImportColDecision kDecisionsByHeadings[] = {
     DecideKindsOfHeadings,  DecideLeftOutHeadings,          DecideKindsOfCellsBesideParents, DecideSexesByTheirWords,
-    DecideBirthsUnderADate, DecideDaysAndMonthsOfTheBirths, DecideUserFieldsByHeadings,
+    DecideBirthsUnderADate, DecideDaysAndMonthsOfTheBirths, DecideBirthsByTheirDates,        DecideUserFieldsByHeadings,
 };
 /// And where it does not.
 constexpr FBioImportColDecision kDecisionsByCells[] = {
-    DecideIdsByCells,
-    DecideKindsByCells,
-    DecideKindsOfHeaderWords,
+    DecideIdsByCells,        DecideSexesByTheirWordsBesideCells, DecideKindsByCells, DecideKindsOfHeaderWords,
     DecideUserFieldsByCells,
 };
 

@@ -292,6 +292,22 @@ QStringList CBioImportCols::FemaleWords() const
     return SplitWords(female);
 }
 
+EBioSex BioImportSexOfCell(const QString& upperCell, const QStringList& maleWords, const QStringList& femaleWords)
+{
+    const auto sexOf = [&](const QString& word) {
+        if (maleWords.contains(word))
+            return EBioSex::Male;
+        if (femaleWords.contains(word))
+            return EBioSex::Female;
+        return BioImportSexOfWord(word);
+    };
+    if (const EBioSex sex = sexOf(upperCell); sex != EBioSex::Unknown)
+        return sex;
+    // A note after the word keeps its sex: "KOCUR (KASTRAT)", "MARE (SPAYED)".
+    const QString word = BioImportWithoutNoteInBrackets(upperCell);
+    return word == upperCell || word.isEmpty() ? EBioSex::Unknown : sexOf(word);
+}
+
 EBioImportIdCompare BioImportIdCompare(EBioImportColDataType idType, bool caseSensitive)
 {
     if (idType != EBioImportColDataType::Text)

@@ -1,6 +1,7 @@
 #pragma once
 // The import's columns: what each holds, how its cells are read, and their texts.
 
+#include "breeding/sex.h"
 #include "foundation/textfiles/csvformat.h"
 
 #include <QStringList>
@@ -35,6 +36,11 @@ inline bool BioImportKindHoldsNoIds(EBioImportColKind kind)
 /// How the cells of a column are read.
 enum class EBioImportColDataType { None = 0, Text = 1, Date = 2, Integer = 3, Number = 4 };
 constexpr int kBioLastImportColDataType = int(EBioImportColDataType::Number);
+
+/// The sex that a cell of the sexes, in upper case, writes: by the set's words for each sex, else by a breeder's word
+/// of the vocabulary for it ("COCK", "SPAYED FEMALE"), also with a note in brackets after it ("KOCUR (KASTRAT)");
+/// unknown for any other.
+EBioSex BioImportSexOfCell(const QString& upperCell, const QStringList& maleWords, const QStringList& femaleWords);
 
 /// How the import compares IDs: where they are Integer, whole numbers by their value, and texts without their case;
 /// where they are Text, each as written, a whole number too ("007" is not 7), without its case or, under Case Sensitive

@@ -130,6 +130,7 @@ void CBioImportDecider::Record(const CBioImportColsSurvey& chosen)
     record.parentsByPlace = chosen.ParentsByPlace();
     record.parentsByOneSex = chosen.ParentsByOneSex();
     record.animalZero = BioImportAnimalZero(facts, record.cols);
+    record.cutNumbers = BioImportCutNumbers(m_headers, m_sample);
     record.dateFormat = BioImportDateFormat(facts, m_preferredDateFormat);
     if (record.dateFormat)
         record.cols.dateformat = record.dateFormat->pattern;

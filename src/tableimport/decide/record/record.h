@@ -3,6 +3,7 @@
 
 #include "tableimport/decide/deduction/columnrules.h"
 #include "tableimport/decide/deduction/headingsnottaken.h"
+#include "tableimport/decide/survey/cutnumbers.h"
 #include "tableimport/decide/survey/surveychoices.h"
 #include "tableimport/lines/headerline.h"
 #include "tableimport/lines/memorybound.h"
@@ -71,6 +72,7 @@ struct SBioImportDecision
     /// Likewise, where the sex word of one of them alone takes them, against their places.
     std::optional<std::pair<qsizetype, qsizetype>> parentsByOneSex;
     std::optional<SBioImportAnimalZero> animalZero;
+    std::optional<SBioImportCutNumbers> cutNumbers; ///< Of the sample.
     /// The header line, the title lines above it and the line of groups, as the format page decided them.
     SBioImportHeaderDecision header;
     std::optional<SBioImportHeadingsNotTaken> headingsNotTaken;

@@ -198,10 +198,8 @@ QString CBioImportCellLinks::FewValueOf(qsizetype position, qint32 row) const
 
 std::optional<EBioSex> CBioImportCellLinks::SexOf(const QString& word) const
 {
-    if (m_maleWords.contains(word))
-        return EBioSex::Male;
-    if (m_femaleWords.contains(word))
-        return EBioSex::Female;
+    if (const EBioSex sex = BioImportSexOfCell(word, m_maleWords, m_femaleWords); sex != EBioSex::Unknown)
+        return sex;
     return {};
 }
 

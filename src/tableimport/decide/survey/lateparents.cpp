@@ -42,9 +42,7 @@ void CBioImportLateParents::Add(const QStringList& row)
         return;
     if (const std::optional<qint64> id = BioImportWholeNumber(CmnCSVCellText(row.value(m_idPosition)))) {
         const QString sexWord = CmnCSVCellText(row.value(m_sexPosition)).toUpper();
-        m_sexOfId.append({*id, m_maleWords.contains(sexWord)     ? EBioSex::Male
-                               : m_femaleWords.contains(sexWord) ? EBioSex::Female
-                                                                 : EBioSex::Unknown});
+        m_sexOfId.append({*id, BioImportSexOfCell(sexWord, m_maleWords, m_femaleWords)});
         m_sorted = false;
     }
     for (SCandidate& candidate : m_candidates) {

@@ -59,9 +59,7 @@ void CBioImportNamedParents::Add(const QStringList& row)
         return;
     const QString name = CmnCSVCellText(row.value(m_namePosition));
     const QString sexWord = CmnCSVCellText(row.value(m_sexPosition)).toUpper();
-    const EBioSex sex = m_maleWords.contains(sexWord)     ? EBioSex::Male
-                        : m_femaleWords.contains(sexWord) ? EBioSex::Female
-                                                          : EBioSex::Unknown;
+    const EBioSex sex = BioImportSexOfCell(sexWord, m_maleWords, m_femaleWords);
     QStringList cells;
     for (const SCandidate& candidate : m_candidates)
         cells << CmnCSVCellText(row.value(candidate.position));

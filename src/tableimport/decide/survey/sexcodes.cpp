@@ -159,14 +159,23 @@ void CBioImportSexCodes::ForEachParentBeforeTheCodes(
 CBioImportSexCodes::SCodes BioImportProvenSexCodes(const CBioImportSexCodes::SSides& sides,
                                                    const std::function<bool(const QString&)>& isNoCode)
 {
-    const auto proven = [&isNoCode](QSet<QString> codes, const QSet<QString>& others) {
+    // A code that nearly all of one side's rows write is that side's, though a slip names one of its rows as the other
+    // parent: the check tells of that row.
+    const auto proven = [&isNoCode](const QSet<QString>& ofSide, const QSet<QString>& others,
+                                    const QStringList& byNearlyAll) {
+        QSet<QString> codes = ofSide;
         codes.subtract(others);
+        for (const QString& code : byNearlyAll) {
+            if (ofSide.contains(code))
+                codes.insert(code);
+        }
         QStringList list(codes.cbegin(), codes.cend());
         list.removeIf(isNoCode);
         list.sort();
         return list;
     };
-    CBioImportSexCodes::SCodes codes = {proven(sides.ofSires, sides.ofDams), proven(sides.ofDams, sides.ofSires)};
+    CBioImportSexCodes::SCodes codes = {proven(sides.ofSires, sides.ofDams, sides.byNearlyAll.male),
+                                        proven(sides.ofDams, sides.ofSires, sides.byNearlyAll.female)};
     if (codes.male.size() > kMostCodesOfASex || codes.female.size() > kMostCodesOfASex)
         return {};
     return codes;

@@ -77,9 +77,10 @@ private:
     QHash<QString, qint64> m_rowsOfCode;
 };
 
-/// The codes that the sires' rows hold and no dam's, male, and the reverse, female, whatever other codes the column
-/// writes; none that `isNoCode` refuses, such as the null word of databases or an ID of the table, and none at all
-/// where the parents prove more codes for a sex than a sex has words.
+/// The codes that the sires' rows hold and no dam's, or nearly all the sires' rows and nearly none of the dams', male,
+/// and the reverse, female, whatever other codes the column writes; none that `isNoCode` refuses, such as the null word
+/// of databases or an ID of the table, and none at all where the parents prove more codes for a sex than a sex has
+/// words.
 CBioImportSexCodes::SCodes BioImportProvenSexCodes(const CBioImportSexCodes::SSides& sides,
                                                    const std::function<bool(const QString&)>& isNoCode);
 /// Of the codes proven by nearly all the sires' or dams' rows, those that prove a word of `words` the other way round

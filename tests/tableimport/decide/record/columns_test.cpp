@@ -9,6 +9,7 @@
 #include "tableimport/decide/survey/survey.h"
 #include "tableimport/lines/tablerecords.h"
 #include "tableimport/tell/contradictions.h"
+#include "tableimport/tell/finishquestion.h"
 #include "tableimport/words/headerwords.h"
 #include "tableimport/words/unknownparents.h"
 
@@ -749,6 +750,96 @@ TEST(ImportCols, HeadingsInWordsTheImportDoesNotKnow_AreNamedInTheNotes_WhichSay
         EXPECT_EQ(Surveyed(header, rows), std::pair(columns, note)) << rows.toStdString();
 }
 
+TEST(ImportCols, BreedersWordsForTheSexes_ProveTheParentsColumns_AsTheTerminologysWordsDo)
+{
+    const QString kProven =
+        "The headings do not name the columns of the sires and the dams in words that the import knows, but 'Zk' "
+        "holds a different value in each row, and 'Aita' and 'Ama' name rows of it: by the sexes of those rows, the "
+        "sires are in 'Aita' and the dams in 'Ama'.";
+    const QString kColumns = "Dog ID/Integer | Name/Text | Sex/Text | Dam ID/Integer | Sire ID/Integer";
+    for (const QString sexes : {"Cock,Hen", "Cockerel,Pullet", "Stallion,Mare", "Neutered Male,Spayed Female"}) {
+        const QString male = sexes.section(',', 0, 0), female = sexes.section(',', 1);
+        const QString rows = CmnFill("1,Rex,%1,,\n2,Bella,%2,,\n3,Pup,%2,2,1", male, female);
+        const auto [columns, note] = Surveyed("Zk,Izena,Sexua,Ama,Aita", rows);
+        EXPECT_EQ(columns.toStdString(), kColumns.toStdString()) << rows.toStdString();
+        const QString told = CmnFill("\nThe column 'Sexua' writes %1 for males and %2 for females, as the sires and "
+                                     "dams of the file show.",
+                                     male.toUpper(), female.toUpper());
+        EXPECT_EQ(note.toStdString(), (kProven + told).toStdString()) << rows.toStdString();
+    }
+}
+
+TEST(ImportCols, ParentsHeadings_AreRead_InDecomposedLetters_AfterASexSign_BeforeACodeInBrackets_AndInHindi)
+{
+    // The dams' column first, so that a guess by the places alone would take it for the sires.
+    const QString rows = "1,An,,\n2,Binh,,\n3,Cuong,2,1";
+    const QString kDamsFirst = "Dog ID/Integer | Name/Text | Dam ID/Integer | Sire ID/Integer";
+    const QString headings[] = {
+        "Mã số,Tên,Mẹ,Bố",
+        QString("Mã số,Tên,Mẹ,Bố").normalized(QString::NormalizationForm_D),
+        "ID,Name,♀,♂",
+        "ID,Name,♀ Mother,♂ Father",
+        "번호,이름,모(KPN),부(KPN)",
+        "ID,Name,Dam (Reg.),Sire (Reg.)",
+        "क्रमांक,नाम,माता,पिता",
+    };
+    for (const QString& header : headings) {
+        const auto [columns, note] = Surveyed(header, rows);
+        EXPECT_EQ(columns.toStdString(), kDamsFirst.toStdString()) << header.toStdString() << "\n"
+                                                                   << note.toStdString();
+    }
+    // In Indonesian the number of the dam, "induk", is also the animal's own registered number.
+    const auto [columns, note] = Surveyed("No. Induk,Nama,Induk,Pejantan", rows);
+    EXPECT_EQ(columns.toStdString(), kDamsFirst.toStdString()) << note.toStdString();
+}
+
+TEST(ImportCols, DatesInNearlyEveryRow_GiveTheBirths_WhereNoHeadingNamesThemOrAnotherEvent)
+{
+    const QString rows = "1,Rex,,,%1\n2,Bella,,,%2\n3,Pup,1,2,%3\n4,Tip,1,2,%4\n5,Zip,1,2,%5";
+    const QString dates = rows.arg("11/01/1995", "12/02/1996", "13/03/1998", "13/03/1998", "14/05/1999");
+    const QString kBirths = "Dog ID/Integer | Name/Text | Sire ID/Integer | Dam ID/Integer | Date of Birth/Date";
+    const QString kField = "Dog ID/Integer | Name/Text | Sire ID/Integer | Dam ID/Integer | <%1>/Text";
+    const std::tuple<QString, QString, QString> cases[] = {
+        {"ID,Name,Sire,Dam,Date", dates, kBirths},
+        {"ID,Name,Sire,Dam,Datum", dates, kBirths},
+        {"ID,Name,Sire,Dam,Fecha", dates, kBirths},
+        // The species' words of a birth, and the small words beside them.
+        {"ID,Name,Sire,Dam,Kindled", dates, kBirths},
+        {"ID,Name,Sire,Dam,Hatch Date", dates, kBirths},
+        {"ID,Name,Sire,Dam,Né le", dates, kBirths},
+        {"ID,Name,Sire,Dam,Schlupf", dates, kBirths},
+        // A heading of another event, and dates in only a few rows, give no births.
+        {"ID,Name,Sire,Dam,Weaned", dates, kField.arg("Weaned")},
+        {"ID,Name,Sire,Dam,Date Registered", dates, kField.arg("Date Registered")},
+        {"ID,Name,Sire,Dam,Last Changed", dates, kField.arg("Last Changed")},
+        {"ID,Name,Sire,Dam,Died", dates,
+         "Dog ID/Integer | Name/Text | Sire ID/Integer | Dam ID/Integer | "
+         "Date of Death/Date"},
+        {"ID,Name,Sire,Dam,Date", rows.arg("", "", "13/03/1998", "", ""), kField.arg("Date")},
+    };
+    for (const auto& [header, lines, columns] : cases)
+        EXPECT_EQ(Surveyed(header, lines).first.toStdString(), columns.toStdString()) << header.toStdString();
+}
+
+TEST(ImportCols, NumbersThatASpreadsheetWroteShort_AreOneQuestion_ThatNamesTheColumnAndSaysTheDigitsAreLost)
+{
+    const auto question = [](const QString& header, const QString& lines) {
+        return BioImportFinishQuestion(BioImportDecide(header.split(','), Rows(lines), {}, nullptr));
+    };
+    const QString cut = "9.85112E+14,Rex,,\n9.85112E+14,Bella,,\n9.85112E+14,Pup,9.85112E+14,9.85112E+14";
+    EXPECT_EQ(question("Microchip,Name,Sire,Dam", cut).toStdString(),
+              "<p>'Microchip' holds numbers that a spreadsheet wrote short, as 9.85112E+14: their last digits are "
+              "lost, so they tell no animal from another.</p><p>In the spreadsheet, give 'Microchip' the format of "
+              "text or of a number without decimals, and save the file again. Import Anyway imports the numbers as "
+              "they stand.</p><p>Do you want to import the file anyway?</p>");
+    // Written whole, or as a number that holds its digits, they are asked about no more.
+    EXPECT_EQ(question("Microchip,Name,Sire,Dam",
+                       "985112000000001,Rex,,\n985112000000002,Bella,,\n985112000000003,Pup,985112000000001,"
+                       "985112000000002"),
+              "");
+    EXPECT_EQ(question("ID,Name,Sire,Dam,Count", "1,Rex,,,1.5E+3\n2,Bella,,,2.5E+3\n3,Pup,1,2,3.5E+3"), "");
+}
+
 TEST(ImportCols, WholeTable_CountsTheParentsWithoutRows_HoweverItIsLinked)
 {
     using enum EBioImportLinking;
@@ -923,6 +1014,28 @@ TEST(ImportCols, WholeTable_ReadsSexCodesThatTheSiresAndDamsProve)
     }
 }
 
+TEST(ImportCols, WholeTable_KeepsASexCodeThatNearlyAllItsParentsProve_AgainstOneSlip)
+{
+    // 20 toms and 20 queens in codes that the vocabulary does not know, and kittens of theirs; one kitten's dam is
+    // written as a tom, by a slip.
+    const QString header = "ID,Sire,Dam,Sex";
+    QString lines;
+    for (int i = 1; i <= 40; ++i)
+        lines += CmnFill("%1,,,%2\n", i, i % 2 ? "ARRA" : "EMEA");
+    for (int i = 41; i <= 120; ++i) {
+        const int sire = 2 * (i % 20) + 1;
+        lines += CmnFill("%1,%2,%3,%4\n", i, sire, i == 100 ? 3 : sire + 1, i % 2 ? "ARRA (KASTRATUA)" : "EMEA");
+    }
+    const QList<QStringList> rows = Rows(lines.trimmed());
+    CBioImportCols deduced;
+    deduced.Deduce(header.split(','), rows.mid(0, 1), kDayFirst);
+    CBioImportColsSurvey survey(deduced, header.split(','), false);
+    for (const QStringList& row : rows)
+        survey.Add(row);
+    EXPECT_TRUE(survey.Result().MaleWords().contains("ARRA"));
+    EXPECT_TRUE(survey.Result().FemaleWords().contains("EMEA"));
+}
+
 TEST(ImportCols, WholeTable_TakesAWordForTheOtherSex_WhereNearlyAllTheParentsProveIt)
 {
     // A racing list: 10 sires written H and 20 dams written M, of which `otherwise` write F, and their foals.
@@ -998,11 +1111,14 @@ TEST(ImportCols, WholeTableUnderUnknownHeadings_FindsTheSexesThatTheParentsProve
         {herdHeadings, stud.arg("Buck", "Doe", "Doeling", "Buck", "Wether", "Buckling", "Doe", "Doeling"),
          "Dog ID/Integer | Name/Text | Sire ID/Integer | Dam ID/Integer | Sex/Text BUCK/DOE"},
         // Values of the parents that half of the rows or fewer write are some other matter.
-        {studHeadings, stud.arg("Stallion", "Mare", "Gelding", "Colt", "Filly", "Gelding", "Colt", "Filly"),
+        {studHeadings, stud.arg("Bay", "Grey", "Chestnut", "Black", "Roan", "Chestnut", "Black", "Roan"),
          "Dog ID/Integer | Name/Text | Sire ID/Integer | Dam ID/Integer | <Generoa>/Text D/B"},
+        // Unless they are all breeders' words for the sexes, which tell the sexes of their own.
+        {studHeadings, stud.arg("Stallion", "Mare", "Gelding", "Colt", "Filly", "Gelding", "Colt", "Filly"),
+         "Dog ID/Integer | Name/Text | Sire ID/Integer | Dam ID/Integer | Sex/Text STALLION/MARE"},
     };
     for (const auto& [header, lines, columns] : cases)
-        EXPECT_EQ(surveyed(header, lines), columns) << lines.toStdString();
+        EXPECT_EQ(surveyed(header, lines).toStdString(), columns.toStdString()) << lines.toStdString();
 }
 
 TEST(ImportCols, WholeTableUnderUnknownHeadings_SaysWhereTheSexWordOfOneParentAloneTakesThemAgainstTheirOrder)
