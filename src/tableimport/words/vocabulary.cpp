@@ -216,6 +216,12 @@ quint32 WordMeanings(const CIndexes& indexes, const QString& word)
     return meanings;
 }
 
+/// The signs of the sexes, ♀ and ♂, which stand as words of their own: "♀ Name" holds the dam's sign.
+bool IsSexSign(QChar c)
+{
+    return c == QChar(0x2640) || c == QChar(0x2642);
+}
+
 /// The words of a heading, split at what is no letter or digit, between letters and digits, and where a small letter
 /// is followed by a capital ("SireName", "TT1").
 QStringList SplitWords(QStringView heading)
@@ -224,6 +230,12 @@ QStringList SplitWords(QStringView heading)
     QString word;
     for (qsizetype i = 0; i < heading.size(); ++i) {
         const QChar c = heading[i];
+        if (IsSexSign(c)) {
+            if (!word.isEmpty())
+                words << std::exchange(word, {});
+            words << QString(c);
+            continue;
+        }
         if (!c.isLetterOrNumber() && c.category() != QChar::Mark_NonSpacing &&
             c.category() != QChar::Mark_SpacingCombining) {
             if (!word.isEmpty())
@@ -290,14 +302,25 @@ bool HoldsPhrase(const QStringList& words, const QStringList& phrase)
     return false;
 }
 
-/// The heading without a sign of a sex before it or a unit or a code in brackets after it, as "♂ Father" and "부(KPN)"
-/// write them.
-QString CoreOfHeading(const QString& folded)
+/// The heading without a sign of a sex before it, as "♂ Father" writes it; the heading itself where it has none.
+QString WithoutSexSign(const QString& folded)
 {
     static const QRegularExpression kSexSign(QStringLiteral("^[\u2640\u2642]\\s*"));
-    QString core = BioImportWithoutNoteInBrackets(folded);
-    core.remove(kSexSign);
-    return core.isEmpty() ? folded : core;
+    QString without = folded;
+    without.remove(kSexSign);
+    return without.isEmpty() ? folded : without;
+}
+
+/// The meanings of the form as a whole that a longer heading around it keeps: none of a single letter, which stands
+/// for something else there ("M (kg)").
+quint32 MeaningsInside(const CIndex& index, const QString& form, quint32 kept)
+{
+    quint32 meanings = 0;
+    if (const QList<SEntry>* entries = index.Of(form)) {
+        for (const SEntry& entry : *entries)
+            meanings |= entry.match == Letter ? 0 : Bit(entry.meaning) & kept;
+    }
+    return meanings;
 }
 
 template<typename Test>
@@ -354,7 +377,11 @@ CBioImportHeading::CBioImportHeading(QStringView heading)
     : m_folded(BioImportFolded(heading.trimmed())), m_words(SplitWords(heading.trimmed()))
 {
     const CIndexes indexes = Indexes();
-    const QString core = CoreOfHeading(m_folded);
+    // With a unit or a code in brackets after it, as "부(KPN)" writes it, the heading is what stands before them; after
+    // a sign of a sex, only a parent, as "♂ Name" is no name of the animals.
+    QString inBrackets = BioImportWithoutNoteInBrackets(m_folded);
+    inBrackets = inBrackets.isEmpty() ? m_folded : inBrackets;
+    const QString afterSign = WithoutSexSign(inBrackets);
     for (const CIndex* index : indexes) {
         if (const QList<SEntry>* entries = index->Of(m_folded)) {
             for (const SEntry& entry : *entries) {
@@ -362,11 +389,10 @@ CBioImportHeading::CBioImportHeading(QStringView heading)
                 m_letter |= entry.match == Letter ? Bit(entry.meaning) : 0;
             }
         }
-        // A letter inside a longer heading stands for something else: "M (kg)".
-        if (const QList<SEntry>* entries = core != m_folded ? index->Of(core) : nullptr) {
-            for (const SEntry& entry : *entries)
-                m_is |= entry.match == Letter ? 0 : Bit(entry.meaning);
-        }
+        if (inBrackets != m_folded)
+            m_is |= MeaningsInside(*index, inBrackets, ~quint32(0));
+        if (afterSign != inBrackets)
+            m_is |= MeaningsInside(*index, afterSign, Bit(Sire) | Bit(Dam));
         for (const auto& [meaning, phrase] : index->Phrases())
             m_holds |= HoldsPhrase(m_words, phrase) ? Bit(meaning) : 0;
     }

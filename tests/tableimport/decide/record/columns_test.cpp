@@ -788,6 +788,9 @@ TEST(ImportCols, ParentsHeadings_AreRead_InDecomposedLetters_AfterASexSign_Befor
         EXPECT_EQ(columns.toStdString(), kDamsFirst.toStdString()) << header.toStdString() << "\n"
                                                                    << note.toStdString();
     }
+    // A sign before a name is the parent's, not the animal's.
+    EXPECT_EQ(Surveyed("ID,Name,♀ Name,♂ Name", "1,An,,\n2,Binh,,\n3,Cuong,Binh,An").first.toStdString(),
+              "Ignore/Text | Dog ID/Text | Dam ID/Text | Sire ID/Text");
     // In Indonesian the number of the dam, "induk", is also the animal's own registered number.
     const auto [columns, note] = Surveyed("No. Induk,Nama,Induk,Pejantan", rows);
     EXPECT_EQ(columns.toStdString(), kDamsFirst.toStdString()) << note.toStdString();
@@ -812,6 +815,8 @@ TEST(ImportCols, DatesInNearlyEveryRow_GiveTheBirths_WhereNoHeadingNamesThemOrAn
         {"ID,Name,Sire,Dam,Weaned", dates, kField.arg("Weaned")},
         {"ID,Name,Sire,Dam,Date Registered", dates, kField.arg("Date Registered")},
         {"ID,Name,Sire,Dam,Last Changed", dates, kField.arg("Last Changed")},
+        {"ID,Name,Sire,Dam,Date of Sale", dates, kField.arg("Date of Sale")},
+        {"ID,Name,Sire,Dam,Show Date", dates, kField.arg("Show Date")},
         {"ID,Name,Sire,Dam,Died", dates,
          "Dog ID/Integer | Name/Text | Sire ID/Integer | Dam ID/Integer | "
          "Date of Death/Date"},
