@@ -207,8 +207,9 @@ SBioImportSurveyEvidence BioImportSurveyEvidence(const CBioImportColsSurvey& sur
         evidence.lateParents = Named(facts.headers, facts.lateParents->FoundPositions(), &BioImportQuotedColumnName);
     AddNullIds(evidence, survey, cols);
     if (const qsizetype sex = cols.Position(Sex); sex >= 0) {
-        evidence.sexCodes = SEvidence::SSexCodes{BioImportColumnName(facts.headers, sex), survey.Choices().sexCodes,
-                                                 BioImportSexWords(facts.deduced)};
+        evidence.sexCodes =
+            SEvidence::SSexCodes{BioImportColumnName(facts.headers, sex), survey.Choices().sexCodes,
+                                 BioImportSexWords(facts.deduced), BioImportRacingLetters(facts.sexCodes.Codes())};
     }
     if (linking.how != ByNameColumn && linking.how != ByProvenColumns) {
         AddIdKeeping(evidence, survey, cols);

@@ -118,6 +118,7 @@ struct SBioImportSurveyEvidence
         QString column;
         CBioImportSexCodes::SCodes codes;
         CBioImportSexCodes::SCodes words;
+        CBioImportSexCodes::SCodes racingLetters; ///< Among the codes, those that racing's letters give.
     };
     std::optional<SSexCodes> sexCodes;
 

@@ -219,7 +219,19 @@ QString NullIdNote(const SEvidence& evidence)
 QString SexCodesNote(const SEvidence& evidence)
 {
     const std::optional<SEvidence::SSexCodes>& sexes = evidence.sexCodes;
-    return sexes ? BioImportSexCodesNote(sexes->column, sexes->codes, sexes->words) : QString();
+    if (!sexes)
+        return {};
+    const CBioImportSexCodes::SCodes& racing = sexes->racingLetters;
+    if (racing.male.isEmpty())
+        return BioImportSexCodesNote(sexes->column, sexes->codes, sexes->words);
+    // What the letters give, the parents need not prove.
+    CBioImportSexCodes::SCodes proven = sexes->codes;
+    proven.male.removeIf([&racing](const QString& code) { return racing.male.contains(code); });
+    proven.female.removeIf([&racing](const QString& code) { return racing.female.contains(code); });
+    const QString letters = CmnFill("The column '%1' writes racing's letters: %2 for males and %3 for females.",
+                                    sexes->column, BioImportListed(racing.male), BioImportListed(racing.female));
+    const QString note = BioImportSexCodesNote(sexes->column, proven, sexes->words);
+    return note.isEmpty() ? letters : letters + ' ' + note;
 }
 
 QStringList IdKeepingNotes(const SEvidence& evidence)

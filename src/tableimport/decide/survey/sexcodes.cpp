@@ -181,6 +181,20 @@ CBioImportSexCodes::SCodes BioImportProvenSexCodes(const CBioImportSexCodes::SSi
     return codes;
 }
 
+CBioImportSexCodes::SCodes BioImportRacingLetters(const QStringList& codes)
+{
+    static const QStringList kMales = {"C", "G", "H", "R"};
+    static const QStringList kFemales = {"F", "M"};
+    QStringList males = codes;
+    males.removeIf([](const QString& code) { return !kMales.contains(code); });
+    const bool onlyLetters = std::ranges::all_of(
+        codes, [](const QString& code) { return kMales.contains(code) || kFemales.contains(code); });
+    if (!onlyLetters || males.size() < 2)
+        return {};
+    males.sort();
+    return {males, kFemales};
+}
+
 CBioImportSexCodes::SCodes BioImportSexWords(const CBioImportCols& cols)
 {
     return {cols.MaleWords(), cols.FemaleWords()};

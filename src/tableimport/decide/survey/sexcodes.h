@@ -47,6 +47,8 @@ public:
     }
     /// The number of rows of the table that write the code.
     qint64 RowsOf(const QString& code) const { return m_rowsOfCode.value(code); }
+    /// Those that the column writes, besides the column set's words.
+    QStringList Codes() const { return m_rowsOfCode.keys(); }
 
 private:
     qsizetype m_idPosition = -1;
@@ -90,6 +92,9 @@ CBioImportSexCodes::SCodes BioImportSexCodesAgainstWords(const CBioImportSexCode
                                                          const CBioImportSexCodes::SCodes& words,
                                                          const QStringList& wordsForUnknown,
                                                          const CBioImportSexCodes::SCodes& proven);
+/// Where the codes of a column are racing's letters, a colt C, a filly F, a gelding G, a horse H, a mare M and a rig R,
+/// two of the males' among them: C, G, H and R for males, F and M for females; else none.
+CBioImportSexCodes::SCodes BioImportRacingLetters(const QStringList& codes);
 /// The column set's words for males and females, in upper case.
 CBioImportSexCodes::SCodes BioImportSexWords(const CBioImportCols& cols);
 /// For the user, a line on the codes that the parents proved, naming those that the column set's `words` take for

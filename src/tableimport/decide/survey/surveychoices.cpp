@@ -500,7 +500,9 @@ CBioImportSexCodes::SCodes BioImportSexCodes(const SBioImportTableFacts& facts, 
     });
     const CBioImportSexCodes::SCodes against =
         BioImportSexCodesAgainstWords(sides, BioImportSexWords(facts.deduced), wordsForUnknown, codes);
-    for (const auto& [all, more] : {std::pair(&codes.male, &against.male), std::pair(&codes.female, &against.female)}) {
+    const CBioImportSexCodes::SCodes racing = BioImportRacingLetters(sexCodes.Codes());
+    for (const auto& [all, more] : {std::pair(&codes.male, &against.male), std::pair(&codes.female, &against.female),
+                                    std::pair(&codes.male, &racing.male), std::pair(&codes.female, &racing.female)}) {
         for (const QString& code : *more) {
             if (!all->contains(code))
                 *all << code;

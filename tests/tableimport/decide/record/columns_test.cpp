@@ -817,6 +817,7 @@ TEST(ImportCols, DatesInNearlyEveryRow_GiveTheBirths_WhereNoHeadingNamesThemOrAn
         {"ID,Name,Sire,Dam,Last Changed", dates, kField.arg("Last Changed")},
         {"ID,Name,Sire,Dam,Date of Sale", dates, kField.arg("Date of Sale")},
         {"ID,Name,Sire,Dam,Show Date", dates, kField.arg("Show Date")},
+        {"ID,Name,Sire,Dam,Weigh Date", dates, kField.arg("Weigh Date")},
         {"ID,Name,Sire,Dam,Died", dates,
          "Dog ID/Integer | Name/Text | Sire ID/Integer | Dam ID/Integer | "
          "Date of Death/Date"},
@@ -1039,6 +1040,33 @@ TEST(ImportCols, WholeTable_KeepsASexCodeThatNearlyAllItsParentsProve_AgainstOne
         survey.Add(row);
     EXPECT_TRUE(survey.Result().MaleWords().contains("ARRA"));
     EXPECT_TRUE(survey.Result().FemaleWords().contains("EMEA"));
+}
+
+TEST(ImportCols, WholeTable_ReadsRacingsLetters_InAColumnOfThem)
+{
+    const QString header = "ID,Name,Sire,Dam,Sex";
+    const auto surveyed = [&header](const QString& lines) {
+        const QList<QStringList> rows = Rows(lines);
+        CBioImportCols deduced;
+        deduced.Deduce(header.split(','), rows.mid(0, 1), kDayFirst);
+        CBioImportColsSurvey survey(deduced, header.split(','), false);
+        for (const QStringList& row : rows)
+            survey.Add(row);
+        const CBioImportCols result = survey.Result();
+        return std::tuple(result.MaleWords(), result.FemaleWords(), survey.Note());
+    };
+    // No parent's row proves a letter: the letters tell the sexes, and a mare's M is female.
+    const auto [male, female, note] =
+        surveyed("1,Ajax,,,H\n2,Bree,,,M\n3,Cato,,,C\n4,Dora,,,F\n5,Eddy,,,G\n6,Finn,,,R");
+    for (const QString letter : {"C", "G", "H", "R"})
+        EXPECT_TRUE(male.contains(letter)) << letter.toStdString();
+    EXPECT_FALSE(male.contains("M"));
+    EXPECT_TRUE(female.contains("M"));
+    EXPECT_TRUE(female.contains("F"));
+    EXPECT_EQ(note.toStdString(), "The column 'Sex' writes racing's letters: C, G, H and R for males and F and M for "
+                                  "females.");
+    // One letter of a horse beside M and F is no racing list: M stays male.
+    EXPECT_TRUE(std::get<0>(surveyed("1,Ajax,,,H\n2,Bree,,,M\n3,Dora,,,F")).contains("M"));
 }
 
 TEST(ImportCols, WholeTable_TakesAWordForTheOtherSex_WhereNearlyAllTheParentsProveIt)
