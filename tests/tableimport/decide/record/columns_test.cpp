@@ -1024,7 +1024,6 @@ TEST(ImportCols, WholeTable_KeepsASexCodeThatNearlyAllItsParentsProve_AgainstOne
 {
     // 20 toms and 20 queens in codes that the vocabulary does not know, and kittens of theirs; one kitten's dam is
     // written as a tom, by a slip.
-    const QString header = "ID,Sire,Dam,Sex";
     QString lines;
     for (int i = 1; i <= 40; ++i)
         lines += CmnFill("%1,,,%2\n", i, i % 2 ? "ARRA" : "EMEA");
@@ -1032,26 +1031,15 @@ TEST(ImportCols, WholeTable_KeepsASexCodeThatNearlyAllItsParentsProve_AgainstOne
         const int sire = 2 * (i % 20) + 1;
         lines += CmnFill("%1,%2,%3,%4\n", i, sire, i == 100 ? 3 : sire + 1, i % 2 ? "ARRA (KASTRATUA)" : "EMEA");
     }
-    const QList<QStringList> rows = Rows(lines.trimmed());
-    CBioImportCols deduced;
-    deduced.Deduce(header.split(','), rows.mid(0, 1), kDayFirst);
-    CBioImportColsSurvey survey(deduced, header.split(','), false);
-    for (const QStringList& row : rows)
-        survey.Add(row);
+    const CBioImportColsSurvey survey = Survey("ID,Sire,Dam,Sex", lines.trimmed());
     EXPECT_TRUE(survey.Result().MaleWords().contains("ARRA"));
     EXPECT_TRUE(survey.Result().FemaleWords().contains("EMEA"));
 }
 
 TEST(ImportCols, WholeTable_ReadsRacingsLetters_InAColumnOfThem)
 {
-    const QString header = "ID,Name,Sire,Dam,Sex";
-    const auto surveyed = [&header](const QString& lines) {
-        const QList<QStringList> rows = Rows(lines);
-        CBioImportCols deduced;
-        deduced.Deduce(header.split(','), rows.mid(0, 1), kDayFirst);
-        CBioImportColsSurvey survey(deduced, header.split(','), false);
-        for (const QStringList& row : rows)
-            survey.Add(row);
+    const auto surveyed = [](const QString& lines) {
+        const CBioImportColsSurvey survey = Survey("ID,Name,Sire,Dam,Sex", lines);
         const CBioImportCols result = survey.Result();
         return std::tuple(result.MaleWords(), result.FemaleWords(), survey.Note());
     };
