@@ -5,6 +5,7 @@
 #include "foundation/text/numbertext.h"
 #include "foundation/textfiles/csvcell.h"
 #include "tableimport/decide/record/columns.h"
+#include "tableimport/words/birthparts.h"
 #include "tableimport/words/vocabulary.h"
 
 namespace {
@@ -24,7 +25,8 @@ QString BioImportBirthsByTheirDatesText(const CBioImportCols& cols, const QStrin
     if (position < 0 || position >= headers.size())
         return {};
     const QString heading = CmnCSVCellText(headers[position]).trimmed();
-    if (BioImportHeadingOf(heading)->IsBirthDate())
+    // The years of births written in three columns are told with their days and months.
+    if (BioImportHeadingOf(heading)->IsBirthDate() || BioImportBirthPartHeadings(headers, position))
         return {};
     return CmnFill("No heading names the births: they are read from '%1', whose cells are dates in nearly every row.",
                    heading);
