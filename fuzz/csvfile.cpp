@@ -73,7 +73,8 @@ bool Import(QBuffer& file, const STable& table, CBioImportCols columns)
     columns.addidfield = columns.addlinenumberfield = true;
     CBioReg reg(BioRegDefaultFieldsSettings());
     QStringList messages;
-    const QString error = reg.ImportTable(nullptr, &messages, {}, table.encoding, table.format, columns, &file,
+    const QString error = reg.ImportTable(nullptr, &messages, {}, table.encoding, table.format,
+                                          BioImportChosenHeader(table.format, table.lines), columns, &file,
                                           CDocument::kMaxUserFields, {});
     ExerciseRegister(reg);
     return error.isEmpty() && reg.RecordCount() > 0;

@@ -41,7 +41,9 @@ QString ImportTableFile(CBioReg& reg, CCmnProgressDialog* progress, QStringList*
     CmnRecallChoice(columns, path, kColumnsKey, &CBioImportCols::FromString);
     wizard.LoadPageStateLines(path);
     PresetColumns(columns, wizard.PageStateValue(kColumnsKey));
-    if (wizard.ShowWizard() && wizard.Run() != QDialog::Accepted)
+    if (!wizard.ShowWizard())
+        wizard.DecideWithoutThePages();
+    else if (wizard.Run() != QDialog::Accepted)
         return kCmnCancelledError;
     CmnRememberChoice(columns, path, kColumnsKey, &CBioImportCols::ToString);
 
@@ -54,7 +56,7 @@ QString ImportTableFile(CBioReg& reg, CCmnProgressDialog* progress, QStringList*
     for (int cell = 0; cell < sample.trailingEmptyCells; ++cell)
         cols.columns.append({EBioImportColKind::Ignore, EBioImportColDataType::Text, {}});
     return reg.ImportTable(progress, messages, usage, wizard.encodingChoice.Chosen(), wizard.formatChoice.Chosen(),
-                           cols, &file, kMaxImportedUserFields, limit);
+                           sample.header, cols, &file, kMaxImportedUserFields, limit);
 }
 
 } // namespace

@@ -413,6 +413,17 @@ TEST_F(DocumentTableImport, CompanionFile_PresetsTheWizard_OrSkipsIt)
     EXPECT_EQ(Pedigree(), QStringList({"a < c x b", "c", "b"}));
 }
 
+TEST_F(DocumentTableImport, CompanionFileThatSkipsTheWizard_LeavesTheTitleAboveTheHeaderOut_AsTheWizardWould)
+{
+    WriteFile(folder.filePath("herd-" + CmnGetAppInfo().projectKey + ".txt"),
+              "showwizard:0\ncsvformat:none,1,comma,#,1,1\ncolumns:0;1:1,1,;2:2,1,;3:3,1,;\n");
+    WriteFile(path, "Kennel of the Glen\n\nID,Sire,Dam\na,,\nb,,\nc,a,b\n");
+    Open(nullptr);
+    ASSERT_EQ(Pedigree(), QStringList({"a", "b", "c < a x b"}));
+    EXPECT_TRUE(opened.messages.contains("Line 1 stands above the header line and holds no animal, so it was skipped."))
+        << qPrintable(opened.messages.join('\n'));
+}
+
 TEST_F(DocumentTableImport, LineCutByTheEndOfTheSample_DoesNotDecideTheTypes)
 {
     QByteArray table = "ID,Sire,Dam,Score\n1,,,5\n";

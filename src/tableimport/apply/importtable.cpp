@@ -124,7 +124,8 @@ public:
     {}
 
     /// Returns an error text; the register is then still empty.
-    QString Run(CCmnTextFileReader& reader, const CCmnCSVFormat& format, const QIODevice& device);
+    QString Run(CCmnTextFileReader& reader, const CCmnCSVFormat& format, const SBioImportHeaderDecision& header,
+                const QIODevice& device);
     const QStringList& Messages() const { return m_messages; }
     qint64 RowsRead() const { return qint64(m_rows.size()); }
 
@@ -142,7 +143,8 @@ private:
     using CAnimals = TBioImportIdMap<SAnimal>;
 
     // Those that return a bool are false when cancelled.
-    bool ReadRows(CCmnTextFileReader& reader, const CCmnCSVFormat& format, const QIODevice& device);
+    bool ReadRows(CCmnTextFileReader& reader, const CCmnCSVFormat& format, const SBioImportHeaderDecision& header,
+                  const QIODevice& device);
     void ReadRow(const CBioImportRowReader& rowReader, int lineNumber, const QStringList& cells);
     void AddIdShape(CBioImportIdShapes& shapes, const QStringList& cells) const;
     void DropRowsWithoutId();
@@ -181,7 +183,6 @@ private:
     void ReportUndecodedLines();
     void ReportCommentLines(QChar comment);
     void ReportRepeatedHeaderLines();
-    void TakeTheGroupLine(const CCmnCSVFormat& format, const QStringList& title, const QStringList& header);
     void ReportTitleLines();
     void ReportEmptyLines();
     void ReportTotalsLines();
@@ -324,9 +325,10 @@ private:
     QStringList m_messages;
 };
 
-QString CTableImporter::Run(CCmnTextFileReader& reader, const CCmnCSVFormat& format, const QIODevice& device)
+QString CTableImporter::Run(CCmnTextFileReader& reader, const CCmnCSVFormat& format,
+                            const SBioImportHeaderDecision& header, const QIODevice& device)
 {
-    if (!ReadRows(reader, format, device))
+    if (!ReadRows(reader, format, header, device))
         return kCancelled;
     if (!reader.Error().isEmpty())
         return reader.Error();
@@ -366,15 +368,18 @@ QString CTableImporter::Run(CCmnTextFileReader& reader, const CCmnCSVFormat& for
     return {};
 }
 
-bool CTableImporter::ReadRows(CCmnTextFileReader& reader, const CCmnCSVFormat& format, const QIODevice& device)
+bool CTableImporter::ReadRows(CCmnTextFileReader& reader, const CCmnCSVFormat& format,
+                              const SBioImportHeaderDecision& header, const QIODevice& device)
 {
     m_progress.StartPhase("Scanning file...", device.size() / kBytesPerStep + 1);
     const CBioImportRowReader rowReader(m_cols, m_fieldIds, format.databaseEscapes);
-    CBioImportTableRecords records(format, reader,
+    CBioImportTableRecords records(format, reader, header,
                                    [this, &device] { return m_progress.Report(device.pos() / kBytesPerStep); });
+    // A line of groups right above the header is read with its labels, and is no title, as the wizard read them.
+    if (header.groupLine.read)
+        m_groupLine = header.groupLine;
     CBioImportLastRows last;
     CBioImportIdShapes shapes; // of the IDs of the rows before the last
-    QStringList title;         // the last line above the header
     while (records.HasMore()) {
         const QStringList cells = records.ReadRecord();
         const int line = records.LineNumber();
@@ -382,13 +387,10 @@ bool CTableImporter::ReadRows(CCmnTextFileReader& reader, const CCmnCSVFormat& f
         case EBioImportLine::Blank: break;
         case EBioImportLine::Rule: m_ruleLines << line; break;
         case EBioImportLine::Title:
-            m_titleLines << line;
-            title = cells;
+            if (line != m_groupLine.line)
+                m_titleLines << line;
             break;
-        case EBioImportLine::Header:
-            m_header = cells;
-            TakeTheGroupLine(format, title, m_header);
-            break;
+        case EBioImportLine::Header: m_header = cells; break;
         case EBioImportLine::BlockHeading: TakeTheBlock(line, records.AddedLabels()); break;
         case EBioImportLine::EndOfRows: m_rowsEnd = {line, cells}; break;
         case EBioImportLine::RepeatedHeader: m_repeatedHeaderLines << line; break;
@@ -806,17 +808,6 @@ void CTableImporter::ReportRepeatedHeaderLines()
         return;
     m_messages << CountedLinesMessage(m_repeatedHeaderLines, "Line %2 repeats the header line and was skipped.",
                                       "%1 lines repeat the header line and were skipped (first on line %2).", {});
-}
-
-/// A line of groups right above the header is read with its labels, and is no title, as the wizard read the labels.
-void CTableImporter::TakeTheGroupLine(const CCmnCSVFormat& format, const QStringList& title, const QStringList& header)
-{
-    if (m_titleLines.isEmpty())
-        return;
-    if (SBioImportGroupLine line = BioImportGroupLineAbove(format, m_titleLines.last(), title, header); line.read) {
-        m_groupLine = std::move(line);
-        m_titleLines.removeLast();
-    }
 }
 
 void CTableImporter::ReportTitleLines()
@@ -1548,13 +1539,14 @@ struct SImportResult
 /// allocation ends the import with a message.
 SImportResult ImportRows(CBioReg& reg, const CBioImportCols& cols, const SBioImportFieldIds& fieldIds,
                          CCmnProgressDialog* progress, CCmnTextFileReader& reader, const CCmnCSVFormat& format,
-                         const CCmnTextEncoding& encoding, const QIODevice& device, QStringList& messages)
+                         const SBioImportHeaderDecision& header, const CCmnTextEncoding& encoding,
+                         const QIODevice& device, QStringList& messages)
 {
     std::optional<CTableImporter> importer(std::in_place, reg, cols, fieldIds, encoding, progress);
     qint64 rows = 0;
     QString error;
     const bool ranOut = CmnRanOutOfMemory([&] {
-        error = importer->Run(reader, format, device);
+        error = importer->Run(reader, format, header, device);
         if (const QString charset = CharsetMessage(encoding); !charset.isEmpty())
             messages << charset;
         messages << importer->Messages();
@@ -1577,8 +1569,8 @@ SImportResult ImportRows(CBioReg& reg, const CBioImportCols& cols, const SBioImp
 
 QString CBioReg::ImportTable(CCmnProgressDialog* progress, QStringList* messages, const CCmnRegUsageMask& usage,
                              const CCmnTextEncoding& encoding, const CCmnCSVFormat& format,
-                             const CBioImportCols& columns, QIODevice* device, int maxUserFields,
-                             const QString& maxUserFieldsNote)
+                             const SBioImportHeaderDecision& header, const CBioImportCols& columns, QIODevice* device,
+                             int maxUserFields, const QString& maxUserFieldsNote)
 {
     if (const QString refusal = columns.Validate(); !refusal.isEmpty())
         return refusal;
@@ -1596,7 +1588,7 @@ QString CBioReg::ImportTable(CCmnProgressDialog* progress, QStringList* messages
         *messages << BioDiscardedColumnsMessage(fields.discardedColumns, maxUserFieldsNote);
 
     const SImportResult result =
-        ImportRows(*this, columns, fields.ids, progress, reader, format, encoding, *device, *messages);
+        ImportRows(*this, columns, fields.ids, progress, reader, format, header, encoding, *device, *messages);
     if (result.outOfMemory) {
         ClearRecords();
         SetFieldsSettings(fieldsBefore, false);

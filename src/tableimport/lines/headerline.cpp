@@ -65,20 +65,30 @@ bool SaysHeader(EBioImportHeaderRule rule)
     return rule == GroupLine || rule == HeadingWords || rule == HeadingsFindTheParents || rule == FirstLineOfWords;
 }
 
-/// The title lines and the header line, as the format with a header reads the lines.
-void TakeTheHeaderLine(SBioImportHeaderDecision& decision, const CCmnCSVFormat& format, const QStringList& lines)
+/// The title lines, the header line and the line of groups right above it, as the format with a header reads the
+/// records.
+void TakeTheHeaderLine(SBioImportHeaderDecision& decision, const CCmnCSVFormat& format,
+                       CBioImportTableRecords&& records)
 {
-    for (CBioImportTableRecords records(format, lines); records.HasMore();) {
+    QStringList title; // the last line above the header
+    while (records.HasMore()) {
         QStringList cells = records.ReadRecord();
         if (records.Line() == EBioImportLine::Title) {
             decision.titleLines << records.LineNumber();
+            title = std::move(cells);
         } else if (!CmnCSVIsBlankRecord(cells)) {
             decision.line = records.LineNumber();
             decision.cells = std::move(cells);
             break;
         }
     }
-    decision.groupLine = BioImportGroupLine(format, lines);
+    if (!decision.titleLines.isEmpty())
+        decision.groupLine = BioImportGroupLineAbove(format, decision.titleLines.last(), title, decision.cells);
+}
+
+void TakeTheHeaderLine(SBioImportHeaderDecision& decision, const CCmnCSVFormat& format, const QStringList& lines)
+{
+    TakeTheHeaderLine(decision, format, CBioImportTableRecords(format, lines));
 }
 
 } // namespace
@@ -97,6 +107,20 @@ bool BioImportRecordsAreNumbered(const CCmnCSVFormat& format, const QStringList&
         ++numbered;
     }
     return numbered > 1;
+}
+
+bool BioImportHoldsTheHeaderSearch(const CCmnCSVFormat& format, const QStringList& lines)
+{
+    CCmnCSVFormat withoutHeader = format;
+    withoutHeader.header = false;
+    qsizetype filled = 0;
+    for (CBioImportTableRecords records(withoutHeader, lines); records.HasMore();) {
+        records.ReadRecord();
+        if (records.Line() != EBioImportLine::Blank && records.Line() != EBioImportLine::Rule &&
+            ++filled > kBioImportMaxTitleRecords + 1)
+            return true;
+    }
+    return false;
 }
 
 SBioImportHeaderDecision BioImportDecideHeader(const CCmnCSVFormat& format, const QStringList& lines, bool numbered)
@@ -120,4 +144,18 @@ SBioImportHeaderDecision BioImportChosenHeader(const CCmnCSVFormat& format, cons
     if (decision.header)
         TakeTheHeaderLine(decision, format, lines);
     return decision;
+}
+
+void BioImportPlaceHeaderLine(SBioImportHeaderDecision& decision, const CCmnCSVFormat& format,
+                              CCmnTextFileReader& reader)
+{
+    if (!decision.header)
+        return;
+    CCmnCSVFormat withHeader = format;
+    withHeader.header = true;
+    decision.titleLines.clear();
+    decision.line = 0;
+    decision.cells.clear();
+    decision.groupLine = {};
+    TakeTheHeaderLine(decision, withHeader, CBioImportTableRecords(withHeader, reader));
 }

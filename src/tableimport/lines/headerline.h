@@ -5,6 +5,7 @@
 #include <QStringList>
 
 class CCmnCSVFormat;
+class CCmnTextFileReader;
 
 /// Why a table has a header line, or has none. The first rules that apply decide, in this order: numbered records,
 /// then the headings of a line, then the first line's words.
@@ -65,6 +66,10 @@ struct SBioImportHeaderDecision
 /// numbers; there are two records at least.
 bool BioImportRecordsAreNumbered(const CCmnCSVFormat& format, const QStringList& lines);
 
+/// The lines hold as many records that are not blank as the search for the header line reads, and the start of one
+/// more, so that the last of those is whole: what a table's first lines must hold for its header line to be found.
+bool BioImportHoldsTheHeaderSearch(const CCmnCSVFormat& format, const QStringList& lines);
+
 /// Decides, from the first records of the lines, whether the table has a header line: `format.header` is the CSV
 /// format's own guess from the first line's words, and `numbered` whether every record of the table begins with a
 /// whole number. Where it has one, the decision says where it stands as the format with a header reads the lines.
@@ -73,3 +78,9 @@ SBioImportHeaderDecision BioImportDecideHeader(const CCmnCSVFormat& format, cons
 /// Where the header line stands as `format` reads the lines, with or without a header as it says: the decision of
 /// a format that the user chose.
 SBioImportHeaderDecision BioImportChosenHeader(const CCmnCSVFormat& format, const QStringList& lines);
+
+/// Where the first lines of a table that the decision was made from hold fewer records than the search for the header
+/// line reads (BioImportHoldsTheHeaderSearch): places its header line, the titles above it and the line of groups
+/// anew, as the format with a header reads the whole table from `reader`, which is at its start.
+void BioImportPlaceHeaderLine(SBioImportHeaderDecision& decision, const CCmnCSVFormat& format,
+                              CCmnTextFileReader& reader);

@@ -539,14 +539,19 @@ QStringList BioImportLinesBelowTitle(const CCmnCSVFormat& format, const QStringL
 }
 
 CBioImportTableRecords::CBioImportTableRecords(const CCmnCSVFormat& format, CCmnTextFileReader& reader,
-                                               std::function<bool()> goOn)
-    : m_records(format, reader), m_format(format), m_goOn(std::move(goOn))
+                                               const SBioImportHeaderDecision& header, std::function<bool()> goOn)
+    : m_records(format, reader), m_format(format), m_goOn(std::move(goOn)), m_titleLines(header.titleLines),
+      m_headerAhead(header.header)
+{}
+
+CBioImportTableRecords::CBioImportTableRecords(const CCmnCSVFormat& format, const QStringList& lines)
+    : m_records(format, lines), m_format(format)
 {
     FindTheHeader(format.header);
 }
 
-CBioImportTableRecords::CBioImportTableRecords(const CCmnCSVFormat& format, const QStringList& lines)
-    : m_records(format, lines), m_format(format)
+CBioImportTableRecords::CBioImportTableRecords(const CCmnCSVFormat& format, CCmnTextFileReader& reader)
+    : m_records(format, reader), m_format(format)
 {
     FindTheHeader(format.header);
 }
@@ -582,6 +587,7 @@ CBioImportTableRecords::SRecord CBioImportTableRecords::Next()
     BioImportSpellCells(m_format, record.cells);
     record.line = m_records.LineNumber();
     record.namedTheSeparator = m_records.NamedTheSeparator();
+    record.title = m_headerAhead && std::ranges::binary_search(m_titleLines, record.line);
     if (m_goOn && m_questions.Due(m_records.CharactersRead()))
         m_cancelled = !m_goOn();
     return record;

@@ -148,10 +148,15 @@ enum class EBioImportLine : quint8 {
 class CBioImportTableRecords
 {
 public:
-    /// The line reader must outlive this object. Without a header line, no record is a title. `goOn` is asked now and
-    /// then, by the records and by the text read, from the search for the header line on: false ends the records.
-    CBioImportTableRecords(const CCmnCSVFormat& format, CCmnTextFileReader& reader, std::function<bool()> goOn = {});
+    /// Reads the records of a whole table where the header line, and the titles above it, stand as `header` decided
+    /// them. The line reader must outlive this object. `goOn` is asked now and then, by the records and by the text
+    /// read: false ends the records.
+    CBioImportTableRecords(const CCmnCSVFormat& format, CCmnTextFileReader& reader,
+                           const SBioImportHeaderDecision& header, std::function<bool()> goOn = {});
+    /// Reads a table and finds its header line among its first records as BioImportParentsHeader does, where the
+    /// format has one: the header decision is made so. Without a header line, no record is a title.
     CBioImportTableRecords(const CCmnCSVFormat& format, const QStringList& lines);
+    CBioImportTableRecords(const CCmnCSVFormat& format, CCmnTextFileReader& reader);
 
     bool HasMore() { return !m_cancelled && !m_ended && (!m_ahead.empty() || m_records.HasMore()); }
     /// `goOn` said no.
@@ -198,6 +203,7 @@ private:
     std::deque<SRecord> m_ahead;
     SRecord m_last;
     CBioImportBlocks m_blocks;
+    QList<int> m_titleLines; ///< As the header decision gives them, in their order.
     QStringList m_header;
     EBioImportLine m_line = EBioImportLine::Blank;
     bool m_headerAhead = false;

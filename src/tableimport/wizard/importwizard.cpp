@@ -155,6 +155,20 @@ public:
         return m_surveys.at(key).first;
     }
 
+    /// Where the sample holds fewer records than the search for the header line reads, or none, as where the pages
+    /// were not shown: places the decision's header line as the whole file's first records under the encoding show.
+    void PlaceHeaderLine(SBioImportHeaderDecision& decision, const CCmnTextEncoding& encoding,
+                         const CCmnCSVFormat& format, const SCmnImportSample& sample) const
+    {
+        const QStringList& lines = sample.sampleLines;
+        if (!m_file || (!sample.fileIsLonger && !lines.isEmpty()) || BioImportHoldsTheHeaderSearch(format, lines))
+            return;
+        const CKeptPosition kept(*m_file);
+        CCmnTextFileReader reader;
+        if (m_file->seek(0) && reader.Open(encoding, m_file).isEmpty())
+            BioImportPlaceHeaderLine(decision, format, reader);
+    }
+
     /// Why the last survey could not read the file to its end, which refuses the file; empty while all is well.
     const QString& ReadError() const { return m_readError; }
 
@@ -382,8 +396,7 @@ public:
             const CCmnCSVFormat& chosen = Choice().Chosen();
             m_sample.trailingEmptyCells = chosen == Choice().deduced ? m_trailingEmptyCells : 0;
             const QStringList table = BioImportLinesBelowTitle(chosen, m_sample.sampleLines);
-            m_sample.header =
-                chosen == Choice().deduced ? m_deducedHeader : BioImportChosenHeader(chosen, m_sample.sampleLines);
+            m_sample.header = chosen == Choice().deduced ? m_deducedHeader : ChosenHeader(chosen);
             m_sample.headerLabels = BioImportHeaderLabels(chosen, m_sample.sampleLines);
             m_sample.sampleRows = chosen.ReadRows(table);
             BioImportSpellCells(chosen, m_sample.headerLabels);
@@ -414,6 +427,7 @@ private:
         const std::optional<SCmnCSVSurvey> survey = m_wholeFile.Survey(m_encoding.Chosen(), sample, lines, Window());
         m_trailingEmptyCells = survey ? survey->trailingEmptyFields : 0;
         m_deducedHeader = BioImportDecideHeader(sample, lines, BioImportRecordsAreNumbered(sample, lines));
+        m_wholeFile.PlaceHeaderLine(m_deducedHeader, m_encoding.Chosen(), sample, m_sample);
         sample.header = m_deducedHeader.header;
         if (!survey) {
             ShowNote(m_note, CCmnImportWholeFile::kCancelledNote);
@@ -421,9 +435,17 @@ private:
         }
         CCmnCSVFormat whole = survey->format;
         m_deducedHeader = BioImportDecideHeader(whole, lines, survey->numbered);
+        m_wholeFile.PlaceHeaderLine(m_deducedHeader, m_encoding.Chosen(), whole, m_sample);
         whole.header = m_deducedHeader.header;
         ShowNote(m_note, FormatNote(sample, whole, *survey, m_deducedHeader));
         return whole;
+    }
+
+    SBioImportHeaderDecision ChosenHeader(const CCmnCSVFormat& format) const
+    {
+        SBioImportHeaderDecision decision = BioImportChosenHeader(format, m_sample.sampleLines);
+        m_wholeFile.PlaceHeaderLine(decision, m_encoding.Chosen(), format, m_sample);
+        return decision;
     }
 
     void DropRepeatedHeaders()
@@ -518,7 +540,8 @@ bool CCmnImportCSVWizard::ForEachRow(const std::function<void(const QStringList&
     if (progressParent)
         progress.emplace(progressParent, "Reading the cells of the whole file...", *m_file);
     const CCmnCSVFormat& format = formatChoice.Chosen();
-    CBioImportTableRecords records(format, reader, [&progress] { return !progress || progress->GoOn(); });
+    CBioImportTableRecords records(format, reader, m_sample.header,
+                                   [&progress] { return !progress || progress->GoOn(); });
     while (records.HasMore()) {
         QStringList cells = records.ReadRecord();
         if (!records.HoldsCells())
@@ -528,6 +551,13 @@ bool CCmnImportCSVWizard::ForEachRow(const std::function<void(const QStringList&
     }
     m_labelsOfBlocks = records.AddedLabels();
     return !records.Cancelled();
+}
+
+void CCmnImportCSVWizard::DecideWithoutThePages()
+{
+    const CCmnCSVFormat& format = formatChoice.Chosen();
+    m_sample.header = BioImportChosenHeader(format, m_sample.sampleLines);
+    m_wholeFile->PlaceHeaderLine(m_sample.header, encodingChoice.Chosen(), format, m_sample);
 }
 
 QString CCmnImportCSVWizard::RowsKey() const

@@ -28,7 +28,8 @@ struct SCmnImportSample
 };
 
 /// Deduces the encoding and the format of a file of delimited text, and lets the user override them. The caller adds
-/// pages of its own, then calls ReadSample, LoadPageStateLines and, if ShowWizard() is still true, Run.
+/// pages of its own, then calls ReadSample, LoadPageStateLines and, if ShowWizard() is still true, Run, or else
+/// DecideWithoutThePages.
 ///
 /// The deduction begins with the sample, and then the whole file is read once for each encoding and format that it
 /// proposes, to change what the rest of the file contradicts; a page says what the whole file changed.
@@ -49,6 +50,9 @@ public:
     /// The labels that blocks of the rows add to the header line's (CBioImportBlocks::AddedLabels), as the last
     /// ForEachRow found them.
     const QStringList& LabelsOfBlocks() const { return m_labelsOfBlocks; }
+    /// Where the wizard is not shown: decides the header line, as the Column Formatting page does for the format
+    /// chosen, from the whole file's first lines.
+    void DecideWithoutThePages();
     /// What the rows depend on besides the file: the chosen encoding and format.
     QString RowsKey() const;
     /// Each stage is derived when the page that decides it is left forward.

@@ -1,5 +1,6 @@
 #include "tableimport/decide/record/columns.h"
 #include "tableimport/decide/survey/survey.h"
+#include "tableimport/lines/headerline.h"
 
 #include "foundation/streams/datastream.h"
 #include "foundation/text/fill.h"
@@ -45,7 +46,20 @@ protected:
         file.setData(table);
         file.open(QIODevice::ReadOnly | QIODevice::Unbuffered);
         messages.clear();
-        return reg->ImportTable(progress, &messages, {40}, {}, format, cols, &file, maxUserFields, "Note.");
+        return reg->ImportTable(progress, &messages, {40}, {}, format, Header(format, table), cols, &file,
+                                maxUserFields, "Note.");
+    }
+
+    /// As the wizard decides it for the format chosen.
+    static SBioImportHeaderDecision Header(const CCmnCSVFormat& format, const QByteArray& table)
+    {
+        SBioImportHeaderDecision decision = BioImportChosenHeader(format, {});
+        QBuffer file;
+        file.setData(table);
+        CCmnTextFileReader reader;
+        if (file.open(QIODevice::ReadOnly) && reader.Open({}, &file).isEmpty())
+            BioImportPlaceHeaderLine(decision, format, reader);
+        return decision;
     }
 
     /// "name sex sire dam" of each animal, by record number.

@@ -1,6 +1,7 @@
 #include "tableimport/lines/headerline.h"
 
 #include "foundation/textfiles/csvformat.h"
+#include "foundation/textfiles/textfile.h"
 
 #include <gtest/gtest.h>
 
@@ -70,4 +71,34 @@ TEST(HeaderDecision, TellsTheGroupLineAndTheHeaderCells_AndAChosenFormatKeepsIts
     EXPECT_EQ(chosen.rule, Chosen);
     EXPECT_EQ(chosen.line, decision.line);
     EXPECT_EQ(chosen.groupLine, decision.groupLine);
+}
+
+TEST(HeaderDecision, MadeFromFewerRecordsThanTheSearchReads_IsPlacedAnewByTheWholeTable)
+{
+    CCmnCSVFormat format;
+    format.PresetCommaQuoted();
+    const struct
+    {
+        const char* lines;
+        bool holds;
+    } cases[] = {
+        {"t\nID,Sire,Dam\n1,,\n2,,\n3,,\n4,,\n5,,\n6,,\n7,,\n8,,", true},
+        {"t\nID,Sire,Dam\n1,,\n2,,\n3,,\n4,,\n5,,\n6,,\n7,,", false},
+        // Blank lines and rules are no records of the search; a quoted line break is one record.
+        {"t\n\nID,Sire,Dam\n---,---,---\n1,,\n2,,\n\n3,,\n4,,\n5,,\n6,,\n7,,", false},
+        {"t\nID,Sire,Dam\n1,,\n2,,\n3,,\n4,,\n5,,\n6,,\n7,\"a\nb\",\n8,,", true},
+        {"t\nID,Sire,Dam\n1,,\n2,,\n3,,\n4,,\n5,,\n6,,\n7,\"a\nb\",", false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(BioImportHoldsTheHeaderSearch(format, QString(c.lines).split('\n')), c.holds) << c.lines;
+
+    const QString table = "Moor Kennel\nPrinted 2024\nColour,Sire,Dam\nblack,,\ntan,,";
+    SBioImportHeaderDecision decision = BioImportChosenHeader(format, table.split('\n').first(2));
+    ASSERT_EQ(decision.line, 1);
+    CCmnTextFileReader reader;
+    reader.OpenText(ECmnLineEnding::LF, table);
+    BioImportPlaceHeaderLine(decision, format, reader);
+    EXPECT_EQ(decision, BioImportChosenHeader(format, table.split('\n')));
+    EXPECT_EQ(decision.line, 3);
+    EXPECT_EQ(decision.titleLines, QList<int>({1, 2}));
 }

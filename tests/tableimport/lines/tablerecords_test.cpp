@@ -44,17 +44,22 @@ TEST(TableRecords, BlankLinesAfterAFewRows_AreReadInTheMemoryOfTheRows)
     std::cout << "peak " << run.peakGrowthKilobytes / 1024 << " MB\n";
 }
 
-TEST(TableRecords, SearchForTheHeaderPastBlankLines_CanBeCancelled)
+TEST(TableRecords, ReadingPastBlankLines_CanBeCancelled)
 {
     CCmnTextFileReader reader;
     reader.OpenText(ECmnLineEnding::LF, "ID,Sire,Dam\n1,,\n2,,\n" + QString(100000, u'\n') + "3,1,2\n");
     CCmnCSVFormat format;
     format.PresetCommaQuoted();
     int questions = 0;
-    CBioImportTableRecords records(format, reader, [&questions] { return ++questions < 2; });
+    CBioImportTableRecords records(format, reader, {.header = true}, [&questions] { return ++questions < 2; });
+    QStringList filled;
+    while (records.HasMore()) {
+        if (const QStringList cells = records.ReadRecord(); !CmnCSVIsBlankRecord(cells))
+            filled << cells.join(',');
+    }
     EXPECT_EQ(questions, 2);
     EXPECT_TRUE(records.Cancelled());
-    EXPECT_FALSE(records.HasMore());
+    EXPECT_EQ(filled, QStringList({"ID,Sire,Dam", "1,,", "2,,"}));
 }
 
 TEST(TableRecords, LabelsOfTheHeader_HeadABlock_LabelsBelowABlankLineEndTheRows_ButRowsThatHoldHeadingsDoNeither)
