@@ -41,6 +41,7 @@ struct STable
     CCmnTextEncoding encoding;
     CCmnCSVFormat format;
     QStringList lines;
+    SBioImportHeaderDecision header;
     QStringList headers;
     QList<QStringList> rows;
     CBioImportCols columns;
@@ -57,7 +58,13 @@ STable Deduced(QBuffer& file, const QByteArray& input, qsizetype sampleLines)
     wholeFile.OpenText(ECmnLineEnding::LF, table.lines.join(u'\n'));
     if (const std::optional<SCmnCSVSurvey> survey = CmnCSVSurvey(table.format, sample, wholeFile))
         table.format = survey->format;
-    const QStringList belowTitle = BioImportLinesBelowTitle(table.format, sample);
+    table.header = BioImportChosenHeader(table.format, sample);
+    if (!BioImportHoldsTheHeaderSearch(table.format, sample)) {
+        CCmnTextFileReader reader;
+        reader.OpenText(ECmnLineEnding::LF, table.lines.join(u'\n'));
+        BioImportPlaceHeaderLine(table.header, table.format, reader);
+    }
+    const QStringList belowTitle = BioImportLinesBelowTitle(table.header, sample);
     table.headers = table.format.HeaderFields(belowTitle);
     table.rows = table.format.ReadRows(belowTitle);
     BioImportSpellCells(table.format, table.headers);
@@ -73,9 +80,8 @@ bool Import(QBuffer& file, const STable& table, CBioImportCols columns)
     columns.addidfield = columns.addlinenumberfield = true;
     CBioReg reg(BioRegDefaultFieldsSettings());
     QStringList messages;
-    const QString error = reg.ImportTable(nullptr, &messages, {}, table.encoding, table.format,
-                                          BioImportChosenHeader(table.format, table.lines), columns, &file,
-                                          CDocument::kMaxUserFields, {});
+    const QString error = reg.ImportTable(nullptr, &messages, {}, table.encoding, table.format, table.header, columns,
+                                          &file, CDocument::kMaxUserFields, {});
     ExerciseRegister(reg);
     return error.isEmpty() && reg.RecordCount() > 0;
 }
@@ -83,7 +89,9 @@ bool Import(QBuffer& file, const STable& table, CBioImportCols columns)
 /// Each row of the whole table, as the Columns page reads it.
 void Survey(const STable& table, const CBioImportRowVisitor& visit)
 {
-    CBioImportTableRecords records(table.format, table.lines);
+    CCmnTextFileReader reader;
+    reader.OpenText(ECmnLineEnding::LF, table.lines.join(u'\n'));
+    CBioImportTableRecords records(table.format, reader, table.header);
     while (records.HasMore()) {
         const QStringList cells = records.ReadRecord();
         if (records.HoldsCells())
@@ -100,7 +108,7 @@ CBioImportCols SurveyedColumns(const STable& table)
                                    },
                                    {},
                                    [&table] { return table.format.databaseEscapes; },
-                                   [&table] { return BioImportChosenHeader(table.format, table.lines); }};
+                                   [&table] { return table.header; }};
     const SBioImportDecision decision = BioImportDecide(table.headers, table.rows, whole, nullptr);
     BioImportDecisionNotes(decision);
     BioImportFinishQuestion(decision);

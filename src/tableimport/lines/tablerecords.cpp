@@ -295,45 +295,15 @@ std::optional<QStringList> BioImportGroupedHeadings(const QStringList& groups, c
     return combined;
 }
 
-namespace {
-
-/// The first records of a table that are not blank, as far as a title reaches, with their lines; and of them, the
-/// group line above the header line, if there is one.
-struct SFirstRecords
+QStringList BioImportHeaderLabels(const CCmnCSVFormat& format, const SBioImportHeaderDecision& header,
+                                  const QStringList& lines)
 {
-    QList<QStringList> records;
-    QList<int> lines;
-    std::optional<qsizetype> groups;
-};
-
-SFirstRecords FirstRecords(const CCmnCSVFormat& format, const QStringList& lines)
-{
-    SFirstRecords first;
-    for (CBioImportTableRecords reader(format, lines);
-         reader.HasMore() && first.records.size() <= kBioImportMaxTitleRecords;) {
-        if (const QStringList cells = reader.ReadRecord(); !CmnCSVIsBlankRecord(cells)) {
-            first.records << cells;
-            first.lines << reader.LineNumber();
-        }
-    }
-    // A dump's cells are spelt by the callers.
-    const std::optional<qsizetype> header = BioImportParentsHeader(first.records);
-    if (header && *header > 0 && BioImportIsGroupLine(format, first.records[*header - 1], first.records[*header]))
-        first.groups = *header - 1;
-    return first;
-}
-
-} // namespace
-
-QStringList BioImportHeaderLabels(const CCmnCSVFormat& format, const QStringList& lines)
-{
-    const SFirstRecords first = FirstRecords(format, lines);
-    if (first.groups) {
-        if (const auto grouped =
-                BioImportGroupedHeadings(first.records[*first.groups], first.records[*first.groups + 1]))
+    if (header.groupLine.read) {
+        CCmnCSVRecordReader groups(format, lines.mid(header.groupLine.line - 1));
+        if (const std::optional<QStringList> grouped = BioImportGroupedHeadings(groups.ReadRecord(), header.cells))
             return *grouped;
     }
-    return format.HeaderFields(BioImportLinesBelowTitle(format, lines));
+    return format.HeaderFields(BioImportLinesBelowTitle(header, lines));
 }
 
 SBioImportGroupLine BioImportGroupLineAbove(const CCmnCSVFormat& format, int line, const QStringList& groups,
@@ -356,15 +326,6 @@ QString BioImportQuotedGroups(const SBioImportGroupLine& line)
     for (const QString& group : line.groups)
         quoted << '\'' + group + '\'';
     return BioImportListed(quoted);
-}
-
-SBioImportGroupLine BioImportGroupLine(const CCmnCSVFormat& format, const QStringList& lines)
-{
-    const SFirstRecords first = FirstRecords(format, lines);
-    if (!first.groups)
-        return {};
-    return BioImportGroupLineAbove(format, first.lines[*first.groups], first.records[*first.groups],
-                                   first.records[*first.groups + 1]);
 }
 
 namespace {
@@ -526,16 +487,9 @@ bool BioImportEndsTheRows(const QStringList& header, const QStringList& record)
     return filled >= 2 && aHeading;
 }
 
-QStringList BioImportLinesBelowTitle(const CCmnCSVFormat& format, const QStringList& lines)
+QStringList BioImportLinesBelowTitle(const SBioImportHeaderDecision& header, const QStringList& lines)
 {
-    bool belowTitle = false;
-    for (CBioImportTableRecords records(format, lines); records.HasMore();) {
-        if (const QStringList cells = records.ReadRecord(); records.Line() == EBioImportLine::Title)
-            belowTitle = true;
-        else if (!CmnCSVIsBlankRecord(cells))
-            return belowTitle ? lines.mid(records.LineNumber() - 1) : lines;
-    }
-    return lines;
+    return header.titleLines.isEmpty() ? lines : lines.mid(header.line - 1);
 }
 
 CBioImportTableRecords::CBioImportTableRecords(const CCmnCSVFormat& format, CCmnTextFileReader& reader,

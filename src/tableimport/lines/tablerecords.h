@@ -45,8 +45,10 @@ bool BioImportIsGroupLine(const QStringList& groups, const QStringList& headings
 /// with their escapes. The Column Formatting page and the import ask this alike.
 bool BioImportIsGroupLine(const CCmnCSVFormat& format, const QStringList& groups, const QStringList& headings);
 
-/// The column labels of a table with a header line, as HeaderFields gives them, or read with the groups above them.
-QStringList BioImportHeaderLabels(const CCmnCSVFormat& format, const QStringList& lines);
+/// The column labels of the table that begins with the lines, where `header` decided its header line: as HeaderFields
+/// gives them, or read with the groups above them.
+QStringList BioImportHeaderLabels(const CCmnCSVFormat& format, const SBioImportHeaderDecision& header,
+                                  const QStringList& lines);
 
 /// The groups of a line of groups, each in quotes, listed as "'Dog', 'Sire' and 'Dam'".
 QString BioImportQuotedGroups(const SBioImportGroupLine& line);
@@ -55,15 +57,14 @@ QString BioImportQuotedGroups(const SBioImportGroupLine& line);
 /// (BioImportIsGroupLine): its groups, and whether they are read with the labels. Line 0 where it is none.
 SBioImportGroupLine BioImportGroupLineAbove(const CCmnCSVFormat& format, int line, const QStringList& groups,
                                             const QStringList& headings);
-SBioImportGroupLine BioImportGroupLine(const CCmnCSVFormat& format, const QStringList& lines);
 
 /// The first of the records finds the parents only through cells of one letter, such as S and D, and is shaped as a
 /// row of the records below it, with a whole number where they have whole numbers and so on: it holds an animal, and
 /// is no header line, whatever its words look like.
 bool BioImportFirstRecordIsARow(const QList<QStringList>& records);
 
-/// The lines from the header line on, of a table with a header: without the title above it.
-QStringList BioImportLinesBelowTitle(const CCmnCSVFormat& format, const QStringList& lines);
+/// The lines from the header line on, of a table with a header: without the title above it, as `header` decided it.
+QStringList BioImportLinesBelowTitle(const SBioImportHeaderDecision& header, const QStringList& lines);
 
 /// A database's dump writes \N for its null, which the CSV reader gives as a null string, and \\N for the text \N.
 /// The import weighs the cells of a dump as the dump writes these: the null as \N, which the words for unknown and the

@@ -395,9 +395,9 @@ public:
         if (dx->IsSaving()) {
             const CCmnCSVFormat& chosen = Choice().Chosen();
             m_sample.trailingEmptyCells = chosen == Choice().deduced ? m_trailingEmptyCells : 0;
-            const QStringList table = BioImportLinesBelowTitle(chosen, m_sample.sampleLines);
             m_sample.header = chosen == Choice().deduced ? m_deducedHeader : ChosenHeader(chosen);
-            m_sample.headerLabels = BioImportHeaderLabels(chosen, m_sample.sampleLines);
+            const QStringList table = BioImportLinesBelowTitle(m_sample.header, m_sample.sampleLines);
+            m_sample.headerLabels = BioImportHeaderLabels(chosen, m_sample.header, m_sample.sampleLines);
             m_sample.sampleRows = chosen.ReadRows(table);
             BioImportSpellCells(chosen, m_sample.headerLabels);
             for (QStringList& row : m_sample.sampleRows)
