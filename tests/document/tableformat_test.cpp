@@ -64,6 +64,29 @@ struct SShown
     QString formatNote;
 };
 
+/// A header line of that many fields F1, F2... before ID, Name, Sire and Dam, and the rows of that many animals, each
+/// but the first two a pup of Dog 1 and Dog 2, with the fields' values v1, v2...
+QByteArray WideTable(int fields, int animals)
+{
+    QStringList header;
+    for (int field = 1; field <= fields; ++field)
+        header << CmnFill("F%1", field);
+    header << "ID"
+           << "Name"
+           << "Sire"
+           << "Dam";
+    QByteArray table = header.join(',').toLatin1() + '\n';
+    for (int id = 1; id <= animals; ++id) {
+        QStringList cells;
+        for (int field = 1; field <= fields; ++field)
+            cells << CmnFill("v%1", id * field);
+        const bool pup = id > 2;
+        cells << QString::number(id) << CmnFill("Dog %1", id) << (pup ? "1" : "") << (pup ? "2" : "");
+        table += cells.join(',').toLatin1() + '\n';
+    }
+    return table;
+}
+
 /// While it lives, cancels each pass over the file the first time, whether its window shows yet or not: it shows once
 /// the pass is seen to take longer than a moment.
 class CPassCanceller
@@ -586,28 +609,28 @@ TEST_F(TableFormat, LineLongerThanAnyRow_RefusesTheFile_NamingTheLine)
     }
 }
 
+TEST_F(TableFormat, TitleAboveRowsWiderThanTheSample_IsSkipped_AndTheRowsBelowItAreAnimals)
+{
+    // The sample holds the title, the header line and one row: fewer records than the search for the header reads.
+    constexpr int kFields = 1000;
+    constexpr int kAnimals = 12;
+    const QByteArray table = "Kennel of the Glen\n" + WideTable(kFields, kAnimals);
+    ASSERT_GT(table.indexOf("\nv4,"), 10000);
+    Import(table);
+    ASSERT_EQ(Pedigree().size(), kAnimals);
+    EXPECT_EQ(Pedigree().first(), "Dog 1 <  x ");
+    EXPECT_EQ(Pedigree().last(), CmnFill("Dog %1 < Dog 1 x Dog 2", kAnimals));
+    EXPECT_TRUE(opened.messages.contains("Line 1 stands above the header line and holds no animal, so it was skipped."))
+        << qPrintable(opened.messages.join('\n'));
+}
+
 TEST_F(TableFormat, HeaderLongerThanTheSample_KeepsEveryColumn)
 {
     // The columns that link the animals come last, beyond the first 10,000 bytes of the header line.
     constexpr int kFields = 2000;
     constexpr int kAnimals = 30;
-    QStringList header;
-    for (int field = 1; field <= kFields; ++field)
-        header << CmnFill("F%1", field);
-    header << "ID"
-           << "Name"
-           << "Sire"
-           << "Dam";
-    QByteArray table = header.join(',').toLatin1() + '\n';
-    ASSERT_GT(table.size(), 10000);
-    for (int id = 1; id <= kAnimals; ++id) {
-        QStringList cells;
-        for (int field = 1; field <= kFields; ++field)
-            cells << CmnFill("v%1", id * field);
-        const bool pup = id > 2;
-        cells << QString::number(id) << CmnFill("Dog %1", id) << (pup ? "1" : "") << (pup ? "2" : "");
-        table += cells.join(',').toLatin1() + '\n';
-    }
+    const QByteArray table = WideTable(kFields, kAnimals);
+    ASSERT_GT(table.indexOf('\n'), 10000);
     int pageColumns = 0;
     QString lastHeader;
     driver.Expect<QWizard>([&](QWizard& wizard) {
