@@ -232,9 +232,10 @@ TEST_F(DocumentFile, SettingsValuesThatNoPartReads_ArePassedOverWithoutBeingHeld
 
 TEST_F(DocumentFile, SettingsValuesThatPartsRead_HoldNoMoreTogetherThanOneArrayMay)
 {
-    // 300 MiB, where the parts may hold 256 MiB together and the address space may grow by 300 MB.
-    const SLimitedRun run =
-        OpenWithSettingsOfZeros({{"BIOREGRECORDANIPEDFORMCONF", 150}, {"THEMES", 150}}, 300'000'000);
+    // 300 MiB, where the parts may hold 256 MiB together and the address space may grow by 300 MB (twice that under
+    // the sanitizer, whose copies of a growing array the reading of 150 MiB would not fit in otherwise).
+    const qint64 growth = kTestsUnderAddressSanitizer ? 600'000'000 : 300'000'000;
+    const SLimitedRun run = OpenWithSettingsOfZeros({{"BIOREGRECORDANIPEDFORMCONF", 150}, {"THEMES", 150}}, growth);
     ASSERT_FALSE(run.ranOutOfMemory) << "the opening ran out of memory";
     ASSERT_FALSE(run.failed) << qPrintable(run.failure);
     EXPECT_EQ(run.output, "File is corrupted");

@@ -5,6 +5,22 @@
 
 #include <functional>
 
+#if defined(__SANITIZE_ADDRESS__)
+#define TARVIX_TESTS_UNDER_ADDRESS_SANITIZER 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define TARVIX_TESTS_UNDER_ADDRESS_SANITIZER 1
+#endif
+#endif
+
+/// Whether the tests run under AddressSanitizer, whose realloc copies a block that grows where the system's moves its
+/// pages, so that an array read in steps holds about twice its bytes for a moment.
+#ifdef TARVIX_TESTS_UNDER_ADDRESS_SANITIZER
+constexpr bool kTestsUnderAddressSanitizer = true;
+#else
+constexpr bool kTestsUnderAddressSanitizer = false;
+#endif
+
 /// What a piece of work gave in a child process whose address space could grow only so far.
 struct SLimitedRun
 {
