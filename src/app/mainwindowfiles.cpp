@@ -112,7 +112,7 @@ void CMainWindow::FinishOpen(const QString& path, ECmnOpenFlags flags, const SOp
     }
     SetDocument(opened.document, opened.settings, StickyStateOf(path));
     ClearMessages();
-    AddMessages(opened.messages, true);
+    AddMessages(opened.messages + opened.account, true);
     UpdateActions();
 }
 

@@ -89,10 +89,11 @@ public:
     void DropValuesOfUnrelatedFields(const CCmnRegFieldsSettings& replacement);
 
     /// Fills this new document from a file of another kind, asking the user how, and gives `settings` its fields.
-    /// Returns an error text, which may be kCmnCancelledError; the document is then to be discarded.
+    /// Returns an error text, which may be kCmnCancelledError; the document is then to be discarded. A table's import
+    /// adds to `account` what it made of each column.
     [[nodiscard]] QString ImportFile(CCmnProgressDialog* progress, QString* notice, QStringList* messages,
-                                     const QString& path, QIODevice* file, CDocumentSettings* settings,
-                                     QWidget* parent);
+                                     QStringList* account, const QString& path, QIODevice* file,
+                                     CDocumentSettings* settings, QWidget* parent);
 
     QString ExchangeStream(QDataStream* stream, bool save) override;
 

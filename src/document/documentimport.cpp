@@ -9,6 +9,7 @@
 #include "legacy/filekinds.h"
 #include "legacy/importfile.h"
 #include "output/wizards/rememberedchoice.h"
+#include "tableimport/tell/importaccount.h"
 #include "tableimport/wizard/columnspage.h"
 #include "tableimport/wizard/importwizard.h"
 
@@ -24,8 +25,8 @@ void PresetColumns(CBioAutomaticOrCustomImportCols& choice, const QString& text)
         choice.Preset(cols);
 }
 
-QString ImportTableFile(CBioReg& reg, CCmnProgressDialog* progress, QStringList* messages, const QString& path,
-                        QIODevice& file, QWidget* parent)
+QString ImportTableFile(CBioReg& reg, CCmnProgressDialog* progress, QStringList* messages, QStringList* account,
+                        const QString& path, QIODevice& file, QWidget* parent)
 {
     CBioAutomaticOrCustomImportCols columns;
     CCmnImportCSVWizard wizard(path, ECmnCSVPanelFlag::Comment | ECmnCSVPanelFlag::StripSpaces, parent);
@@ -52,21 +53,26 @@ QString ImportTableFile(CBioReg& reg, CCmnProgressDialog* progress, QStringList*
     const QString limit =
         CmnFill("%1 has a maximum of %2 user fields.", CmnGetAppInfo().applicationTitle, kMaxImportedUserFields);
     CBioImportCols cols = columns.Chosen();
+    const QString columnsAccount = BioImportColumnsAccount(cols, sample.headerLabels);
     // The empty cells after the separators that end every line are no columns of the table.
     for (int cell = 0; cell < sample.trailingEmptyCells; ++cell)
         cols.columns.append({EBioImportColKind::Ignore, EBioImportColDataType::Text, {}});
-    return reg.ImportTable(progress, messages, usage, wizard.encodingChoice.Chosen(), wizard.formatChoice.Chosen(),
-                           sample.header, cols, &file, kMaxImportedUserFields, limit);
+    const QString error =
+        reg.ImportTable(progress, messages, usage, wizard.encodingChoice.Chosen(), wizard.formatChoice.Chosen(),
+                        sample.header, cols, &file, kMaxImportedUserFields, limit);
+    if (error.isEmpty())
+        *account << columnsAccount;
+    return error;
 }
 
 } // namespace
 
-QString CDocument::ImportFile(CCmnProgressDialog* progress, QString*, QStringList* messages, const QString& path,
-                              QIODevice* file, CDocumentSettings* settings, QWidget* parent)
+QString CDocument::ImportFile(CCmnProgressDialog* progress, QString*, QStringList* messages, QStringList* account,
+                              const QString& path, QIODevice* file, CDocumentSettings* settings, QWidget* parent)
 {
     const QString error = BioLegacyDataImport_IsLegacyExtension(CmnFileExtension(path))
                               ? BioLegacyDataImport_ImportFile(*m_reg, progress, messages, path, *file, parent)
-                              : ImportTableFile(*m_reg, progress, messages, path, *file, parent);
+                              : ImportTableFile(*m_reg, progress, messages, account, path, *file, parent);
     if (error.isEmpty())
         settings->fields = m_reg->FieldsSettings();
     return error;

@@ -1009,3 +1009,29 @@ TEST_F(DocumentTableImport, NeuteredAnimals_HaveNoSex_ButWhatTheirOffspringShow_
         EXPECT_EQ(opened.messages, c.messages);
     }
 }
+
+TEST_F(DocumentTableImport, TheAccount_TellsEachColumn_AndTheFieldsThatReadAsPedigreeColumns_OnThePageAndAfter)
+{
+    // A breeder's file whose weaning dates stand where no births do, and whose last column names other rows, from
+    // past the first screenful and the sample on.
+    QByteArray table = "ID,Name,Sire,Dam,Weaned,Kept With,Notes\n";
+    for (int row = 1; row <= 400; ++row) {
+        const QByteArray keptWith = row > 250 ? "K" + QByteArray::number(row - 200) : QByteArray();
+        table += "K" + QByteArray::number(row) + ",Dog " + QByteArray::number(row) + ",,," +
+                 QByteArray::number(2000 + row % 20) + "-05-1" + QByteArray::number(row % 10) + "," + keptWith +
+                 ",kept " + QByteArray::number(row) + " at home\n";
+    }
+    const QString notes = ImportNotingThePage(table);
+    ASSERT_TRUE(opened.document) << qPrintable(opened.error);
+    const QStringList told = {"'Weaned' was kept as a field, though 400 of its 400 filled cells are dates: its heading "
+                              "names no birth, so no births were taken from it.",
+                              "'Kept With' was kept as a field, though 150 of its 150 filled cells are IDs of rows: "
+                              "its heading names no sire or dam, so the rows that it names were not taken as parents."};
+    for (const QString& text : told) {
+        EXPECT_TRUE(notes.contains(text)) << qPrintable(notes);
+        EXPECT_TRUE(opened.messages.contains(text)) << qPrintable(opened.messages.join('\n'));
+    }
+    EXPECT_EQ(opened.account, QStringList("The columns were read as: 'ID' as the Dog ID, 'Name' as the Name, 'Sire' as "
+                                          "the Sire ID and 'Dam' as the Dam ID; 'Weaned', 'Kept With' and 'Notes' kept "
+                                          "as fields."));
+}

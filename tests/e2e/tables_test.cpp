@@ -103,7 +103,10 @@ TEST_F(Tables, AnExportedSampleImportsAsTheSamePedigree)
             Finish(wizard);
         });
         Choose("File", "Import Text/CSV Data...");
-        EXPECT_FALSE(MenuEntry("View", "Copy Messages")->isEnabled());
+        // The own export comes in whole: the messages only tell what each column became.
+        const QListWidget& list = *window->findChild<CCmnMessagesDock*>()->findChild<QListWidget*>();
+        ASSERT_EQ(list.count(), 1);
+        EXPECT_TRUE(list.item(0)->text().startsWith("The columns were read as: ")) << qPrintable(list.item(0)->text());
         CloseSavingAsAndReopen(name + ".ped");
         EXPECT_EQ(Pedigree(true), original);
     }

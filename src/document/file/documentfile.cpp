@@ -224,8 +224,8 @@ SOpenedDocument OpenDocumentFile(const QString& path, int openFlags, const CDocu
             opened.notice =
                 CmnJoinWithSeparator({replacer.PutBack(path, interrupted.path, read), opened.notice}, "\n\n", false);
     } else {
-        opened.error = opened.document->ImportFile(progress, &opened.notice, &opened.messages, path, &file,
-                                                   &opened.settings, parent);
+        opened.error = opened.document->ImportFile(progress, &opened.notice, &opened.messages, &opened.account, path,
+                                                   &file, &opened.settings, parent);
         opened.document->SetModified(true);
     }
     if (IsNativeDocumentFile(path) && interrupted.path.isEmpty())

@@ -15,6 +15,8 @@ struct SOpenedDocument
     QString error;        ///< Why there is no document; kCmnCancelledError is not to be shown.
     QString notice;       ///< A warning to show once the document is.
     QStringList messages; ///< For the messages panel.
+    /// For the messages panel, after the messages: what an import made of each column of the file.
+    QStringList account;
     /// Where a data file does not read: a complete copy that a save cut short left beside it, which the error offers
     /// to open in its place.
     QString copy;

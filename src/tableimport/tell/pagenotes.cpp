@@ -3,6 +3,7 @@
 #include "foundation/text/fill.h"
 #include "foundation/text/numbertext.h"
 #include "tableimport/decide/record/record.h"
+#include "tableimport/tell/importaccount.h"
 #include "tableimport/tell/importmessages.h"
 #include "tableimport/tell/namefieldsnote.h"
 #include "tableimport/words/birthparts.h"
@@ -17,6 +18,7 @@ QStringList BioImportDecisionNotes(const SBioImportDecision& decision)
     lines << BioImportBirthsByTheirDatesText(decision.cols, decision.headers);
     if (decision.dateFormat)
         lines << decision.dateFormat->Note();
+    lines << BioImportFieldLookTexts(decision.fieldLooks, decision.cols, decision.headers);
     if (!decision.whole) {
         lines.prepend(CmnFill("Reading the file was cancelled, so the columns are deduced from its first %1 only.",
                               CmnCountText64(decision.size.rows, "row", "rows")));

@@ -59,6 +59,7 @@ private:
     std::optional<CBioImportCols> m_relinkedCols;
     std::optional<CBioImportColsSurvey> m_first;
     std::optional<CBioImportColsSurvey> m_relinked;
+    std::optional<CBioImportFieldLooks> m_fieldLooks; ///< Of the last reading of the rows.
     SBioImportDecision m_record;
 };
 
@@ -89,12 +90,14 @@ void CBioImportDecider::TakeTheLabelsOfBlocks()
 CBioImportColsSurvey CBioImportDecider::Survey(const CBioImportCols& start, const CBioImportCols* settleBy)
 {
     CBioImportColsSurvey surveyed(start, m_headers, m_dump);
+    CBioImportFieldLooks& looks = m_fieldLooks.emplace(start);
     if (settleBy)
         surveyed.SettleBy(*settleBy);
     SBioImportTableSize& size = m_record.size;
     size = {};
     m_record.whole = ReadRows([&](const QStringList& row, int line) {
         surveyed.Add(row, line);
+        looks.Add(row);
         size.Add(row);
     });
     return surveyed;
@@ -139,6 +142,7 @@ void CBioImportDecider::Record(const CBioImportColsSurvey& chosen)
     record.surveys = {BioImportSurveyEvidence(*m_first)};
     if (m_relinked)
         record.surveys << BioImportSurveyEvidence(*m_relinked);
+    record.fieldLooks = m_fieldLooks->Looks(record.cols);
     RecordHeadingsNotTaken();
 }
 

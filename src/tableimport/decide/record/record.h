@@ -3,6 +3,7 @@
 
 #include "tableimport/decide/deduction/columnrules.h"
 #include "tableimport/decide/deduction/headingsnottaken.h"
+#include "tableimport/decide/record/fieldlooks.h"
 #include "tableimport/decide/survey/cutnumbers.h"
 #include "tableimport/decide/survey/surveychoices.h"
 #include "tableimport/lines/headerline.h"
@@ -79,6 +80,8 @@ struct SBioImportDecision
     /// What the surveys of the whole table chose where the page says so: the first survey's (or, where the table was
     /// not relinked, the last one's), then the relinked one's.
     QList<SBioImportSurveyEvidence> surveys;
+    /// The columns kept as user fields whose cells read as a pedigree column, by what they show.
+    QList<SBioImportFieldLook> fieldLooks;
 };
 
 /// Deduces the columns from the headers and the sample rows, and settles them by the whole table (by the sample where

@@ -1,0 +1,95 @@
+#include "tableimport/tell/importaccount.h"
+
+#include "foundation/text/fill.h"
+#include "foundation/text/numbertext.h"
+#include "tableimport/words/headerwords.h"
+
+#include <optional>
+#include <ranges>
+
+namespace {
+
+/// What a look's cells are, and why a column of them was not taken. Where another column gives what the look would,
+/// its kind `takenBy`, or where the column's heading says that its cells are rightly a field (`rightlyAField`),
+/// nothing is lost, and nothing is told.
+struct SLookText
+{
+    EBioImportFieldLook look;
+    std::optional<EBioImportColKind> takenBy;
+    bool (*rightlyAField)(const QString& heading);
+    const char* cells;
+    const char* notTaken;
+};
+
+bool NoHeading(const QString&)
+{
+    return false;
+}
+
+constexpr SLookText kLookTexts[] = {
+    {EBioImportFieldLook::Dates, EBioImportColKind::DateOfBirth, NoHeading, "dates",
+     "its heading names no birth, so no births were taken from it"},
+    {EBioImportFieldLook::SexWords, EBioImportColKind::Sex, NoHeading, "sex words",
+     "its heading names no sex, so no sexes were taken from it"},
+    // A grandparent's column names rows that the pedigree reaches through the parents.
+    {EBioImportFieldLook::RowIds, std::nullopt, BioImportHeadingNamesAGrandparent, "IDs of rows",
+     "its heading names no sire or dam, so the rows that it names were not taken as parents"},
+};
+
+const SLookText& TextOf(EBioImportFieldLook look)
+{
+    return *std::ranges::find(kLookTexts, look, &SLookText::look);
+}
+
+/// The columns of a kind, by what they became.
+struct SBecame
+{
+    QStringList columns;
+    QString as;
+};
+
+QString Became(const SBecame& became)
+{
+    return BioImportListed(became.columns) + ' ' + became.as;
+}
+
+} // namespace
+
+QString BioImportColumnsAccount(const CBioImportCols& cols, const QStringList& headers)
+{
+    QStringList pedigree;
+    SBecame fields{{}, "kept as fields"};
+    SBecame leftOut{{}, "left out"};
+    const qsizetype columns = headers.isEmpty() ? cols.columns.size() : std::min(cols.columns.size(), headers.size());
+    for (qsizetype position = 0; position < columns; ++position) {
+        const QString name = BioImportQuotedColumnName(headers, position);
+        switch (const EBioImportColKind kind = cols.columns[position].kind) {
+        case EBioImportColKind::UserField: fields.columns << name; break;
+        case EBioImportColKind::Ignore: leftOut.columns << name; break;
+        default: pedigree << CmnFill("%1 as the %2", name, BioImportColKindText(kind)); break;
+        }
+    }
+    if (fields.columns.size() == 1)
+        fields.as = "kept as a field";
+    QStringList parts{BioImportListed(pedigree)};
+    for (const SBecame& became : {fields, leftOut}) {
+        if (!became.columns.isEmpty())
+            parts << Became(became);
+    }
+    return "The columns were read as: " + parts.join("; ") + '.';
+}
+
+QStringList BioImportFieldLookTexts(const QList<SBioImportFieldLook>& looks, const CBioImportCols& cols,
+                                    const QStringList& headers)
+{
+    QStringList texts;
+    for (const SBioImportFieldLook& look : looks) {
+        const SLookText& text = TextOf(look.look);
+        if ((text.takenBy && cols.Find(*text.takenBy)) || text.rightlyAField(headers.value(look.position)))
+            continue;
+        texts << CmnFill("%1 was kept as a field, though %2 of its %3 filled cells are %4: %5.",
+                         BioImportQuotedColumnName(headers, look.position), CmnThousandsText64(look.cells),
+                         CmnThousandsText64(look.filled), text.cells, text.notTaken);
+    }
+    return texts;
+}

@@ -1,0 +1,73 @@
+#include "tableimport/decide/record/fieldlooks.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+/// The looks of the fourth column, a user field, of rows "A1,,,cell" and on, one for each cell.
+QList<SBioImportFieldLook> LooksOfCells(const QStringList& cells, const QString& columns = "0;1:1,1,;2:2,1,;3:3,1,;"
+                                                                                           "4:12,1,Field")
+{
+    CBioImportCols cols;
+    cols.FromString(columns);
+    CBioImportFieldLooks looks(cols);
+    for (qsizetype row = 0; row < cells.size(); ++row)
+        looks.Add({QString("A%1").arg(row + 1), {}, {}, cells[row]});
+    return looks.Looks(cols);
+}
+
+/// `count` copies of the cell, numbered by %1 where it has it.
+QStringList Cells(qsizetype count, const QString& cell)
+{
+    QStringList cells;
+    for (qsizetype i = 1; i <= count; ++i)
+        cells << (cell.contains("%1") ? cell.arg(i) : cell);
+    return cells;
+}
+
+} // namespace
+
+TEST(FieldLooks, NearlyEveryFilledCell_ShowsTheLook_AndTheCountsAreOfTheFilledCells)
+{
+    using enum EBioImportFieldLook;
+    const struct
+    {
+        const char* what;
+        QStringList cells;
+        QList<SBioImportFieldLook> looks;
+    } cases[] = {
+        {"dates, with empty cells between",
+         Cells(20, "2019-03-%1") + Cells(5, "") + QStringList{"2019-04-01"},
+         {{3, Dates, 21, 21}}},
+        {"dates with one slip in twenty", Cells(19, "2019-04-%1") + QStringList{"unknown"}, {{3, Dates, 19, 20}}},
+        {"dates with years among them", Cells(18, "2019-03-%1") + QStringList{"1998", "1999"}, {{3, Dates, 18, 20}}},
+        {"half dates and half words", Cells(10, "2019-03-%1") + Cells(10, "weaned late"), {}},
+        {"years alone", Cells(20, "19%1"), {}},
+        {"sex words and letters", Cells(8, "Male") + Cells(8, "Hen") + Cells(4, "f"), {{3, SexWords, 20, 20}}},
+        {"the IDs of other rows", QStringList{"", ""} + Cells(18, "A%1"), {{3, RowIds, 18, 18}}},
+        {"the rows' own IDs, as a copy of the ID column", Cells(20, "A%1"), {}},
+        {"numbers that happen to be IDs", Cells(20, "%1"), {}},
+        {"notes", Cells(20, "Shown at Crufts %1"), {}},
+        {"too few cells to tell", Cells(2, "2019-03-%1"), {}},
+        // The hard case far past the first rows: a column empty for 400 rows, then dates.
+        {"dates only far down", Cells(400, "") + Cells(30, "2019-03-%1"), {{3, Dates, 30, 30}}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(LooksOfCells(c.cells), c.looks) << c.what;
+}
+
+TEST(FieldLooks, OnlyTheColumnsKeptAsFields_AreLookedAt)
+{
+    // The same dates as the Date of Birth show nothing.
+    EXPECT_EQ(LooksOfCells(Cells(20, "2019-03-%1"), "0;1:1,1,;2:2,1,;3:3,1,;4:5,2,"), QList<SBioImportFieldLook>());
+    // A column watched as a field and then made another kind is no field's look.
+    CBioImportCols field;
+    field.FromString("0;1:1,1,;2:2,1,;3:3,1,;4:12,1,Born");
+    CBioImportCols births;
+    births.FromString("0;1:1,1,;2:2,1,;3:3,1,;4:5,2,");
+    CBioImportFieldLooks looks(field);
+    for (const QString& cell : Cells(20, "2019-03-%1"))
+        looks.Add({"A", {}, {}, cell});
+    EXPECT_EQ(looks.Looks(births), QList<SBioImportFieldLook>());
+    EXPECT_EQ(looks.Looks(field).size(), 1);
+}
