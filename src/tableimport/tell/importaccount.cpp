@@ -19,6 +19,8 @@ struct SLookText
     bool (*rightlyAField)(const QString& heading);
     const char* cells;
     const char* notTaken;
+    /// Where the heading names a parent, but not as the sire's or the dam's column, as "Dam's Dam" does.
+    const char* notTakenBeside = nullptr;
 };
 
 bool NoHeading(const QString&)
@@ -33,7 +35,9 @@ constexpr SLookText kLookTexts[] = {
      "its heading names no sex, so no sexes were taken from it"},
     // A grandparent's column names rows that the pedigree reaches through the parents.
     {EBioImportFieldLook::RowIds, std::nullopt, BioImportHeadingNamesAGrandparent, "IDs of rows",
-     "its heading names no sire or dam, so the rows that it names were not taken as parents"},
+     "its heading names no sire or dam, so the rows that it names were not taken as parents",
+     "its heading names another relative than the sire or the dam, so the rows that it names were not taken as "
+     "parents"},
 };
 
 const SLookText& TextOf(EBioImportFieldLook look)
@@ -87,9 +91,12 @@ QStringList BioImportFieldLookTexts(const QList<SBioImportFieldLook>& looks, con
         const SLookText& text = TextOf(look.look);
         if ((text.takenBy && cols.Find(*text.takenBy)) || text.rightlyAField(headers.value(look.position)))
             continue;
+        const QString heading = headers.value(look.position);
+        const bool namesAParent = BioImportHeaderHoldsSireWord(heading) || BioImportHeaderHoldsDamWord(heading);
+        const char* why = text.notTakenBeside && namesAParent ? text.notTakenBeside : text.notTaken;
         texts << CmnFill("%1 was kept as a field, though %2 of its %3 filled cells are %4: %5.",
                          BioImportQuotedColumnName(headers, look.position), CmnThousandsText64(look.cells),
-                         CmnThousandsText64(look.filled), text.cells, text.notTaken);
+                         CmnThousandsText64(look.filled), text.cells, why);
     }
     return texts;
 }
