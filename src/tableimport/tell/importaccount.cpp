@@ -38,6 +38,9 @@ constexpr SLookText kLookTexts[] = {
      "its heading names no sire or dam, so the rows that it names were not taken as parents",
      "its heading names another relative than the sire or the dam, so the rows that it names were not taken as "
      "parents"},
+    {EBioImportFieldLook::MissingWords, std::nullopt, NoHeading, "",
+     "'%3', which databases and statistics packages write for a missing value, stands in %1 of its %2 filled cells "
+     "and was kept as that text"},
 };
 
 const SLookText& TextOf(EBioImportFieldLook look)
@@ -94,9 +97,14 @@ QStringList BioImportFieldLookTexts(const QList<SBioImportFieldLook>& looks, con
         const QString heading = headers.value(look.position);
         const bool namesAParent = BioImportHeaderHoldsSireWord(heading) || BioImportHeaderHoldsDamWord(heading);
         const char* why = text.notTakenBeside && namesAParent ? text.notTakenBeside : text.notTaken;
-        texts << CmnFill("%1 was kept as a field, though %2 of its %3 filled cells are %4: %5.",
-                         BioImportQuotedColumnName(headers, look.position), CmnThousandsText64(look.cells),
-                         CmnThousandsText64(look.filled), text.cells, why);
+        const QString column = BioImportQuotedColumnName(headers, look.position);
+        const QString cells = CmnThousandsText64(look.cells);
+        const QString filled = CmnThousandsText64(look.filled);
+        if (look.look == EBioImportFieldLook::MissingWords)
+            texts << CmnFill("%1 was kept as a field: ", column) + CmnFill(why, cells, filled, look.example) + '.';
+        else
+            texts << CmnFill("%1 was kept as a field, though %2 of its %3 filled cells are %4: %5.", column, cells,
+                             filled, text.cells, why);
     }
     return texts;
 }

@@ -28,6 +28,14 @@ bool IsNumber(QStringView cell)
     return number;
 }
 
+/// As databases, spreadsheets and statistics packages write a missing value, in upper case. The null marker of a
+/// database is an empty cell already.
+bool IsMissingWord(const QString& upper)
+{
+    static const QSet<QString> kWords = {"NA", "N/A", "#N/A", "NULL", "NAN", "NONE"};
+    return kWords.contains(upper);
+}
+
 bool NearlyAll(qint64 cells, qint64 of)
 {
     return cells * 100 >= of * kNearlyAllPercent;
@@ -59,6 +67,8 @@ void CBioImportFieldLooks::Add(const QStringList& row)
         ++column.filled;
         for (const EBioImportFieldLook look : kLooks)
             Count(column, look, cell);
+        if (IsMissingWord(cell.toUpper()) && column.missingWords++ == 0)
+            column.firstMissingWord = cell;
     }
 }
 
@@ -93,7 +103,8 @@ bool CBioImportFieldLooks::Shows(EBioImportFieldLook look, const QString& cell) 
         const QString upper = cell.toUpper();
         return upper == u"M" || upper == u"F" || BioImportSexOfWord(upper) != EBioSex::Unknown;
     }
-    case EBioImportFieldLook::RowIds: break;
+    case EBioImportFieldLook::RowIds:
+    case EBioImportFieldLook::MissingWords: break;
     }
     return false;
 }
@@ -120,6 +131,10 @@ QList<SBioImportFieldLook> CBioImportFieldLooks::Looks(const CBioImportCols& col
             if (!count.dropped && cells >= kFewestCells && NearlyAll(cells, column.filled) && !ownIds)
                 looks.append({column.position, look, cells, column.filled});
         }
+        // A field of another type than text does not keep them, and tells them as values not converted.
+        if (column.missingWords > 0 && cols.columns[column.position].dataType == EBioImportColDataType::Text)
+            looks.append({column.position, EBioImportFieldLook::MissingWords, column.missingWords, column.filled,
+                          column.firstMissingWord});
     }
     return looks;
 }

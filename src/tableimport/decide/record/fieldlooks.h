@@ -9,11 +9,14 @@
 
 #include <optional>
 
-/// What nearly every filled cell of a column shows.
+/// What nearly every filled cell of a column shows, or some of its cells hold.
 enum class EBioImportFieldLook : quint8 {
     Dates,    ///< Dates, as births are written.
     SexWords, ///< Words of the sexes.
     RowIds,   ///< The IDs of rows, as parents are written.
+    /// Unlike the others, some cells alone: the words that databases and statistics packages write for a missing
+    /// value, such as NA or NULL, which a field keeps as text.
+    MissingWords,
 };
 
 /// A column that shows a look, with the cells that show it of those filled.
@@ -25,6 +28,7 @@ struct SBioImportFieldLook
     EBioImportFieldLook look = EBioImportFieldLook::Dates;
     qint64 cells = 0;
     qint64 filled = 0;
+    QString example; ///< Of the missing words, the first.
 };
 
 /// Counts, over the rows of a table, the cells of each column kept as a user field that show a look of
@@ -51,8 +55,10 @@ private:
     {
         qsizetype position = -1;
         qint64 filled = 0;
-        SCount counts[3];
+        SCount counts[3];            ///< Of the looks that nearly every cell shows, Dates to RowIds.
         QHash<QString, qint64> keys; ///< In upper case, while the IDs of rows are looked for.
+        qint64 missingWords = 0;
+        QString firstMissingWord;
     };
 
     bool Shows(EBioImportFieldLook look, const QString& cell) const;

@@ -48,6 +48,9 @@ TEST(FieldLooks, NearlyEveryFilledCell_ShowsTheLook_AndTheCountsAreOfTheFilledCe
         {"the rows' own IDs, as a copy of the ID column", Cells(20, "A%1"), {}},
         {"numbers that happen to be IDs", Cells(20, "%1"), {}},
         {"notes", Cells(20, "Shown at Crufts %1"), {}},
+        {"a database's words for a missing value",
+         Cells(3, "NA") + Cells(7, "black") + QStringList{"null"},
+         {{3, MissingWords, 4, 11, "NA"}}},
         {"too few cells to tell", Cells(2, "2019-03-%1"), {}},
         // The hard case far past the first rows: a column empty for 400 rows, then dates.
         {"dates only far down", Cells(400, "") + Cells(30, "2019-03-%1"), {{3, Dates, 30, 30}}},
