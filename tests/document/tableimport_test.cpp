@@ -1021,12 +1021,18 @@ TEST_F(DocumentTableImport, TheAccount_TellsEachColumn_AndTheFieldsThatReadAsPed
                  QByteArray::number(2000 + row % 20) + "-05-1" + QByteArray::number(row % 10) + "," + keptWith +
                  ",kept " + QByteArray::number(row) + " at home\n";
     }
-    const QString notes = ImportNotingThePage(table);
+    QString notes;
+    Import(table, [&notes](QWizard& wizard) {
+        GoToLastPage(wizard);
+        notes = ColumnsNotes(wizard);
+        Snapshot(wizard, "import-columns-fields-that-read-as-pedigree-columns");
+        Finish(wizard);
+    });
     ASSERT_TRUE(opened.document) << qPrintable(opened.error);
-    const QStringList told = {"'Weaned' was kept as a field, though 400 of its 400 filled cells are dates: its heading "
-                              "names no birth, so no births were taken from it.",
-                              "'Kept With' was kept as a field, though 150 of its 150 filled cells are IDs of rows: "
-                              "its heading names no sire or dam, so the rows that it names were not taken as parents."};
+    const QStringList told = {"'Weaned' stays a field, though 400 of its 400 filled cells are dates: its heading "
+                              "names no birth, so it gives no births.",
+                              "'Kept With' stays a field, though 150 of its 150 filled cells are IDs of rows: "
+                              "its heading names no sire or dam, so the rows that it names are no parents."};
     for (const QString& text : told) {
         EXPECT_TRUE(notes.contains(text)) << qPrintable(notes);
         EXPECT_TRUE(opened.messages.contains(text)) << qPrintable(opened.messages.join('\n'));

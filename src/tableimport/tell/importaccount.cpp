@@ -30,17 +30,16 @@ bool NoHeading(const QString&)
 
 constexpr SLookText kLookTexts[] = {
     {EBioImportFieldLook::Dates, EBioImportColKind::DateOfBirth, NoHeading, "dates",
-     "its heading names no birth, so no births were taken from it"},
+     "its heading names no birth, so it gives no births"},
     {EBioImportFieldLook::SexWords, EBioImportColKind::Sex, NoHeading, "sex words",
-     "its heading names no sex, so no sexes were taken from it"},
+     "its heading names no sex, so it gives no sexes"},
     // A grandparent's column names rows that the pedigree reaches through the parents.
     {EBioImportFieldLook::RowIds, std::nullopt, BioImportHeadingNamesAGrandparent, "IDs of rows",
-     "its heading names no sire or dam, so the rows that it names were not taken as parents",
-     "its heading names another relative than the sire or the dam, so the rows that it names were not taken as "
-     "parents"},
+     "its heading names no sire or dam, so the rows that it names are no parents",
+     "its heading names another relative than the sire or the dam, so the rows that it names are no parents"},
     {EBioImportFieldLook::MissingWords, std::nullopt, NoHeading, "",
      "'%3', which databases and statistics packages write for a missing value, stands in %1 of its %2 filled cells "
-     "and was kept as that text"},
+     "and stays that text"},
 };
 
 const SLookText& TextOf(EBioImportFieldLook look)
@@ -101,10 +100,10 @@ QStringList BioImportFieldLookTexts(const QList<SBioImportFieldLook>& looks, con
         const QString cells = CmnThousandsText64(look.cells);
         const QString filled = CmnThousandsText64(look.filled);
         if (look.look == EBioImportFieldLook::MissingWords)
-            texts << CmnFill("%1 was kept as a field: ", column) + CmnFill(why, cells, filled, look.example) + '.';
+            texts << CmnFill("%1 stays a field: ", column) + CmnFill(why, cells, filled, look.example) + '.';
         else
-            texts << CmnFill("%1 was kept as a field, though %2 of its %3 filled cells are %4: %5.", column, cells,
-                             filled, text.cells, why);
+            texts << CmnFill("%1 stays a field, though %2 of its %3 filled cells are %4: %5.", column, cells, filled,
+                             text.cells, why);
     }
     return texts;
 }

@@ -12,7 +12,7 @@
 QString BioImportColumnsAccount(const CBioImportCols& cols, const QStringList& headers);
 
 /// Of each column kept as a field that nearly all of its cells show to be a pedigree column, why it was not taken:
-/// "'Hatch Date' was kept as a field, though 98 of its 100 filled cells are dates: its heading names no birth, so no
-/// births were taken from it."
+/// "'Hatch Date' stays a field, though 98 of its 100 filled cells are dates: its heading names no birth, so it gives
+/// no births." The same texts stand on the Columns page before the import and in the messages after it.
 QStringList BioImportFieldLookTexts(const QList<SBioImportFieldLook>& looks, const CBioImportCols& cols,
                                     const QStringList& headers);

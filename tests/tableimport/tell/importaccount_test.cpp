@@ -47,17 +47,17 @@ TEST(ImportAccount, AFieldThatReadsAsAPedigreeColumn_IsToldWithWhy_UnlessAnother
                                               {5, RowIds, 1200, 1210}, {6, RowIds, 50, 50},
                                               {7, RowIds, 60, 60},     {3, MissingWords, 1, 300, "NULL"}};
     EXPECT_EQ(BioImportFieldLookTexts(looks, cols, headers),
-              QStringList({"'Weaned' was kept as a field, though 298 of its 300 filled cells are dates: its heading "
-                           "names no birth, so no births were taken from it.",
-                           "'Q5' was kept as a field, though 40 of its 41 filled cells are sex words: its heading "
-                           "names no sex, so no sexes were taken from it.",
-                           "'Kept With' was kept as a field, though 1,200 of its 1,210 filled cells are IDs of rows: "
-                           "its heading names no sire or dam, so the rows that it names were not taken as parents.",
-                           "'Foster Dam' was kept as a field, though 50 of its 50 filled cells are IDs of rows: its "
-                           "heading names another relative than the sire or the dam, so the rows that it names were "
-                           "not taken as parents.",
-                           "'Weaned' was kept as a field: 'NULL', which databases and statistics packages write for a "
-                           "missing value, stands in 1 of its 300 filled cells and was kept as that text."}));
+              QStringList({"'Weaned' stays a field, though 298 of its 300 filled cells are dates: its heading "
+                           "names no birth, so it gives no births.",
+                           "'Q5' stays a field, though 40 of its 41 filled cells are sex words: its heading "
+                           "names no sex, so it gives no sexes.",
+                           "'Kept With' stays a field, though 1,200 of its 1,210 filled cells are IDs of rows: "
+                           "its heading names no sire or dam, so the rows that it names are no parents.",
+                           "'Foster Dam' stays a field, though 50 of its 50 filled cells are IDs of rows: its "
+                           "heading names another relative than the sire or the dam, so the rows that it names are no "
+                           "parents.",
+                           "'Weaned' stays a field: 'NULL', which databases and statistics packages write for a "
+                           "missing value, stands in 1 of its 300 filled cells and stays that text."}));
     // A grandparent's column, 'Dam's Sire', names rows that the pedigree reaches through the parents, and is not told.
     // Where the table has births and sexes, the dates and the words of a field lose nothing.
     const CBioImportCols withBoth = Cols("0;1:1,1,;2:2,1,;3:3,1,;4:12,1,Weaned;5:12,1,Q5;6:5,2,;7:4,1,");
