@@ -291,8 +291,8 @@ private:
     qsizetype m_cellsToldWithBlocks = 0;
     CBioImportFooterRows::SRow m_rowsEnd; ///< The labels above the lines left out; line 0 for none.
     QList<int> m_linesWithCellsBeyondTheColumns;
-    CBioImportFieldLooks m_fieldLooks{m_cols};
-    QList<int> m_ownParentLines;      ///< Of rows that name their own animal as its sire or dam.
+    std::optional<CBioImportFieldLooks> m_fieldLooks; ///< Made at the first row.
+    QList<int> m_ownParentLines;                      ///< Of rows that name their own animal as its sire or dam.
     QList<int> m_filledLitterLines;   ///< Of rows given the sire, the dam and the birth of their litter's first row.
     QList<int> m_unfilledLitterLines; ///< Of rows that may be of a litter above them, which no column shows.
     /// The cells of the Sex column that name no sex, by the line of their row.
@@ -354,7 +354,8 @@ QString CTableImporter::Run(CCmnTextFileReader& reader, const CCmnCSVFormat& for
     ReportTooLongCells();
     const QStringList settledDates = SettleDates();
     ReportUnconvertedCells();
-    m_messages << BioImportFieldLookTexts(m_fieldLooks.Looks(m_cols), m_cols, m_header);
+    if (m_fieldLooks)
+        m_messages << BioImportFieldLookTexts(m_fieldLooks->Looks(m_cols), m_cols, m_header);
     ReportDatesOutsideTheirEra();
     ReportUnknownParentWords();
     ReportDatesInOtherForms();
@@ -429,7 +430,9 @@ void CTableImporter::AddIdShape(CBioImportIdShapes& shapes, const QStringList& c
 void CTableImporter::ReadRow(const CBioImportRowReader& rowReader, int lineNumber, const QStringList& cells)
 {
     m_loneLines.Add(lineNumber, cells);
-    m_fieldLooks.Add(cells);
+    if (!m_fieldLooks)
+        m_fieldLooks.emplace(m_cols, m_header); // the header line, where there is one, comes before the rows
+    m_fieldLooks->Add(cells);
     QList<SBioImportDateInOtherForm> otherForms;
     m_rows.push_back(rowReader.Read(lineNumber, cells, otherForms));
     for (const auto& [position, form] : std::as_const(otherForms)) {

@@ -34,12 +34,16 @@ constexpr SLookText kLookTexts[] = {
     {EBioImportFieldLook::SexWords, EBioImportColKind::Sex, NoHeading, "sex words",
      "its heading names no sex, so it gives no sexes"},
     // A grandparent's column names rows that the pedigree reaches through the parents.
-    {EBioImportFieldLook::RowIds, std::nullopt, BioImportHeadingNamesAGrandparent, "IDs of rows",
+    {EBioImportFieldLook::RowIds, std::nullopt, BioImportFieldNamesAGrandparent, "IDs of rows",
      "its heading names no sire or dam, so the rows that it names are no parents",
      "its heading names another relative than the sire or the dam, so the rows that it names are no parents"},
+    // These two tell some cells of a column, %1 of its %2 filled cells, the first being %3.
     {EBioImportFieldLook::MissingWords, std::nullopt, NoHeading, "",
      "'%3', which databases and statistics packages write for a missing value, stands in %1 of its %2 filled cells "
      "and stays that text"},
+    {EBioImportFieldLook::GrandparentsWithoutRows, std::nullopt, NoHeading, "",
+     "its heading names a grandparent, and %1 of the animals that it names have no row, such as '%3', so no animal "
+     "was made for them"},
 };
 
 const SLookText& TextOf(EBioImportFieldLook look)
@@ -99,7 +103,7 @@ QStringList BioImportFieldLookTexts(const QList<SBioImportFieldLook>& looks, con
         const QString column = BioImportQuotedColumnName(headers, look.position);
         const QString cells = CmnThousandsText64(look.cells);
         const QString filled = CmnThousandsText64(look.filled);
-        if (look.look == EBioImportFieldLook::MissingWords)
+        if (!*text.cells)
             texts << CmnFill("%1 stays a field: ", column) + CmnFill(why, cells, filled, look.example) + '.';
         else
             texts << CmnFill("%1 stays a field, though %2 of its %3 filled cells are %4: %5.", column, cells, filled,

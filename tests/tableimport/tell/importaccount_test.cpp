@@ -43,9 +43,13 @@ TEST(ImportAccount, AFieldThatReadsAsAPedigreeColumn_IsToldWithWhy_UnlessAnother
     const QStringList headers = QString("ID,Sire,Dam,Weaned,Q5,Kept With,Foster Dam,Dam's Sire").split(',');
     const CBioImportCols cols =
         Cols("0;1:1,1,;2:2,1,;3:3,1,;4:12,1,Weaned;5:12,1,Q5;6:12,1,Kept With;7:12,1,FD;8:12,1,DS");
-    const QList<SBioImportFieldLook> looks = {{3, Dates, 298, 300},    {4, SexWords, 40, 41},
-                                              {5, RowIds, 1200, 1210}, {6, RowIds, 50, 50},
-                                              {7, RowIds, 60, 60},     {3, MissingWords, 1, 300, "NULL"}};
+    const QList<SBioImportFieldLook> looks = {{3, Dates, 298, 300},
+                                              {4, SexWords, 40, 41},
+                                              {5, RowIds, 1200, 1210},
+                                              {6, RowIds, 50, 50},
+                                              {7, RowIds, 60, 60},
+                                              {3, MissingWords, 1, 300, "NULL"},
+                                              {7, GrandparentsWithoutRows, 12, 60, "Rex"}};
     EXPECT_EQ(BioImportFieldLookTexts(looks, cols, headers),
               QStringList({"'Weaned' stays a field, though 298 of its 300 filled cells are dates: its heading "
                            "names no birth, so it gives no births.",
@@ -57,7 +61,9 @@ TEST(ImportAccount, AFieldThatReadsAsAPedigreeColumn_IsToldWithWhy_UnlessAnother
                            "heading names another relative than the sire or the dam, so the rows that it names are no "
                            "parents.",
                            "'Weaned' stays a field: 'NULL', which databases and statistics packages write for a "
-                           "missing value, stands in 1 of its 300 filled cells and stays that text."}));
+                           "missing value, stands in 1 of its 300 filled cells and stays that text.",
+                           "'Dam's Sire' stays a field: its heading names a grandparent, and 12 of the animals that it "
+                           "names have no row, such as 'Rex', so no animal was made for them."}));
     // A grandparent's column, 'Dam's Sire', names rows that the pedigree reaches through the parents, and is not told.
     // Where the table has births and sexes, the dates and the words of a field lose nothing.
     const CBioImportCols withBoth = Cols("0;1:1,1,;2:2,1,;3:3,1,;4:12,1,Weaned;5:12,1,Q5;6:5,2,;7:4,1,");

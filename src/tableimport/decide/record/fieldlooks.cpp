@@ -1,7 +1,12 @@
 #include "tableimport/decide/record/fieldlooks.h"
 
 #include "foundation/textfiles/csvcell.h"
+#include "tableimport/words/headerwords.h"
 #include "tableimport/words/vocabulary.h"
+
+#include <QRegularExpression>
+
+#include <limits>
 
 #include <ranges>
 
@@ -43,17 +48,45 @@ bool NearlyAll(qint64 cells, qint64 of)
 
 } // namespace
 
-CBioImportFieldLooks::CBioImportFieldLooks(const CBioImportCols& cols)
+namespace {
+
+/// In upper case.
+QStringList WordsOf(const QString& heading)
+{
+    static const QRegularExpression kBetweenWords(R"([^\p{L}]+)");
+    return heading.toUpper().split(kBetweenWords, Qt::SkipEmptyParts);
+}
+
+/// Of a grandparent's column, which names it beside the rows' IDs, and so names no row whether it has one or not.
+bool HoldsANameWord(const QString& heading)
+{
+    return std::ranges::any_of(WordsOf(heading),
+                               [](const QString& word) { return BioImportIsWordOf(word, EBioImportConcept::Name); });
+}
+
+} // namespace
+
+bool BioImportFieldNamesAGrandparent(const QString& heading)
+{
+    return BioImportHeadingNamesAGrandparent(heading) ||
+           std::ranges::count_if(WordsOf(heading), [](const QString& word) { return BioImportIsParentWord(word); }) >=
+               2;
+}
+
+CBioImportFieldLooks::CBioImportFieldLooks(const CBioImportCols& cols, const QStringList& headers)
     : m_idPosition(cols.Position(EBioImportColKind::AnimalId)), m_dates(cols.dateformat)
 {
     for (qsizetype position = 0; position < cols.columns.size(); ++position) {
+        const QString heading = CmnCSVCellText(headers.value(position));
+        const bool grandparent = BioImportFieldNamesAGrandparent(heading) && !HoldsANameWord(heading);
         if (cols.columns[position].kind == EBioImportColKind::UserField)
-            m_columns.append(SColumn{.position = position});
+            m_columns.append(SColumn{.position = position, .grandparent = grandparent});
     }
 }
 
 void CBioImportFieldLooks::Add(const QStringList& row)
 {
+    ++m_rows;
     const bool idsWanted = std::ranges::any_of(
         m_columns, [](const SColumn& column) { return !column.counts[int(EBioImportFieldLook::RowIds)].dropped; });
     if (!idsWanted)
@@ -81,8 +114,8 @@ void CBioImportFieldLooks::Count(SColumn& column, EBioImportFieldLook look, cons
         // Whether a key names a row is known only once every row is read.
         if (cell.size() > kLongestId)
             count.dropped = true;
-        else if (!IsNumber(cell))
-            ++column.keys[cell.toUpper()];
+        else if (column.grandparent || !IsNumber(cell))
+            AddKey(column, cell);
     } else if (Shows(look, cell)) {
         ++count.cells;
     } else if (look != EBioImportFieldLook::Dates || !IsWholeNumber(cell)) {
@@ -104,16 +137,40 @@ bool CBioImportFieldLooks::Shows(EBioImportFieldLook look, const QString& cell) 
         return upper == u"M" || upper == u"F" || BioImportSexOfWord(upper) != EBioSex::Unknown;
     }
     case EBioImportFieldLook::RowIds:
-    case EBioImportFieldLook::MissingWords: break;
+    case EBioImportFieldLook::MissingWords:
+    case EBioImportFieldLook::GrandparentsWithoutRows: break;
     }
     return false;
+}
+
+void CBioImportFieldLooks::AddKey(SColumn& column, const QString& cell) const
+{
+    SKey& key = column.keys[cell.toUpper()];
+    if (key.cells++ == 0)
+        key = {1, m_rows, cell};
+}
+
+std::optional<SBioImportFieldLook> CBioImportFieldLooks::GrandparentsWithoutRows(const SColumn& column) const
+{
+    if (!column.grandparent || column.counts[int(EBioImportFieldLook::RowIds)].dropped)
+        return std::nullopt;
+    SBioImportFieldLook look{column.position, EBioImportFieldLook::GrandparentsWithoutRows, 0, column.filled, {}};
+    qint64 firstRow = std::numeric_limits<qint64>::max();
+    for (const auto& [upper, key] : column.keys.asKeyValueRange()) {
+        if (m_ids.contains(upper))
+            continue;
+        ++look.cells;
+        if (key.firstRow < firstRow)
+            std::tie(firstRow, look.example) = std::pair(key.firstRow, key.written);
+    }
+    return look.cells > 0 ? std::optional(look) : std::nullopt;
 }
 
 qint64 CBioImportFieldLooks::CellsNamingRows(const SColumn& column) const
 {
     qint64 cells = 0;
     for (const auto& [key, count] : column.keys.asKeyValueRange())
-        cells += m_ids.contains(key) ? count : 0;
+        cells += m_ids.contains(key) ? count.cells : 0;
     return cells;
 }
 
@@ -135,6 +192,8 @@ QList<SBioImportFieldLook> CBioImportFieldLooks::Looks(const CBioImportCols& col
         if (column.missingWords > 0 && cols.columns[column.position].dataType == EBioImportColDataType::Text)
             looks.append({column.position, EBioImportFieldLook::MissingWords, column.missingWords, column.filled,
                           column.firstMissingWord});
+        if (const std::optional<SBioImportFieldLook> grandparents = GrandparentsWithoutRows(column))
+            looks.append(*grandparents);
     }
     return looks;
 }

@@ -17,6 +17,9 @@ enum class EBioImportFieldLook : quint8 {
     /// Unlike the others, some cells alone: the words that databases and statistics packages write for a missing
     /// value, such as NA or NULL, which a field keeps as text.
     MissingWords,
+    /// Of a column headed as a grandparent's, the different animals that it names and no row has, which the import
+    /// does not make.
+    GrandparentsWithoutRows,
 };
 
 /// A column that shows a look, with the cells that show it of those filled.
@@ -28,8 +31,12 @@ struct SBioImportFieldLook
     EBioImportFieldLook look = EBioImportFieldLook::Dates;
     qint64 cells = 0;
     qint64 filled = 0;
-    QString example; ///< Of the missing words, the first.
+    QString example; ///< Of the missing words or the grandparents without rows, the first.
 };
+
+/// The heading names a grandparent: it holds the sire's and the dam's words, as "Dam's Sire", or one of them twice, as
+/// "Sire of Sire" or "sire_sire_id".
+bool BioImportFieldNamesAGrandparent(const QString& heading);
 
 /// Counts, over the rows of a table, the cells of each column kept as a user field that show a look of
 /// EBioImportFieldLook. A look that too many cells of a column lack is no longer looked for there, so that a column of
@@ -37,7 +44,8 @@ struct SBioImportFieldLook
 class CBioImportFieldLooks
 {
 public:
-    explicit CBioImportFieldLooks(const CBioImportCols& cols);
+    /// The headers tell the columns of grandparents, whose numbers are IDs too.
+    explicit CBioImportFieldLooks(const CBioImportCols& cols, const QStringList& headers = {});
 
     void Add(const QStringList& row);
     /// Of the columns that `cols` keeps as user fields, each look that nearly every filled cell shows, in the order of
@@ -51,22 +59,34 @@ private:
         qint64 misses = 0;
         bool dropped = false;
     };
+    /// A cell as the column writes it first, and the number of its cells.
+    struct SKey
+    {
+        qint64 cells = 0;
+        qint64 firstRow = 0;
+        QString written;
+    };
     struct SColumn
     {
         qsizetype position = -1;
+        bool grandparent = false;
         qint64 filled = 0;
-        SCount counts[3];            ///< Of the looks that nearly every cell shows, Dates to RowIds.
-        QHash<QString, qint64> keys; ///< In upper case, while the IDs of rows are looked for.
+        SCount counts[3];          ///< Of the looks that nearly every cell shows, Dates to RowIds.
+        QHash<QString, SKey> keys; ///< In upper case, while the IDs of rows are looked for.
         qint64 missingWords = 0;
         QString firstMissingWord;
     };
 
     bool Shows(EBioImportFieldLook look, const QString& cell) const;
     void Count(SColumn& column, EBioImportFieldLook look, const QString& cell);
+    void AddKey(SColumn& column, const QString& cell) const;
     qint64 CellsNamingRows(const SColumn& column) const;
+    /// Of a grandparents' column, the different cells that name no row, and the first of them.
+    std::optional<SBioImportFieldLook> GrandparentsWithoutRows(const SColumn& column) const;
 
     QList<SColumn> m_columns;
     qsizetype m_idPosition = -1;
     QSet<QString> m_ids; ///< Of the rows, in upper case, while a column looks for them.
     CBioImportDateReader m_dates;
+    qint64 m_rows = 0;
 };

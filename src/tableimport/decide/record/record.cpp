@@ -90,7 +90,7 @@ void CBioImportDecider::TakeTheLabelsOfBlocks()
 CBioImportColsSurvey CBioImportDecider::Survey(const CBioImportCols& start, const CBioImportCols* settleBy)
 {
     CBioImportColsSurvey surveyed(start, m_headers, m_dump);
-    CBioImportFieldLooks& looks = m_fieldLooks.emplace(start);
+    CBioImportFieldLooks& looks = m_fieldLooks.emplace(start, m_headers);
     if (settleBy)
         surveyed.SettleBy(*settleBy);
     SBioImportTableSize& size = m_record.size;

@@ -74,3 +74,29 @@ TEST(FieldLooks, OnlyTheColumnsKeptAsFields_AreLookedAt)
     EXPECT_EQ(looks.Looks(births), QList<SBioImportFieldLook>());
     EXPECT_EQ(looks.Looks(field).size(), 1);
 }
+
+TEST(FieldLooks, AGrandparentsColumn_CountsTheAnimalsThatItNamesWithoutRows_AlsoByNumbers)
+{
+    using enum EBioImportFieldLook;
+    CBioImportCols cols;
+    cols.FromString("0;1:1,1,;2:2,1,;3:3,1,;4:12,1,Sire's Sire");
+    const QStringList headers = QString("ID,Sire,Dam,Sire's Sire").split(',');
+    const struct
+    {
+        QStringList ids;
+        QStringList grandsires;
+        QList<SBioImportFieldLook> looks;
+    } cases[] = {
+        // Two grandsires without rows, the first written as 'g7' and named again as 'G7'.
+        {Cells(6, "A%1"), {"", "A1", "g7", "A2", "G7", "x9"}, {{3, GrandparentsWithoutRows, 2, 5, "g7"}}},
+        // Numbers are the IDs of a numbered herd here, where a field of numbers elsewhere names rows by chance.
+        {Cells(6, "%1"), {"", "1", "1", "2", "5118", "5118"}, {{3, GrandparentsWithoutRows, 1, 5, "5118"}}},
+        {Cells(6, "A%1"), {"", "A1", "A1", "A2", "A3", ""}, {{3, RowIds, 4, 4}}},
+    };
+    for (const auto& c : cases) {
+        CBioImportFieldLooks looks(cols, headers);
+        for (qsizetype row = 0; row < c.ids.size(); ++row)
+            looks.Add({c.ids[row], {}, {}, c.grandsires[row]});
+        EXPECT_EQ(looks.Looks(cols), c.looks) << qPrintable(c.grandsires.join(','));
+    }
+}
