@@ -86,6 +86,8 @@ CBioImportFieldLooks::CBioImportFieldLooks(const CBioImportCols& cols, const QSt
 
 void CBioImportFieldLooks::Add(const QStringList& row)
 {
+    if (m_columns.isEmpty())
+        return; // a table without fields costs nothing
     ++m_rows;
     const bool idsWanted = std::ranges::any_of(
         m_columns, [](const SColumn& column) { return !column.counts[int(EBioImportFieldLook::RowIds)].dropped; });
