@@ -12,8 +12,9 @@ namespace {
 constexpr char kMemoryAllowance[] = "memory allowance";
 constexpr double kAllowedMegabytes = 250;
 
-/// Processor time, unless the figure is about spreading work over the cores.
-enum class ETime { Processor, Real };
+/// Processor time, unless the figure is about spreading work over the cores: then the time that the work takes where
+/// each of its threads has a core, which the other work of the machine does not lengthen as it lengthens the real time.
+enum class ETime { Processor, CriticalPath };
 
 struct SFigure
 {
@@ -42,8 +43,8 @@ constexpr SFigure kFigures[] = {
     {"inbreeding 24", "inbreeding24/100000", "export/100000", 1.5},
     {"inbreeding 8", "inbreeding8/100000", "export/100000", 4},
     {"inbreeding column", "inbreedingbatch/100000", "inbreedingpass/100000", 1.5},
-    {"inbreeding 16 deep", "inbreeding16/deep", "inbreeding16single/deep", 0.35, ETime::Real, kCoresForThreads},
-    {"inbreeding 24 deep", "inbreeding24/deep", "inbreeding24single/deep", 0.35, ETime::Real, kCoresForThreads},
+    {"inbreeding 16 deep", "inbreeding16/deep", "inbreeding16single/deep", 0.35, ETime::CriticalPath, kCoresForThreads},
+    {"inbreeding 24 deep", "inbreeding24/deep", "inbreeding24single/deep", 0.35, ETime::CriticalPath, kCoresForThreads},
     {"chart", "chart/100000", "chart/alone", 1.5},
     {"edit: add", "add/100000", "open/100000", 0.02},
     {"edit: rename", "rename/100000", "open/100000", 0.02},
@@ -61,8 +62,9 @@ void CFigureReporter::ReportRuns(const std::vector<Run>& runs)
         const bool ofMemory = megabytes != run.counters.end();
         if (run.aggregate_name != (ofMemory ? "median" : kLeastStatistic))
             continue;
+        const auto critical = run.counters.find(kCriticalPathCounter);
         m_measured[run.run_name.function_name] = {ofMemory ? megabytes->second.value : run.GetAdjustedCPUTime(),
-                                                  run.GetAdjustedRealTime()};
+                                                  critical == run.counters.end() ? 0 : critical->second.value};
         ConsoleReporter::ReportRuns({run});
     }
 }
@@ -78,7 +80,7 @@ bool CFigureReporter::PrintFigures() const
         if (!values.contains(figure.measured) || !values.contains(figure.against))
             continue;
         const auto time = [&](const char* name) {
-            return figure.time == ETime::Real ? values[name].realTime : values[name].processorTime;
+            return figure.time == ETime::CriticalPath ? values[name].criticalPath : values[name].processorTime;
         };
         const double ratio = time(figure.measured) / time(figure.against);
         const bool held = cores >= figure.leastCores;

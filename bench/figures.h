@@ -20,7 +20,7 @@ private:
     struct SMeasured
     {
         double processorTime; ///< Or megabytes.
-        double realTime;
+        double criticalPath;  ///< Where the measurement reports it.
     };
 
     std::map<std::string, SMeasured> m_measured; ///< Milliseconds.

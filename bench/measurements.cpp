@@ -12,8 +12,13 @@
 #include <QThreadPool>
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <malloc.h>
+#include <map>
+#include <mutex>
+#include <thread>
+#include <unistd.h>
 #include <zlib.h>
 
 namespace {
@@ -240,6 +245,89 @@ void ExportInbreeding(State& state, CProgram& program, const SFiles& files)
     ExportCsv(state, program, files, generations);
 }
 
+/// The nanoseconds that each thread of this process has spent on a core, by the thread's ID, into `onCores`.
+void ReadThreadsOnCores(std::map<int, long long>& onCores)
+{
+    for (const QString& thread : QDir("/proc/self/task").entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile file("/proc/self/task/" + thread + "/schedstat");
+        // A thread that ended since the list was read keeps what it had at the last reading.
+        if (file.open(QIODevice::ReadOnly))
+            onCores[thread.toInt()] = file.readAll().split(' ').value(0).toLongLong();
+    }
+}
+
+/// Reads the threads' times on a core until it goes, often enough to have those of threads that work and end
+/// meanwhile to within a few milliseconds, and to tell what this thread did alone from what it did beside them.
+class CThreadsWatch
+{
+public:
+    CThreadsWatch()
+        : m_self(int(gettid())), m_watcher([this](const std::stop_token& stop) {
+              m_watcherId = int(gettid());
+              while (!stop.stop_requested()) {
+                  Read();
+                  std::this_thread::sleep_for(kInterval);
+              }
+          })
+    {
+        Read();
+        m_start = m_seen;
+    }
+
+    /// The milliseconds that the work since the watch began takes where each thread has a core of its own: what this
+    /// thread did alone, and beside the others the longer of what it did and of what the busiest other thread did.
+    double CriticalPath()
+    {
+        m_watcher.request_stop();
+        m_watcher.join();
+        Read();
+        long long busiestOther = 0;
+        for (const auto& [thread, now] : m_seen) {
+            if (thread != m_self && thread != m_watcherId)
+                busiestOther = std::max(busiestOther, Spent(thread, now));
+        }
+        const long long beside = m_selfBesideOthers.value_or(0);
+        constexpr double kNanosecondsPerMillisecond = 1e6;
+        return double(Spent(m_self, m_seen.at(m_self)) - beside + std::max(beside, busiestOther)) /
+               kNanosecondsPerMillisecond;
+    }
+
+private:
+    static constexpr std::chrono::milliseconds kInterval{2};
+
+    long long Spent(int thread, long long now) const
+    {
+        const auto then = m_start.find(thread);
+        return now - (then == m_start.end() ? 0 : then->second);
+    }
+
+    void Read()
+    {
+        const std::lock_guard lock(m_mutex);
+        const std::map<int, long long> before = m_seen;
+        ReadThreadsOnCores(m_seen);
+        const bool othersWorked = std::ranges::any_of(m_seen, [&](const auto& thread) {
+            const auto then = before.find(thread.first);
+            return thread.first != m_self && thread.first != m_watcherId &&
+                   (then == before.end() || then->second != thread.second);
+        });
+        if (othersWorked && !before.empty()) {
+            m_selfWhenOthersBegan = m_selfWhenOthersBegan.value_or(before.at(m_self));
+            m_selfBesideOthers = m_seen.at(m_self) - *m_selfWhenOthersBegan;
+        }
+    }
+
+    const int m_self;
+    std::atomic<int> m_watcherId = 0;
+    std::mutex m_mutex;
+    /// Guarded by m_mutex.
+    std::map<int, long long> m_seen;
+    std::map<int, long long> m_start;
+    std::optional<long long> m_selfWhenOthersBegan;
+    std::optional<long long> m_selfBesideOthers; ///< Until the last reading at which others worked.
+    std::jthread m_watcher;                      ///< Last, so that it starts after what it uses.
+};
+
 /// The export of the IDs and the coefficients alone, whose figures the global thread pool works out on that many
 /// threads (0 for as many as it has).
 template<int generations, int threads>
@@ -250,8 +338,13 @@ void ExportInbreedingColumn(State& state, CProgram& program, const SFiles& files
     if (threads > 0)
         pool.setMaxThreadCount(threads);
     program.Open(files.Data());
-    for (auto _ : state)
+    double critical = 0;
+    for (auto _ : state) {
+        CThreadsWatch watch;
         program.ExportInbreedingColumn(files.ExportedTable(), generations);
+        critical += watch.CriticalPath();
+    }
+    state.counters[kCriticalPathCounter] = critical / double(state.iterations());
     pool.setMaxThreadCount(before);
 }
 
