@@ -26,5 +26,5 @@ public:
     int dam = 0;
     EBioSex sex = EBioSex::Unknown;
     QString name;
-    CCmnPic photo;
+    CCmnOptionalPic photo;
 };

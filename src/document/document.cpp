@@ -49,14 +49,14 @@ QString TooLargePhotoRefusal(const CBioReg& reg)
 {
     const QList<int> recNos = reg.RecordIds();
     const auto found = std::find_if(recNos.begin(), recNos.end(), [&](int recNo) {
-        return !CmnFitsInDataFile(reg.FindRecord(recNo)->photo.m_bytes);
+        return !CmnFitsInDataFile(reg.FindRecord(recNo)->photo->m_bytes);
     });
     if (found == recNos.end())
         return {};
     return CmnFill("The file was not saved, because the photo of the %1 '%2' takes %3 bytes, and a data file holds no "
                    "more than %4 in one photo. Replace it with a smaller one, and save again.",
                    BioTerm(EBioTerm::Animal, EBioTermFlag::LowerCase), QuotedName(reg, *found),
-                   CmnThousandsText64(reg.FindRecord(*found)->photo.m_bytes.size()),
+                   CmnThousandsText64(reg.FindRecord(*found)->photo->m_bytes.size()),
                    CmnThousandsText64(kCmnMostByteArrayBytes));
 }
 

@@ -17,7 +17,7 @@ void CBioRegThemedFormIndividualBoxGrab::FillFromRecord(const CBioReg& reg, int 
         RenderFields(reg, recNo);
 
     // An unchanged photo is left in place, because it may be decoded already.
-    const CCmnPic photo = record ? record->photo : CCmnPic();
+    const CCmnPic photo = record ? *record->photo : CCmnPic();
     if (m_takesRecordPhoto && m_data.picture.pic != photo)
         m_data.picture.pic = photo;
 }

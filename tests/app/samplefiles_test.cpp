@@ -23,7 +23,7 @@ void ExpectLineBredWithPortrait(const CBioReg& reg, int recNo, EBioSex sex)
     EXPECT_EQ(animal.sex, sex);
     EXPECT_GE(FullGenerations(reg, recNo), 5);
     EXPECT_GT(reg.Inbreeding(animal), 0);
-    EXPECT_FALSE(QImage::fromData(animal.photo.m_bytes).isNull());
+    EXPECT_FALSE(QImage::fromData(animal.photo->m_bytes).isNull());
 }
 
 } // namespace

@@ -133,8 +133,8 @@ protected:
         QRandomGenerator random(1);
         for (int count = 0; count < kAnimals; ++count) {
             EditAnimal(Reg(), AddAnimal(Reg(), QString::number(count)), [&](CBioRegRecord& animal) {
-                animal.photo.m_bytes.resize(kPhotoBytes);
-                std::ranges::generate(animal.photo.m_bytes, [&] { return char(random.generate()); });
+                animal.photo.Edit().m_bytes.resize(kPhotoBytes);
+                std::ranges::generate(animal.photo.Edit().m_bytes, [&] { return char(random.generate()); });
             });
         }
         SaveAs(path);

@@ -62,7 +62,7 @@ TEST_F(AnimalRegister, StreamsBackEqual_AndIsRefusedWhenCutAnywhere)
     for (int type = 0; type < 8; ++type)
         SetAnimalValue(reg, pup, AddUserField(reg, QString::number(type), CCmnRegFieldConf(ECmnRegFieldType(type))),
                        values[type]);
-    EditAnimal(reg, sire, [](CBioRegRecord& record) { record.photo.m_bytes = "picture"; });
+    EditAnimal(reg, sire, [](CBioRegRecord& record) { record.photo.Edit().m_bytes = "picture"; });
     reg.RemoveRecord(gone);
 
     const QByteArray bytes = Bytes();

@@ -248,7 +248,7 @@ TEST_F(DocumentFile, AnEmbeddedPhotoAsLargeAsADataFileHolds_IsSavedWhole_AndALar
     const int rex = AddAnimal(reg, "Rex");
     // A photo whose camera wrote junk after the image: only its size matters here.
     const auto embed = [&](qint64 bytes) {
-        EditAnimal(reg, rex, [&](CBioRegRecord& animal) { animal.photo.m_bytes = QByteArray(bytes, '\xd9'); });
+        EditAnimal(reg, rex, [&](CBioRegRecord& animal) { animal.photo.Edit().m_bytes = QByteArray(bytes, '\xd9'); });
         m_document.SetModified(true);
     };
 
@@ -257,7 +257,7 @@ TEST_F(DocumentFile, AnEmbeddedPhotoAsLargeAsADataFileHolds_IsSavedWhole_AndALar
     const QByteArray good = ReadFile(m_path);
     SOpenedDocument opened = OpenDocumentFile(m_path);
     ASSERT_EQ(opened.error, "");
-    EXPECT_EQ(opened.document->Reg()->FindRecord(rex)->photo.m_bytes.size(), kCmnMostByteArrayBytes);
+    EXPECT_EQ(opened.document->Reg()->FindRecord(rex)->photo->m_bytes.size(), kCmnMostByteArrayBytes);
     opened = {};
 
     embed(kCmnMostByteArrayBytes + 1);
@@ -283,7 +283,7 @@ TEST_F(DocumentFile, FileOfVersion31StillOpens)
     EXPECT_EQ(pup.sex, EBioSex::Female);
     EXPECT_EQ(QVariant::fromValue(pup.DateOfBirth()), DateValue(29, 2, 2020));
     EXPECT_EQ(pup.Value(reg.FieldLabelToID("Coat"), ECmnDataType::String).toString(), "Wire");
-    EXPECT_EQ(pup.photo.m_bytes, "photo");
+    EXPECT_EQ(pup.photo->m_bytes, "photo");
 
     EXPECT_TRUE(opened.settings.general.embedPhotos);
     EXPECT_EQ(opened.settings.printParams->printerName, "Office");
@@ -422,8 +422,8 @@ TEST_F(DocumentFile, FullDiskKeepsTheOldFileAndTheDocumentUnsaved)
         WriteFile(m_path, "old");
         EditAnimal(*m_document.Reg(), AddAnimal(*m_document.Reg(), "Rex"), [&](CBioRegRecord& record) {
             std::minstd_rand random;
-            while (record.photo.m_bytes.size() < photoSize)
-                record.photo.m_bytes += char(random());
+            while (record.photo->m_bytes.size() < photoSize)
+                record.photo.Edit().m_bytes += char(random());
         });
         m_document.SetModified(true);
 

@@ -42,8 +42,8 @@ protected:
     {
         for (int count = 0; count < kAnimals; ++count) {
             const auto animal = std::make_shared<CBioRegRecord>();
-            animal->photo.m_bytes.resize(500);
-            std::ranges::generate(animal->photo.m_bytes, [&] { return char(random.generate()); });
+            animal->photo.Edit().m_bytes.resize(500);
+            std::ranges::generate(animal->photo.Edit().m_bytes, [&] { return char(random.generate()); });
             reg.AddRecord(animal, false);
         }
     }
@@ -97,7 +97,7 @@ protected:
     {
         const CBioRegRecord* first = document.Reg()->FindRecord(1);
         for (qsizetype version = 0; first && version < 2; ++version) {
-            if (documents[version].Reg()->FindRecord(1)->photo.m_bytes == first->photo.m_bytes)
+            if (documents[version].Reg()->FindRecord(1)->photo->m_bytes == first->photo->m_bytes)
                 return version;
         }
         return -1;

@@ -85,8 +85,8 @@ struct SCase
 };
 
 const SCase kCases[] = {
-    {"PhotoClaimsVastSize", [](auto& seed) { seed.Subject().photo.m_bytes = kVastGif; }},
-    {"PhotoIsPipe", [](auto& seed) { seed.Subject().photo.m_fileName = Pipe(); }},
+    {"PhotoClaimsVastSize", [](auto& seed) { seed.Subject().photo.Edit().m_bytes = kVastGif; }},
+    {"PhotoIsPipe", [](auto& seed) { seed.Subject().photo.Edit().m_fileName = Pipe(); }},
     {"HtmlPictureIsPipe", [](auto& seed) { SetTitle(seed, "<img src='" + Pipe() + "'>"); }},
     {"HtmlStyleSheetIsPipe", [](auto& seed) { SetTitle(seed, "<link type=text/css href='" + Pipe() + "'>x"); }},
     {"HtmlPictureClaimsVastSize",

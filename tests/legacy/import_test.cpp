@@ -158,7 +158,7 @@ TEST_F(LegacyImport, EachTypeOfField_BecomesAUserField)
 
     EXPECT_EQ(Animal(1).name, "Rex");
     EXPECT_EQ(Animal(1).Value(kBioNameSuffixField, ECmnDataType::String), "JW");
-    EXPECT_EQ(Animal(1).photo.m_fileName, "C:\\{dogs}\\rex.jpg");
+    EXPECT_EQ(Animal(1).photo->m_fileName, "C:\\{dogs}\\rex.jpg");
     EXPECT_EQ(Animal(1).DateOfDeath().ToSettingsText(), "1 Dec 2011");
     EXPECT_EQ(Animal(1).sex, EBioSex::Unknown);
     EXPECT_EQ(Animal(1).sire, 0);

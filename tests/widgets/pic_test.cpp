@@ -52,6 +52,39 @@ TEST(Pic, Stream_HoldsOnlyWhatDiffersFromTheDefault)
         EXPECT_FALSE(CmnFromBytes(QByteArray::fromHex(refused), pic)) << refused;
 }
 
+TEST(Pic, OptionalPic_StreamsAsThePictureAndCopiesWhole)
+{
+    const char* const streams[] = {"0a 01 00 00 00 00",
+                                   "0a011f 000000020061 00000001ee 00000032 ffffffec 00000096 01 00 04",
+                                   "0a0001 000000020062", "0a 01 00 00 00 00"};
+    CCmnOptionalPic pic;
+    for (const char* hex : streams) {
+        const QByteArray bytes = QByteArray::fromHex(hex);
+        ASSERT_TRUE(CmnFromBytes(bytes, pic)) << hex;
+        CCmnPic plain;
+        ASSERT_TRUE(CmnFromBytes(bytes, plain));
+        EXPECT_EQ(*pic, plain) << hex;
+        EXPECT_EQ(CmnToBytes(pic), CmnToBytes(plain)) << hex;
+    }
+    EXPECT_FALSE(CmnFromBytes(QByteArray::fromHex("0a01000000"), pic));
+
+    CCmnOptionalPic original;
+    original = FilePic("a");
+    CCmnOptionalPic copy = original;
+    copy.Edit().m_fileName = "b";
+    EXPECT_EQ(original->m_fileName, "a");
+    EXPECT_NE(copy, original);
+    EXPECT_EQ(CCmnOptionalPic(), CCmnOptionalPic() = CCmnPic());
+
+    // A details window holds the picture that it edits while the record is set back to the original.
+    const CCmnPic& held = copy.Edit();
+    copy = CCmnOptionalPic();
+    EXPECT_EQ(&held, &*copy);
+    EXPECT_EQ(held, CCmnPic());
+    copy = original;
+    EXPECT_EQ(held.m_fileName, "a");
+}
+
 TEST(Pic, Equality_IgnoresTheNameBesideEmbeddedBytes)
 {
     CCmnPic first = FilePic("a"), second = FilePic("A");

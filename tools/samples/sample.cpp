@@ -149,7 +149,7 @@ void AddAnimals(const CTables& tables, const QStringList& drawing, CBioReg& reg)
     for (const CRow& colours : tables["Pictures"]) {
         CBioRegRecord* animal = reg.FindRecord(Choose(numbers, colours["Name"]));
         // The pair face each other on the trial mating form.
-        animal->photo.m_bytes = PaintPortrait(drawing, colours, animal->sex == EBioSex::Male);
+        animal->photo.Edit().m_bytes = PaintPortrait(drawing, colours, animal->sex == EBioSex::Male);
     }
 }
 

@@ -23,7 +23,7 @@ EBioSex Opposite(EBioSex sex)
 
 CBioRegRecordDialog::CBioRegRecordDialog(const CBioReg& reg, const CBioRegRecord& record, int recNo, QWidget* parent)
     : CCmnRegRecordDialog(reg, parent), m_reg(reg), m_original(record), m_record(record), m_recNo(recNo),
-      m_photoTab(new CBioRegRecordPhotoTab(&m_record.photo))
+      m_photoTab(new CBioRegRecordPhotoTab(&m_record.photo.Edit()))
 {
     AddDetailsTabs({kBioNameField}, "CBioRegRecordDialog.html");
     AddTab(m_photoTab, "Photo");

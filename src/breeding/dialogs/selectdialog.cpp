@@ -54,7 +54,7 @@ void CBioRegRecordSelectDialog::ShowSummary(int recNo)
 {
     CCmnRegRecordSelectDialog::ShowSummary(recNo);
     const CBioRegRecord* record = m_reg->FindRecord(recNo);
-    const CCmnPic photo = record ? record->photo : CCmnPic(); // a copy, so that the register keeps no pixmap
+    const CCmnPic photo = record ? *record->photo : CCmnPic(); // a copy, so that the register keeps no pixmap
     photo.Load();
     m_photo->SetPixmap(photo.Pixmap());
     m_photo->setVisible(!photo.Pixmap().isNull());

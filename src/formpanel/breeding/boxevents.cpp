@@ -171,8 +171,8 @@ void CBioRegThemedFormInterface::AddPhotoEntry(CCmnBoxMenu& menu, const SBioAnim
     const CBioRegRecord* record = m_reg->FindRecordConst(choice.RecNo());
     if (!record)
         return;
-    record->photo.Load();
-    const QString pattern = record->photo.Pixmap().isNull() ? "Set %1 For %2..." : "Update %1 For %2...";
+    record->photo->Load();
+    const QString pattern = record->photo->Pixmap().isNull() ? "Set %1 For %2..." : "Update %1 For %2...";
     menu.AddCommand(CmnFill(pattern, kPhoto, MenuName(*m_reg, choice)),
                     [&] { EditRecord(menu.OpenPoint(), choice.Term(), choice.RecNo(), kPhoto); });
 }

@@ -198,7 +198,8 @@ void CConverter::CopyFixedFields(const CEntity& animal, CBioRegRecord& record)
     record.SetValue(kBioTitleField, ECmnDataType::String, UnlessEmpty(Text(animal, title, m_titleLabel)));
     record.SetValue(kBioNameSuffixField, ECmnDataType::String,
                     UnlessEmpty(Text(animal, fixed.nameSuffix, m_suffixLabel)));
-    record.photo.m_fileName = QDir::fromNativeSeparators(Text(animal, fixed.photo, "Photo", false));
+    if (const QString photo = Text(animal, fixed.photo, "Photo", false); !photo.isEmpty())
+        record.photo.Edit().m_fileName = QDir::fromNativeSeparators(photo);
 }
 
 QVariant CConverter::UserValue(const CEntity& animal, const SUserField& field)

@@ -135,3 +135,55 @@ QDataStream& operator>>(QDataStream& stream, CCmnPic& pic)
     }
     return stream;
 }
+
+CCmnOptionalPic& CCmnOptionalPic::operator=(const CCmnOptionalPic& other)
+{
+    if (m_pic || other.m_pic)
+        Edit() = *other;
+    return *this;
+}
+
+CCmnOptionalPic& CCmnOptionalPic::operator=(CCmnOptionalPic&& other) noexcept
+{
+    if (m_pic && other.m_pic)
+        *m_pic = std::move(*other.m_pic);
+    else if (m_pic)
+        *m_pic = CCmnPic();
+    else
+        m_pic = std::move(other.m_pic);
+    return *this;
+}
+
+CCmnOptionalPic& CCmnOptionalPic::operator=(const CCmnPic& pic)
+{
+    Edit() = pic;
+    return *this;
+}
+
+const CCmnPic& CCmnOptionalPic::operator*() const
+{
+    static const CCmnPic kNone;
+    return m_pic ? *m_pic : kNone;
+}
+
+CCmnPic& CCmnOptionalPic::Edit()
+{
+    if (!m_pic)
+        m_pic = std::make_unique<CCmnPic>();
+    return *m_pic;
+}
+
+QDataStream& operator<<(QDataStream& stream, const CCmnOptionalPic& pic)
+{
+    return stream << *pic;
+}
+
+QDataStream& operator>>(QDataStream& stream, CCmnOptionalPic& pic)
+{
+    CCmnPic read;
+    stream >> read;
+    // The file name counts too: beside embedded bytes, equality passes over it.
+    if (!(read == CCmnPic() && read.m_fileName.isEmpty()) || pic.m_pic)
+        pic = read;
+    return stream;
+}

@@ -4,6 +4,8 @@
 #include <QPixmap>
 #include <QString>
 
+#include <memory>
+
 class QDataStream;
 
 /// A picture: where its image comes from, the adjustments that the user made to it, and the pixmap that results.
@@ -49,3 +51,33 @@ private:
 
 QDataStream& operator<<(QDataStream& stream, const CCmnPic& pic);
 QDataStream& operator>>(QDataStream& stream, CCmnPic& pic);
+
+/// A picture that most of its owners never get: until one is set, it takes the room of a pointer, and reads as an empty
+/// picture. Copies are whole copies. Once made, the picture stays where it is, so that Edit() may be held: assignments
+/// change it in place.
+class CCmnOptionalPic
+{
+public:
+    CCmnOptionalPic() = default;
+    CCmnOptionalPic(const CCmnOptionalPic& other) { *this = other; }
+    CCmnOptionalPic(CCmnOptionalPic&&) noexcept = default;
+    CCmnOptionalPic& operator=(const CCmnOptionalPic& other);
+    CCmnOptionalPic& operator=(CCmnOptionalPic&& other) noexcept;
+    CCmnOptionalPic& operator=(const CCmnPic& pic);
+
+    const CCmnPic& operator*() const;
+    const CCmnPic* operator->() const { return &**this; }
+    /// The picture to change, made first if there was none.
+    CCmnPic& Edit();
+
+    bool operator==(const CCmnOptionalPic& other) const { return **this == *other; }
+
+private:
+    friend QDataStream& operator>>(QDataStream& stream, CCmnOptionalPic& pic);
+
+    std::unique_ptr<CCmnPic> m_pic;
+};
+
+QDataStream& operator<<(QDataStream& stream, const CCmnOptionalPic& pic);
+/// Holds a picture only where the stream's differs from an empty one.
+QDataStream& operator>>(QDataStream& stream, CCmnOptionalPic& pic);
