@@ -158,7 +158,7 @@ std::optional<SBioImportFieldLook> CBioImportFieldLooks::GrandparentsWithoutRows
         return std::nullopt;
     SBioImportFieldLook look{column.position, EBioImportFieldLook::GrandparentsWithoutRows, 0, column.filled, {}};
     qint64 firstRow = std::numeric_limits<qint64>::max();
-    for (const auto& [upper, key] : column.keys.asKeyValueRange()) {
+    for (const auto& [upper, key] : column.keys) {
         if (m_ids.contains(upper))
             continue;
         ++look.cells;
@@ -171,7 +171,7 @@ std::optional<SBioImportFieldLook> CBioImportFieldLooks::GrandparentsWithoutRows
 qint64 CBioImportFieldLooks::CellsNamingRows(const SColumn& column) const
 {
     qint64 cells = 0;
-    for (const auto& [key, count] : column.keys.asKeyValueRange())
+    for (const auto& [key, count] : column.keys)
         cells += m_ids.contains(key) ? count.cells : 0;
     return cells;
 }

@@ -4,10 +4,11 @@
 #include "tableimport/decide/record/columns.h"
 #include "tableimport/words/dateforms.h"
 
-#include <QHash>
-#include <QSet>
+#include <QString>
 
 #include <optional>
+#include <unordered_map>
+#include <unordered_set>
 
 /// What nearly every filled cell of a column shows, or some of its cells hold.
 enum class EBioImportFieldLook : quint8 {
@@ -71,8 +72,8 @@ private:
         qsizetype position = -1;
         bool grandparent = false;
         qint64 filled = 0;
-        SCount counts[3];          ///< Of the looks that nearly every cell shows, Dates to RowIds.
-        QHash<QString, SKey> keys; ///< In upper case, while the IDs of rows are looked for.
+        SCount counts[3];                       ///< Of the looks that nearly every cell shows, Dates to RowIds.
+        std::unordered_map<QString, SKey> keys; ///< In upper case, while the IDs of rows are looked for.
         qint64 missingWords = 0;
         QString firstMissingWord;
     };
@@ -86,7 +87,7 @@ private:
 
     QList<SColumn> m_columns;
     qsizetype m_idPosition = -1;
-    QSet<QString> m_ids; ///< Of the rows, in upper case, while a column looks for them.
+    std::unordered_set<QString> m_ids; ///< Of the rows, in upper case, while a column looks for them.
     CBioImportDateReader m_dates;
     qint64 m_rows = 0;
 };
