@@ -123,6 +123,18 @@ TEST_F(DocumentTableImport, UnicodeFiles_KeepTheirAccentsAndLongNumbers)
     }
 }
 
+TEST_F(DocumentTableImport, LoneCRThatEndsARowBeyondTheSample_EndsItsLine)
+{
+    QByteArray bytes = "Name,Sire,Dam\r\n";
+    for (int i = 1; i <= 400; ++i)
+        bytes += "Dog " + QByteArray::number(i) + (i == 1 ? ",," : ",Dog 1,") + (i == 350 ? "\r" : "\r\n");
+    Import(bytes);
+    const QStringList pedigree = Pedigree();
+    ASSERT_EQ(pedigree.size(), 400);
+    EXPECT_EQ(pedigree[349], "Dog 350 < Dog 1 x ");
+    EXPECT_EQ(pedigree[350], "Dog 351 < Dog 1 x ");
+}
+
 TEST_F(DocumentTableImport, BytesThatNoCharacterOfTheSetReads_AreReportedByTheirLines)
 {
     // Each read in the set chosen, on a line after the first 10,000 bytes; the codecs give other characters for them

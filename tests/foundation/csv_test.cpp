@@ -180,6 +180,35 @@ TEST(Csv, Records_SpanLinesOnlyWhenTheQuoteCloses)
     EXPECT_EQ(lineNumbers, QList<int>({1, 4, 5, 6, 7}));
 }
 
+TEST(Csv, LoneCRThatEndsAWholeRow_EndsTheLine_ButStaysInsideACell)
+{
+    const struct
+    {
+        QString text;
+        CRows records;
+    } cases[] = {
+        // The cells before the CR are a row's full count.
+        {"ID,Name,Sire\r\n1,Rex,\r2,Spot,1\r\n3,Ida,2\r\n",
+         {{"ID", "Name", "Sire"}, {"1", "Rex", ""}, {"2", "Spot", "1"}, {"3", "Ida", "2"}}},
+        // What follows it is a row's full count, after a row that leaves its last cells out.
+        {"ID,Name,Sire\r\n1,Rex\r2,Spot,1\r\n", {{"ID", "Name", "Sire"}, {"1", "Rex"}, {"2", "Spot", "1"}}},
+        // In the header itself, where the rows after it are alike.
+        {"ID,Name\r1,Rex\r\n2,Spot\r\n", {{"ID", "Name"}, {"1", "Rex"}, {"2", "Spot"}}},
+        // Within a quoted cell, and where it ends no row, it stays.
+        {"ID,Name,Note\r\n1,Rex,\"a\rb\"\r\n2,Spot,c\rd\r\n3,Ida,e\r\r\n",
+         {{"ID", "Name", "Note"}, {"1", "Rex", "a\rb"}, {"2", "Spot", "c\rd"}, {"3", "Ida", "e"}}},
+        {"ID,Name,Note\r\n1,Rex,\"a\r\nb,\rc\",x\r\n", {{"ID", "Name", "Note"}, {"1", "Rex", "a\nb,\rc", "x"}}},
+    };
+    for (const auto& c : cases) {
+        CCmnTextFileReader lines;
+        lines.OpenText(ECmnLineEnding::CRLF, c.text);
+        CRows records;
+        for (CCmnCSVRecordReader reader(Quoted(false), lines); reader.HasMore();)
+            records << reader.ReadRecord();
+        EXPECT_EQ(records, c.records) << c.text.toStdString();
+    }
+}
+
 TEST(Csv, FirstLineNamingTheSeparator_IsNoRecord)
 {
     const struct

@@ -232,6 +232,33 @@ bool GoesOnWith(const QStringList& next, const QList<bool>& goingOn)
     return true;
 }
 
+/// The cells of a line up to its first CR outside quotes, and where that CR stands; -1 where there is none. A quote
+/// opens a cell only at its start, as the reader reads it.
+std::pair<qsizetype, qsizetype> CellsBeforeLoneCR(const CCmnCSVFormat& format, QStringView line)
+{
+    qsizetype cells = 1;
+    bool quoted = false;
+    bool atCellStart = true;
+    for (qsizetype i = 0; i < line.size(); ++i) {
+        const QChar character = line[i];
+        if (quoted) {
+            if (format.backslashEscapes && character == u'\\')
+                ++i;
+            else if (character == format.quote && (i + 1 == line.size() || line[i + 1] != format.quote))
+                quoted = false;
+            else if (character == format.quote)
+                ++i;
+            continue;
+        }
+        if (character == u'\r')
+            return {cells, i};
+        quoted = atCellStart && character == format.quote;
+        atCellStart = character == format.separator || (atCellStart && IsBlank(format, character));
+        cells += character == format.separator;
+    }
+    return {cells, -1};
+}
+
 } // namespace
 
 CCmnCSVRecordReader::CCmnCSVRecordReader(const CCmnCSVFormat& format, CCmnTextFileReader& reader)
@@ -266,7 +293,7 @@ CCmnCSVRecordReader::CCmnCSVRecordReader(const CCmnCSVFormat& format, std::funct
 
 bool CCmnCSVRecordReader::HasMore()
 {
-    return m_error.isEmpty() && HasLineAhead(0);
+    return m_error.isEmpty() && (m_restOfLine || HasLineAhead(0));
 }
 
 QStringList CCmnCSVRecordReader::ReadRecord()
@@ -302,6 +329,8 @@ QStringList CCmnCSVRecordReader::ReadRawRecord()
         return {};
     if (m_format.databaseEscapes)
         JoinEscapedLineEnds();
+    else if (m_format.separator != kPsqlSeparator)
+        SplitAtLoneRowEnd();
 
     QStringList fields;
     fields.reserve(m_line.count(m_format.separator) + 1);
@@ -309,6 +338,8 @@ QStringList CCmnCSVRecordReader::ReadRawRecord()
         fields += TakeField();
     if (m_format.separator == kPsqlSeparator && !m_format.databaseEscapes)
         JoinCellsThatGoOn(fields);
+    if (m_rowCells == 0 && fields.size() > 1)
+        m_rowCells = fields.size();
     return m_error.isEmpty() ? fields : QStringList();
 }
 
@@ -356,9 +387,30 @@ bool CCmnCSVRecordReader::HasLineAhead(qint64 index)
 
 void CCmnCSVRecordReader::TakeLine()
 {
-    m_line = m_linesAhead.TakeFront();
     m_position = 0;
+    if (m_restOfLine) {
+        m_line = *std::exchange(m_restOfLine, std::nullopt);
+        return;
+    }
+    m_line = m_linesAhead.TakeFront();
     ++m_linesTaken;
+}
+
+/// Before the first row, the cells on both sides of the CR alike show that it ends one. What follows it starts a row
+/// only where it holds more than one cell.
+void CCmnCSVRecordReader::SplitAtLoneRowEnd()
+{
+    if (!m_line.contains(u'\r'))
+        return;
+    const auto [before, at] = CellsBeforeLoneCR(m_format, m_line);
+    if (at < 0 || at + 1 == m_line.size())
+        return;
+    const qsizetype after = CellsBeforeLoneCR(m_format, QStringView(m_line).sliced(at + 1)).first;
+    const bool endsARow = after > 1 && (m_rowCells > 0 ? before == m_rowCells || after == m_rowCells : before == after);
+    if (!endsARow)
+        return;
+    m_restOfLine = m_line.sliced(at + 1);
+    m_line.truncate(at);
 }
 
 void CCmnCSVRecordReader::EndWithLongRecord()

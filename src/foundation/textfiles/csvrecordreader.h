@@ -11,7 +11,9 @@
 class CCmnTextFileReader;
 
 /// Reads delimited text record by record. A record is one line, or several (joined by LF) when a quoted field holds
-/// line breaks; the lines after a quote that never closes stay apart. A record that would be longer than
+/// line breaks; the lines after a quote that never closes stay apart. A CR alone outside quotes ends the line where it
+/// ends a whole row: the cells before it or after it are as many as a row's, as where one program appended rows with
+/// other line ends to a CR+LF file. A record that would be longer than
 /// kCmnMostLineCharacters, its line ends counted, ends the records with the error of such a line: no breeder's file
 /// holds one, and a quote that runs on through the rest of a damaged file is held to it too.
 ///
@@ -48,6 +50,8 @@ public:
 private:
     bool HasLineAhead(qint64 index);
     void TakeLine();
+    /// Where a CR alone ends the row of the line in hand, what follows it is kept as the next line.
+    void SplitAtLoneRowEnd();
     void EndWithLongRecord();
     /// With database escapes, a line that ends in an escape goes on on the next.
     void JoinEscapedLineEnds();
@@ -66,7 +70,9 @@ private:
     CCmnTextFileReader* m_lineReader = nullptr; ///< where there is one, told of a record that is too long
     CCmnLineQueue m_linesAhead;
     QString m_line;
-    qsizetype m_position = 0; ///< where the next field starts; past the end when the record is complete
+    std::optional<QString> m_restOfLine; ///< after a CR that ended a row, read before the lines ahead
+    qsizetype m_rowCells = 0;            ///< of the first record of more than one cell
+    qsizetype m_position = 0;            ///< where the next field starts; past the end when the record is complete
     int m_linesTaken = 0;
     int m_recordLine = 0;
     bool m_namedTheSeparator = false;
