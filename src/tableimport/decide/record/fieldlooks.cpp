@@ -6,6 +6,7 @@
 
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <limits>
 
 #include <ranges>
@@ -35,10 +36,27 @@ bool IsNumber(QStringView cell)
 
 /// As databases, spreadsheets and statistics packages write a missing value, in upper case. The null marker of a
 /// database is an empty cell already.
-bool IsMissingWord(const QString& upper)
+const QSet<QString>& MissingWords()
 {
     static const QSet<QString> kWords = {"NA", "N/A", "#N/A", "NULL", "NAN", "NONE"};
-    return kWords.contains(upper);
+    return kWords;
+}
+
+/// Upper case makes no word shorter, so a longer cell is none of them.
+bool MayBeMissingWord(const QString& cell)
+{
+    static const qsizetype kLongest = std::ranges::max(MissingWords() | std::views::transform(&QString::size));
+    return cell.size() <= kLongest;
+}
+
+/// The kinds of characters that a text holds, one bit each.
+quint8 CharacterKinds(QStringView text)
+{
+    enum : quint8 { kLetter = 1, kDigit = 2, kSpace = 4, kOther = 8 };
+    quint8 kinds = 0;
+    for (const QChar c : text)
+        kinds |= c.isLetter() ? kLetter : c.isDigit() ? kDigit : c.isSpace() ? kSpace : kOther;
+    return kinds;
 }
 
 bool NearlyAll(qint64 cells, qint64 of)
@@ -89,55 +107,74 @@ void CBioImportFieldLooks::Add(const QStringList& row)
     if (m_columns.isEmpty())
         return; // a table without fields costs nothing
     ++m_rows;
-    const bool idsWanted = std::ranges::any_of(
-        m_columns, [](const SColumn& column) { return !column.counts[int(EBioImportFieldLook::RowIds)].dropped; });
-    if (!idsWanted)
-        m_ids.clear();
-    else if (const QString id = CmnCSVCellText(row.value(m_idPosition)).toUpper(); !id.isEmpty())
-        m_ids.insert(id);
+    AddTheId(row);
     for (SColumn& column : m_columns) {
         const QString cell = CmnCSVCellText(row.value(column.position));
         if (cell.isEmpty())
             continue;
         ++column.filled;
+        const bool upperWanted = MayBeMissingWord(cell) || LooksFor(column, EBioImportFieldLook::SexWords) ||
+                                 LooksFor(column, EBioImportFieldLook::RowIds);
+        const QString upper = upperWanted ? cell.toUpper() : QString();
         for (const EBioImportFieldLook look : kLooks)
-            Count(column, look, cell);
-        if (IsMissingWord(cell.toUpper()) && column.missingWords++ == 0)
+            Count(column, look, cell, upper);
+        if (MissingWords().contains(upper) && column.missingWords++ == 0)
             column.firstMissingWord = cell;
     }
 }
 
-void CBioImportFieldLooks::Count(SColumn& column, EBioImportFieldLook look, const QString& cell)
+bool CBioImportFieldLooks::LooksFor(const SColumn& column, EBioImportFieldLook look)
+{
+    return !column.counts[int(look)].dropped;
+}
+
+void CBioImportFieldLooks::AddTheId(const QStringList& row)
+{
+    const auto namesRows = [](const SColumn& column) { return LooksFor(column, EBioImportFieldLook::RowIds); };
+    if (!std::ranges::any_of(m_columns, namesRows))
+        m_ids = {};
+    else if (const QString id = CmnCSVCellText(row.value(m_idPosition)).toUpper(); !id.isEmpty()) {
+        m_idCharacters |= CharacterKinds(id);
+        m_ids.insert(id);
+    }
+}
+
+void CBioImportFieldLooks::Count(SColumn& column, EBioImportFieldLook look, const QString& cell, const QString& upper)
 {
     SCount& count = column.counts[int(look)];
     if (count.dropped)
         return;
-    if (look == EBioImportFieldLook::RowIds) {
-        // Whether a key names a row is known only once every row is read.
-        if (cell.size() > kLongestId)
-            count.dropped = true;
-        else if (column.grandparent || !IsNumber(cell))
-            AddKey(column, cell);
-    } else if (Shows(look, cell)) {
+    if (look == EBioImportFieldLook::RowIds)
+        CountAsId(column, cell, upper);
+    else if (Shows(look, cell, upper))
         ++count.cells;
-    } else if (look != EBioImportFieldLook::Dates || !IsWholeNumber(cell)) {
-        // A year or a count is no miss of the dates: a column of them may hold both.
-        ++count.misses;
-    }
+    else if (look != EBioImportFieldLook::Dates || !IsWholeNumber(cell))
+        ++count.misses; // a year or a count is no miss of the dates: a column of them may hold both
     // Once the misses are more than the few that nearly all allows, the look cannot hold.
     count.dropped = count.dropped || !NearlyAll(column.filled - count.misses + kFewestCells, column.filled);
     if (count.dropped && look == EBioImportFieldLook::RowIds)
         column.keys.clear();
 }
 
-bool CBioImportFieldLooks::Shows(EBioImportFieldLook look, const QString& cell) const
+void CBioImportFieldLooks::CountAsId(SColumn& column, const QString& cell, const QString& upper) const
+{
+    SCount& count = column.counts[int(EBioImportFieldLook::RowIds)];
+    if (cell.size() > kLongestId)
+        count.dropped = true;
+    else if (column.grandparent)
+        AddKey(column, cell, upper); // every animal that it names counts, with a row or without
+    else if (IsNumber(cell) || (CharacterKinds(upper) & ~m_idCharacters))
+        ++count.misses; // a number, or a kind of character that no ID so far holds, such as the spaces of a note
+    else
+        AddKey(column, cell, upper); // whether it names a row is known only once every row is read
+}
+
+bool CBioImportFieldLooks::Shows(EBioImportFieldLook look, const QString& cell, const QString& upper) const
 {
     switch (look) {
     case EBioImportFieldLook::Dates: return !IsWholeNumber(cell) && !m_dates.Read(cell).date.IsEmpty();
-    case EBioImportFieldLook::SexWords: {
-        const QString upper = cell.toUpper();
+    case EBioImportFieldLook::SexWords:
         return upper == u"M" || upper == u"F" || BioImportSexOfWord(upper) != EBioSex::Unknown;
-    }
     case EBioImportFieldLook::RowIds:
     case EBioImportFieldLook::MissingWords:
     case EBioImportFieldLook::GrandparentsWithoutRows: break;
@@ -145,9 +182,9 @@ bool CBioImportFieldLooks::Shows(EBioImportFieldLook look, const QString& cell) 
     return false;
 }
 
-void CBioImportFieldLooks::AddKey(SColumn& column, const QString& cell) const
+void CBioImportFieldLooks::AddKey(SColumn& column, const QString& cell, const QString& upper) const
 {
-    SKey& key = column.keys[cell.toUpper()];
+    SKey& key = column.keys[upper];
     if (key.cells++ == 0)
         key = {1, m_rows, cell};
 }

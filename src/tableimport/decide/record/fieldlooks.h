@@ -78,9 +78,14 @@ private:
         QString firstMissingWord;
     };
 
-    bool Shows(EBioImportFieldLook look, const QString& cell) const;
-    void Count(SColumn& column, EBioImportFieldLook look, const QString& cell);
-    void AddKey(SColumn& column, const QString& cell) const;
+    static bool LooksFor(const SColumn& column, EBioImportFieldLook look);
+    /// Keeps the row's ID while a column may name rows.
+    void AddTheId(const QStringList& row);
+    /// `upper` is the cell in upper case, where a look still wants it.
+    bool Shows(EBioImportFieldLook look, const QString& cell, const QString& upper) const;
+    void Count(SColumn& column, EBioImportFieldLook look, const QString& cell, const QString& upper);
+    void CountAsId(SColumn& column, const QString& cell, const QString& upper) const;
+    void AddKey(SColumn& column, const QString& cell, const QString& upper) const;
     qint64 CellsNamingRows(const SColumn& column) const;
     /// Of a grandparents' column, the different cells that name no row, and the first of them.
     std::optional<SBioImportFieldLook> GrandparentsWithoutRows(const SColumn& column) const;
@@ -88,6 +93,7 @@ private:
     QList<SColumn> m_columns;
     qsizetype m_idPosition = -1;
     std::unordered_set<QString> m_ids; ///< Of the rows, in upper case, while a column looks for them.
+    quint8 m_idCharacters = 0;         ///< The kinds of characters of the IDs so far: letters, digits, spaces, others.
     CBioImportDateReader m_dates;
     qint64 m_rows = 0;
 };

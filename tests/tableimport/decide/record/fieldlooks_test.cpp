@@ -45,6 +45,8 @@ TEST(FieldLooks, NearlyEveryFilledCell_ShowsTheLook_AndTheCountsAreOfTheFilledCe
         {"years alone", Cells(20, "19%1"), {}},
         {"sex words and letters", Cells(8, "Male") + Cells(8, "Hen") + Cells(4, "f"), {{3, SexWords, 20, 20}}},
         {"the IDs of other rows", QStringList{"", ""} + Cells(18, "A%1"), {{3, RowIds, 18, 18}}},
+        // Whether a cell names a row is known only at the end: these name the rows below them.
+        {"the IDs of later rows", Cells(20, "A%1").mid(2) + QStringList{"", ""}, {{3, RowIds, 18, 18}}},
         {"the rows' own IDs, as a copy of the ID column", Cells(20, "A%1"), {}},
         {"numbers that happen to be IDs", Cells(20, "%1"), {}},
         {"notes", Cells(20, "Shown at Crufts %1"), {}},
