@@ -11,6 +11,7 @@
 
 #include <QComboBox>
 #include <QDate>
+#include <QLocale>
 #include <QTemporaryDir>
 #include <QWizard>
 
@@ -367,4 +368,35 @@ TEST_F(TableDates, DayMonthAndYearInColumnsOfTheirOwn_MakeOneBirth)
     EXPECT_EQ(DateOfBirth(3), "0.0.2005");
     EXPECT_NE(opened.document->Reg()->FieldLabelToID("Day Old Weight"), 0);
     EXPECT_NE(opened.document->Reg()->FieldLabelToID("Month of Weaning"), 0);
+}
+
+TEST_F(TableDates, DatesThatNoDayAfterThe12thOrders_AreReadInTheFormatShown_AndTold)
+{
+    // No day is above 12, and none is its month: each date reads as another day the other way round.
+    const auto unordered = [](int animal) { return QDate(2000 + animal % 20, 1 + (animal + 5) % 12, 1 + animal % 12); };
+    const std::pair<const char*, bool> cases[] = {{"dd/MM/yyyy", true}, {"MM/dd/yyyy", true}, {"yyyy-MM-dd", false}};
+    for (const auto& [written, told] : cases) {
+        SCOPED_TRACE(written);
+        const auto birth = [&](int animal) { return SBirth{unordered(animal).toString(written), unordered(animal)}; };
+        Import(Studbook(birth), "import-columns-dates-unordered");
+        if (!told) {
+            EXPECT_EQ(opened.messages, QStringList());
+            continue;
+        }
+        const bool dayFirst = dateFormat.startsWith("[[d");
+        const QDate first = unordered(1);
+        const QDate read =
+            dayFirst == QString(written).startsWith("dd") ? first : QDate(first.year(), first.day(), first.month());
+        EXPECT_EQ(opened.messages,
+                  QStringList(CmnFill("Column 6 (Date of Birth), no date has a day after the 12th to show whether the "
+                                      "day or the month comes first, so the dates were read as %1; 220 of them name "
+                                      "other days the other way round, such as '%2' as %3 (first on line 2)",
+                                      dayFirst ? "dd/mm/yyyy" : "mm/dd/yyyy", birth(1).text,
+                                      QLocale::c().toString(read, "d MMMM yyyy"))));
+        for (int animal = 1; animal <= kAnimals; ++animal) {
+            const QDate day = unordered(animal);
+            const QDate expected = read == first ? day : QDate(day.year(), day.day(), day.month());
+            ASSERT_EQ(DateOfBirth(animal), Described(SBirth{{}, expected})) << animal;
+        }
+    }
 }

@@ -178,8 +178,8 @@ TEST_F(TableLines, SectionLinesAndNotes_HoldNoAnimal_ButALineThatAParentNames_Is
     QByteArray herd = "ID;Name;Sire;Dam;Sex;Born\n";
     for (int i = 1; i <= 400; ++i)
         herd +=
-            CmnFill("G%1;Goat %1;%2;%3;%4;03.04.2015\n", i, i > 10 ? "G1" : "", i > 10 ? "G2" : "", SexOf(i)).toUtf8();
-    Import(herd + "\nKids 2019 onwards - dates now entered as yyyy-mm-dd;;;;;\nG401;;G1;G2;F;03.04.2019\n");
+            CmnFill("G%1;Goat %1;%2;%3;%4;13.04.2015\n", i, i > 10 ? "G1" : "", i > 10 ? "G2" : "", SexOf(i)).toUtf8();
+    Import(herd + "\nKids 2019 onwards - dates now entered as yyyy-mm-dd;;;;;\nG401;;G1;G2;F;13.04.2019\n");
     ASSERT_EQ(Pedigree().size(), 401);
     EXPECT_EQ(Pedigree()[400], "Unknown-1 < Goat 1 x Goat 2");
     EXPECT_EQ(Text(401, "Input ID"), "G401");

@@ -5,6 +5,7 @@
 
 #include "breeding/fieldids.h"
 #include "foundation/dates/datetext.h"
+#include "foundation/dates/dateunits.h"
 #include "foundation/text/fill.h"
 
 namespace {
@@ -36,6 +37,13 @@ CCmnDate LeapDayTakenBack(const CCmnDate& eve)
     return CmnDateFromCalendarDate(ECmnCalendar::Gregorian, 29, 2, CmnDateYear(eve) - kBioImportBuddhistEraYears);
 }
 
+/// Day first or month first, the two as numbers, before the year: "[[dd/]mm/]yyyy" or "[mm/[dd/]]yyyy".
+bool OrderSwappable(const QString& format)
+{
+    const QString pattern = CmnRemoveBrackets(format);
+    return !pattern.startsWith(u'y') && !pattern.contains(u"mmm") && pattern.contains(u'd');
+}
+
 CCmnDate StoredDate(const SBioImportRow& row, int fieldId)
 {
     return row.record->Value(fieldId, ECmnDataType::Date).value<CCmnDate>();
@@ -44,7 +52,7 @@ CCmnDate StoredDate(const SBioImportRow& row, int fieldId)
 } // namespace
 
 CBioImportSettledDates::CBioImportSettledDates(const CBioImportCols& cols, const SBioImportFieldIds& fieldIds)
-    : m_format(cols.dateformat)
+    : m_format(cols.dateformat), m_orderSwappable(OrderSwappable(cols.dateformat))
 {
     for (int position = 0; position < cols.columns.size(); ++position) {
         const CBioImportCols::CElt& column = cols.columns[position];
@@ -99,7 +107,20 @@ void CBioImportSettledDates::Settle(SBioImportRow& row)
         }
         if (column.births && date.FirstDay() > today)
             column.afterToday.Add(row.lineNumber, CmnFill("'%1'", date.ToText(m_format)));
+        NoteOrder(column, row.lineNumber, date);
     }
+}
+
+void CBioImportSettledDates::NoteOrder(SColumn& column, int line, const CCmnDate& date)
+{
+    constexpr int kMonths = 12;
+    if (!m_orderSwappable || m_dayAfterTwelfth || !date.IsDay())
+        return;
+    const SCmnCalendarDate day = CmnDateKnownComponents(date, ECmnCalendar::Gregorian);
+    if (day.day > kMonths)
+        m_dayAfterTwelfth = true;
+    else if (day.day != day.month)
+        column.swappable.Add(line, CmnFill("'%1' as %2", date.ToText(m_format), date.ToText("d mmmm yyyy")));
 }
 
 QStringList CBioImportSettledDates::Messages(const std::function<QString(int)>& columnName) const
@@ -111,6 +132,8 @@ QStringList CBioImportSettledDates::Messages(const std::function<QString(int)>& 
             messages << BioImportBuddhistYearsText(named, column.takenBack);
         if (column.afterToday.count > 0)
             messages << BioImportBirthsAfterTodayText(named, column.afterToday);
+        if (column.swappable.count > 0 && !m_dayAfterTwelfth)
+            messages << BioImportDateOrderUnshownText(named, CmnRemoveBrackets(m_format), column.swappable);
     }
     return messages;
 }

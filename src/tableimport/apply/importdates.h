@@ -14,7 +14,8 @@ struct SBioImportRow;
 /// The dates that the rows of an import stored, once every row is read. A column whose dates count the years of the
 /// Buddhist era, 543 ahead of the common era, has them taken back, its leap days too, which the rows hold as the day
 /// before; in another column such a leap day is no date, as its row tells. Births after the day of the import stay as
-/// the file writes them. Both are told.
+/// the file writes them. Where no date has a day after the 12th, the file does not show whether the day or the month
+/// comes first, and the dates that name another day the other way round are told. All three are told.
 class CBioImportSettledDates
 {
 public:
@@ -40,8 +41,15 @@ private:
         bool takenBackFits = true;     ///< Each of those, 543 years earlier, lies from 1500 to next year.
         SBioImportToldDates takenBack; ///< The first as it was read and as it was taken.
         SBioImportToldDates afterToday;
+        SBioImportToldDates swappable; ///< Day dates whose day and month, both 12 at most, differ.
     };
 
+    /// Notes a day date that does or does not show whether the format's day or month comes first.
+    void NoteOrder(SColumn& column, int line, const CCmnDate& date);
+
     const QString m_format; ///< Of the column set, in which the dates are told.
+    /// The format writes the day and the month as numbers before the year, in an order that a table may swap.
+    const bool m_orderSwappable;
+    bool m_dayAfterTwelfth = false; ///< Some date of any column shows the format's order.
     QList<SColumn> m_columns;
 };

@@ -70,3 +70,14 @@ QString BioImportBirthsAfterTodayText(const QString& column, const SBioImportTol
                 "%1, %2 births are after today, the day of the import, such as %3 (first on line %4). They were kept "
                 "as the file writes them.");
 }
+
+QString BioImportDateOrderUnshownText(const QString& column, const QString& format, const SBioImportToldDates& dates)
+{
+    return CmnFill(
+        dates.count == 1
+            ? "%1, no date has a day after the 12th to show whether the day or the month comes first, so the dates "
+              "were read as %2; 1 of them names another day the other way round: %4 (line %5)"
+            : "%1, no date has a day after the 12th to show whether the day or the month comes first, so the dates "
+              "were read as %2; %3 of them name other days the other way round, such as %4 (first on line %5)",
+        column, format, CmnThousandsText64(dates.count), dates.first, dates.firstLine);
+}

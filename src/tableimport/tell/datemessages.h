@@ -27,3 +27,6 @@ std::pair<const char*, const char*> BioImportDatesInFormTexts(EBioImportDateForm
 QString BioImportBuddhistYearsText(const QString& column, const SBioImportToldDates& dates);
 /// The births after the day of the import, which were kept.
 QString BioImportBirthsAfterTodayText(const QString& column, const SBioImportToldDates& dates);
+/// The dates read in the order of `format`, which no date with a day after the 12th showed, and of which these name
+/// another day the other way round; the first as "'05/06/2019' as 5 June 2019".
+QString BioImportDateOrderUnshownText(const QString& column, const QString& format, const SBioImportToldDates& dates);

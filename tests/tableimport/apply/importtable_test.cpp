@@ -388,10 +388,10 @@ TEST_F(TableImport, BreedersSexWords_OfNeuteredCastratedAndYoungAnimals_KeepTheS
 TEST_F(TableImport, BirthsUnderAHeadingThatDoesNotNameThem_AreTold)
 {
     header = true;
-    ASSERT_EQ(Import(kTextIds + "4:5,2,", "ID,Sire,Dam,Date\na,,,01/11/1995\n"), "");
+    ASSERT_EQ(Import(kTextIds + "4:5,2,", "ID,Sire,Dam,Date\na,,,11/11/1995\n"), "");
     EXPECT_EQ(messages.join('\n').toStdString(), "No heading names the births: they are read from 'Date', whose cells "
                                                  "are dates in nearly every row.");
-    ASSERT_EQ(Import(kTextIds + "4:5,2,", "ID,Sire,Dam,Born\na,,,01/11/1995\n"), "");
+    ASSERT_EQ(Import(kTextIds + "4:5,2,", "ID,Sire,Dam,Born\na,,,11/11/1995\n"), "");
     EXPECT_EQ(messages.join('\n').toStdString(), "");
 }
 
