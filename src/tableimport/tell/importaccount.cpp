@@ -42,8 +42,8 @@ constexpr SLookText kLookTexts[] = {
      "'%3', which databases and statistics packages write for a missing value, stands in %1 of its %2 filled cells "
      "and stays that text"},
     {EBioImportFieldLook::GrandparentsWithoutRows, std::nullopt, NoHeading, "",
-     "its heading names a grandparent, and %1 of the animals that it names have no row, such as '%3', so no animal "
-     "was made for them"},
+     "its heading names a grandparent, which gives no parent to the sires and dams without rows, and %1 of the "
+     "animals that it names are in no row or parent's cell, such as '%3', so no animal was made for them"},
 };
 
 const SLookText& TextOf(EBioImportFieldLook look)

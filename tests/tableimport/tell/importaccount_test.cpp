@@ -62,8 +62,9 @@ TEST(ImportAccount, AFieldThatReadsAsAPedigreeColumn_IsToldWithWhy_UnlessAnother
                            "parents.",
                            "'Weaned' stays a field: 'NULL', which databases and statistics packages write for a "
                            "missing value, stands in 1 of its 300 filled cells and stays that text.",
-                           "'Dam's Sire' stays a field: its heading names a grandparent, and 12 of the animals that it "
-                           "names have no row, such as 'Rex', so no animal was made for them."}));
+                           "'Dam's Sire' stays a field: its heading names a grandparent, which gives no parent to the "
+                           "sires and dams without rows, and 12 of the animals that it names are in no row or "
+                           "parent's cell, such as 'Rex', so no animal was made for them."}));
     // A grandparent's column, 'Dam's Sire', names rows that the pedigree reaches through the parents, and is not told.
     // Where the table has births and sexes, the dates and the words of a field lose nothing.
     const CBioImportCols withBoth = Cols("0;1:1,1,;2:2,1,;3:3,1,;4:12,1,Weaned;5:12,1,Q5;6:5,2,;7:4,1,");

@@ -94,6 +94,10 @@ bool BioImportFieldNamesAGrandparent(const QString& heading)
 CBioImportFieldLooks::CBioImportFieldLooks(const CBioImportCols& cols, const QStringList& headers)
     : m_idPosition(cols.Position(EBioImportColKind::AnimalId)), m_dates(cols.dateformat)
 {
+    for (const EBioImportColKind parent : {EBioImportColKind::SireId, EBioImportColKind::DamId}) {
+        if (const qsizetype position = cols.Position(parent); position >= 0)
+            m_parentPositions.append(position);
+    }
     for (qsizetype position = 0; position < cols.columns.size(); ++position) {
         const QString heading = CmnCSVCellText(headers.value(position));
         const bool grandparent = BioImportFieldNamesAGrandparent(heading) && !HoldsANameWord(heading);
@@ -108,6 +112,8 @@ void CBioImportFieldLooks::Add(const QStringList& row)
         return; // a table without fields costs nothing
     ++m_rows;
     AddTheId(row);
+    if (std::ranges::any_of(m_columns, &CBioImportFieldLooks::LooksForGrandparents))
+        AddParents(row);
     for (SColumn& column : m_columns) {
         const QString cell = CmnCSVCellText(row.value(column.position));
         if (cell.isEmpty())
@@ -159,7 +165,8 @@ void CBioImportFieldLooks::Count(SColumn& column, EBioImportFieldLook look, cons
 void CBioImportFieldLooks::CountAsId(SColumn& column, const QString& cell, const QString& upper) const
 {
     SCount& count = column.counts[int(EBioImportFieldLook::RowIds)];
-    if (cell.size() > kLongestId)
+    // A grandparent's column holds IDs or names by its heading, however long.
+    if (cell.size() > kLongestId && !column.grandparent)
         count.dropped = true;
     else if (column.grandparent)
         AddKey(column, cell, upper); // every animal that it names counts, with a row or without
@@ -189,14 +196,28 @@ void CBioImportFieldLooks::AddKey(SColumn& column, const QString& cell, const QS
         key = {1, m_rows, cell};
 }
 
+bool CBioImportFieldLooks::LooksForGrandparents(const SColumn& column)
+{
+    return column.grandparent && LooksFor(column, EBioImportFieldLook::RowIds);
+}
+
+void CBioImportFieldLooks::AddParents(const QStringList& row)
+{
+    for (const qsizetype position : std::as_const(m_parentPositions)) {
+        if (const QString parent = CmnCSVCellText(row.value(position)).toUpper(); !parent.isEmpty())
+            m_parents.insert(parent);
+    }
+}
+
 std::optional<SBioImportFieldLook> CBioImportFieldLooks::GrandparentsWithoutRows(const SColumn& column) const
 {
-    if (!column.grandparent || column.counts[int(EBioImportFieldLook::RowIds)].dropped)
+    if (!LooksForGrandparents(column))
         return std::nullopt;
     SBioImportFieldLook look{column.position, EBioImportFieldLook::GrandparentsWithoutRows, 0, column.filled, {}};
     qint64 firstRow = std::numeric_limits<qint64>::max();
     for (const auto& [upper, key] : column.keys) {
-        if (m_ids.contains(upper))
+        // A parent's cell makes an animal for it, with or without a row.
+        if (m_ids.contains(upper) || m_parents.contains(upper))
             continue;
         ++look.cells;
         if (key.firstRow < firstRow)

@@ -18,8 +18,8 @@ enum class EBioImportFieldLook : quint8 {
     /// Unlike the others, some cells alone: the words that databases and statistics packages write for a missing
     /// value, such as NA or NULL, which a field keeps as text.
     MissingWords,
-    /// Of a column headed as a grandparent's, the different animals that it names and no row has, which the import
-    /// does not make.
+    /// Of a column headed as a grandparent's, the different animals that it names and that neither a row nor a
+    /// parent's cell has, which the import does not make.
     GrandparentsWithoutRows,
 };
 
@@ -87,13 +87,19 @@ private:
     void CountAsId(SColumn& column, const QString& cell, const QString& upper) const;
     void AddKey(SColumn& column, const QString& cell, const QString& upper) const;
     qint64 CellsNamingRows(const SColumn& column) const;
-    /// Of a grandparents' column, the different cells that name no row, and the first of them.
+    /// A grandparents' column whose cells are looked at until every row is read.
+    static bool LooksForGrandparents(const SColumn& column);
+    void AddParents(const QStringList& row);
+    /// Of a grandparents' column, the different cells that name no row and no parent, and the first of them.
     std::optional<SBioImportFieldLook> GrandparentsWithoutRows(const SColumn& column) const;
 
     QList<SColumn> m_columns;
     qsizetype m_idPosition = -1;
-    std::unordered_set<QString> m_ids; ///< Of the rows, in upper case, while a column looks for them.
-    quint8 m_idCharacters = 0;         ///< The kinds of characters of the IDs so far: letters, digits, spaces, others.
+    QList<qsizetype> m_parentPositions; ///< Of the sires' and the dams' IDs.
+    std::unordered_set<QString> m_ids;  ///< Of the rows, in upper case, while a column looks for them.
+    quint8 m_idCharacters = 0;          ///< The kinds of characters of the IDs so far: letters, digits, spaces, others.
+    /// Of the parents' cells, in upper case, while a grandparents' column looks for the animals without rows.
+    std::unordered_set<QString> m_parents;
     CBioImportDateReader m_dates;
     qint64 m_rows = 0;
 };

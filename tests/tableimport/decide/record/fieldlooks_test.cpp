@@ -88,17 +88,24 @@ TEST(FieldLooks, AGrandparentsColumn_CountsTheAnimalsThatItNamesWithoutRows_Also
         QStringList ids;
         QStringList grandsires;
         QList<SBioImportFieldLook> looks;
+        QStringList sires = Cells(6, "");
     } cases[] = {
         // Two grandsires without rows, the first written as 'g7' and named again as 'G7'.
         {Cells(6, "A%1"), {"", "A1", "g7", "A2", "G7", "x9"}, {{3, GrandparentsWithoutRows, 2, 5, "g7"}}},
         // Numbers are the IDs of a numbered herd here, where a field of numbers elsewhere names rows by chance.
         {Cells(6, "%1"), {"", "1", "1", "2", "5118", "5118"}, {{3, GrandparentsWithoutRows, 1, 5, "5118"}}},
         {Cells(6, "A%1"), {"", "A1", "A1", "A2", "A3", ""}, {{3, RowIds, 4, 4}}},
+        // A grandsire that a sire's cell names has an animal without a row, and a registered name with its number
+        // is no note, however long.
+        {Cells(6, "A%1"),
+         {"", "A1", "P9", "x9", "x9", "Rex of the Long Valley Kennels (AB-1234567)"},
+         {{3, GrandparentsWithoutRows, 2, 5, "x9"}},
+         {"", "", "P9", "", "", ""}},
     };
     for (const auto& c : cases) {
         CBioImportFieldLooks looks(cols, headers);
         for (qsizetype row = 0; row < c.ids.size(); ++row)
-            looks.Add({c.ids[row], {}, {}, c.grandsires[row]});
+            looks.Add({c.ids[row], c.sires[row], {}, c.grandsires[row]});
         EXPECT_EQ(looks.Looks(cols), c.looks) << qPrintable(c.grandsires.join(','));
     }
 }
