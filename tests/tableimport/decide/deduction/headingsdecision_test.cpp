@@ -22,6 +22,7 @@ TEST(HeadingsDecision, NamesTheColumns_AndFindsTheParents_EachWithTheHeadingsTha
         {"Colour,Breed", None, -1, {}, {}},
         // A grandparent's heading finds no parent.
         {"Colour,Sire,Sire's Dam", PedigreeHeading, 1, {1}, {}},
+        {"Colour,Dam,PGS,MGD ID,Grandsire", PedigreeHeading, 1, {}, {1}},
     };
     for (const auto& c : cases) {
         const SBioImportHeadingsDecision decision = BioImportDecideHeadings(QString(c.headers).split(','), none);

@@ -294,6 +294,11 @@ TEST(ImportCols, AWordOfTheVocabulary_MatchesAsAWholeWord_OrAsAPartOfAWordMadeOf
         {"FARMOR", BioImportHeadingNamesAGrandparent, true},
         {"MUTTERSVATER", BioImportHeadingNamesAGrandparent, true},
         {"DAMSIRE", BioImportHeadingNamesAGrandparent, true},
+        // Herd books abbreviate the paternal and maternal grandsires and granddams.
+        {"PGS", BioImportHeadingNamesAGrandparent, true},
+        {"MGD", BioImportHeadingNamesAGrandparent, true},
+        {"MATERNAL GRANDSIRE", BioImportHeadingNamesAGrandparent, true},
+        {"GRANDDAMS", BioImportHeadingNamesAGrandparent, true},
         {"VATERSNAME", BioImportHeaderIsSireName, true},
         {"NAME DER MUTTER", BioImportHeaderIsDamName, true},
         {"NUMÉRO DU PÈRE", BioImportHeaderIsSireId, true},
