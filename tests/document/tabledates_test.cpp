@@ -378,8 +378,9 @@ TEST_F(TableDates, DatesThatNoDayAfterThe12thOrders_AreReadInTheFormatShown_AndT
     for (const auto& [written, told] : cases) {
         SCOPED_TRACE(written);
         const auto birth = [&](int animal) { return SBirth{unordered(animal).toString(written), unordered(animal)}; };
-        Import(Studbook(birth), "import-columns-dates-unordered");
+        Import(Studbook(birth), "import-columns-dates-unordered-" + QString(written).remove(u'/').remove(u'-'));
         if (!told) {
+            EXPECT_EQ(note, "");
             EXPECT_EQ(opened.messages, QStringList());
             continue;
         }
@@ -387,12 +388,16 @@ TEST_F(TableDates, DatesThatNoDayAfterThe12thOrders_AreReadInTheFormatShown_AndT
         const QDate first = unordered(1);
         const QDate read =
             dayFirst == QString(written).startsWith("dd") ? first : QDate(first.year(), first.day(), first.month());
+        const QString firstRead = QLocale::c().toString(read, "d MMMM yyyy");
+        EXPECT_EQ(note, CmnFill("No date has a day after the 12th to show whether the day or the month comes first, so "
+                                "the dates will be read in the date format %1: 220 of them name other days the other "
+                                "way round, such as '%2' as %3.",
+                                dayFirst ? "dd/mm/yyyy" : "mm/dd/yyyy", birth(1).text, firstRead));
         EXPECT_EQ(opened.messages,
                   QStringList(CmnFill("Column 6 (Date of Birth), no date has a day after the 12th to show whether the "
                                       "day or the month comes first, so the dates were read as %1; 220 of them name "
                                       "other days the other way round, such as '%2' as %3 (first on line 2)",
-                                      dayFirst ? "dd/mm/yyyy" : "mm/dd/yyyy", birth(1).text,
-                                      QLocale::c().toString(read, "d MMMM yyyy"))));
+                                      dayFirst ? "dd/mm/yyyy" : "mm/dd/yyyy", birth(1).text, firstRead)));
         for (int animal = 1; animal <= kAnimals; ++animal) {
             const QDate day = unordered(animal);
             const QDate expected = read == first ? day : QDate(day.year(), day.day(), day.month());

@@ -37,13 +37,6 @@ CCmnDate LeapDayTakenBack(const CCmnDate& eve)
     return CmnDateFromCalendarDate(ECmnCalendar::Gregorian, 29, 2, CmnDateYear(eve) - kBioImportBuddhistEraYears);
 }
 
-/// Day first or month first, the two as numbers, before the year: "[[dd/]mm/]yyyy" or "[mm/[dd/]]yyyy".
-bool OrderSwappable(const QString& format)
-{
-    const QString pattern = CmnRemoveBrackets(format);
-    return !pattern.startsWith(u'y') && !pattern.contains(u"mmm") && pattern.contains(u'd');
-}
-
 CCmnDate StoredDate(const SBioImportRow& row, int fieldId)
 {
     return row.record->Value(fieldId, ECmnDataType::Date).value<CCmnDate>();
@@ -52,7 +45,7 @@ CCmnDate StoredDate(const SBioImportRow& row, int fieldId)
 } // namespace
 
 CBioImportSettledDates::CBioImportSettledDates(const CBioImportCols& cols, const SBioImportFieldIds& fieldIds)
-    : m_format(cols.dateformat), m_orderSwappable(OrderSwappable(cols.dateformat))
+    : m_format(cols.dateformat), m_orderSwappable(BioImportDayOrderSwappable(cols.dateformat))
 {
     for (int position = 0; position < cols.columns.size(); ++position) {
         const CBioImportCols::CElt& column = cols.columns[position];
@@ -113,14 +106,12 @@ void CBioImportSettledDates::Settle(SBioImportRow& row)
 
 void CBioImportSettledDates::NoteOrder(SColumn& column, int line, const CCmnDate& date)
 {
-    constexpr int kMonths = 12;
-    if (!m_orderSwappable || m_dayAfterTwelfth || !date.IsDay())
+    if (!m_orderSwappable || m_dayAfterTwelfth)
         return;
-    const SCmnCalendarDate day = CmnDateKnownComponents(date, ECmnCalendar::Gregorian);
-    if (day.day > kMonths)
-        m_dayAfterTwelfth = true;
-    else if (day.day != day.month)
-        column.swappable.Add(line, CmnFill("'%1' as %2", date.ToText(m_format), date.ToText("d mmmm yyyy")));
+    const EBioImportDayOrder order = BioImportDayOrderOf(date);
+    m_dayAfterTwelfth = order == EBioImportDayOrder::Shown;
+    if (order == EBioImportDayOrder::Swappable)
+        column.swappable.Add(line, BioImportDateReadText(date.ToText(m_format), date));
 }
 
 QStringList CBioImportSettledDates::Messages(const std::function<QString(int)>& columnName) const

@@ -2,6 +2,7 @@
 #include "foundation/textfiles/csvcell.h"
 #include "tableimport/words/dateforms.h"
 
+#include "foundation/dates/date.h"
 #include "foundation/dates/datetext.h"
 #include "foundation/dates/dateunits.h"
 #include "foundation/dates/monthnames.h"
@@ -107,14 +108,49 @@ bool IsDateOfEitherEra(const CCmnDatePattern& pattern, const QString& cell)
 
 } // namespace
 
+bool BioImportDayOrderSwappable(const QString& format)
+{
+    const QString pattern = CmnRemoveBrackets(format);
+    return !pattern.startsWith(u'y') && !pattern.contains(u"mmm") && pattern.contains(u'd');
+}
+
+EBioImportDayOrder BioImportDayOrderOf(const CCmnDate& date)
+{
+    constexpr int kMonths = 12;
+    if (!date.IsDay())
+        return EBioImportDayOrder::NotADay;
+    const SCmnCalendarDate day = CmnDateKnownComponents(date, ECmnCalendar::Gregorian);
+    return day.day > kMonths      ? EBioImportDayOrder::Shown
+           : day.day != day.month ? EBioImportDayOrder::Swappable
+                                  : EBioImportDayOrder::Same;
+}
+
+QString BioImportDateReadText(const QString& written, const CCmnDate& date)
+{
+    return CmnFill("'%1' as %2", written, date.ToText("d mmmm yyyy"));
+}
+
 QString SBioImportDateFormat::Note() const
 {
-    if (unread == 0)
-        return {};
-    const QString which = unread == 1 ? CmnFill("1 of them, '%1',", firstUnread)
-                                      : CmnFill("%1 of them, the first '%2',", CmnThousandsText64(unread), firstUnread);
-    return CmnFill("No offered date format reads every date in the file: %1 cannot be read as %2 and will be left out.",
-                   which, CmnRemoveBrackets(pattern));
+    QStringList lines;
+    if (unread > 0) {
+        const QString which = unread == 1
+                                  ? CmnFill("1 of them, '%1',", firstUnread)
+                                  : CmnFill("%1 of them, the first '%2',", CmnThousandsText64(unread), firstUnread);
+        lines << CmnFill(
+            "No offered date format reads every date in the file: %1 cannot be read as %2 and will be left out.", which,
+            CmnRemoveBrackets(pattern));
+    }
+    if (swappable > 0) {
+        lines << CmnFill(swappable == 1 ? "No date has a day after the 12th to show whether the day or the month comes "
+                                          "first, so the dates will be read in the date format %1: 1 of them names "
+                                          "another day the other way round, %3."
+                                        : "No date has a day after the 12th to show whether the day or the month comes "
+                                          "first, so the dates will be read in the date format %1: %2 of them name "
+                                          "other days the other way round, such as %3.",
+                         CmnRemoveBrackets(pattern), CmnThousandsText64(swappable), firstSwappable);
+    }
+    return lines.join(u' ');
 }
 
 CBioImportDateCells::CBioImportDateCells(const QList<CBioImportCols::CElt>& columns) : m_positions(QList<qsizetype>())
@@ -199,7 +235,28 @@ SBioImportDateFormat CBioImportDateCells::Format(const QString& preferred) const
             result.firstUnread = cell.text;
         result.unread += cell.count;
     }
+    CountSwappable(result, dates);
     return result;
+}
+
+void CBioImportDateCells::CountSwappable(SBioImportDateFormat& format, const CBioImportDateReader& dates) const
+{
+    // Every cell is looked at only where the columns of dates are not known, and may hold ear notches such as 12-3.
+    if (!m_positions || !BioImportDayOrderSwappable(format.pattern))
+        return;
+    for (const SCell& cell : m_cells) {
+        const CCmnDate date = dates.Read(cell.text).date;
+        switch (BioImportDayOrderOf(date)) {
+        case EBioImportDayOrder::Shown: format.swappable = 0; return;
+        case EBioImportDayOrder::Swappable:
+            if (format.swappable == 0)
+                format.firstSwappable = BioImportDateReadText(cell.text, date);
+            format.swappable += cell.count;
+            break;
+        case EBioImportDayOrder::NotADay:
+        case EBioImportDayOrder::Same: break;
+        }
+    }
 }
 
 qsizetype CBioImportDateCells::LikeliestFormat(const QStringList& patterns) const

@@ -11,6 +11,7 @@
 
 class CCmnDate;
 class CCmnDatePattern;
+class CBioImportDateReader;
 
 /// How far the Buddhist era, in which some tables count their years, is ahead of the common era.
 constexpr int kBioImportBuddhistEraYears = 543;
@@ -31,15 +32,35 @@ CCmnDate BioImportDayBeforeBuddhistLeapDay(const QString& cell, const std::funct
 /// BioImportDateOfCell, and with a year no later than next year.
 CCmnDate BioImportAnimalDate(const CCmnDatePattern& pattern, const QString& cell);
 
+/// The format writes the day and the month as numbers before the year, in an order that a table may swap:
+/// "[[dd/]mm/]yyyy" or "[mm/[dd/]]yyyy".
+bool BioImportDayOrderSwappable(const QString& format);
+
+/// What a date read in such a format shows of the order of its day and month.
+enum class EBioImportDayOrder : quint8 {
+    NotADay,   ///< A month or a year.
+    Shown,     ///< A day after the 12th.
+    Swappable, ///< A day and a month, both 12 at most, that differ: another day the other way round.
+    Same,      ///< A day that is its month's number.
+};
+EBioImportDayOrder BioImportDayOrderOf(const CCmnDate& date);
+
+/// A date as written and as read: "'05/06/2019' as 5 June 2019".
+QString BioImportDateReadText(const QString& written, const CCmnDate& date);
+
 /// The date format in which a table is read, and the dates of the table that it does not read.
 struct SBioImportDateFormat
 {
-    /// One line for the Columns page when some dates are not read; else empty.
+    /// The lines for the Columns page on the dates that are not read, and on an order of the day and the month that
+    /// no date shows; else empty.
     QString Note() const;
 
     QString pattern;
     qint64 unread = 0;   ///< Cells that look like dates and that the import does not read in the pattern.
     QString firstUnread; ///< The first of them in the table.
+    /// Where no date shows the order of the day and the month, the dates that are other days the other way round.
+    qint64 swappable = 0;
+    QString firstSwappable; ///< The first of them, as BioImportDateReadText gives it.
 };
 
 /// Gathers the cells of a table that look like dates: two or more numbers and month names between the separators of
@@ -71,6 +92,9 @@ private:
     qint64 Unread(const QString& pattern, qint64 enough) const;
     /// The first of the patterns that reads the most of the first cells.
     qsizetype LikeliestFormat(const QStringList& patterns) const;
+    /// Of the columns of dates, where no date shows whether the day or the month comes first, those that the other
+    /// order reads as other days.
+    void CountSwappable(SBioImportDateFormat& format, const CBioImportDateReader& dates) const;
 
     /// In the columns of dates: the cells that are dates of eight digits, and whether any other is filled.
     void AddToColumnOfDates(const QString& cell);
