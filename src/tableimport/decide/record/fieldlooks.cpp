@@ -165,8 +165,9 @@ void CBioImportFieldLooks::Count(SColumn& column, EBioImportFieldLook look, cons
 void CBioImportFieldLooks::CountAsId(SColumn& column, const QString& cell, const QString& upper) const
 {
     SCount& count = column.counts[int(EBioImportFieldLook::RowIds)];
-    // A grandparent's column holds IDs or names by its heading, however long.
-    if (cell.size() > kLongestId && !column.grandparent)
+    // A grandparent's column holds IDs or names by its heading, however long, but no measurement, such as a score
+    // of -1.5.
+    if (column.grandparent ? IsNumber(cell) && !IsWholeNumber(cell) : cell.size() > kLongestId)
         count.dropped = true;
     else if (column.grandparent)
         AddKey(column, cell, upper); // every animal that it names counts, with a row or without

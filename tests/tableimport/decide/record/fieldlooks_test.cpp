@@ -108,4 +108,9 @@ TEST(FieldLooks, AGrandparentsColumn_CountsTheAnimalsThatItNamesWithoutRows_Also
             looks.Add({c.ids[row], c.sires[row], {}, c.grandsires[row]});
         EXPECT_EQ(looks.Looks(cols), c.looks) << qPrintable(c.grandsires.join(','));
     }
+    // Under a heading that abbreviates a grandsire, a genotype table's polygenic scores name no animals.
+    CBioImportFieldLooks scores(cols, QString("ID,Sire,Dam,PGS").split(','));
+    for (const char* score : {"0.12", "-1.5", "2.25", "0.8", "1.75"})
+        scores.Add({"A1", {}, {}, score});
+    EXPECT_EQ(scores.Looks(cols), QList<SBioImportFieldLook>());
 }
