@@ -59,7 +59,7 @@ QString ImportTableFile(CBioReg& reg, CCmnProgressDialog* progress, QStringList*
         cols.columns.append({EBioImportColKind::Ignore, EBioImportColDataType::Text, {}});
     const QString error =
         reg.ImportTable(progress, messages, usage, wizard.encodingChoice.Chosen(), wizard.formatChoice.Chosen(),
-                        sample.header, cols, &file, kMaxImportedUserFields, limit);
+                        sample.header, cols, &wizard.FileForTheImport(), kMaxImportedUserFields, limit);
     if (error.isEmpty())
         *account << columnsAccount;
     return error;

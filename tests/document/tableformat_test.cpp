@@ -555,6 +555,27 @@ TEST_F(TableFormat, PassesOverTheWholeFile_HaveProgressWindows_WhoseCancelLeaves
     EXPECT_EQ(Pedigree().size(), kAnimals);
 }
 
+TEST_F(TableFormat, FileCutShortOnceTheFirstPageHasReadIt_ImportsWhatWasRead_InTheCharacterSetChosenAfterwards)
+{
+    QByteArray table = "ID,Name,Sire,Dam\n";
+    for (int id = 1; id <= kPadding; ++id)
+        table += CmnFill("%1,Dog %1,,\n", id).toLatin1();
+    table += QByteArray::number(kPadding + 1) + ",Zo\xEB,1,2\n";
+    WriteFile(path, table);
+    driver.Expect<QWizard>([this](QWizard& wizard) {
+        ASSERT_TRUE(QFile(path).resize(0));
+        ClickButton(wizard, "Customize");
+        auto& charsets = Labelled<QComboBox>(wizard, "Character set:");
+        charsets.setCurrentIndex(charsets.findData("windows-1251"));
+        wizard.next();
+        wizard.next();
+        ClickButton(wizard, "Finish");
+    });
+    opened = OpenDocumentFile(path);
+    ASSERT_EQ(Pedigree().size(), kPadding + 1);
+    EXPECT_EQ(Pedigree().last(), "Zoл < Dog 1 x Dog 2");
+}
+
 TEST_F(TableFormat, PassesOverAFewHundredLongLines_CanEachBeCancelled)
 {
     constexpr int kAnimals = 300;

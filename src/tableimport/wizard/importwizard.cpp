@@ -8,6 +8,7 @@
 #include "foundation/textfiles/csvrecordreader.h"
 #include "foundation/textfiles/textfile.h"
 #include "tableimport/decide/record/columns.h"
+#include "tableimport/lines/keptfile.h"
 #include "tableimport/lines/tablerecords.h"
 #include "tableimport/wizard/headingcharset.h"
 #include "widgets/choosers/encodingchoosers.h"
@@ -96,24 +97,11 @@ private:
     const QIODevice& m_file;
 };
 
-/// The position of a device, put back at the end of a scope.
-class CKeptPosition
-{
-public:
-    explicit CKeptPosition(QIODevice& file) : m_file(file), m_position(file.pos()) {}
-    ~CKeptPosition() { m_file.seek(m_position); }
-    CKeptPosition(const CKeptPosition&) = delete;
-    CKeptPosition& operator=(const CKeptPosition&) = delete;
-
-private:
-    QIODevice& m_file;
-    qint64 m_position;
-};
-
 } // namespace
 
-/// The input file read whole, once for each choice that is to be checked: for the encoding its bytes, for a format
-/// its records. A pass that the user cancels is not kept, so that it is tried again when the page is entered again.
+/// The input file read whole from the bytes kept, once for each choice that is to be checked: for the encoding its
+/// bytes, for a format its records. A pass that the user cancels is not kept, so that it is tried again when the page
+/// is entered again.
 class CCmnImportWholeFile
 {
 public:
@@ -163,7 +151,7 @@ public:
         const QStringList& lines = sample.sampleLines;
         if (!m_file || (!sample.fileIsLonger && !lines.isEmpty()) || BioImportHoldsTheHeaderSearch(format, lines))
             return;
-        const CKeptPosition kept(*m_file);
+        const CBioImportKeptPosition kept(*m_file);
         CCmnTextFileReader reader;
         if (m_file->seek(0) && reader.Open(encoding, m_file).isEmpty())
             BioImportPlaceHeaderLine(decision, format, reader);
@@ -234,7 +222,7 @@ private:
 
     bool ScanRest(CCmnTextEncodingScan& scan, qint64 from, QWidget* parent)
     {
-        const CKeptPosition kept(*m_file);
+        const CBioImportKeptPosition kept(*m_file);
         CPassProgress progress(parent, "Reading the character set of the whole file...", *m_file);
         if (!m_file->seek(from))
             return true;
@@ -249,7 +237,7 @@ private:
     std::optional<SCmnCSVSurvey> SurveyFile(const CCmnTextEncoding& encoding, const CCmnCSVFormat& deduced,
                                             const QStringList& sampleLines, QWidget* parent)
     {
-        const CKeptPosition kept(*m_file);
+        const CBioImportKeptPosition kept(*m_file);
         CCmnTextFileReader reader;
         if (!m_file->seek(0) || !reader.Open(encoding, m_file).isEmpty())
             return SurveyLines(deduced, sampleLines);
@@ -517,24 +505,24 @@ CCmnImportCSVWizard::~CCmnImportCSVWizard() = default;
 
 void CCmnImportCSVWizard::ReadSample(QIODevice& file)
 {
+    m_file = std::make_unique<CBioImportKeptFile>(file);
     qint64 size = kSampleBytes;
-    QByteArray bytes = file.peek(size + 1);
+    QByteArray bytes = m_file->peek(size + 1);
     while (bytes.size() > size && size < kMaxSampleBytes && !HoldsWholeLines(bytes.left(size), kWholeSampleLines)) {
         size = std::min(2 * size, kMaxSampleBytes);
-        bytes = file.peek(size + 1);
+        bytes = m_file->peek(size + 1);
     }
     m_sample.rawSample = bytes.left(size);
     m_sample.fileIsLonger = bytes.size() > size;
-    m_file = &file;
-    m_wholeFile->SetFile(&file);
+    m_wholeFile->SetFile(m_file.get());
 }
 
 bool CCmnImportCSVWizard::ForEachRow(const std::function<void(const QStringList&, int line)>& visit,
                                      QWidget* progressParent) const
 {
-    const CKeptPosition kept(*m_file);
+    const CBioImportKeptPosition kept(*m_file);
     CCmnTextFileReader reader;
-    if (!m_file->seek(0) || !reader.Open(encodingChoice.Chosen(), m_file).isEmpty())
+    if (!m_file->seek(0) || !reader.Open(encodingChoice.Chosen(), m_file.get()).isEmpty())
         return true;
     std::optional<CPassProgress> progress;
     if (progressParent)
@@ -558,6 +546,13 @@ void CCmnImportCSVWizard::DecideWithoutThePages()
     const CCmnCSVFormat& format = formatChoice.Chosen();
     m_sample.header = BioImportChosenHeader(format, m_sample.sampleLines);
     m_wholeFile->PlaceHeaderLine(m_sample.header, encodingChoice.Chosen(), format, m_sample);
+}
+
+QIODevice& CCmnImportCSVWizard::FileForTheImport()
+{
+    m_file->seek(0);
+    m_file->LetGoOfWhatIsRead();
+    return *m_file;
 }
 
 QString CCmnImportCSVWizard::RowsKey() const

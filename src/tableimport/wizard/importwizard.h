@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 
+class CBioImportKeptFile;
 class CCmnImportWholeFile;
 class QIODevice;
 class QWidget;
@@ -31,8 +32,9 @@ struct SCmnImportSample
 /// pages of its own, then calls ReadSample, LoadPageStateLines and, if ShowWizard() is still true, Run, or else
 /// DecideWithoutThePages.
 ///
-/// The deduction begins with the sample, and then the whole file is read once for each encoding and format that it
-/// proposes, to change what the rest of the file contradicts; a page says what the whole file changed.
+/// The deduction begins with the sample, and then the whole file's lines are read for each encoding and format that it
+/// proposes, to change what the rest of the file contradicts; a page says what the whole file changed. The file itself
+/// is read once: its bytes are kept for the pages and the import (CBioImportKeptFile).
 class CCmnImportCSVWizard : public CCmnImportExportCSVWizardBase
 {
 public:
@@ -40,7 +42,8 @@ public:
                         Qt::WindowFlags flags = CmnDefaultDialogWindowFlags());
     ~CCmnImportCSVWizard() override;
 
-    /// Leaves the file's position where it is. The file must outlive the wizard.
+    /// Leaves the file's position where it is. The file must outlive the wizard, which reads it once and keeps its
+    /// bytes for every later reading.
     void ReadSample(QIODevice& file);
     /// Reads the whole file under the chosen encoding and format, and hands over each record after the header but for
     /// blank ones and comments, with the number of its first line. Leaves the file's position where it is. With a
@@ -57,13 +60,16 @@ public:
     QString RowsKey() const;
     /// Each stage is derived when the page that decides it is left forward.
     const SCmnImportSample& Sample() const { return m_sample; }
+    /// The file's bytes as the pages read them, at its start, for the import, which reads them last: each part that it
+    /// has read is let go of.
+    QIODevice& FileForTheImport();
 
 protected:
     void InitializeWizard() override;
 
 private:
     SCmnImportSample m_sample;
-    QIODevice* m_file = nullptr;
+    std::unique_ptr<CBioImportKeptFile> m_file;
     std::unique_ptr<CCmnImportWholeFile> m_wholeFile;
     mutable QStringList m_labelsOfBlocks;
 };
