@@ -969,8 +969,8 @@ TEST_F(DocumentTableImport, OwnExportOfNamesThatDifferOnlyInCase_ImportsAsTheSam
 TEST_F(DocumentTableImport, NeuteredAnimals_HaveNoSex_ButWhatTheirOffspringShow_AndTheMessagesCountTheWords)
 {
     // 400 dogs; the neutered ones past line 340, a founder of the sample castrated after he sired pups, and a gelding,
-    // whose word tells the sex. Where the spayed females have a word of their own, as a cat registry writes Neuter
-    // and Spay, the other neutered animals are the males.
+    // whose word tells the sex. A word of its own for spayed females, as a cat registry writes Neuter beside Spay,
+    // makes no male of the other neutered animals: a neutered bitch is written so too.
     struct SCase
     {
         const char* neutered;
@@ -984,8 +984,17 @@ TEST_F(DocumentTableImport, NeuteredAnimals_HaveNoSex_ButWhatTheirOffspringShow_
          "castrated",
          "F",
          EBioSex::Unknown,
-         {"'Neutered' in 12 rows and 'castrated' in 2 rows: sex unknown"}},
-        {"Neuter", "Neuter", "Spay", EBioSex::Male, {}},
+         {"'Sex' writes 'Neutered' in 12 rows and 'castrated' in 2 rows, which name no sex: they were given none."}},
+        {"Neuter",
+         "Neuter",
+         "Spay",
+         EBioSex::Unknown,
+         {"'Sex' writes 'Neuter' in 14 rows, which names no sex: they were given none."}},
+        {"Neutered",
+         "Neutered",
+         "Spayed",
+         EBioSex::Unknown,
+         {"'Sex' writes 'Neutered' in 14 rows, which names no sex: they were given none."}},
     };
     for (const SCase& c : cases) {
         SCOPED_TRACE(c.neutered);

@@ -231,8 +231,8 @@ private:
     bool CollectIds();
     void AddAnimals();
     void LinkParents();
-    /// A neutered animal is of the sex that its offspring show; else male where the spayed females have a word of their
-    /// own, and else of no sex, which the messages count.
+    /// A neutered animal is of the sex that its offspring show, and else of no sex, which the messages count: a word of
+    /// their own for spayed females makes no male of the others, as a neutered bitch is written so too.
     void SexTheNeuteredByTheirOffspring();
     void ReportParentsWithoutRows(int placeholders, qsizetype parents, int firstLine);
     /// Of a parent for which an animal without a row was made, as its first mention writes it.
@@ -309,7 +309,6 @@ private:
     std::map<int, std::pair<SDatesInOtherForm, QString>> m_datesOutsideTheirEra;
     /// The cells of the Sex column that say that the animal is neutered, by the line of their row.
     std::unordered_map<int, QString> m_neuteredWords;
-    bool m_spayedFemales = false; ///< The Sex column has a word of its own for spayed females.
     /// The parents' cells that say the parent is unknown, each by a key of its own, in the order of the rows.
     std::unordered_map<int, QString> m_unknownParentWords;
     QList<int> m_unknownParentKeys;
@@ -446,7 +445,6 @@ void CTableImporter::ReadRow(const CBioImportRowReader& rowReader, int lineNumbe
     if (m_rows.back().neutered)
         m_neuteredWords[lineNumber] = CmnCSVCellText(cells[m_sexPosition]);
     NoteUnknownParentWords(m_rows.back(), cells);
-    m_spayedFemales = m_spayedFemales || m_rows.back().spayed;
     if (cells.size() > std::max(m_cols.columns.size(), m_cellsToldWithBlocks))
         m_linesWithCellsBeyondTheColumns << lineNumber;
 }
@@ -1305,13 +1303,12 @@ void CTableImporter::SexTheNeuteredByTheirOffspring()
         const auto [sire, dam] = named[m_animals[*row.animal.id].recNo];
         if (sire != dam)
             animal.sex = sire ? EBioSex::Male : EBioSex::Female;
-        else if (m_spayedFemales && !sire)
-            animal.sex = EBioSex::Male;
         else
             unknownLines << row.lineNumber;
     }
     if (!unknownLines.isEmpty())
-        m_messages << BioImportNeuteredSexUnknownText(SexWordsOfLines(unknownLines, m_neuteredWords));
+        m_messages << BioImportNeuteredSexUnknownText(ColumnName(m_sexPosition),
+                                                      SexWordsOfLines(unknownLines, m_neuteredWords));
 }
 
 namespace {

@@ -157,7 +157,6 @@ bool CBioImportRowReader::ReadSex(SBioImportRow& row, const QString& text) const
     const QString word = text.toUpper();
     record.sex = BioImportSexOfCell(word, m_maleWords, m_femaleWords);
     row.neutered = record.sex == EBioSex::Unknown && BioImportCellIs(word, EBioImportConcept::Neutered);
-    row.spayed = record.sex == EBioSex::Female && BioImportCellIs(word, EBioImportConcept::Spayed);
     return record.sex != EBioSex::Unknown || row.neutered || m_unknownSexWords.contains(word) ||
            BioImportCellIs(word, EBioImportConcept::UnknownSex);
 }

@@ -59,7 +59,6 @@ struct SBioImportRow
     bool damByName = false;
     /// Its sex cell says that the animal is neutered, and no more of its sex.
     bool neutered = false;
-    bool spayed = false;                   ///< Its sex cell says that the animal is a spayed female.
     std::shared_ptr<CBioRegRecord> record; ///< As yet without name and parents.
     SBioImportMention animal;
     SBioImportMention sire;

@@ -43,9 +43,13 @@ QString BioImportWordRowsText(const QList<SBioImportWordRows>& words)
     return BioImportListed(named);
 }
 
-QString BioImportNeuteredSexUnknownText(const QList<SBioImportWordRows>& words)
+QString BioImportNeuteredSexUnknownText(const QString& column, const QList<SBioImportWordRows>& words)
 {
-    return BioImportWordRowsText(words) + ": sex unknown";
+    const bool oneRow = words.size() == 1 && words.first().rows == 1;
+    return CmnFill(oneRow              ? "'%1' writes %2, which names no sex: it was given none."
+                   : words.size() == 1 ? "'%1' writes %2, which names no sex: they were given none."
+                                       : "'%1' writes %2, which name no sex: they were given none.",
+                   column, BioImportWordRowsText(words));
 }
 
 QString BioImportBothParentsText(int animals, int firstLine)

@@ -24,8 +24,8 @@ QString BioImportWordRowsText(const QList<SBioImportWordRows>& words);
 /// Where the births are read from a column whose heading does not name them, as the cells chose it, that they are;
 /// else empty.
 QString BioImportBirthsByTheirDatesText(const CBioImportCols& cols, const QStringList& headers);
-/// Of the neutered animals whose offspring show no sex, by the words of their rows.
-QString BioImportNeuteredSexUnknownText(const QList<SBioImportWordRows>& words);
+/// Of the neutered animals whose offspring show no sex, by the words of their rows in the column of sexes.
+QString BioImportNeuteredSexUnknownText(const QString& column, const QList<SBioImportWordRows>& words);
 
 /// Where the table writes no sexes: the animals that stand as sires in some rows and as dams in others, and the first
 /// line of them.

@@ -338,7 +338,7 @@ TEST_F(TableImport, SexWordsOfYoungAndNeuteredAnimals_TellTheSex_AndTheOthersAre
                            "i ? 0 0", "j ? 0 0", "k ? 0 0", "l M 0 0", "m F 0 0", "n F 0 0", "o ? 0 0", "p F 0 0"}));
     EXPECT_EQ(messages, QStringList({"Column 4 (Sex), 4 values could not be converted, ignored (first on line 9): "
                                      "'Arra' in 2 rows, 'Emea' in 1 row and 'Σαμεχ' in 1 row",
-                                     "'Neutered' in 1 row: sex unknown"}));
+                                     "'Sex' writes 'Neutered' in 1 row, which names no sex: it was given none."}));
 }
 
 TEST_F(TableImport, BreedersSexWords_OfNeuteredCastratedAndYoungAnimals_KeepTheSex_AndAviculturesCountsAreRead)
