@@ -969,8 +969,8 @@ TEST_F(DocumentTableImport, OwnExportOfNamesThatDifferOnlyInCase_ImportsAsTheSam
 TEST_F(DocumentTableImport, NeuteredAnimals_HaveNoSex_ButWhatTheirOffspringShow_AndTheMessagesCountTheWords)
 {
     // 400 dogs; the neutered ones past line 340, a founder of the sample castrated after he sired pups, and a gelding,
-    // whose word tells the sex. A word of its own for spayed females, as a cat registry writes Neuter beside Spay,
-    // makes no male of the other neutered animals: a neutered bitch is written so too.
+    // whose word tells the sex. A cat registry's Neuter beside its Spay is a male; Neutered beside Spayed, as clinics
+    // write them, tells no sex, for a neutered bitch is written so too.
     struct SCase
     {
         const char* neutered;
@@ -985,11 +985,7 @@ TEST_F(DocumentTableImport, NeuteredAnimals_HaveNoSex_ButWhatTheirOffspringShow_
          "F",
          EBioSex::Unknown,
          {"'Sex' writes 'Neutered' in 12 rows and 'castrated' in 2 rows, which name no sex: they were given none."}},
-        {"Neuter",
-         "Neuter",
-         "Spay",
-         EBioSex::Unknown,
-         {"'Sex' writes 'Neuter' in 14 rows, which names no sex: they were given none."}},
+        {"Neuter", "Neuter", "Spay", EBioSex::Male, {}},
         {"Neutered",
          "Neutered",
          "Spayed",
@@ -1061,4 +1057,87 @@ TEST_F(DocumentTableImport, TheAccount_TellsEachColumn_AndTheFieldsThatReadAsPed
     EXPECT_EQ(opened.account, QStringList("The columns were read as: 'ID' as the Dog ID, 'Name' as the Name, 'Sire' as "
                                           "the Sire ID and 'Dam' as the Dam ID; 'Weaned', 'Kept With' and 'Notes' kept "
                                           "as fields."));
+}
+
+TEST_F(DocumentTableImport, TicksUnderAMaleAndAFemaleHeading_GiveTheSexes_AndRowsTickedInBothOrNeitherAreTold)
+{
+    // 400 dogs whose sexes are ticks in two columns, in the breeders' several ways of ticking; past the sample, one row
+    // is ticked in both and two in neither. The tick columns are no fields. Under a parent's letter, 1 is as much a
+    // parent's ID as a tick.
+    struct SCase
+    {
+        const char* male;
+        const char* female;
+        QList<QByteArray> ticks;
+    };
+    const QList<QByteArray> ticks = {"X", "x", "✓", "✔", "1", "Y", "yes", "TRUE"};
+    const SCase cases[] = {{"Male", "Female", ticks},
+                           {"M", "F", {"X", "✓", "yes"}},
+                           {"Männlich", "Weiblich", ticks},
+                           {"Hengst", "Stute", ticks}};
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.male);
+        QByteArray table = CmnFill("ID,Name,Sire,Dam,Born,%1,%2,Notes\n", c.male, c.female).toUtf8();
+        for (int i = 1; i <= 400; ++i) {
+            const QByteArray tick = c.ticks[i % c.ticks.size()];
+            const bool neither = i == 371 || i == 372;
+            const bool male = (i % 2 || i == 360) && !neither;
+            const bool female = (!(i % 2) || i == 360) && !neither;
+            const QByteArray parents =
+                i > 300 ? QByteArray::number(i % 50 * 2 + 1) + "," + QByteArray::number(i % 50 * 2 + 2) : ",";
+            table += QByteArray::number(i) + ",Dog " + QByteArray::number(i) + "," + parents + ",2019-05-1" +
+                     QByteArray::number(i % 10) + "," + (male ? tick : "") + "," + (female ? tick : "") +
+                     ",kept at home\n";
+        }
+        ASSERT_GT(table.indexOf("\n341,"), 10000);
+        QString notes;
+        Import(table, [&notes](QWizard& wizard) {
+            GoToLastPage(wizard);
+            notes = ColumnsNotes(wizard);
+            Finish(wizard);
+        });
+        ASSERT_TRUE(opened.document) << qPrintable(opened.error);
+        const auto sexOf = [this](int recNo) { return Reg().FindRecord(recNo)->sex; };
+        for (const int recNo : {1, 7, 99, 301, 399})
+            EXPECT_EQ(sexOf(recNo), EBioSex::Male) << recNo;
+        for (const int recNo : {2, 8, 100, 302, 400})
+            EXPECT_EQ(sexOf(recNo), EBioSex::Female) << recNo;
+        for (const int recNo : {360, 371, 372})
+            EXPECT_EQ(sexOf(recNo), EBioSex::Unknown) << recNo;
+        const QStringList told = {
+            CmnFill("The columns '%1' and '%2' give the sexes by their ticks.", c.male, c.female),
+            CmnFill("3 rows are ticked under both '%1' and '%2', or under neither, and were given no sex (first on "
+                    "line 361).",
+                    c.male, c.female)};
+        for (const QString& text : told) {
+            EXPECT_TRUE(notes.contains(text)) << qPrintable(notes);
+            EXPECT_TRUE(opened.messages.contains(text)) << qPrintable(opened.messages.join('\n'));
+        }
+        EXPECT_EQ(opened.account,
+                  QStringList(CmnFill("The columns were read as: 'ID' as the Dog ID, 'Name' as the Name, 'Sire' as "
+                                      "the Sire ID, 'Dam' as the Dam ID, 'Born' as the Date of Birth and '%1' and "
+                                      "'%2' as the Sex, by their ticks; 'Notes' kept as a field.",
+                                      c.male, c.female)));
+        EXPECT_EQ(Reg().FieldLabelToID(c.male), 0);
+        EXPECT_EQ(Text(1, "Notes"), "kept at home");
+    }
+}
+
+TEST_F(DocumentTableImport, TickColumnsThatABreederCannotReadAsSexes_StayFields)
+{
+    // A column of male ticks alone leaves its empty cells unsaid; other texts than ticks, or two columns of one sex,
+    // are no ticks of the sexes; a Sex column gives the sexes itself.
+    const char* const tables[] = {
+        "ID,Name,Sire,Dam,Male,Notes\n1,Rex,,,X,a\n2,Bella,,,,b\n3,Max,,,X,c\n",
+        "ID,Name,Sire,Dam,Male,Female\n1,Rex,,,X,\n2,Bella,,,,X\n3,Max,,,X (AI),\n",
+        "ID,Name,Sire,Dam,Male,Female,Male\n1,Rex,,,X,,X\n2,Bella,,,,X,\n",
+        "ID,Name,Sire,Dam,Sex,Male,Female\n1,Rex,,,F,X,\n2,Bella,,,M,,X\n",
+    };
+    for (const char* table : tables) {
+        SCOPED_TRACE(table);
+        Import(table);
+        ASSERT_TRUE(opened.document) << qPrintable(opened.error);
+        EXPECT_FALSE(opened.account.join('\n').contains("ticks")) << qPrintable(opened.account.join('\n'));
+        EXPECT_EQ(Text(1, "Male"), "X");
+    }
 }

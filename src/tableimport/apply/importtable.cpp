@@ -173,6 +173,7 @@ private:
     std::map<int, QList<int>> LinesByColumn(QList<int> SBioImportRow::*positions) const;
     void ReportTooLongCells();
     void ReportUnconvertedCells();
+    void ReportRowsUnsexedByTicks();
     /// Such as 令和元年4月30日, a day before Reiwa began.
     void NoteDatesOutsideTheirEra(const SBioImportRow& row, const QStringList& cells);
     void ReportDatesOutsideTheirEra();
@@ -231,8 +232,9 @@ private:
     bool CollectIds();
     void AddAnimals();
     void LinkParents();
-    /// A neutered animal is of the sex that its offspring show, and else of no sex, which the messages count: a word of
-    /// their own for spayed females makes no male of the others, as a neutered bitch is written so too.
+    /// A neutered animal is of the sex that its offspring show, and else of no sex, which the messages count; but a cat
+    /// registry's Neuter beside its Spay is a male. Neutered beside Spayed, as clinics write them, tells no sex, for a
+    /// neutered bitch is written so too.
     void SexTheNeuteredByTheirOffspring();
     void ReportParentsWithoutRows(int placeholders, qsizetype parents, int firstLine);
     /// Of a parent for which an animal without a row was made, as its first mention writes it.
@@ -262,6 +264,7 @@ private:
     const CCmnTextEncoding& m_encoding;
     const CProgress m_progress;
     const qsizetype m_sexPosition = m_cols.Position(EBioImportColKind::Sex);
+    const bool m_sexTicks = m_cols.SexTicks().has_value();
     const qsizetype m_idPosition = m_cols.Position(EBioImportColKind::AnimalId);
     const qsizetype m_sirePosition = m_cols.Position(EBioImportColKind::SireId);
     const qsizetype m_damPosition = m_cols.Position(EBioImportColKind::DamId);
@@ -309,6 +312,7 @@ private:
     std::map<int, std::pair<SDatesInOtherForm, QString>> m_datesOutsideTheirEra;
     /// The cells of the Sex column that say that the animal is neutered, by the line of their row.
     std::unordered_map<int, QString> m_neuteredWords;
+    bool m_registrysSpay = false; ///< The Sex column writes a cat registry's Spay for spayed females.
     /// The parents' cells that say the parent is unknown, each by a key of its own, in the order of the rows.
     std::unordered_map<int, QString> m_unknownParentWords;
     QList<int> m_unknownParentKeys;
@@ -353,6 +357,7 @@ QString CTableImporter::Run(CCmnTextFileReader& reader, const CCmnCSVFormat& for
     ReportTooLongCells();
     const QStringList settledDates = SettleDates();
     ReportUnconvertedCells();
+    ReportRowsUnsexedByTicks();
     if (m_fieldLooks)
         m_messages << BioImportFieldLookTexts(m_fieldLooks->Looks(m_cols), m_cols, m_header);
     ReportDatesOutsideTheirEra();
@@ -445,6 +450,7 @@ void CTableImporter::ReadRow(const CBioImportRowReader& rowReader, int lineNumbe
     if (m_rows.back().neutered)
         m_neuteredWords[lineNumber] = CmnCSVCellText(cells[m_sexPosition]);
     NoteUnknownParentWords(m_rows.back(), cells);
+    m_registrysSpay = m_registrysSpay || m_rows.back().registrysSpay;
     if (cells.size() > std::max(m_cols.columns.size(), m_cellsToldWithBlocks))
         m_linesWithCellsBeyondTheColumns << lineNumber;
 }
@@ -702,6 +708,21 @@ void CTableImporter::ReportUnconvertedCells()
             message += ": " + BioImportWordRowsText(SexWordsOfLines(lines, m_unconvertedSexWords));
         m_messages << message;
     }
+}
+
+void CTableImporter::ReportRowsUnsexedByTicks()
+{
+    if (!m_sexTicks)
+        return;
+    m_messages << BioImportSexTicksText(m_cols, m_header);
+    qint64 rows = 0;
+    int firstLine = 0;
+    for (const SBioImportRow& row : m_rows) {
+        if (row.unsexedByTicks && rows++ == 0)
+            firstLine = row.lineNumber;
+    }
+    if (rows > 0)
+        m_messages << BioImportUnsexedByTicksText(m_cols, m_header, rows, firstLine);
 }
 
 void CTableImporter::NoteDatesOutsideTheirEra(const SBioImportRow& row, const QStringList& cells)
@@ -1273,7 +1294,7 @@ std::vector<std::array<bool, 2>> CTableImporter::SidesOfAnimals() const
 
 void CTableImporter::TakeSexesFromParents()
 {
-    if (m_sexPosition >= 0)
+    if (m_sexPosition >= 0 || m_sexTicks)
         return;
     const std::vector<std::array<bool, 2>> sides = SidesOfAnimals();
     int both = 0;
@@ -1303,6 +1324,8 @@ void CTableImporter::SexTheNeuteredByTheirOffspring()
         const auto [sire, dam] = named[m_animals[*row.animal.id].recNo];
         if (sire != dam)
             animal.sex = sire ? EBioSex::Male : EBioSex::Female;
+        else if (m_registrysSpay && !sire && BioImportIsRegistrysNeuter(m_neuteredWords.at(row.lineNumber)))
+            animal.sex = EBioSex::Male;
         else
             unknownLines << row.lineNumber;
     }

@@ -48,8 +48,9 @@ CBioImportRowReader::CBioImportRowReader(const CBioImportCols& cols, const SBioI
       m_femaleWords(cols.FemaleWords()), m_unknownSexWords{BioSexTerm(EBioSex::Unknown, EBioTermFlag::UpperCase),
                                                            BioSexTerm(EBioSex::Unknown, EBioTermFlag::UpperCase |
                                                                                             EBioTermFlag::FirstLetter)},
-      m_nullMarkerIsEmpty(cols.ReadsNullMarkerAsEmpty()), m_dump(dump), m_sireIdPosition(cols.Position(SireId)),
-      m_damIdPosition(cols.Position(DamId)), m_sireNamePosition(BioImportParentNamesBesideIds(cols, SireId)),
+      m_sexTicks(cols.SexTicks()), m_nullMarkerIsEmpty(cols.ReadsNullMarkerAsEmpty()), m_dump(dump),
+      m_sireIdPosition(cols.Position(SireId)), m_damIdPosition(cols.Position(DamId)),
+      m_sireNamePosition(BioImportParentNamesBesideIds(cols, SireId)),
       m_damNamePosition(BioImportParentNamesBesideIds(cols, DamId))
 {}
 
@@ -79,9 +80,21 @@ SBioImportRow CBioImportRowReader::Read(int lineNumber, const QStringList& cells
     }
     if (ReadBirthFromParts(row, cells))
         otherForms.append({int(m_birthsPosition), EBioImportDateForm::WithParts});
+    ReadSexFromTicks(row, cells);
     row.sireByName = ReadNameBesideEmptyId(row.sire, m_sireIdPosition, m_sireNamePosition, cells);
     row.damByName = ReadNameBesideEmptyId(row.dam, m_damIdPosition, m_damNamePosition, cells);
     return row;
+}
+
+void CBioImportRowReader::ReadSexFromTicks(SBioImportRow& row, const QStringList& cells) const
+{
+    if (!m_sexTicks)
+        return;
+    const bool male = BioImportIsTick(CellText(cells.value(m_sexTicks->first)));
+    const bool female = BioImportIsTick(CellText(cells.value(m_sexTicks->second)));
+    row.unsexedByTicks = male == female;
+    if (!row.unsexedByTicks)
+        row.record->sex = male ? EBioSex::Male : EBioSex::Female;
 }
 
 bool CBioImportRowReader::ReadNameBesideEmptyId(SBioImportMention& mention, qsizetype idPosition,
@@ -151,12 +164,18 @@ bool CBioImportRowReader::ReadId(SBioImportMention& mention, const QString& cell
     return id || m_cols.NullIds().contains(text, Qt::CaseInsensitive);
 }
 
+bool BioImportIsRegistrysNeuter(const QString& word)
+{
+    return word.compare(kRegistrysNeuter, Qt::CaseInsensitive) == 0;
+}
+
 bool CBioImportRowReader::ReadSex(SBioImportRow& row, const QString& text) const
 {
     CBioRegRecord& record = *row.record;
     const QString word = text.toUpper();
     record.sex = BioImportSexOfCell(word, m_maleWords, m_femaleWords);
     row.neutered = record.sex == EBioSex::Unknown && BioImportCellIs(word, EBioImportConcept::Neutered);
+    row.registrysSpay = word == kRegistrysSpay;
     return record.sex != EBioSex::Unknown || row.neutered || m_unknownSexWords.contains(word) ||
            BioImportCellIs(word, EBioImportConcept::UnknownSex);
 }

@@ -59,6 +59,9 @@ struct SBioImportRow
     bool damByName = false;
     /// Its sex cell says that the animal is neutered, and no more of its sex.
     bool neutered = false;
+    bool registrysSpay = false; ///< Its sex cell writes a cat registry's word for a spayed female.
+    /// Where ticks give the sexes: it is ticked for both or for neither, and so of no sex.
+    bool unsexedByTicks = false;
     std::shared_ptr<CBioRegRecord> record; ///< As yet without name and parents.
     SBioImportMention animal;
     SBioImportMention sire;
@@ -74,6 +77,12 @@ struct SBioImportDateInOtherForm
     int position = 0;
     EBioImportDateForm form = EBioImportDateForm::OwnForm;
 };
+
+/// A cat registry writes a neutered male so beside its word for a spayed female, in upper case.
+constexpr QLatin1StringView kRegistrysNeuter("NEUTER");
+constexpr QLatin1StringView kRegistrysSpay("SPAY");
+/// The word, in any case, is that registry's for a neutered male.
+bool BioImportIsRegistrysNeuter(const QString& word);
 
 /// The ids of the user fields that an import has created; 0 for none.
 struct SBioImportFieldIds
@@ -111,6 +120,8 @@ private:
     /// Where the table writes the days and the months of the births in columns of their own, the date of a birth
     /// whose cell is a year. False where it holds none.
     bool ReadBirthFromParts(SBioImportRow& row, const QStringList& cells) const;
+    /// Where the columns of ticks give the sexes, that of a row ticked for one alone.
+    void ReadSexFromTicks(SBioImportRow& row, const QStringList& cells) const;
     /// The number of a day or a month, or the month that a name gives; 0 for an empty cell, -1 for another.
     int PartNumber(const QStringList& cells, qsizetype position, bool month) const;
     QString Written(const QString& text) const;
@@ -129,6 +140,7 @@ private:
     const QStringList m_maleWords;
     const QStringList m_femaleWords;
     const QStringList m_unknownSexWords;
+    const std::optional<std::pair<qsizetype, qsizetype>> m_sexTicks;
     const bool m_nullMarkerIsEmpty;
     const bool m_dump;
     const qsizetype m_sireIdPosition;

@@ -71,8 +71,16 @@ QString BioImportColumnsAccount(const CBioImportCols& cols, const QStringList& h
     SBecame fields{{}, "kept as fields"};
     SBecame leftOut{{}, "left out"};
     const qsizetype columns = headers.isEmpty() ? cols.columns.size() : std::min(cols.columns.size(), headers.size());
+    const auto ticks = cols.SexTicks();
     for (qsizetype position = 0; position < columns; ++position) {
         const QString name = BioImportQuotedColumnName(headers, position);
+        if (ticks && position == ticks->first) {
+            pedigree << CmnFill("%1 and %2 as the %3, by their ticks", name,
+                                BioImportQuotedColumnName(headers, ticks->second),
+                                BioImportColKindText(EBioImportColKind::Sex));
+        }
+        if (ticks && (position == ticks->first || position == ticks->second))
+            continue;
         switch (const EBioImportColKind kind = cols.columns[position].kind) {
         case EBioImportColKind::UserField: fields.columns << name; break;
         case EBioImportColKind::Ignore: leftOut.columns << name; break;

@@ -43,6 +43,34 @@ QString BioImportWordRowsText(const QList<SBioImportWordRows>& words)
     return BioImportListed(named);
 }
 
+namespace {
+
+/// "'Male' and 'Female'", of the columns of the ticks.
+QString TickColumns(const std::pair<qsizetype, qsizetype>& ticks, const QStringList& headers)
+{
+    return BioImportQuotedColumnName(headers, ticks.first) + " and " + BioImportQuotedColumnName(headers, ticks.second);
+}
+
+} // namespace
+
+QString BioImportSexTicksText(const CBioImportCols& cols, const QStringList& headers)
+{
+    const auto ticks = cols.SexTicks();
+    return ticks ? CmnFill("The columns %1 give the sexes by their ticks.", TickColumns(*ticks, headers)) : QString();
+}
+
+QString BioImportUnsexedByTicksText(const CBioImportCols& cols, const QStringList& headers, qint64 rows, int firstLine)
+{
+    const auto ticks = cols.SexTicks();
+    if (!ticks || rows == 0)
+        return {};
+    const QString where =
+        firstLine <= 0 ? QString() : CmnFill(rows == 1 ? " (line %1)" : " (first on line %1)", firstLine);
+    return CmnFill(rows == 1 ? "1 row is ticked under both %2, or under neither, and was given no sex%3."
+                             : "%1 rows are ticked under both %2, or under neither, and were given no sex%3.",
+                   CmnThousandsText64(rows), TickColumns(*ticks, headers), where);
+}
+
 QString BioImportNeuteredSexUnknownText(const QString& column, const QList<SBioImportWordRows>& words)
 {
     const bool oneRow = words.size() == 1 && words.first().rows == 1;

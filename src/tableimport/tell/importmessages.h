@@ -24,6 +24,10 @@ QString BioImportWordRowsText(const QList<SBioImportWordRows>& words);
 /// Where the births are read from a column whose heading does not name them, as the cells chose it, that they are;
 /// else empty.
 QString BioImportBirthsByTheirDatesText(const CBioImportCols& cols, const QStringList& headers);
+/// Where ticks give the sexes, which columns they stand in; else empty.
+QString BioImportSexTicksText(const CBioImportCols& cols, const QStringList& headers);
+/// Of the rows that are ticked in both columns of the sexes, or in neither.
+QString BioImportUnsexedByTicksText(const CBioImportCols& cols, const QStringList& headers, qint64 rows, int firstLine);
 /// Of the neutered animals whose offspring show no sex, by the words of their rows in the column of sexes.
 QString BioImportNeuteredSexUnknownText(const QString& column, const QList<SBioImportWordRows>& words);
 

@@ -16,6 +16,11 @@ QStringList BioImportDecisionNotes(const SBioImportDecision& decision)
     lines << BioImportParentNamesNote(decision.cols, decision.headers);
     lines << BioImportBirthPartsNote(decision.cols, decision.headers);
     lines << BioImportBirthsByTheirDatesText(decision.cols, decision.headers);
+    lines << BioImportSexTicksText(decision.cols, decision.headers);
+    if (decision.sexTicks) {
+        lines << BioImportUnsexedByTicksText(decision.cols, decision.headers, decision.sexTicks->unsexed,
+                                             decision.sexTicks->firstUnsexedLine);
+    }
     if (decision.dateFormat)
         lines << decision.dateFormat->Note();
     lines << BioImportFieldLookTexts(decision.fieldLooks, decision.cols, decision.headers);

@@ -66,7 +66,7 @@ struct SHeading
     /// Where no heading passes the parent's own tests: it heads the parent's IDs by the registries' words.
     bool headsTheSires = false;
     bool headsTheDams = false;
-    /// A parent's letter over the sexes' codes, as M or F heads a column of M and F.
+    /// A parent's letter over the sexes' codes, as M or F heads a column of M and F, or over ticks.
     bool holdsSexes = false;
 };
 
@@ -130,11 +130,26 @@ bool HoldsSexCodes(const QList<QStringList>& rows, qsizetype position)
     return codes.size() > 1;
 }
 
+/// Every filled cell is a tick other than 1, which is as much a parent's ID, and one is.
+bool HoldsTicks(const QList<QStringList>& rows, qsizetype position)
+{
+    bool ticked = false;
+    for (const QStringList& row : rows) {
+        const QString cell = CmnCSVCellText(row.value(position));
+        if (!cell.isEmpty() && (!BioImportIsTick(cell) || cell.front().isDigit()))
+            return false;
+        ticked = ticked || !cell.isEmpty();
+    }
+    return ticked;
+}
+
 /// A single letter that some language writes for a parent, as F, M or V, over cells that say that the column holds the
-/// sexes: the letter then stands for the sexes, not for a parent.
+/// sexes, or over ticks, as M and F head the ticks of the males and the females: the letter then stands for a sex, not
+/// for a parent.
 bool HeadsSexesByAParentsLetter(const QString& upper, const QList<QStringList>& rows, qsizetype position)
 {
-    return BioImportHeadingOf(upper)->IsParentsLetter() && HoldsSexCodes(rows, position);
+    return BioImportHeadingOf(upper)->IsParentsLetter() &&
+           (HoldsSexCodes(rows, position) || HoldsTicks(rows, position));
 }
 
 bool DifferInEveryRow(const QList<QStringList>& rows, qsizetype position)

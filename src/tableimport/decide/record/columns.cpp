@@ -27,6 +27,8 @@ constexpr std::pair<const char*, QString CBioImportCols::*> kTextOptions[] = {
     {"female", &CBioImportCols::female},
     {kDateFormatKey, &CBioImportCols::dateformat},
 };
+/// Written only where ticks give the sexes, so that the text of other columns stays as it was.
+constexpr char kSexTicksKey[] = "sexticks";
 
 constexpr char kFormMark[] = "0";
 constexpr int kMaxStoredColumns = 255;
@@ -81,6 +83,8 @@ void ReadItem(CBioImportCols& cols, const QString& key, const QString& value)
         if (key == name)
             cols.*text = value;
     }
+    if (key == kSexTicksKey)
+        cols.sexticks = value;
     if (const int number = key.toInt(); number >= 1 && number <= kMaxStoredColumns && key.front().isDigit()) {
         cols.columns.resize(std::max<qsizetype>(cols.columns.size(), number));
         cols.columns[number - 1] = ColumnFromText(value);
@@ -216,6 +220,7 @@ void CBioImportCols::SetDefaults()
     columns.clear();
     cs = addidfield = addlinenumberfield = false;
     nullid.clear();
+    sexticks.clear();
     male = maleWords.join(',');
     female = femaleWords.join(',');
     dateformat = CmnDefaultDateInputPattern();
@@ -247,6 +252,8 @@ QString CBioImportCols::ToString() const
         add(name, this->*flag ? "1" : "0");
     for (const auto& [name, text] : kTextOptions)
         add(name, this->*text);
+    if (!sexticks.isEmpty())
+        add(kSexTicksKey, sexticks);
     return items.join(';');
 }
 
@@ -338,6 +345,27 @@ EBioImportIdCompare CBioImportCols::IdCompare() const
 bool CBioImportCols::ReadsNullMarkerAsEmpty() const
 {
     return NullIds().contains(kBioImportNullMarker);
+}
+
+std::optional<std::pair<qsizetype, qsizetype>> CBioImportCols::SexTicks() const
+{
+    const QStringList numbers = sexticks.split(',');
+    if (numbers.size() != 2 || Find(EBioImportColKind::Sex))
+        return std::nullopt;
+    const qsizetype males = numbers[0].toInt() - 1;
+    const qsizetype females = numbers[1].toInt() - 1;
+    const auto leftOut = [this](qsizetype position) {
+        return position >= 0 && position < columns.size() && columns[position].kind == EBioImportColKind::Ignore;
+    };
+    if (males == females || !leftOut(males) || !leftOut(females))
+        return std::nullopt;
+    return std::pair{males, females};
+}
+
+bool BioImportIsTick(const QString& cell)
+{
+    static const QStringList ticks = {"X", "\u2713", "\u2714", "1", "Y", "YES", "TRUE"};
+    return ticks.contains(cell.trimmed(), Qt::CaseInsensitive);
 }
 
 QStringList CBioImportCols::NullIds() const

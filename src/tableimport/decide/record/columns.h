@@ -6,6 +6,8 @@
 
 #include <QStringList>
 
+#include <optional>
+
 /// What a column of an imported table holds. Remembered columns depend on these numbers; 10 and 11 are not in use.
 enum class EBioImportColKind {
     AnimalId = 1,
@@ -41,6 +43,9 @@ constexpr int kBioLastImportColDataType = int(EBioImportColDataType::Number);
 /// of the vocabulary for it ("COCK", "SPAYED FEMALE"), also with a note in brackets after it ("KOCUR (KASTRAT)");
 /// unknown for any other.
 EBioSex BioImportSexOfCell(const QString& upperCell, const QStringList& maleWords, const QStringList& femaleWords);
+
+/// A cell that ticks its column, in any case: X, ✓, ✔, 1, Y, Yes or True.
+bool BioImportIsTick(const QString& cell);
 
 /// How the import compares IDs: where they are Integer, whole numbers by their value, and texts without their case;
 /// where they are Text, each as written, a whole number too ("007" is not 7), without its case or, under Case Sensitive
@@ -112,6 +117,9 @@ public:
     EBioImportIdCompare IdCompare() const;
     /// The null IDs hold the null marker of databases, so that a cell which holds just that is empty in every column.
     bool ReadsNullMarkerAsEmpty() const;
+    /// The positions of the columns whose ticks give the males and the females, as `sexticks` names them, where no
+    /// column holds the sexes and both are left out of the fields; else none.
+    std::optional<std::pair<qsizetype, qsizetype>> SexTicks() const;
 
     bool operator==(const CBioImportCols&) const = default;
 
@@ -123,4 +131,7 @@ public:
     QString male;            ///< Words for the Sex column, separated by commas.
     QString female;
     QString dateformat;
+    /// The numbers of the columns of ticks for the males and for the females, "3,4", where the table writes its sexes
+    /// so; empty else.
+    QString sexticks;
 };

@@ -59,7 +59,8 @@ private:
     std::optional<CBioImportCols> m_relinkedCols;
     std::optional<CBioImportColsSurvey> m_first;
     std::optional<CBioImportColsSurvey> m_relinked;
-    std::optional<CBioImportFieldLooks> m_fieldLooks; ///< Of the last reading of the rows.
+    std::optional<CBioImportFieldLooks> m_fieldLooks;   ///< Of the last reading of the rows.
+    std::optional<CBioImportSexTickColumns> m_sexTicks; ///< Likewise.
     SBioImportDecision m_record;
 };
 
@@ -91,6 +92,7 @@ CBioImportColsSurvey CBioImportDecider::Survey(const CBioImportCols& start, cons
 {
     CBioImportColsSurvey surveyed(start, m_headers, m_dump);
     CBioImportFieldLooks& looks = m_fieldLooks.emplace(start, m_headers);
+    CBioImportSexTickColumns& ticks = m_sexTicks.emplace(start, m_headers);
     if (settleBy)
         surveyed.SettleBy(*settleBy);
     SBioImportTableSize& size = m_record.size;
@@ -98,6 +100,7 @@ CBioImportColsSurvey CBioImportDecider::Survey(const CBioImportCols& start, cons
     m_record.whole = ReadRows([&](const QStringList& row, int line) {
         surveyed.Add(row, line);
         looks.Add(row);
+        ticks.Add(row, line);
         size.Add(row);
     });
     return surveyed;
@@ -142,6 +145,9 @@ void CBioImportDecider::Record(const CBioImportColsSurvey& chosen)
     record.surveys = {BioImportSurveyEvidence(*m_first)};
     if (m_relinked)
         record.surveys << BioImportSurveyEvidence(*m_relinked);
+    record.sexTicks = m_sexTicks->Ticks(record.cols);
+    if (record.sexTicks)
+        BioImportTakeSexTicks(record.cols, *record.sexTicks);
     record.fieldLooks = m_fieldLooks->Looks(record.cols);
     RecordHeadingsNotTaken();
 }

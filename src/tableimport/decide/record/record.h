@@ -4,6 +4,7 @@
 #include "tableimport/decide/deduction/columnrules.h"
 #include "tableimport/decide/deduction/headingsnottaken.h"
 #include "tableimport/decide/record/fieldlooks.h"
+#include "tableimport/decide/record/sexticks.h"
 #include "tableimport/decide/survey/cutnumbers.h"
 #include "tableimport/decide/survey/surveychoices.h"
 #include "tableimport/lines/headerline.h"
@@ -82,6 +83,8 @@ struct SBioImportDecision
     QList<SBioImportSurveyEvidence> surveys;
     /// The columns kept as user fields whose cells read as a pedigree column, by what they show.
     QList<SBioImportFieldLook> fieldLooks;
+    /// Where ticks under a male and a female heading give the sexes, those columns, which `cols` names too.
+    std::optional<SBioImportSexTicks> sexTicks;
 };
 
 /// Deduces the columns from the headers and the sample rows, and settles them by the whole table (by the sample where
