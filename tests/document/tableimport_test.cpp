@@ -1141,3 +1141,40 @@ TEST_F(DocumentTableImport, TickColumnsThatABreederCannotReadAsSexes_StayFields)
         EXPECT_EQ(Text(1, "Male"), "X");
     }
 }
+
+TEST_F(DocumentTableImport, AColumnOfAFewRepeatedValues_NeverNamesTheAnimals)
+{
+    // A breed beside the names, before them, or in a table that has no names; under an English heading, a heading
+    // that the vocabulary lacks, or none. 400 rows, so that the names come from the whole table, not the sample.
+    struct SCase
+    {
+        const char* header;
+        const char* row; ///< %1 is the row's number, %2 its breed, %3 its sire, %4 its dam, %5 its sex.
+        QString firstAnimal;
+    };
+    // Without names, the animals are named by their IDs.
+    const SCase cases[] = {
+        {"ID,Breed,Name,Sire,Dam\n", "%1,%2,Dog %1,%3,%4\n", "Dog 1"},
+        {"ID,Name,Breed,Sire,Dam\n", "%1,Dog %1,%2,%3,%4\n", "Dog 1"},
+        {"ID,Sire,Dam,Breed,Sex\n", "%1,%3,%4,%2,%5\n", "1"},
+        {"ID,Rasse,Sire,Dam,Sex\n", "%1,%2,%3,%4,%5\n", "1"},
+        {"Zk,Arraza,Sire,Dam\n", "%1,%2,%3,%4\n", "1"},
+        {"", "%1,%2,%3,%4\n", "1"},
+    };
+    const char* breeds[] = {"Labrador", "Border Collie", "Beagle"};
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.header);
+        QByteArray table = c.header;
+        for (int i = 1; i <= 400; ++i) {
+            const auto parent = [i](int side) { return i > 10 ? QString::number(i % 5 * 2 + side) : QString(); };
+            table += CmnFill(c.row, i, breeds[i % 3], parent(1), parent(2), i % 2 ? "M" : "F").toUtf8();
+        }
+        Import(table);
+        ASSERT_TRUE(opened.document) << qPrintable(opened.error);
+        const QStringList pedigree = Pedigree();
+        ASSERT_EQ(pedigree.size(), 400);
+        EXPECT_EQ(pedigree.first().section(' ', 0, c.firstAnimal.count(' ')), c.firstAnimal);
+        for (const char* breed : breeds)
+            EXPECT_FALSE(pedigree.join('\n').contains(breed)) << breed;
+    }
+}
