@@ -562,3 +562,24 @@ TEST_F(TableLines, TheQuestionBeforeTheImport_AndTheMessagesAfterIt_NameTheSameL
         EXPECT_EQ(opened.messages.filter(first).size(), 1) << qPrintable(opened.messages.join('\n'));
     }
 }
+
+TEST_F(TableLines, SectionLinesWithACountOrRules_WhereEveryRowHoldsASexOrABirth_AreSkipped)
+{
+    // A section's word with its count in brackets, between rules, or with the count in a cell of its own, above the
+    // males, the females and, past the sample, the does; a dog whose name begins with a section's word is a dog.
+    QByteArray table = "ID,Name,Sex,Born,Sire,Dam\nMales (200),,,,,\n";
+    for (int i = 1; i <= 400; ++i) {
+        if (i == 201)
+            table += "--- Females ---,,,,,\n";
+        if (i == 381)
+            table += "Section: Does, 20 animals,,,,\n";
+        const QString name = i == 360 ? "Males Pride" : CmnFill("Dog %1", i);
+        const QString parents = i > 300 ? CmnFill("D%1,D%2", i % 100 + 1, i % 100 + 201) : ",";
+        table += CmnFill("D%1,%2,%3,2019-01-%4,%5\n", i, name, i <= 200 ? "M" : "F", 10 + i % 18, parents).toUtf8();
+    }
+    ASSERT_GT(table.indexOf("Section:"), 10000);
+    Import(table);
+    ASSERT_EQ(Pedigree().size(), 400) << qPrintable(opened.messages.join('\n'));
+    EXPECT_EQ(Reg().FindRecord(Reg().RecordIds()[359])->name, "Males Pride");
+    EXPECT_EQ(opened.messages, QStringList("3 lines such as 'Males (200)' on line 2 hold no animal and were skipped."));
+}

@@ -4,6 +4,8 @@
 #include "foundation/textfiles/csvcell.h"
 #include "tableimport/decide/survey/idcells.h"
 
+#include <QRegularExpression>
+
 #include <algorithm>
 #include <array>
 
@@ -32,13 +34,40 @@ bool CBioImportLoneLines::HoldsSexOrBirth(const QStringList& cells) const
     });
 }
 
+std::optional<CBioImportLoneLines::SLone> CBioImportLoneLines::SectionWithCount(int line,
+                                                                                const QStringList& cells) const
+{
+    // "(14)" or "14 animals"; a number alone may be a field's value of an animal's row.
+    static const QRegularExpression count(R"(^(\(\d+\)|\d+\s+\p{L}+)$)");
+    QStringList filled;
+    for (qsizetype i = 0; i < cells.size(); ++i) {
+        const QString text = CmnCSVCellText(cells[i]).trimmed();
+        if (text.isEmpty())
+            continue;
+        const bool words = std::ranges::any_of(text, [](QChar c) { return c.isLetter(); }) &&
+                           std::ranges::none_of(text, [](QChar c) { return c.isDigit(); });
+        if (filled.isEmpty() ? i > 0 || !words : !count.match(text).hasMatch())
+            return std::nullopt;
+        filled << text;
+    }
+    if (filled.size() < 2 || HoldsSexOrBirth(cells))
+        return std::nullopt;
+    return SLone{line, 0, filled.first(), true};
+}
+
+bool CBioImportLoneLines::RowsHoldSexOrBirth() const
+{
+    return (m_sexPosition >= 0 || m_birthPosition >= 0) && m_fullerWithoutSexOrBirth == 0;
+}
+
 bool CBioImportLoneLines::Add(int line, const QStringList& cells)
 {
     qsizetype filled = -1;
+    std::optional<SLone> section;
     for (qsizetype i = 0; i < cells.size(); ++i) {
         if (CmnCSVTrimmed(cells[i]).isEmpty())
             continue;
-        if (filled >= 0) {
+        if (filled >= 0 && !(section = SectionWithCount(line, cells))) {
             ++m_fuller;
             m_run = 0;
             m_fullerWithoutSexOrBirth += HoldsSexOrBirth(cells) ? 0 : 1;
@@ -46,6 +75,8 @@ bool CBioImportLoneLines::Add(int line, const QStringList& cells)
                 m_idShapes.insert(BioImportShapeOf(CmnCSVTrimmed(cells[m_idPosition])));
             return false;
         }
+        if (section)
+            break;
         filled = i;
     }
     if (filled < 0)
@@ -54,7 +85,7 @@ bool CBioImportLoneLines::Add(int line, const QStringList& cells)
         m_inRuns += m_run == 2 ? 2 : 1;
     if (m_givenUp)
         return false;
-    m_lone.append({line, filled, CmnCSVCellText(cells[filled])});
+    m_lone.append(section.value_or(SLone{line, filled, CmnCSVCellText(cells[filled])}));
     if (m_lone.size() > kMostKept && m_inRuns > m_fuller) {
         m_givenUp = true;
         m_lone.clear();
@@ -69,7 +100,7 @@ CBioImportLoneLines::WithoutAnimals(const std::function<bool(const SLone&)>& nam
     if (m_givenUp || m_inRuns >= m_fuller)
         return lines;
     for (const SLone& lone : m_lone) {
-        if (!IsShapedAsTheIds(lone) && !named(lone))
+        if ((lone.counted ? RowsHoldSexOrBirth() : !IsShapedAsTheIds(lone)) && !named(lone))
             lines << lone;
     }
     return lines;
@@ -83,8 +114,7 @@ bool CBioImportLoneLines::IsShapedAsTheIds(const SLone& lone) const
         return true;
     // Where every row holds a sex or a birth, a word alone, as "Males" above the males, heads a section; an ID that
     // holds digits, as A1 among A2 and A3, is a row of its ID alone.
-    const bool sections = (m_sexPosition >= 0 || m_birthPosition >= 0) && m_fullerWithoutSexOrBirth == 0 &&
-                          std::ranges::none_of(lone.text, [](QChar c) { return c.isDigit(); });
+    const bool sections = RowsHoldSexOrBirth() && std::ranges::none_of(lone.text, [](QChar c) { return c.isDigit(); });
     return !sections && (m_idShapes.size() > kMostShapes || m_idShapes.contains(BioImportShapeOf(lone.text)));
 }
 

@@ -6,6 +6,7 @@
 #include <QSet>
 
 #include <functional>
+#include <optional>
 
 /// Of the shape of the text, letters as A and digits as 9, each run as one, other characters as they are, as "A 9:" is
 /// that of "Litter 2019:": a hash, which the rows' IDs give without a text of their shapes.
@@ -17,8 +18,10 @@ size_t BioImportShapeOf(QStringView text);
 /// follow one another are the rows of a list of lone cells where they are as many as the rows that fill more; then none
 /// is told apart. A whole number alone in the column of the IDs, or an ID there that is shaped as the IDs of the rows
 /// are, such as LR12 among LR5001 and LR5002, stays an animal, as a row of its ID alone; but where every row that fills
-/// more cells holds a sex or a birth, such a word without digits heads a section, as "Males" above the males. The
-/// Columns page and the import tell these lines apart alike, once the table has been read.
+/// more cells holds a sex or a birth, such a word without digits heads a section, as "Males" above the males, and so
+/// does a line of words in the first cell whose other cells count its animals, as "Section: Does" beside "14 animals"
+/// or "(14)", with no sex or birth of its own. The Columns page and the import tell these lines apart alike, once the
+/// table has been read.
 class CBioImportLoneLines
 {
 public:
@@ -27,7 +30,9 @@ public:
     {
         int line = 0;
         qsizetype position = -1;
-        QString text; ///< Of the cell, trimmed.
+        QString text; ///< Of the cell, trimmed; of a section with its count, that of its words.
+        /// It heads a section with its count, and holds no animal only where every row holds a sex or a birth.
+        bool counted = false;
     };
 
     explicit CBioImportLoneLines(const CBioImportCols& cols);
@@ -52,6 +57,10 @@ private:
 
     bool IsShapedAsTheIds(const SLone& lone) const;
     bool HoldsSexOrBirth(const QStringList& cells) const;
+    /// A line of words in its first cell and counts in the others, as "Section: Does, 14 animals"; none for another.
+    std::optional<SLone> SectionWithCount(int line, const QStringList& cells) const;
+    /// Every row that fills more cells holds a sex or a birth.
+    bool RowsHoldSexOrBirth() const;
 
     qsizetype m_idPosition;
     qsizetype m_sexPosition;
