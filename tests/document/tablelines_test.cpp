@@ -245,13 +245,15 @@ TEST_F(TableLines, APivotTableBelowTheRows_IsLeftOut_ButADogNamedAsItsLabelsIsNo
     }
 }
 
-TEST_F(TableLines, ALittersMergedCells_AreFilledFromItsFirstRowWhereALitterColumnShowsIt_AndToldWhereNone)
+TEST_F(TableLines, ALittersMergedCells_AreFilledFromItsFirstRowWhereALitterColumnOrTheIdsShowIt_AndToldWhereNone)
 {
     // 300 founders, then litters of four pups whose sire, dam and birth stand only in the first pup's row, as a
-    // spreadsheet's merged cells are written out; beyond the sample.
-    for (const bool litterColumn : {true, false}) {
-        SCOPED_TRACE(litterColumn);
-        QByteArray table = litterColumn ? "Name,Sex,Born,Sire,Dam,Litter\n" : "Name,Sex,Born,Sire,Dam,Notes\n";
+    // spreadsheet's merged cells are written out; beyond the sample. The pups' names, which are their IDs, number the
+    // pups of each litter, or run on through the litters.
+    enum EShows { LitterColumn, Ids, Neither };
+    for (const EShows shows : {LitterColumn, Ids, Neither}) {
+        SCOPED_TRACE(int(shows));
+        QByteArray table = shows == LitterColumn ? "Name,Sex,Born,Sire,Dam,Litter\n" : "Name,Sex,Born,Sire,Dam,Notes\n";
         for (int i = 1; i <= 300; ++i)
             table += CmnFill("Dog %1 of Glenmoor,%2,2015-03-%3,,,\n", i, SexOf(i), 10 + i % 18).toUtf8();
         for (int litter = 1; litter <= 25; ++litter) {
@@ -259,8 +261,10 @@ TEST_F(TableLines, ALittersMergedCells_AreFilledFromItsFirstRowWhereALitterColum
                 const QString parents = pup == 1 ? CmnFill("2020-05-%1,Dog %2 of Glenmoor,Dog %3 of Glenmoor",
                                                            10 + litter % 18, 2 * litter + 1, 2 * litter + 2)
                                                  : QString(",,");
-                table += CmnFill("Pup %1-%2,%3,%4,%5\n", litter, pup, SexOf(pup), parents,
-                                 litterColumn ? CmnFill("L%1", litter) : QString())
+                const QString name =
+                    shows == Neither ? CmnFill("Pup %1", 4 * litter + pup - 4) : CmnFill("Pup %1-%2", litter, pup);
+                table += CmnFill("%1,%2,%3,%4\n", name, SexOf(pup), parents,
+                                 shows == LitterColumn ? CmnFill("L%1", litter) : QString())
                              .toUtf8();
             }
         }
@@ -268,17 +272,25 @@ TEST_F(TableLines, ALittersMergedCells_AreFilledFromItsFirstRowWhereALitterColum
         ASSERT_EQ(Pedigree().size(), 400) << qPrintable(opened.messages.join('\n'));
         // The second litter's last pup, on line 309.
         const int pup = 308;
-        ASSERT_EQ(Reg().FindRecord(pup)->name, "Pup 2-4");
-        if (litterColumn) {
+        ASSERT_EQ(Reg().FindRecord(pup)->name, shows == Neither ? "Pup 8" : "Pup 2-4");
+        if (shows != Neither) {
             EXPECT_EQ(Pedigree()[pup - 1], "Pup 2-4 < Dog 5 of Glenmoor x Dog 6 of Glenmoor");
             EXPECT_EQ(Reg().FindRecord(pup)->Value(kBioBirthField, ECmnDataType::String).toString(),
                       Reg().FindRecord(pup - 3)->Value(kBioBirthField, ECmnDataType::String).toString());
+        }
+        if (shows == LitterColumn) {
             EXPECT_EQ(opened.messages,
                       QStringList("75 rows leave the sire, the dam and the date of birth empty below the first rows of "
                                   "their litters in 'Litter', as merged cells of a litter do, and were given those of "
                                   "their litter's first row (first on line 303)."));
+        } else if (shows == Ids) {
+            EXPECT_EQ(opened.messages,
+                      QStringList("75 rows leave the sire, the dam and the date of birth empty below the first rows of "
+                                  "their litters, as merged cells of a litter do, and number on from those rows' IDs, "
+                                  "as 'Pup 1-2' from 'Pup 1-1', so they were given those of their litter's first row "
+                                  "(first on line 303)."));
         } else {
-            EXPECT_EQ(Pedigree()[pup - 1], "Pup 2-4");
+            EXPECT_EQ(Pedigree()[pup - 1], "Pup 8");
             // The last litter's pups may be founders listed at the end.
             EXPECT_EQ(opened.messages,
                       QStringList("72 rows between rows that give the sire, the dam and the date of birth leave them "

@@ -155,10 +155,20 @@ private:
     QString LitterOf(const SBioImportRow& row, qsizetype litter) const;
     bool GivesTheLitter(const SBioImportRow& row) const;
     bool GivesNoneOfTheLitter(const SBioImportRow& row) const;
-    /// Of the rows below a litter's first row that give none of its cells; `between` where a row that gives them
-    /// follows.
-    void FillLitter(const SBioImportRow& first, const std::vector<SBioImportRow*>& below, qsizetype litter,
-                    bool between);
+    /// A litter's first row, the rows below it that give none of its cells, and the rows around them.
+    struct SLitterRun
+    {
+        const SBioImportRow* before = nullptr;
+        const SBioImportRow* first = nullptr;
+        std::vector<SBioImportRow*> below;
+    };
+    /// Of the rows below a litter's first row; `after` is the row that ends them, null at the end, and `between`
+    /// where it gives the cells of a litter.
+    void FillLitter(const SLitterRun& run, const SBioImportRow* after, qsizetype litter, bool between);
+    /// Where no column shows the litters: the IDs of the run number its pups on from the first row's ID, as "Pup 2-2"
+    /// and "Pup 2-3" from "Pup 2-1", under a start of the ID that neither the row before nor the row after shares.
+    bool IdsNumberOneLitter(const SLitterRun& run, const SBioImportRow* after) const;
+    QString IdText(const SBioImportRow& row) const;
     void ReportLitters(qsizetype litter);
     /// Such as "Litter 2019:" above the rows of a litter, as CBioImportLoneLines tells them.
     void DropLoneLines();
@@ -298,6 +308,8 @@ private:
     QList<int> m_ownParentLines;                      ///< Of rows that name their own animal as its sire or dam.
     QList<int> m_filledLitterLines;   ///< Of rows given the sire, the dam and the birth of their litter's first row.
     QList<int> m_unfilledLitterLines; ///< Of rows that may be of a litter above them, which no column shows.
+    QList<int> m_litterLinesByIds;    ///< Of rows filled so, whose IDs number on from their litter's first row's.
+    std::pair<QString, QString> m_litterByIdsExample; ///< The first of those rows' ID, and that of its first row.
     /// The cells of the Sex column that name no sex, by the line of their row.
     std::unordered_map<int, QString> m_unconvertedSexWords;
     /// The dates written otherwise than their columns' format, by column and form: how many, and the first.
@@ -587,34 +599,74 @@ void CTableImporter::FillLitters()
     if (m_sirePosition < 0 || m_damPosition < 0)
         return;
     const qsizetype litter = LitterColumn();
-    const SBioImportRow* first = nullptr;
-    std::vector<SBioImportRow*> below;
+    SLitterRun run;
+    const SBioImportRow* last = nullptr;
     for (SBioImportRow& row : m_rows) {
         if (GivesTheLitter(row)) {
-            if (first)
-                FillLitter(*first, below, litter, true);
-            first = &row;
-            below.clear();
-        } else if (first && GivesNoneOfTheLitter(row) && !m_linesWithParentCells.contains(row.lineNumber)) {
-            below.push_back(&row);
+            if (run.first)
+                FillLitter(run, &row, litter, true);
+            run = {last, &row, {}};
+        } else if (run.first && GivesNoneOfTheLitter(row) && !m_linesWithParentCells.contains(row.lineNumber)) {
+            run.below.push_back(&row);
         } else {
-            if (first)
-                FillLitter(*first, below, litter, false);
-            first = nullptr;
-            below.clear();
+            if (run.first)
+                FillLitter(run, &row, litter, false);
+            run = {};
         }
+        last = &row;
     }
-    if (first)
-        FillLitter(*first, below, litter, false);
+    if (run.first)
+        FillLitter(run, nullptr, litter, false);
     ReportLitters(litter);
 }
 
-void CTableImporter::FillLitter(const SBioImportRow& first, const std::vector<SBioImportRow*>& below, qsizetype litter,
-                                bool between)
+namespace {
+
+/// An ID as the start that a litter's pups share and the number of the pup after it: "Pup 2-3" as "Pup 2-" and 3;
+/// none without a number at its end, or without a start.
+std::optional<std::pair<QString, qint64>> PupNumber(const QString& id)
 {
+    constexpr qsizetype kMostDigits = 9;
+    qsizetype start = id.size();
+    while (start > 0 && id[start - 1].isDigit())
+        --start;
+    if (start == 0 || start == id.size() || id.size() - start > kMostDigits)
+        return std::nullopt;
+    return std::pair{id.left(start), id.mid(start).toLongLong()};
+}
+
+} // namespace
+
+QString CTableImporter::IdText(const SBioImportRow& row) const
+{
+    return row.animal.id ? row.animal.written.Text(*row.animal.id) : QString();
+}
+
+bool CTableImporter::IdsNumberOneLitter(const SLitterRun& run, const SBioImportRow* after) const
+{
+    const auto litter = PupNumber(IdText(*run.first));
+    const auto ofLitter = [this, &litter](const SBioImportRow* row) {
+        const auto pup = row ? PupNumber(IdText(*row)) : std::nullopt;
+        return pup && pup->first == litter->first;
+    };
+    if (!litter || run.below.empty() || ofLitter(run.before) || ofLitter(after))
+        return false;
+    for (size_t i = 0; i < run.below.size(); ++i) {
+        if (PupNumber(IdText(*run.below[i])) != std::pair{litter->first, litter->second + qint64(i) + 1})
+            return false;
+    }
+    return true;
+}
+
+void CTableImporter::FillLitter(const SLitterRun& run, const SBioImportRow* after, qsizetype litter, bool between)
+{
+    const SBioImportRow& first = *run.first;
+    const bool byIds = litter < 0 && IdsNumberOneLitter(run, after);
+    if (byIds && m_litterLinesByIds.isEmpty())
+        m_litterByIdsExample = {IdText(*run.below.front()), IdText(first)};
     const QString ofFirst = LitterOf(first, litter);
-    auto row = below.begin();
-    for (; row != below.end() && !ofFirst.isEmpty() && LitterOf(**row, litter) == ofFirst; ++row) {
+    auto row = run.below.begin();
+    for (; row != run.below.end() && (byIds || (!ofFirst.isEmpty() && LitterOf(**row, litter) == ofFirst)); ++row) {
         SBioImportRow& pup = **row;
         pup.sire = first.sire;
         pup.dam = first.dam;
@@ -623,10 +675,10 @@ void CTableImporter::FillLitter(const SBioImportRow& first, const std::vector<SB
         if (m_birthPosition >= 0)
             pup.record->SetValue(kBioBirthField, ECmnDataType::Date,
                                  first.record->Value(kBioBirthField, ECmnDataType::Date));
-        m_filledLitterLines << pup.lineNumber;
+        (byIds ? m_litterLinesByIds : m_filledLitterLines) << pup.lineNumber;
     }
     // The others may be founders, unless rows of a litter follow them, and founders have their births.
-    for (; between && m_birthPosition >= 0 && row != below.end(); ++row)
+    for (; between && m_birthPosition >= 0 && row != run.below.end(); ++row)
         m_unfilledLitterLines << (*row)->lineNumber;
 }
 
@@ -641,6 +693,17 @@ void CTableImporter::ReportLitters(qsizetype litter)
                                     "cells of a litter do, and were given those of their litter's first row (first on "
                                     "line %4).",
                               m_filledLitterLines.size(), cells, ColumnName(int(litter)), m_filledLitterLines.first());
+    if (!m_litterLinesByIds.isEmpty())
+        m_messages << CmnFill(
+            m_litterLinesByIds.size() == 1
+                ? "1 row leaves %2 empty below the first row of its litter, as merged cells of a "
+                  "litter do, and numbers on from that row's ID, as '%3' from '%4', so it was given "
+                  "those of that row (line %5)."
+                : "%1 rows leave %2 empty below the first rows of their litters, as merged cells of a "
+                  "litter do, and number on from those rows' IDs, as '%3' from '%4', so they were "
+                  "given those of their litter's first row (first on line %5).",
+            m_litterLinesByIds.size(), cells, m_litterByIdsExample.first, m_litterByIdsExample.second,
+            m_litterLinesByIds.first());
     if (!m_unfilledLitterLines.isEmpty())
         m_messages << CmnFill(m_unfilledLitterLines.size() == 1
                                   ? "1 row between rows that give %2 leaves them empty, as merged cells of a litter "
