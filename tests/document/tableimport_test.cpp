@@ -1135,8 +1135,13 @@ TEST_F(DocumentTableImport, TickColumnsThatABreederCannotReadAsSexes_StayFields)
     };
     for (const char* table : tables) {
         SCOPED_TRACE(table);
-        Import(table);
+        const QString notes = ImportNotingThePage(table);
         ASSERT_TRUE(opened.document) << qPrintable(opened.error);
+        const QString why = "'Male' stays a field: it ticks one sex, and no column ticks the other, so its empty cells "
+                            "may be either sex, and it gives no sexes.";
+        const bool lone = table == tables[0];
+        EXPECT_EQ(notes.contains(why), lone) << qPrintable(notes);
+        EXPECT_EQ(opened.messages.contains(why), lone) << qPrintable(opened.messages.join('\n'));
         EXPECT_FALSE(opened.account.join('\n').contains("ticks")) << qPrintable(opened.account.join('\n'));
         EXPECT_EQ(Text(1, "Male"), "X");
     }

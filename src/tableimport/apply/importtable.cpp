@@ -15,6 +15,7 @@
 #include "tableimport/apply/importfields.h"
 #include "tableimport/decide/linking/parentslips.h"
 #include "tableimport/decide/record/columns.h"
+#include "tableimport/decide/record/sexticks.h"
 #include "tableimport/lines/footerrows.h"
 #include "tableimport/lines/lonelines.h"
 #include "tableimport/lines/rowblocks.h"
@@ -183,7 +184,7 @@ private:
     std::map<int, QList<int>> LinesByColumn(QList<int> SBioImportRow::*positions) const;
     void ReportTooLongCells();
     void ReportUnconvertedCells();
-    void ReportRowsUnsexedByTicks();
+    void ReportSexTicks();
     /// Such as 令和元年4月30日, a day before Reiwa began.
     void NoteDatesOutsideTheirEra(const SBioImportRow& row, const QStringList& cells);
     void ReportDatesOutsideTheirEra();
@@ -324,6 +325,8 @@ private:
     std::map<int, std::pair<SDatesInOtherForm, QString>> m_datesOutsideTheirEra;
     /// The cells of the Sex column that say that the animal is neutered, by the line of their row.
     std::unordered_map<int, QString> m_neuteredWords;
+    /// What the columns headed for a sex hold, as the Columns page read them.
+    std::optional<CBioImportSexTickColumns> m_sexTickColumns;
     bool m_registrysSpay = false; ///< The Sex column writes a cat registry's Spay for spayed females.
     /// The parents' cells that say the parent is unknown, each by a key of its own, in the order of the rows.
     std::unordered_map<int, QString> m_unknownParentWords;
@@ -369,7 +372,7 @@ QString CTableImporter::Run(CCmnTextFileReader& reader, const CCmnCSVFormat& for
     ReportTooLongCells();
     const QStringList settledDates = SettleDates();
     ReportUnconvertedCells();
-    ReportRowsUnsexedByTicks();
+    ReportSexTicks();
     if (m_fieldLooks)
         m_messages << BioImportFieldLookTexts(m_fieldLooks->Looks(m_cols), m_cols, m_header);
     ReportDatesOutsideTheirEra();
@@ -463,6 +466,9 @@ void CTableImporter::ReadRow(const CBioImportRowReader& rowReader, int lineNumbe
         m_neuteredWords[lineNumber] = CmnCSVCellText(cells[m_sexPosition]);
     NoteUnknownParentWords(m_rows.back(), cells);
     m_registrysSpay = m_registrysSpay || m_rows.back().registrysSpay;
+    if (!m_sexTickColumns)
+        m_sexTickColumns.emplace(m_cols, m_header);
+    m_sexTickColumns->Add(cells, lineNumber);
     if (cells.size() > std::max(m_cols.columns.size(), m_cellsToldWithBlocks))
         m_linesWithCellsBeyondTheColumns << lineNumber;
 }
@@ -773,8 +779,10 @@ void CTableImporter::ReportUnconvertedCells()
     }
 }
 
-void CTableImporter::ReportRowsUnsexedByTicks()
+void CTableImporter::ReportSexTicks()
 {
+    if (const std::optional<qsizetype> lone = m_sexTickColumns ? m_sexTickColumns->LoneColumn(m_cols) : std::nullopt)
+        m_messages << BioImportLoneSexTicksText(m_header, *lone);
     if (!m_sexTicks)
         return;
     m_messages << BioImportSexTicksText(m_cols, m_header);

@@ -59,6 +59,13 @@ QString BioImportSexTicksText(const CBioImportCols& cols, const QStringList& hea
     return ticks ? CmnFill("The columns %1 give the sexes by their ticks.", TickColumns(*ticks, headers)) : QString();
 }
 
+QString BioImportLoneSexTicksText(const QStringList& headers, qsizetype position)
+{
+    return CmnFill("%1 stays a field: it ticks one sex, and no column ticks the other, so its empty cells may be "
+                   "either sex, and it gives no sexes.",
+                   BioImportQuotedColumnName(headers, position));
+}
+
 QString BioImportUnsexedByTicksText(const CBioImportCols& cols, const QStringList& headers, qint64 rows, int firstLine)
 {
     const auto ticks = cols.SexTicks();

@@ -26,6 +26,8 @@ QString BioImportWordRowsText(const QList<SBioImportWordRows>& words);
 QString BioImportBirthsByTheirDatesText(const CBioImportCols& cols, const QStringList& headers);
 /// Where ticks give the sexes, which columns they stand in; else empty.
 QString BioImportSexTicksText(const CBioImportCols& cols, const QStringList& headers);
+/// Of a column of ticks under one sex's heading, with no column for the other, why it gives no sexes.
+QString BioImportLoneSexTicksText(const QStringList& headers, qsizetype position);
 /// Of the rows that are ticked in both columns of the sexes, or in neither.
 QString BioImportUnsexedByTicksText(const CBioImportCols& cols, const QStringList& headers, qint64 rows, int firstLine);
 /// Of the neutered animals whose offspring show no sex, by the words of their rows in the column of sexes.

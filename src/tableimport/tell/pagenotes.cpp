@@ -17,6 +17,8 @@ QStringList BioImportDecisionNotes(const SBioImportDecision& decision)
     lines << BioImportBirthPartsNote(decision.cols, decision.headers);
     lines << BioImportBirthsByTheirDatesText(decision.cols, decision.headers);
     lines << BioImportSexTicksText(decision.cols, decision.headers);
+    if (decision.loneSexTicks)
+        lines << BioImportLoneSexTicksText(decision.headers, *decision.loneSexTicks);
     if (decision.sexTicks) {
         lines << BioImportUnsexedByTicksText(decision.cols, decision.headers, decision.sexTicks->unsexed,
                                              decision.sexTicks->firstUnsexedLine);

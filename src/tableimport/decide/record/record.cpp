@@ -146,6 +146,7 @@ void CBioImportDecider::Record(const CBioImportColsSurvey& chosen)
     if (m_relinked)
         record.surveys << BioImportSurveyEvidence(*m_relinked);
     record.sexTicks = m_sexTicks->Ticks(record.cols);
+    record.loneSexTicks = m_sexTicks->LoneColumn(record.cols);
     if (record.sexTicks)
         BioImportTakeSexTicks(record.cols, *record.sexTicks);
     record.fieldLooks = m_fieldLooks->Looks(record.cols);

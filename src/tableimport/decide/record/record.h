@@ -85,6 +85,8 @@ struct SBioImportDecision
     QList<SBioImportFieldLook> fieldLooks;
     /// Where ticks under a male and a female heading give the sexes, those columns, which `cols` names too.
     std::optional<SBioImportSexTicks> sexTicks;
+    /// A column of ticks under one sex's heading alone, which stays a field.
+    std::optional<qsizetype> loneSexTicks;
 };
 
 /// Deduces the columns from the headers and the sample rows, and settles them by the whole table (by the sample where

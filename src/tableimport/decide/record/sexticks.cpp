@@ -31,7 +31,7 @@ CBioImportSexTickColumns::CBioImportSexTickColumns(const CBioImportCols& cols, c
             return; // two columns of one sex
         column = position;
     }
-    if (found[0] >= 0 && found[1] >= 0)
+    if (found[0] >= 0 || found[1] >= 0)
         m_ticks = SBioImportSexTicks{.males = found[0], .females = found[1]};
 }
 
@@ -57,6 +57,17 @@ std::optional<SBioImportSexTicks> CBioImportSexTickColumns::Ticks(const CBioImpo
         !IsAField(cols, m_ticks->males) || !IsAField(cols, m_ticks->females))
         return std::nullopt;
     return m_ticks;
+}
+
+std::optional<qsizetype> CBioImportSexTickColumns::LoneColumn(const CBioImportCols& cols) const
+{
+    if (!m_ticks || m_other || (m_ticks->males >= 0) == (m_ticks->females >= 0) || cols.Find(EBioImportColKind::Sex))
+        return std::nullopt;
+    const qsizetype position = std::max(m_ticks->males, m_ticks->females);
+    const bool ticked = m_ticked[position == m_ticks->males ? 0 : 1];
+    if (!ticked || cols.columns.value(position).kind != EBioImportColKind::UserField)
+        return std::nullopt;
+    return position;
 }
 
 void BioImportTakeSexTicks(CBioImportCols& cols, const SBioImportSexTicks& ticks)

@@ -27,9 +27,13 @@ public:
     void Add(const QStringList& row, int line);
     /// Where `cols` holds no sexes and leaves both columns to the fields, and each holds a tick.
     std::optional<SBioImportSexTicks> Ticks(const CBioImportCols& cols) const;
+    /// The column of ticks headed for one sex where none is headed for the other, kept as a user field by `cols`,
+    /// which holds no sexes.
+    std::optional<qsizetype> LoneColumn(const CBioImportCols& cols) const;
 
 private:
-    /// The columns as their headings name them; none where no heading or more than one names a sex.
+    /// The columns as their headings name them, -1 for a sex that none names; none where no heading names a sex, or
+    /// more than one names the same.
     std::optional<SBioImportSexTicks> m_ticks;
     bool m_ticked[2] = {};
     bool m_other = false; ///< A cell of either is filled with another text than a tick.
