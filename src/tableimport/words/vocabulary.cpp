@@ -216,6 +216,19 @@ quint32 WordMeanings(const CIndexes& indexes, const QString& word)
     return meanings;
 }
 
+/// A letter that heads a parent's column alone and is no letter of a sex, as S and D are.
+bool IsOwnLetterOfAParent(const CIndexes& indexes, QChar letter)
+{
+    quint32 meanings = 0;
+    for (const CIndex* index : indexes) {
+        if (const QList<SEntry>* entries = index->Of(QString(letter))) {
+            for (const SEntry& entry : *entries)
+                meanings |= entry.match == Letter ? Bit(entry.meaning) : 0;
+        }
+    }
+    return (meanings & (Bit(Sire) | Bit(Dam))) && !(meanings & (Bit(Male) | Bit(Female)));
+}
+
 /// The signs of the sexes, ♀ and ♂, which stand as words of their own: "♀ Name" holds the dam's sign.
 bool IsSexSign(QChar c)
 {
@@ -382,6 +395,8 @@ CBioImportHeading::CBioImportHeading(QStringView heading)
     QString inBrackets = BioImportWithoutNoteInBrackets(m_folded);
     inBrackets = inBrackets.isEmpty() ? m_folded : inBrackets;
     const QString afterSign = WithoutSexSign(inBrackets);
+    // As databases join a heading's words, "sex_code" is the heading "Sex Code".
+    const QString spaced = BioImportFolded(m_words.join(' '));
     for (const CIndex* index : indexes) {
         if (const QList<SEntry>* entries = index->Of(m_folded)) {
             for (const SEntry& entry : *entries) {
@@ -391,11 +406,17 @@ CBioImportHeading::CBioImportHeading(QStringView heading)
         }
         if (inBrackets != m_folded)
             m_is |= MeaningsInside(*index, inBrackets, ~quint32(0));
+        if (spaced != m_folded)
+            m_is |= MeaningsInside(*index, spaced, ~quint32(0));
         if (afterSign != inBrackets)
             m_is |= MeaningsInside(*index, afterSign, Bit(Sire) | Bit(Dam));
         for (const auto& [meaning, phrase] : index->Phrases())
             m_holds |= HoldsPhrase(m_words, phrase) ? Bit(meaning) : 0;
     }
+    // Two parents' letters, as wide exports head the grandparents: SS is the sire's sire, DS the dam's sire.
+    m_parentsLetters = m_folded.size() == 2 && std::ranges::all_of(m_folded, [&indexes](QChar letter) {
+                           return IsOwnLetterOfAParent(indexes, letter);
+                       });
     for (const QString& word : std::as_const(m_words)) {
         QList<quint32> parts;
         if (const quint32 meanings = WordMeanings(indexes, word); meanings != 0) {
@@ -463,7 +484,7 @@ bool CBioImportHeading::HoldsParentWord(EBioImportConcept parent) const
 
 bool CBioImportHeading::NamesAGrandparent() const
 {
-    return Holds(Sire) && Holds(Dam);
+    return (Holds(Sire) && Holds(Dam)) || m_parentsLetters;
 }
 
 bool CBioImportHeading::IsParent(EBioImportConcept parent, EBioImportConcept qualifier) const

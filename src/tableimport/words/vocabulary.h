@@ -133,7 +133,8 @@ private:
     QStringList m_words;
     quint32 m_is = 0;
     quint32 m_holds = 0;
-    quint32 m_letter = 0; ///< The heading is one of the meaning's letters.
+    quint32 m_letter = 0;          ///< The heading is one of the meaning's letters.
+    bool m_parentsLetters = false; ///< The heading is two letters of parents.
     /// Of each word, the meanings of each of its parts: one part where the word is no word made of words.
     QList<QList<quint32>> m_wordParts;
 };

@@ -34,11 +34,11 @@ bool IsNumber(QStringView cell)
     return number;
 }
 
-/// As databases, spreadsheets and statistics packages write a missing value, in upper case. The null marker of a
-/// database is an empty cell already.
+/// As databases, spreadsheets and statistics packages write a missing value, in upper case: a lone dot is a missing
+/// number of SAS and Stata. The null marker of a database is an empty cell already.
 const QSet<QString>& MissingWords()
 {
-    static const QSet<QString> kWords = {"NA", "N/A", "#N/A", "NULL", "NAN", "NONE"};
+    static const QSet<QString> kWords = {"NA", "N/A", "#N/A", "NULL", "NAN", "NONE", "."};
     return kWords;
 }
 

@@ -162,6 +162,23 @@ TEST(ImportCols, Deduce_FromHeaderWords)
               "Dog ID/Integer | Ignore/Text | <Inbreeding>/Text");
 }
 
+TEST(ImportCols, Deduce_ReadsTheHeadingsOfStatisticsPackagesAndDatabases)
+{
+    // A date abbreviated DT beside its event, and the sexes as a code.
+    const std::pair<const char*, const char*> cases[] = {
+        {"REGNO,SIRE,DAM,BIRTH_DT,DEATH_DT",
+         "Dog ID/Integer | Sire ID/Integer | Dam ID/Integer | Date of Birth/Date | Date of "
+         "Death/Date"},
+        {"ANIMAL,SIRE,DAM,SEXCODE", "Dog ID/Integer | Sire ID/Integer | Dam ID/Integer | Sex/Text"},
+        {"animal,sire,dam,sex_code", "Dog ID/Integer | Sire ID/Integer | Dam ID/Integer | Sex/Text"},
+        {"ID,Sire,Dam,Sex Code", "Dog ID/Integer | Sire ID/Integer | Dam ID/Integer | Sex/Text"},
+        // DT is no date where no event stands beside it.
+        {"ID,Sire,Dam,DT", "Dog ID/Integer | Sire ID/Integer | Dam ID/Integer | <DT>/Integer"},
+    };
+    for (const auto& [header, columns] : cases)
+        EXPECT_EQ(Deduced(header, "").toStdString(), columns) << header;
+}
+
 TEST(ImportCols, Deduce_TakesAHeadingThatHoldsName_WhereNoneIsANameWord)
 {
     const std::pair<QString, QString> cases[] = {
@@ -299,6 +316,17 @@ TEST(ImportCols, AWordOfTheVocabulary_MatchesAsAWholeWord_OrAsAPartOfAWordMadeOf
         {"MGD", BioImportHeadingNamesAGrandparent, true},
         {"MATERNAL GRANDSIRE", BioImportHeadingNamesAGrandparent, true},
         {"GRANDDAMS", BioImportHeadingNamesAGrandparent, true},
+        // Two letters that each head a parent alone, as wide exports head the grandparents.
+        {"SS", BioImportHeadingNamesAGrandparent, true},
+        {"SD", BioImportHeadingNamesAGrandparent, true},
+        {"DS", BioImportHeadingNamesAGrandparent, true},
+        {"dd", BioImportHeadingNamesAGrandparent, true},
+        {"S", BioImportHeadingNamesAGrandparent, false},
+        {"SDS", BioImportHeadingNamesAGrandparent, false},
+        {"S D", BioImportHeadingNamesAGrandparent, false},
+        // F and M are also the sexes' letters.
+        {"MF", BioImportHeadingNamesAGrandparent, false},
+        {"FM", BioImportHeadingNamesAGrandparent, false},
         {"VATERSNAME", BioImportHeaderIsSireName, true},
         {"NAME DER MUTTER", BioImportHeaderIsDamName, true},
         {"NUMÉRO DU PÈRE", BioImportHeaderIsSireId, true},

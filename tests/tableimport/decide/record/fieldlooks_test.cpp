@@ -1,5 +1,7 @@
 #include "tableimport/decide/record/fieldlooks.h"
 
+#include "foundation/text/fill.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -53,6 +55,9 @@ TEST(FieldLooks, NearlyEveryFilledCell_ShowsTheLook_AndTheCountsAreOfTheFilledCe
         {"a database's words for a missing value",
          Cells(3, "NA") + Cells(7, "black") + QStringList{"null"},
          {{3, MissingWords, 4, 11, "NA"}}},
+        {"a statistics package's dot for a missing number",
+         Cells(10, "%1") + Cells(2, ".") + Cells(3, "4.5"),
+         {{3, MissingWords, 2, 15, "."}}},
         {"too few cells to tell", Cells(2, "2019-03-%1"), {}},
         // The hard case far past the first rows: a column empty for 400 rows, then dates.
         {"dates only far down", Cells(400, "") + Cells(30, "2019-03-%1"), {{3, Dates, 30, 30}}},
@@ -80,35 +85,50 @@ TEST(FieldLooks, OnlyTheColumnsKeptAsFields_AreLookedAt)
 TEST(FieldLooks, AGrandparentsColumn_CountsTheAnimalsThatItNamesWithoutRows_AlsoByNumbers)
 {
     using enum EBioImportFieldLook;
-    CBioImportCols cols;
-    cols.FromString("0;1:1,1,;2:2,1,;3:3,1,;4:12,1,Sire's Sire");
-    const QStringList headers = QString("ID,Sire,Dam,Sire's Sire").split(',');
     const struct
     {
+        const char* heading;
         QStringList ids;
         QStringList grandsires;
         QList<SBioImportFieldLook> looks;
         QStringList sires = Cells(6, "");
     } cases[] = {
         // Two grandsires without rows, the first written as 'g7' and named again as 'G7'.
-        {Cells(6, "A%1"), {"", "A1", "g7", "A2", "G7", "x9"}, {{3, GrandparentsWithoutRows, 2, 5, "g7"}}},
+        {"Sire's Sire",
+         Cells(6, "A%1"),
+         {"", "A1", "g7", "A2", "G7", "x9"},
+         {{3, GrandparentsWithoutRows, 2, 5, "g7"}}},
         // Numbers are the IDs of a numbered herd here, where a field of numbers elsewhere names rows by chance.
-        {Cells(6, "%1"), {"", "1", "1", "2", "5118", "5118"}, {{3, GrandparentsWithoutRows, 1, 5, "5118"}}},
-        {Cells(6, "A%1"), {"", "A1", "A1", "A2", "A3", ""}, {{3, RowIds, 4, 4}}},
+        {"Sire's Sire",
+         Cells(6, "%1"),
+         {"", "1", "1", "2", "5118", "5118"},
+         {{3, GrandparentsWithoutRows, 1, 5, "5118"}}},
+        {"Sire's Sire", Cells(6, "A%1"), {"", "A1", "A1", "A2", "A3", ""}, {{3, RowIds, 4, 4}}},
         // A grandsire that a sire's cell names has an animal without a row, and a registered name with its number
         // is no note, however long.
-        {Cells(6, "A%1"),
+        {"Sire's Sire",
+         Cells(6, "A%1"),
          {"", "A1", "P9", "x9", "x9", "Rex of the Long Valley Kennels (AB-1234567)"},
          {{3, GrandparentsWithoutRows, 2, 5, "x9"}},
          {"", "", "P9", "", "", ""}},
+        // A wide export's letters, the sire's sire and the dam's dam.
+        {"SS", Cells(6, "A%1"), {"", "A1", "g7", "A2", "G7", "x9"}, {{3, GrandparentsWithoutRows, 2, 5, "g7"}}},
+        {"DD", Cells(6, "%1"), {"", "1", "1", "2", "5118", "5118"}, {{3, GrandparentsWithoutRows, 1, 5, "5118"}}},
+        // Fractions are measures, such as a standard deviation, and name no animal.
+        {"SD", Cells(6, "%1"), {"", "1.25", "0.5", "2.75", "-1", "3.5"}, {}},
     };
     for (const auto& c : cases) {
+        CBioImportCols cols;
+        cols.FromString(CmnFill("0;1:1,1,;2:2,1,;3:3,1,;4:12,1,%1", c.heading));
+        const QStringList headers{"ID", "Sire", "Dam", c.heading};
         CBioImportFieldLooks looks(cols, headers);
         for (qsizetype row = 0; row < c.ids.size(); ++row)
             looks.Add({c.ids[row], c.sires[row], {}, c.grandsires[row]});
-        EXPECT_EQ(looks.Looks(cols), c.looks) << qPrintable(c.grandsires.join(','));
+        EXPECT_EQ(looks.Looks(cols), c.looks) << c.heading << ": " << qPrintable(c.grandsires.join(','));
     }
     // Under a heading that abbreviates a grandsire, a genotype table's polygenic scores name no animals.
+    CBioImportCols cols;
+    cols.FromString("0;1:1,1,;2:2,1,;3:3,1,;4:12,1,PGS");
     CBioImportFieldLooks scores(cols, QString("ID,Sire,Dam,PGS").split(','));
     for (const char* score : {"0.12", "-1.5", "2.25", "0.8", "1.75"})
         scores.Add({"A1", {}, {}, score});
