@@ -341,6 +341,15 @@ TEST(Csv, Survey_LetsTheWholeFileCorrectTheSample)
         {{"id\tname\tsire", "1\tRex\t0"}, {"2\tTwo\\", "Lines\t\\N"}, "none,1,tab,#,1,1,1", 0, false, 0},
         {{"id\tname\tsire", "1\tC:\\x\t0"}, {"2\tBella\t1"}, "none,1,tab,#,1,1", 0, false, 0},
         {{"id,name,sire", "1,Rex,0"}, {"2,Bella,\\N"}, "none,1,comma,#,1,1", 0, false, 0},
+        // A database's batch output: every backslash one of its escapes, and NULL, with no \N.
+        {{"id\tname\tnotes", "1\tRex\tNULL"},
+         {"2\tBella\ta\\tb", "3\tMax\tC:\\\\x"},
+         "none,1,tab,#,1,1,1",
+         0,
+         false,
+         0},
+        {{"id\tname\tnotes", "1\tRex\tNULL"}, {"2\tBella\ta\\tb", "3\tMax\tC:\\x"}, "none,1,tab,#,1,1", 0, false, 0},
+        {{"id\tname\tnotes", "1\tRex\ta\\tb"}, {"2\t\"Bella\"\tc"}, "\",1,tab,#,1,1", 0, false, 0},
     };
     for (const auto& c : cases) {
         CCmnCSVFormat format;

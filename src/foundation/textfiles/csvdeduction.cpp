@@ -312,6 +312,29 @@ int TrailingEmptyFields(const QStringList& rawFields)
     return count;
 }
 
+/// What the backslashes of a file of TABs show: a database's batch output writes \t, \n, \r, \0 and \\ for what
+/// its fields hold and nothing in quotes, where a table typed by hand holds a backslash before other characters, as
+/// in "C:\x".
+struct SBatchEscapes
+{
+    void Add(const QStringList& rawFields)
+    {
+        for (const QString& field : rawFields) {
+            stray = stray || field.startsWith(u'"');
+            for (qsizetype i = field.indexOf(u'\\'); i >= 0 && !stray; i = field.indexOf(u'\\', i + 2)) {
+                const QChar escaped = i + 1 < field.size() ? field[i + 1] : QChar();
+                stray = !QStringView(u"tnr0\\").contains(escaped);
+                ++escapes;
+            }
+        }
+    }
+    /// Escapes, and no other backslash nor a field in quotes.
+    bool Written() const { return escapes > 0 && !stray; }
+
+    qint64 escapes = 0;
+    bool stray = false;
+};
+
 /// One format that the whole file is read under, and what its records show.
 class CCandidate
 {
@@ -334,9 +357,11 @@ public:
         if (fields.size() >= kTellingFields)
             doubleQuoteVotes += Vote(CountEnclosed(fields, u'"'), CountEnclosed(fields, u'\''));
         trailing = std::min(trailing, TrailingEmptyFields(fields));
-        if (m_format.databaseEscapes)
+        if (m_format.databaseEscapes) {
             nullMarkers +=
                 std::ranges::count_if(fields, [](const QString& f) { return CmnCSVTrimmed(f) == kCmnCSVDatabaseNull; });
+            batchEscapes.Add(fields);
+        }
         numbered = numbered && IsWholeNumber(fields.first(), m_format.quote.isNull() ? QChar(u'"') : m_format.quote);
     }
 
@@ -352,7 +377,8 @@ public:
     int firstUnevenLine = 0;
     int trailing = std::numeric_limits<int>::max();
     bool numbered = true;
-    qint64 nullMarkers = 0; ///< counted with database escapes only
+    qint64 nullMarkers = 0;     ///< counted with database escapes only
+    SBatchEscapes batchEscapes; ///< so too
     /// As the sample's lines vote for the double quote, over the whole file: lines with more cells in double quotes
     /// than in single ones, less the lines with fewer.
     qint64 doubleQuoteVotes = 0;
@@ -449,11 +475,14 @@ const CCandidate& ChooseSeparator(const CCandidates& candidates, const CCandidat
     return *best;
 }
 
-/// A file of TABs that writes \N for a missing value is a database's dump, whose fields hold backslash escapes.
+/// A file of TABs that writes \N for a missing value is a database's dump, whose fields hold backslash escapes; so is
+/// one whose backslashes are all a database's escapes, as a batch output writes them with NULL for a missing value.
 const CCandidate* DatabaseDump(const CCandidates& candidates)
 {
     const auto dump = std::ranges::find_if(candidates, [](const auto& c) { return c->Format().databaseEscapes; });
-    return dump != candidates.end() && (*dump)->nullMarkers > 0 ? dump->get() : nullptr;
+    if (dump == candidates.end())
+        return nullptr;
+    return (*dump)->nullMarkers > 0 || (*dump)->batchEscapes.Written() ? dump->get() : nullptr;
 }
 
 const CCandidate& ChooseReading(const CCandidates& candidates)
