@@ -347,7 +347,7 @@ bool AnyEntry(QStringView form, Test test)
     return false;
 }
 
-EBioSex SexOfWord(QStringView upperCell)
+EBioSex SexOfOneWord(QStringView upperCell)
 {
     EBioSex sex = EBioSex::Unknown;
     AnyEntry(upperCell, [&sex](const SEntry& entry) {
@@ -356,6 +356,33 @@ EBioSex SexOfWord(QStringView upperCell)
         return sex != EBioSex::Unknown;
     });
     return sex;
+}
+
+bool IsNeuteringWord(QStringView upperWord)
+{
+    return AnyEntry(upperWord, [](const SEntry& entry) {
+        return entry.match != Letter && (entry.meaning == Neutered || entry.meaning == Spayed);
+    });
+}
+
+/// A sex's word beside a word of neutering keeps that sex, in either order: "Macho castrado", "Castrated Stallion".
+EBioSex SexBesideNeutering(QStringView upperCell)
+{
+    const QList<QStringView> words = upperCell.split(u' ', Qt::SkipEmptyParts);
+    if (words.size() != 2)
+        return EBioSex::Unknown;
+    for (const qsizetype sexWord : {0, 1}) {
+        if (const EBioSex sex = SexOfOneWord(words[sexWord]);
+            sex != EBioSex::Unknown && !IsNeuteringWord(words[sexWord]) && IsNeuteringWord(words[1 - sexWord]))
+            return sex;
+    }
+    return EBioSex::Unknown;
+}
+
+EBioSex SexOfWord(QStringView upperCell)
+{
+    const EBioSex sex = SexOfOneWord(upperCell);
+    return sex != EBioSex::Unknown ? sex : SexBesideNeutering(upperCell);
 }
 
 } // namespace

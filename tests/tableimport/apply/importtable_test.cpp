@@ -372,6 +372,12 @@ TEST_F(TableImport, BreedersSexWords_OfNeuteredCastratedAndYoungAnimals_KeepTheS
         {"Kocur (kastrat)", 'M'},
         {"Mare (spayed)", 'F'},
         {"\"0,0,1\"", '?'},
+        // A sex's word beside a word of neutering, in either order and in any language.
+        {"Macho castrado", 'M'},
+        {"Hembra castrada", 'F'},
+        {"castrated Stallion", 'M'},
+        {"Kater kastriert", 'M'},
+        {"Femelle stérilisée", 'F'},
     };
     QByteArray table;
     QStringList expected;
