@@ -82,6 +82,12 @@ bool HoldsANameWord(const QString& heading)
                                [](const QString& word) { return BioImportIsWordOf(word, EBioImportConcept::Name); });
 }
 
+/// Of more than the letters of "SS" or "DS".
+bool HoldsAWord(const QString& heading)
+{
+    return std::ranges::any_of(WordsOf(heading), [](const QString& word) { return word.size() > 2; });
+}
+
 } // namespace
 
 bool BioImportFieldNamesAGrandparent(const QString& heading)
@@ -102,7 +108,8 @@ CBioImportFieldLooks::CBioImportFieldLooks(const CBioImportCols& cols, const QSt
         const QString heading = CmnCSVCellText(headers.value(position));
         const bool grandparent = BioImportFieldNamesAGrandparent(heading) && !HoldsANameWord(heading);
         if (cols.columns[position].kind == EBioImportColKind::UserField)
-            m_columns.append(SColumn{.position = position, .grandparent = grandparent});
+            m_columns.append(SColumn{
+                .position = position, .grandparent = grandparent, .byLetters = grandparent && !HoldsAWord(heading)});
     }
 }
 
@@ -224,7 +231,9 @@ std::optional<SBioImportFieldLook> CBioImportFieldLooks::GrandparentsWithoutRows
         if (key.firstRow < firstRow)
             std::tie(firstRow, look.example) = std::pair(key.firstRow, key.written);
     }
-    return look.cells > 0 ? std::optional(look) : std::nullopt;
+    // Two letters may head other columns, such as DD the days: they name grandparents where most cells name rows.
+    const bool mostWithRows = look.cells * 2 < qint64(column.keys.size());
+    return look.cells > 0 && (!column.byLetters || mostWithRows) ? std::optional(look) : std::nullopt;
 }
 
 qint64 CBioImportFieldLooks::CellsNamingRows(const SColumn& column) const

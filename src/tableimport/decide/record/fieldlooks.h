@@ -71,6 +71,7 @@ private:
     {
         qsizetype position = -1;
         bool grandparent = false;
+        bool byLetters = false; ///< Of a grandparent, headed by two parents' letters alone, as "SS".
         qint64 filled = 0;
         SCount counts[3];                       ///< Of the looks that nearly every cell shows, Dates to RowIds.
         std::unordered_map<QString, SKey> keys; ///< In upper case, while the IDs of rows are looked for.

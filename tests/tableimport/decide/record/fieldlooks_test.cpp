@@ -112,8 +112,11 @@ TEST(FieldLooks, AGrandparentsColumn_CountsTheAnimalsThatItNamesWithoutRows_Also
          {{3, GrandparentsWithoutRows, 2, 5, "x9"}},
          {"", "", "P9", "", "", ""}},
         // A wide export's letters, the sire's sire and the dam's dam.
-        {"SS", Cells(6, "A%1"), {"", "A1", "g7", "A2", "G7", "x9"}, {{3, GrandparentsWithoutRows, 2, 5, "g7"}}},
+        {"SS", Cells(6, "A%1"), {"", "A1", "g7", "A2", "G7", "A3"}, {{3, GrandparentsWithoutRows, 1, 5, "g7"}}},
         {"DD", Cells(6, "%1"), {"", "1", "1", "2", "5118", "5118"}, {{3, GrandparentsWithoutRows, 1, 5, "5118"}}},
+        // Letters alone hold only where most of the animals that the column names have rows: DD may be the days.
+        {"DD", Cells(6, "A%1"), {"", "A1", "A2", "A3", "12", "12"}, {{3, GrandparentsWithoutRows, 1, 5, "12"}}},
+        {"DD", Cells(6, "A%1"), {"", "1", "12", "3", "12", "A1"}, {}},
         // Fractions are measures, such as a standard deviation, and name no animal.
         {"SD", Cells(6, "%1"), {"", "1.25", "0.5", "2.75", "-1", "3.5"}, {}},
     };
