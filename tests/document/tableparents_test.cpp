@@ -126,7 +126,7 @@ TEST_F(TableParents, AParentByNameAlone_IsNeverTheRowItself_NorOneOfTwoRowsOfTha
 {
     const QByteArray table = ParentsByNameBesideEmptyIds();
     ExpectHardRowsBeyondTheSample(table);
-    Import(table);
+    const QString notes = ImportNotingThePage(table);
     ASSERT_TRUE(opened.document) << qPrintable(opened.error);
     ASSERT_EQ(Reg().RecordCount(), 402);
     // Rex's sire is a dog of his own by that name; so is the dam of line 345, as two dogs are named Bella.
@@ -147,8 +147,11 @@ TEST_F(TableParents, AParentByNameAlone_IsNeverTheRowItself_NorOneOfTwoRowsOfTha
         "Line 342 names its sire by the name of its own dog, 'Rex', with no ID beside it, so a dog without a row of "
         "its own was made for the sire by that name.",
         "'Bella' names two dogs (lines 5 and 9); line 345's dam was made a dog of her own."};
-    for (const QString& message : told)
+    // The page says it before the import in the same words.
+    for (const QString& message : told) {
         EXPECT_TRUE(opened.messages.contains(message)) << qPrintable(opened.messages.join('\n'));
+        EXPECT_TRUE(notes.contains(message)) << qPrintable(message + "\n--\n" + notes);
+    }
     EXPECT_EQ(opened.messages.filter("own row").size() + opened.messages.filter("in no row").size(), 0)
         << qPrintable(opened.messages.join('\n'));
 }
@@ -484,6 +487,9 @@ TEST_F(TableParents, AParentWrittenWithATitleOrItsIdBesideItsName_IsTheRow_AndTw
         "for each (first on line 360). Of those, 1 written as the rows' IDs are, 'F9999' (line 360); 1 written as "
         "names, 'Outside Stud' (line 361); 1 written with a note in brackets, 'F9998 (AI)' (line 362).",
     };
-    for (const QString& message : told)
+    // The page says it before the import in the same words.
+    for (const QString& message : told) {
         EXPECT_TRUE(opened.messages.contains(message)) << qPrintable(message + "\n--\n" + messages);
+        EXPECT_TRUE(notes.contains(message)) << qPrintable(message + "\n--\n" + notes);
+    }
 }

@@ -84,6 +84,8 @@ protected:
         Import(table, [&notes](QWizard& wizard) {
             GoToLastPage(wizard);
             notes = ColumnsNotes(wizard);
+            QCoreApplication::processEvents();
+            Snapshot(wizard, "import-columns-noted");
             Finish(wizard);
         });
         return notes;

@@ -1,5 +1,6 @@
 // Which row a parent cell names where it names none as written.
 
+#include "tableimport/decide/linking/parentlinks.h"
 #include "tableimport/decide/linking/parentslips.h"
 #include "tableimport/words/unknownparents.h"
 
@@ -93,3 +94,57 @@ TEST(ParentCells, SpreadsheetErrorsAndNumberedCodes_SayTheParentIsUnknown)
 }
 
 } // namespace
+
+namespace {
+
+CBioImportCols DogColumns()
+{
+    CBioImportCols cols;
+    EXPECT_TRUE(cols.FromString("0;1:1,1,ID;2:6,1,Name;3:2,1,Sire;4:3,1,Dam;cs:0;addidfield:0;addlinenumberfield:0;"
+                                "nullid:WC;male:M;female:F;dateformat:dd/mm/yyyy"));
+    return cols;
+}
+
+} // namespace
+
+TEST(ParentCells, TheRowsOfAWholeTable_ResolveUnderTheColumnsChosenOnceAllAreRead)
+{
+    const QList<QStringList> rows = {
+        {"F1", "Rex", "", ""},         {"F2", "Bella", "", ""},
+        {"F3", "Pup", "CH F1", "WC"},  {"F4", "Pup 2", "F1/F2", "F2"},
+        {"", "No ID", "F1", "F2"},     {"F5", "Pup 3", "Outside", "F9 (AI)"},
+        {"F1", "Rex again", "F5", ""}, {"F6", "Pup 4", "Outside", "#REF!"},
+    };
+    CBioImportParentLinksReading reading;
+    for (int line = 0; line < rows.size(); ++line)
+        reading.Add(rows[line], line + 2);
+    ASSERT_TRUE(reading.Holds());
+    const SBioImportParentLinks links = reading.Links(DogColumns(), false);
+    using enum EBioImportNamedWithin;
+    EXPECT_EQ(links.within.at(Title), std::vector<SBioImportTakenFor>({{4, "CH F1", "F1"}}));
+    EXPECT_EQ(links.within.at(TwoRows), std::vector<SBioImportTakenFor>({{5, "F1/F2", ""}}));
+    // The Null ID chosen gives no parent; a spreadsheet's error that the columns do not take for one is a parent.
+    EXPECT_EQ(links.unknownCells, 1);
+    EXPECT_EQ(links.firstUnknownLine, 4);
+    // A row without an ID and a second row of F1 give no animal, nor the parents that they name.
+    const SBioImportParentsWithoutRows& without = links.withoutRows;
+    EXPECT_EQ(without.placeholders, 3);
+    EXPECT_EQ(without.parents, 5);
+    EXPECT_EQ(without.firstLine, 7);
+    using enum SBioImportParentsWithoutRows::EShape;
+    ASSERT_EQ(without.shapes.size(), 2);
+    EXPECT_EQ(without.shapes[0].shape, OtherShape);
+    EXPECT_EQ(without.shapes[0].first, "Outside");
+    EXPECT_EQ(without.shapes[0].parents, 2);
+    EXPECT_EQ(without.shapes[1].shape, WithNote);
+    EXPECT_EQ(without.shapes[1].line, 7);
+}
+
+TEST(ParentCells, AWholeTableTooLargeForThePage_IsNotHeld)
+{
+    CBioImportParentLinksReading reading;
+    const QStringList row = {QString(1000, u'7'), "Rex", "", ""};
+    for (qsizetype bytes = 0; bytes <= CBioImportParentLinksReading::kMostBytes; bytes += 2 * row[0].size())
+        reading.Add(row, 2);
+    EXPECT_FALSE(reading.Holds());
+}

@@ -13,7 +13,7 @@
 #include "foundation/textfiles/textfile.h"
 #include "tableimport/apply/importdates.h"
 #include "tableimport/apply/importfields.h"
-#include "tableimport/decide/linking/parentslips.h"
+#include "tableimport/decide/linking/parentlinks.h"
 #include "tableimport/decide/record/columns.h"
 #include "tableimport/decide/record/sexticks.h"
 #include "tableimport/lines/footerrows.h"
@@ -24,8 +24,8 @@
 #include "tableimport/tell/datemessages.h"
 #include "tableimport/tell/importaccount.h"
 #include "tableimport/tell/importmessages.h"
+#include "tableimport/tell/parentlinktexts.h"
 #include "tableimport/words/headerwords.h"
-#include "tableimport/words/unknownparents.h"
 #include "widgets/messages/progressdialog.h"
 
 #include <array>
@@ -72,20 +72,6 @@ void AppendCountedLines(QStringList& messages, const QList<int>& lines, const QS
     if (!lines.isEmpty())
         messages << CountedLinesMessage(lines, one, many, {});
 }
-
-/// A parent that rows give by name alone, and no row has, is known by this key, which no trimmed ID cell can be.
-CBioImportId NameKey(const QString& name)
-{
-    return QString(u'\n' + name.toUpper());
-}
-
-bool IsNameKey(const CBioImportId& id)
-{
-    const auto* text = std::get_if<QString>(&id);
-    return text && text->startsWith(u'\n');
-}
-
-using CRowsWithoutSlips = TBioImportRowsWithoutSlips<const SBioImportRow*>;
 
 /// Keeps a progress window, which may be null, up to date.
 class CProgress
@@ -139,8 +125,7 @@ private:
         QString name;
         CBioImportWrittenId written; ///< As the file first writes it.
         int lineNumber = 0;          ///< Of its own row, or else of its first mention.
-        bool isParent = false;
-        bool hasRow = false;
+        CBioImportParentLinker::SIdState state;
     };
     using CAnimals = TBioImportIdMap<SAnimal>;
 
@@ -188,58 +173,20 @@ private:
     /// Such as 令和元年4月30日, a day before Reiwa began.
     void NoteDatesOutsideTheirEra(const SBioImportRow& row, const QStringList& cells);
     void ReportDatesOutsideTheirEra();
-    /// Of the cells of those keys, each word with its rows, the most written first.
-    static QList<SBioImportWordRows> SexWordsOfLines(const QList<int>& lines,
-                                                     const std::unordered_map<int, QString>& words);
-    void NoteUnknownParentWords(const SBioImportRow& row, const QStringList& cells);
-    void ReportUnknownParentWords();
     void ReportUndecodedLines();
     void ReportCommentLines(QChar comment);
     void ReportRepeatedHeaderLines();
     void ReportTitleLines();
     void ReportEmptyLines();
     void ReportTotalsLines();
-    /// The rows that have a name, and the first two lines of them.
-    struct SRowsOfName
-    {
-        const SBioImportRow* row = nullptr; ///< The first.
-        qsizetype rows = 0;
-        QList<int> lines;
-    };
-    /// A parent given by name alone, on a line.
-    struct SNameMention
-    {
-        int line = 0;
-        EBioSex side = EBioSex::Male;
-        QString name;
-    };
-    /// A parent cell taken for a row that it names otherwise than the row writes it.
-    struct STakenFor
-    {
-        int line = 0;
-        QString written;
-        QString row;
-    };
     void ReportRuleLines();
+
     /// Of a line that heads a block, where the labels that blocks add were `added` once it was read.
     void TakeTheBlock(int line, const QStringList& added);
     void ReportBlocks();
-    void FindParentsByName();
-    /// Where the animals are known by their names, a parent of its own row's name is a namesake without a row: an
-    /// animal is named after its sire or dam far more often than it is its own parent.
-    void TakeOwnNamesForNamesakes();
-    /// Of the parents given by name alone that name no row, those that name one with their slips set aside are linked
-    /// to it; the names that still name no row remain.
-    void FindNamesWrittenWithSlips(std::unordered_set<QString>& withoutRows);
-    /// A parent ID that names no row as written, but one row where it begins with the row's ID followed by more text,
-    /// or else where its slips are set aside, is linked to that row.
-    void FindParentsWrittenOtherwise();
-    void FindIdsWrittenOtherwise(std::map<EBioImportNamedWithin, std::vector<STakenFor>>& within);
-    void ReportTwoRows(const std::vector<STakenFor>& cells);
-    void ReportTakenFor(const std::vector<STakenFor>& taken, const QString& one, const QString& many);
-    void ReportParentsByName(int namesWithoutRows);
-    void ReportOwnNames(const std::vector<SNameMention>& mentions);
-    void ReportNameOfSeveralRows(const SRowsOfName& named, const std::vector<SNameMention>& mentions);
+    /// Resolves the parent cells that name a row otherwise than as it writes its ID, and tells them.
+    void LinkParentsByName();
+    void LinkParentsWrittenOtherwise();
     bool CollectIds();
     void AddAnimals();
     void LinkParents();
@@ -247,9 +194,6 @@ private:
     /// registry's Neuter beside its Spay is a male. Neutered beside Spayed, as clinics write them, tells no sex, for a
     /// neutered bitch is written so too.
     void SexTheNeuteredByTheirOffspring();
-    void ReportParentsWithoutRows(int placeholders, qsizetype parents, int firstLine);
-    /// Of a parent for which an animal without a row was made, as its first mention writes it.
-    void AddShapeOfParentWithoutRow(const CBioImportId& id, int line);
     /// Where the table writes no sexes, an animal of a row that stands only as a sire is male, only as a dam female, as
     /// a parent without a row is of the sex of its first mention.
     void TakeSexesFromParents();
@@ -257,6 +201,7 @@ private:
     std::vector<std::array<bool, 2>> SidesOfAnimals() const;
     /// As the Columns page holds the pedigree against the file before the import.
     void ReportContradictions(int animalsOfRows);
+    void ReportParentsWithoutRows();
     void GatherNames();
     void NameAnimals();
     void NameTheUnnamed(std::vector<CAnimals::value_type*>& unnamed);
@@ -266,7 +211,7 @@ private:
     void ReportIdsNotKept(int count, int firstLine);
 
     bool VisitRows(const QString& phase, const std::function<void(SBioImportRow&)>& visit);
-    int ParentRecord(const CBioImportId& id, EBioSex side, bool byId);
+    int ParentRecord(SAnimal& animal, const CBioImportId& id, EBioSex side);
     QString ColumnName(int position) const;
 
     CBioReg& m_reg;
@@ -328,20 +273,9 @@ private:
     /// What the columns headed for a sex hold, as the Columns page read them.
     std::optional<CBioImportSexTickColumns> m_sexTickColumns;
     bool m_registrysSpay = false; ///< The Sex column writes a cat registry's Spay for spayed females.
-    /// The parents' cells that say the parent is unknown, each by a key of its own, in the order of the rows.
-    std::unordered_map<int, QString> m_unknownParentWords;
-    QList<int> m_unknownParentKeys;
-    int m_firstLineOfUnknownParentWord = 0;
-    std::unordered_set<int> m_linesWithParentCells; ///< Of rows that write a parent's cell that gives no parent.
-    QList<int> m_parentsByNameLines;
-    std::vector<STakenFor> m_takenWithoutSlips;
+    CBioImportParentLinker m_parentLinker{m_cols};
     QStringList m_header; ///< Empty where the table has no header line.
     CAnimals m_animals;
-    qsizetype m_parents = 0; ///< The different animals that rows name as parents.
-    /// Beyond so many shapes of the rows' IDs, any parent that is no name is taken for one of them.
-    static constexpr qsizetype kMostShapesOfIds = 256;
-    QSet<size_t> m_shapesOfIds; ///< Of the rows' IDs, once a parent has no row.
-    QList<SBioImportParentsWithoutRows::SShape> m_shapesOfParentsWithoutRows;
     QStringList m_messages;
 };
 
@@ -363,11 +297,10 @@ QString CTableImporter::Run(CCmnTextFileReader& reader, const CCmnCSVFormat& for
     FillLitters();
     if (!DropRowsWithDuplicateId())
         return kCancelled;
-    FindParentsByName();
-    TakeOwnNamesForNamesakes();
+    LinkParentsByName();
     if (!CollectIds())
         return kCancelled;
-    FindParentsWrittenOtherwise();
+    LinkParentsWrittenOtherwise();
     ReportLinesWithCellsBeyondTheColumns();
     ReportTooLongCells();
     const QStringList settledDates = SettleDates();
@@ -376,7 +309,8 @@ QString CTableImporter::Run(CCmnTextFileReader& reader, const CCmnCSVFormat& for
     if (m_fieldLooks)
         m_messages << BioImportFieldLookTexts(m_fieldLooks->Looks(m_cols), m_cols, m_header);
     ReportDatesOutsideTheirEra();
-    ReportUnknownParentWords();
+    if (const QString unknown = BioImportUnknownParentWordsText(m_parentLinker.Links()); !unknown.isEmpty())
+        m_messages << unknown;
     ReportDatesInOtherForms();
     m_messages << settledDates;
     ReportUndecodedLines();
@@ -464,62 +398,13 @@ void CTableImporter::ReadRow(const CBioImportRowReader& rowReader, int lineNumbe
         m_unconvertedSexWords[lineNumber] = CmnCSVCellText(cells[m_sexPosition]);
     if (m_rows.back().neutered)
         m_neuteredWords[lineNumber] = CmnCSVCellText(cells[m_sexPosition]);
-    NoteUnknownParentWords(m_rows.back(), cells);
+    m_parentLinker.Read(m_rows.back(), cells);
     m_registrysSpay = m_registrysSpay || m_rows.back().registrysSpay;
     if (!m_sexTickColumns)
         m_sexTickColumns.emplace(m_cols, m_header);
     m_sexTickColumns->Add(cells, lineNumber);
     if (cells.size() > std::max(m_cols.columns.size(), m_cellsToldWithBlocks))
         m_linesWithCellsBeyondTheColumns << lineNumber;
-}
-
-namespace {
-
-/// A code for an unknown parent, such as WILD, WC, UNK or MULT1, which may have been taken for an animal's ID, or a
-/// spreadsheet's error, rather than a word that says it in full, a blank, a dash or a database's mark of a missing
-/// value.
-bool IsToldAsNoParent(const QString& text)
-{
-    constexpr qsizetype kLongestCode = 6;
-    static const QStringList marks = {"NA", "NULL", "\\N", "NONE", "NIL"};
-    return BioImportIsSpreadsheetError(text) ||
-           (text.size() <= kLongestCode && std::ranges::any_of(text, [](QChar c) { return c.isLetter(); }) &&
-            std::ranges::none_of(text, [](QChar c) { return c.isSpace(); }) &&
-            !marks.contains(text, Qt::CaseInsensitive) && BioImportSaysParentIsUnknown(text));
-}
-
-} // namespace
-
-void CTableImporter::NoteUnknownParentWords(const SBioImportRow& row, const QStringList& cells)
-{
-    for (const EBioSex side : kSides) {
-        const qsizetype position = side == EBioSex::Male ? m_sirePosition : m_damPosition;
-        if (position < 0 || position >= cells.size() || row.Parent(side).id)
-            continue;
-        const QString text = CmnCSVCellText(cells[position]);
-        if (!text.isEmpty())
-            m_linesWithParentCells.insert(row.lineNumber);
-        if (!text.isEmpty() && IsToldAsNoParent(text)) {
-            m_unknownParentWords[int(m_unknownParentKeys.size())] = text;
-            m_unknownParentKeys << int(m_unknownParentKeys.size());
-            if (m_unknownParentKeys.size() == 1)
-                m_firstLineOfUnknownParentWord = row.lineNumber;
-        }
-    }
-}
-
-/// Such as "MULT1" for several possible sires, or "#REF!", which an edit of the spreadsheet left.
-void CTableImporter::ReportUnknownParentWords()
-{
-    if (m_unknownParentKeys.isEmpty())
-        return;
-    const QList<SBioImportWordRows> words = SexWordsOfLines(m_unknownParentKeys, m_unknownParentWords);
-    m_messages << CmnFill(m_unknownParentKeys.size() == 1
-                              ? "1 parent cell holds a word for an unknown parent or a spreadsheet's error, and gives "
-                                "no parent (line %2): %3."
-                              : "%1 parent cells hold words for unknown parents or spreadsheets' errors, and give no "
-                                "parent (first on line %2): %3.",
-                          m_unknownParentKeys.size(), m_firstLineOfUnknownParentWord, BioImportWordRowsText(words));
 }
 
 void CTableImporter::DropLoneLines()
@@ -612,7 +497,7 @@ void CTableImporter::FillLitters()
             if (run.first)
                 FillLitter(run, &row, litter, true);
             run = {last, &row, {}};
-        } else if (run.first && GivesNoneOfTheLitter(row) && !m_linesWithParentCells.contains(row.lineNumber)) {
+        } else if (run.first && GivesNoneOfTheLitter(row) && !m_parentLinker.WritesEmptyParent(row.lineNumber)) {
             run.below.push_back(&row);
         } else {
             if (run.first)
@@ -774,7 +659,7 @@ void CTableImporter::ReportUnconvertedCells()
                                       : "Column %1 (%2), %3 values could not be converted, ignored (first on line %4)",
                     position + 1, ColumnName(position), lines.size(), lines.first());
         if (m_cols.columns[position].kind == EBioImportColKind::Sex)
-            message += ": " + BioImportWordRowsText(SexWordsOfLines(lines, m_unconvertedSexWords));
+            message += ": " + BioImportWordRowsText(BioImportWordsOfLines(lines, m_unconvertedSexWords));
         m_messages << message;
     }
 }
@@ -844,24 +729,6 @@ QStringList CTableImporter::SettleDates()
     for (SBioImportRow& row : m_rows)
         dates.Settle(row);
     return dates.Messages([this](int position) { return ColumnName(position); });
-}
-
-QList<SBioImportWordRows> CTableImporter::SexWordsOfLines(const QList<int>& lines,
-                                                          const std::unordered_map<int, QString>& wordsOfLines)
-{
-    QHash<QString, qsizetype> rowsOfWord;
-    QStringList words; // in the order of their first rows
-    for (const int line : lines) {
-        const auto found = wordsOfLines.find(line);
-        const QString word = found == wordsOfLines.end() ? QString() : found->second;
-        if (rowsOfWord[word]++ == 0)
-            words << word;
-    }
-    std::ranges::stable_sort(words, std::greater(), [&](const QString& word) { return rowsOfWord[word]; });
-    QList<SBioImportWordRows> counted;
-    for (const QString& word : std::as_const(words))
-        counted << SBioImportWordRows{word, rowsOfWord[word]};
-    return counted;
 }
 
 void CTableImporter::ReportLinesWithCellsBeyondTheColumns()
@@ -995,306 +862,27 @@ void CTableImporter::ReportEmptyLines()
                        "%1 lines hold only empty cells and were skipped (first on line %2).");
 }
 
-/// A parent whose ID cell is empty and whose name is given is the row of that name where one row alone has it, other
-/// than its own row, and else a parent without a row of its own, known by that name.
-void CTableImporter::FindParentsByName()
+void CTableImporter::LinkParentsByName()
 {
-    const auto byName = [](const SBioImportRow& row) { return row.sireByName || row.damByName; };
-    if (std::ranges::none_of(m_rows, byName))
-        return;
-    std::unordered_map<QString, SRowsOfName> rowsByName;
-    for (const SBioImportRow& row : m_rows) {
-        if (!row.animal.name.isEmpty()) {
-            SRowsOfName& named = rowsByName[row.animal.name.toUpper()];
-            if (named.lines.size() < 2)
-                named.lines << row.lineNumber;
-            if (named.rows++ == 0)
-                named.row = &row;
-        }
-    }
-    std::unordered_set<QString> withoutRows;
-    // Those that only their own row has, and those that several rows have, which link to none of them.
-    std::vector<SNameMention> ownNames;
-    std::map<QString, std::vector<SNameMention>> namesOfSeveralRows;
-    for (SBioImportRow& row : m_rows) {
-        if (!byName(row))
-            continue;
-        m_parentsByNameLines << row.lineNumber;
-        for (const EBioSex side : kSides) {
-            if (!row.ParentByName(side))
-                continue;
-            SBioImportMention& parent = side == EBioSex::Male ? row.sire : row.dam;
-            const QString key = parent.name.toUpper();
-            const auto named = rowsByName.find(key);
-            if (named != rowsByName.end() && named->second.rows == 1 && named->second.row != &row) {
-                parent.id = named->second.row->animal.id;
-                parent.written = named->second.row->animal.written;
-                continue;
-            }
-            parent.id = NameKey(parent.name);
-            if (named == rowsByName.end())
-                withoutRows.insert(key);
-            else if (named->second.rows == 1)
-                ownNames.push_back({row.lineNumber, side, parent.name});
-            else
-                namesOfSeveralRows[key].push_back({row.lineNumber, side, parent.name});
-        }
-    }
-    FindNamesWrittenWithSlips(withoutRows);
-    ReportParentsByName(int(withoutRows.size()));
-    ReportOwnNames(ownNames);
-    for (const auto& [key, mentions] : namesOfSeveralRows)
-        ReportNameOfSeveralRows(rowsByName[key], mentions);
+    m_parentLinker.LinkByName(m_rows);
+    m_messages << BioImportParentsByNameTexts(m_parentLinker.Links());
 }
 
-void CTableImporter::FindNamesWrittenWithSlips(std::unordered_set<QString>& withoutRows)
+void CTableImporter::LinkParentsWrittenOtherwise()
 {
-    if (withoutRows.empty())
-        return;
-    CRowsWithoutSlips named;
-    for (const QString& key : withoutRows)
-        named.Want(key);
-    for (const SBioImportRow& row : m_rows)
-        named.Add(row.animal.name, &row);
-    for (SBioImportRow& row : m_rows) {
-        for (const EBioSex side : kSides) {
-            SBioImportMention& parent = side == EBioSex::Male ? row.sire : row.dam;
-            if (!row.ParentByName(side) || !withoutRows.contains(parent.name.toUpper()))
-                continue;
-            if (const SBioImportRow* found = named.Find(parent.name).value_or(nullptr); found && found != &row) {
-                m_takenWithoutSlips.push_back({row.lineNumber, parent.name, found->animal.name});
-                parent.id = found->animal.id;
-                parent.written = found->animal.written;
-            }
-        }
-    }
-    // A name remains without a row where a mention of it is still known by it.
-    std::unordered_set<QString> remaining;
-    for (const SBioImportRow& row : m_rows) {
-        for (const EBioSex side : kSides) {
-            const SBioImportMention& parent = row.Parent(side);
-            if (row.ParentByName(side) && parent.id && IsNameKey(*parent.id) &&
-                withoutRows.contains(parent.name.toUpper()))
-                remaining.insert(parent.name.toUpper());
-        }
-    }
-    withoutRows = std::move(remaining);
-}
-
-void CTableImporter::FindParentsWrittenOtherwise()
-{
-    std::map<EBioImportNamedWithin, std::vector<STakenFor>> within;
-    if (const CBioImportCols::CElt* ids = m_cols.Find(EBioImportColKind::AnimalId);
-        ids && ids->dataType == EBioImportColDataType::Text)
-        FindIdsWrittenOtherwise(within);
-    std::ranges::stable_sort(m_takenWithoutSlips, {}, &STakenFor::line);
-    ReportTakenFor(m_takenWithoutSlips,
-                   "1 parent cell names no row as it is written, but one row once a note in brackets, a ? or *, the "
-                   "case, spaces, invisible characters and typographic apostrophes are set aside, and was taken for "
-                   "that row: %2.",
-                   "%1 parent cells name no row as they are written, but one row each once a note in brackets, a ? or "
-                   "*, the case, spaces, invisible characters and typographic apostrophes are set aside, and were "
-                   "taken for that row: %2.");
-    using enum EBioImportNamedWithin;
-    ReportTakenFor(within[LeadingId],
-                   "1 parent cell begins with the ID of a row followed by more text, which was left aside: %2.",
-                   "%1 parent cells begin with the ID of a row followed by more text, which was left aside: %2.");
-    ReportTakenFor(within[IdInBrackets],
-                   "1 parent cell ends with the ID of a row in brackets after a name, and was taken for that row: %2.",
-                   "%1 parent cells end with the ID of a row in brackets after a name, and were taken for that row: "
-                   "%2.");
-    ReportTakenFor(within[Title], "1 parent cell names a row after a title, which was left aside: %2.",
-                   "%1 parent cells name a row after a title, which was left aside: %2.");
-    ReportTwoRows(within[TwoRows]);
-}
-
-void CTableImporter::FindIdsWrittenOtherwise(std::map<EBioImportNamedWithin, std::vector<STakenFor>>& within)
-{
-    // Of the IDs that name no row, and are no word for unknown, the row that each names otherwise, and how it names
-    // it: nothing for its slips. Two rows are no row.
-    struct SNamed
-    {
-        const CBioImportId* row = nullptr;
-        std::optional<EBioImportNamedWithin> how;
+    const auto hasRow = [this](const CBioImportId& id) {
+        const auto found = m_animals.find(id);
+        return found != m_animals.end() && found->second.state.hasRow;
     };
-    TBioImportIdMap<SNamed> rowOf;
-    CRowsWithoutSlips slipped(m_cols.cs);
-    std::vector<std::pair<const CBioImportId*, QString>> bySlips;
-    const auto isRow = [this](const QString& id) {
-        const auto row = m_animals.find(CBioImportId(id));
-        return row != m_animals.end() && row->second.hasRow;
-    };
+    CBioImportParentLinker::CParentsWithoutRows parents;
     for (const auto& [id, animal] : m_animals) {
-        if (animal.hasRow || IsNameKey(id))
-            continue;
-        const QString text = animal.written.Text(id);
-        if (BioImportSaysParentIsUnknown(text))
-            continue;
-        if (const std::optional<SBioImportNamedWithin> named = BioImportRowNamedWithin(text, m_cols.cs, isRow)) {
-            const CBioImportId* row = named->row.isEmpty() ? nullptr : &m_animals.find(CBioImportId(named->row))->first;
-            rowOf.try_emplace(id, SNamed{row, named->how});
-        } else {
-            slipped.Want(text);
-            bySlips.emplace_back(&id, text);
-        }
+        if (!animal.state.hasRow && !CBioImportParentLinker::IsNameKey(id))
+            parents.emplace_back(id, animal.written.Text(id));
     }
-    if (rowOf.empty() && bySlips.empty())
-        return;
-    for (const SBioImportRow& row : m_rows)
-        slipped.Add(row.animal.written.Text(*row.animal.id), &row);
-    for (const auto& [id, text] : bySlips) {
-        if (const std::optional<const SBioImportRow*> row = slipped.Find(text))
-            rowOf.try_emplace(*id, SNamed{&*(*row)->animal.id, std::nullopt});
-    }
-    // A row whose own parent a cell would be once its slips are set aside, as "Rex" is the sire of "Rex (AI)", shows
-    // that the cell names another animal: it stays a parent without a row, in every row that writes it.
-    for (const SBioImportRow& row : m_rows) {
-        for (const EBioSex side : kSides) {
-            const SBioImportMention& parent = row.Parent(side);
-            const auto found = parent.id ? rowOf.find(*parent.id) : rowOf.end();
-            if (found != rowOf.end() && !found->second.how && *found->second.row == *row.animal.id)
-                rowOf.erase(found);
-        }
-    }
-    if (rowOf.empty())
-        return;
-    for (SBioImportRow& row : m_rows) {
-        for (const EBioSex side : kSides) {
-            SBioImportMention& parent = side == EBioSex::Male ? row.sire : row.dam;
-            const auto found = parent.id ? rowOf.find(*parent.id) : rowOf.end();
-            if (found == rowOf.end())
-                continue;
-            const SNamed& named = found->second;
-            const QString written = parent.written.Text(*parent.id);
-            const QString to = named.row ? m_animals[*named.row].written.Text(*named.row) : QString();
-            (named.how ? within[*named.how] : m_takenWithoutSlips).push_back({row.lineNumber, written, to});
-            if (named.row) {
-                parent.id = *named.row;
-                parent.written = m_animals[*named.row].written;
-            } else {
-                parent.id.reset();
-            }
-        }
-    }
-    // Each of those IDs is now written nowhere else.
-    for (const auto& entry : rowOf)
-        m_animals.erase(entry.first);
-}
-
-/// "F0052/F0059" as a sire: the file cannot tell which of the two.
-void CTableImporter::ReportTwoRows(const std::vector<STakenFor>& cells)
-{
-    if (cells.empty())
-        return;
-    QStringList lines;
-    for (const STakenFor& cell : cells)
-        lines << CmnFill("line %1: '%2'", cell.line, cell.written);
-    m_messages << CmnFill(cells.size() == 1
-                              ? "1 parent cell names two %2 joined by '/', 'or' or 'x', of which the file "
-                                "cannot tell the parent, so it gives none: %3."
-                              : "%1 parent cells name two %2 each, joined by '/', 'or' or 'x', of which "
-                                "the file cannot tell the parent, so they give none: %3.",
-                          qsizetype(cells.size()),
-                          BioTerm(EBioTerm::Animal, EBioTermFlag::LowerCase | EBioTermFlag::Plural), lines.join("; "));
-}
-
-void CTableImporter::ReportTakenFor(const std::vector<STakenFor>& taken, const QString& one, const QString& many)
-{
-    constexpr qsizetype kNamed = 3;
-    if (taken.empty())
-        return;
-    QStringList named;
-    for (const STakenFor& cell : taken | std::views::take(kNamed))
-        named << CmnFill("line %1: '%2' taken for '%3'", cell.line, cell.written, cell.row);
-    if (const qsizetype more = qsizetype(taken.size()) - named.size(); more > 0)
-        named << CmnFill("and %1 more", more);
-    m_messages << CmnFill(taken.size() == 1 ? one : many, qsizetype(taken.size()), named.join("; "));
-}
-
-void CTableImporter::ReportOwnNames(const std::vector<SNameMention>& mentions)
-{
-    if (mentions.empty())
-        return;
-    const SNameMention& first = mentions.front();
-    const QString animal = BioTerm(EBioTerm::Animal, EBioTermFlag::LowerCase);
-    const QString parent =
-        BioTerm(first.side == EBioSex::Male ? EBioTerm::Sire : EBioTerm::Dam, EBioTermFlag::LowerCase);
-    m_messages << (mentions.size() == 1
-                       ? CmnFill("Line %1 names its %2 by the name of its own %3, '%4', with no ID beside it, so a %3 "
-                                 "without a row of its own was made for the %2 by that name.",
-                                 first.line, parent, animal, first.name)
-                       : CmnFill("%1 rows name their sire or dam by the name of their own %2, with no ID beside it "
-                                 "(first on line %3, '%4'), so a %2 without a row of its own was made for each by that "
-                                 "name.",
-                                 qsizetype(mentions.size()), animal, first.line, first.name));
-}
-
-void CTableImporter::TakeOwnNamesForNamesakes()
-{
-    const CBioImportCols::CElt* ids = m_cols.Find(EBioImportColKind::AnimalId);
-    if (ids->dataType != EBioImportColDataType::Text || !BioImportHeaderIsAnimalName(ids->label.trimmed().toUpper()))
-        return;
-    QList<int> lines;
-    QString first;
-    for (SBioImportRow& row : m_rows) {
-        for (const EBioSex side : kSides) {
-            SBioImportMention& parent = side == EBioSex::Male ? row.sire : row.dam;
-            if (!parent.id || !row.animal.id || *parent.id != *row.animal.id || row.ParentByName(side))
-                continue;
-            const QString name = parent.written.Text(*parent.id);
-            if (lines.isEmpty())
-                first = name;
-            if (lines.isEmpty() || lines.back() != row.lineNumber)
-                lines << row.lineNumber;
-            parent.id = NameKey(name);
-            parent.written = {*parent.id, name};
-        }
-    }
-    if (!lines.isEmpty())
-        m_messages << CountedLinesMessage(lines,
-                                          "Line %2 names a sire or dam by the name of its own row, '%3', which was "
-                                          "taken for a namesake without a row of its own.",
-                                          "%1 rows name a sire or dam by the name of their own row, such as '%3', "
-                                          "each taken for a namesake without a row of its own (first on line %2).",
-                                          first);
-}
-
-void CTableImporter::ReportNameOfSeveralRows(const SRowsOfName& named, const std::vector<SNameMention>& mentions)
-{
-    const SNameMention& first = mentions.front();
-    const bool sire = first.side == EBioSex::Male;
-    const QString animal = BioTerm(EBioTerm::Animal, EBioTermFlag::LowerCase);
-    const QString animals = BioTerm(EBioTerm::Animal, EBioTermFlag::LowerCase | EBioTermFlag::Plural);
-    const QString rows = named.rows == 2 ? CmnFill("two %1 (lines %2 and %3)", animals, named.lines[0], named.lines[1])
-                                         : CmnFill("%1 %2 (first on lines %3 and %4)", named.rows, animals,
-                                                   named.lines[0], named.lines[1]);
-    const QString parent = BioTerm(sire ? EBioTerm::Sire : EBioTerm::Dam, EBioTermFlag::LowerCase);
-    const QString more = mentions.size() == 1 ? QString()
-                                              : CmnFill(mentions.size() == 2 ? ", and that of 1 more row,"
-                                                                             : ", and those of %1 more rows,",
-                                                        qsizetype(mentions.size() - 1));
-    m_messages << CmnFill("'%1' names %2; line %3's %4%5 was made a %6 of %7 own.", first.name, rows, first.line,
-                          parent, more, animal, sire ? "his" : "her");
-}
-
-void CTableImporter::ReportParentsByName(int namesWithoutRows)
-{
-    if (m_parentsByNameLines.isEmpty())
-        return;
-    const QString animal = BioTerm(EBioTerm::Animal, EBioTermFlag::LowerCase);
-    QString madeForThem;
-    if (namesWithoutRows == 1)
-        madeForThem =
-            CmnFill(" 1 of those names is in no row, so a %1 without a row of its own was made by that name.", animal);
-    else if (namesWithoutRows > 1)
-        madeForThem = CmnFill(" %1 of those names are in no row, so a %2 without a row of its own was made by each.",
-                              namesWithoutRows, animal);
-    m_messages << CountedLinesMessage(m_parentsByNameLines,
-                                      "Line %2 names its sire or dam by name alone, with no ID beside it, and was "
-                                      "linked by that name.%3",
-                                      "%1 rows name their sire or dam by name alone, with no ID beside it, and were "
-                                      "linked by that name (first on line %2).%3",
-                                      madeForThem);
+    // Each of the IDs resolved is now written nowhere else.
+    for (const CBioImportId& id : m_parentLinker.LinkWrittenOtherwise(m_rows, parents, hasRow))
+        m_animals.erase(id);
+    m_messages << BioImportWrittenOtherwiseTexts(m_parentLinker.Links());
 }
 
 bool CTableImporter::CollectIds()
@@ -1307,7 +895,7 @@ bool CTableImporter::CollectIds()
             const auto entry =
                 m_animals.try_emplace(*mention->id, SAnimal{.written = mention->written, .lineNumber = row.lineNumber})
                     .first;
-            entry->second.hasRow = entry->second.hasRow || mention == &row.animal;
+            entry->second.state.hasRow = entry->second.state.hasRow || mention == &row.animal;
         }
     });
 }
@@ -1327,7 +915,6 @@ void CTableImporter::AddAnimals()
 void CTableImporter::LinkParents()
 {
     const int animalsOfRows = m_reg.RecordCount();
-    int firstLineOfPlaceholder = 0;
     for (const SBioImportRow& row : m_rows) {
         bool ownParent = false;
         for (const EBioSex side : kSides) {
@@ -1336,20 +923,14 @@ void CTableImporter::LinkParents()
                 continue;
             // Linked as the file says, and counted, since it is more likely a slip of the pen than a pedigree.
             ownParent = ownParent || *id == *row.animal.id;
-            const bool byId = !row.ParentByName(side);
-            const int animals = m_reg.RecordCount();
-            const int recNo = ParentRecord(*id, side, byId);
-            row.record->SetParent(side, recNo);
-            if (recNo > animalsOfRows && byId && firstLineOfPlaceholder == 0)
-                firstLineOfPlaceholder = row.lineNumber;
-            if (byId && m_reg.RecordCount() > animals)
-                AddShapeOfParentWithoutRow(*id, row.lineNumber);
+            SAnimal& animal = m_animals[*id];
+            m_parentLinker.CountParent(m_rows, row, side, animal.state);
+            row.record->SetParent(side, ParentRecord(animal, *id, side));
         }
         if (ownParent)
             m_ownParentLines << row.lineNumber;
     }
-    const auto byName = std::ranges::count_if(m_animals, [](const auto& entry) { return IsNameKey(entry.first); });
-    ReportParentsWithoutRows(m_reg.RecordCount() - animalsOfRows - int(byName), m_parents, firstLineOfPlaceholder);
+    ReportParentsWithoutRows();
     ReportContradictions(animalsOfRows);
 }
 
@@ -1402,26 +983,8 @@ void CTableImporter::SexTheNeuteredByTheirOffspring()
     }
     if (!unknownLines.isEmpty())
         m_messages << BioImportNeuteredSexUnknownText(ColumnName(m_sexPosition),
-                                                      SexWordsOfLines(unknownLines, m_neuteredWords));
+                                                      BioImportWordsOfLines(unknownLines, m_neuteredWords));
 }
-
-namespace {
-
-/// `number` where the IDs are whole numbers; `anyShape` where the rows' IDs are of too many shapes to tell one.
-SBioImportParentsWithoutRows::EShape ShapeOfParent(const QString& written, bool number, const QSet<size_t>& idShapes,
-                                                   bool anyShape)
-{
-    using enum SBioImportParentsWithoutRows::EShape;
-    if (number)
-        return AsTheIds;
-    if (BioImportHoldsNote(written))
-        return WithNote;
-    if (written.contains(u' '))
-        return Name;
-    return anyShape || idShapes.contains(BioImportShapeOf(written)) ? AsTheIds : OtherShape;
-}
-
-} // namespace
 
 void CTableImporter::ReportBirthsByTheirDates()
 {
@@ -1429,36 +992,13 @@ void CTableImporter::ReportBirthsByTheirDates()
         m_messages << text;
 }
 
-/// As the Columns page counts them before the import.
-void CTableImporter::ReportParentsWithoutRows(int placeholders, qsizetype parents, int firstLine)
+void CTableImporter::ReportParentsWithoutRows()
 {
-    if (placeholders == 0)
+    const SBioImportParentsWithoutRows& count = m_parentLinker.Links().withoutRows;
+    if (count.placeholders == 0)
         return;
     const SBioImportLinkNames names = BioImportLinkNames(m_cols, m_header);
-    m_messages << BioImportParentsWithoutRowsText({placeholders, parents, firstLine, m_shapesOfParentsWithoutRows},
-                                                  names.sire, names.dam, names.id);
-}
-
-void CTableImporter::AddShapeOfParentWithoutRow(const CBioImportId& id, int line)
-{
-    const QString written = m_animals[id].written.Text(id);
-    // Among whole numbers, each is shaped as the IDs are.
-    const bool number = std::holds_alternative<qint64>(id);
-    if (m_shapesOfIds.empty() && !number) {
-        for (const SBioImportRow& row : m_rows) {
-            m_shapesOfIds.insert(BioImportShapeOf(row.animal.written.Text(*row.animal.id)));
-            if (m_shapesOfIds.size() > kMostShapesOfIds)
-                break;
-        }
-    }
-    const SBioImportParentsWithoutRows::EShape shape =
-        ShapeOfParent(written, number, m_shapesOfIds, m_shapesOfIds.size() > kMostShapesOfIds);
-    const auto same =
-        std::ranges::find(m_shapesOfParentsWithoutRows, shape, &SBioImportParentsWithoutRows::SShape::shape);
-    if (same != m_shapesOfParentsWithoutRows.end())
-        ++same->parents;
-    else
-        m_shapesOfParentsWithoutRows.append({shape, 1, written, line});
+    m_messages << BioImportParentsWithoutRowsText(count, names.sire, names.dam, names.id);
 }
 
 void CTableImporter::ReportContradictions(int animalsOfRows)
@@ -1535,7 +1075,7 @@ void CTableImporter::NameAnimals()
                 unnamed.push_back(&entry);
             else
                 animal.name = animal.written.Text(id);
-        } else if (hasNames && !IsRecordNumber(id, animal) && !IsNameKey(id)) {
+        } else if (hasNames && !IsRecordNumber(id, animal) && !CBioImportParentLinker::IsNameKey(id)) {
             ++notKept;
             firstLineNotKept = std::min(firstLineNotKept, animal.lineNumber);
         }
@@ -1593,13 +1133,9 @@ bool CTableImporter::VisitRows(const QString& phase, const std::function<void(SB
     return m_progress.Report(count);
 }
 
-/// A parent without a row of its own gets a placeholder, of the sex of its first mention. The parents counted are those
-/// given `byId`.
-int CTableImporter::ParentRecord(const CBioImportId& id, EBioSex side, bool byId)
+/// A parent without a row of its own gets a placeholder, of the sex of its first mention.
+int CTableImporter::ParentRecord(SAnimal& animal, const CBioImportId& id, EBioSex side)
 {
-    SAnimal& animal = m_animals[id];
-    if (byId)
-        m_parents += std::exchange(animal.isParent, true) ? 0 : 1;
     int& recNo = animal.recNo;
     if (recNo == 0) {
         const auto placeholder = std::make_shared<CBioRegRecord>();

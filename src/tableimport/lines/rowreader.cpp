@@ -97,6 +97,24 @@ void CBioImportRowReader::ReadSexFromTicks(SBioImportRow& row, const QStringList
         row.record->sex = male ? EBioSex::Male : EBioSex::Female;
 }
 
+SBioImportRow CBioImportRowReader::ReadMentions(int lineNumber, const QStringList& cells) const
+{
+    static constexpr EBioImportColKind kMentions[] = {AnimalId, SireId, DamId, Name, SireName, DamName};
+    SBioImportRow row;
+    row.lineNumber = lineNumber;
+    for (int position = 0; position < std::min(cells.size(), m_cols.columns.size()); ++position) {
+        if (std::ranges::find(kMentions, m_cols.columns[position].kind) == std::end(kMentions))
+            continue;
+        const QString text = CellText(cells[position]);
+        EBioImportDateForm form = EBioImportDateForm::Column;
+        if (!text.isEmpty() && (text.size() <= kCmnMostTextCharacters || CmnFitsInDataFile(Written(text))))
+            ReadCell(row, position, text, form);
+    }
+    row.sireByName = ReadNameBesideEmptyId(row.sire, m_sireIdPosition, m_sireNamePosition, cells);
+    row.damByName = ReadNameBesideEmptyId(row.dam, m_damIdPosition, m_damNamePosition, cells);
+    return row;
+}
+
 bool CBioImportRowReader::ReadNameBesideEmptyId(SBioImportMention& mention, qsizetype idPosition,
                                                 qsizetype namePosition, const QStringList& cells) const
 {

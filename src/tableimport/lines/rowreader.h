@@ -102,6 +102,8 @@ public:
 
     /// Adds to `otherForms` the dates that the row writes otherwise than their columns' format.
     SBioImportRow Read(int lineNumber, const QStringList& cells, QList<SBioImportDateInOtherForm>& otherForms) const;
+    /// Of the same, only the animal's and its parents' IDs and names, as Read reads them, without a record.
+    SBioImportRow ReadMentions(int lineNumber, const QStringList& cells) const;
 
 private:
     /// Where the ID cell is empty, the cell of the parent's name, or of the user field marked so, names the parent.

@@ -8,6 +8,10 @@
 #include "tableimport/words/birthparts.h"
 #include "tableimport/words/vocabulary.h"
 
+#include <QHash>
+
+#include <algorithm>
+
 namespace {
 
 /// "animal" or "animals", in lower case.
@@ -76,6 +80,24 @@ QString BioImportUnsexedByTicksText(const CBioImportCols& cols, const QStringLis
     return CmnFill(rows == 1 ? "1 row is ticked under both %2, or under neither, and was given no sex%3."
                              : "%1 rows are ticked under both %2, or under neither, and were given no sex%3.",
                    CmnThousandsText64(rows), TickColumns(*ticks, headers), where);
+}
+
+QList<SBioImportWordRows> BioImportWordsOfLines(const QList<int>& lines,
+                                                const std::unordered_map<int, QString>& wordsOfLines)
+{
+    QHash<QString, qsizetype> rowsOfWord;
+    QStringList words; // in the order of their first rows
+    for (const int line : lines) {
+        const auto found = wordsOfLines.find(line);
+        const QString word = found == wordsOfLines.end() ? QString() : found->second;
+        if (rowsOfWord[word]++ == 0)
+            words << word;
+    }
+    std::ranges::stable_sort(words, std::greater(), [&](const QString& word) { return rowsOfWord[word]; });
+    QList<SBioImportWordRows> counted;
+    for (const QString& word : std::as_const(words))
+        counted << SBioImportWordRows{word, rowsOfWord[word]};
+    return counted;
 }
 
 QString BioImportNeuteredSexUnknownText(const QString& column, const QList<SBioImportWordRows>& words)

@@ -6,6 +6,7 @@
 #include <QStringList>
 
 #include <optional>
+#include <unordered_map>
 
 class CBioImportCols;
 
@@ -21,6 +22,8 @@ struct SBioImportWordRows
 /// "'Wallach' in 10 rows and 'Stute' in 2 rows", of the words in the order given, the most named first; the rest
 /// counted as other words.
 QString BioImportWordRowsText(const QList<SBioImportWordRows>& words);
+/// Of the words of those lines, or of other keys, each word with its rows, the most written first.
+QList<SBioImportWordRows> BioImportWordsOfLines(const QList<int>& lines, const std::unordered_map<int, QString>& words);
 /// Where the births are read from a column whose heading does not name them, as the cells chose it, that they are;
 /// else empty.
 QString BioImportBirthsByTheirDatesText(const CBioImportCols& cols, const QStringList& headers);

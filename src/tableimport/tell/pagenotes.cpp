@@ -6,6 +6,7 @@
 #include "tableimport/tell/importaccount.h"
 #include "tableimport/tell/importmessages.h"
 #include "tableimport/tell/namefieldsnote.h"
+#include "tableimport/tell/parentlinktexts.h"
 #include "tableimport/words/birthparts.h"
 
 QStringList BioImportDecisionNotes(const SBioImportDecision& decision)
@@ -26,6 +27,8 @@ QStringList BioImportDecisionNotes(const SBioImportDecision& decision)
     if (decision.dateFormat)
         lines << decision.dateFormat->Note();
     lines << BioImportFieldLookTexts(decision.fieldLooks, decision.cols, decision.headers);
+    if (decision.parentLinks)
+        lines << BioImportParentLinksNotes(*decision.parentLinks, decision.cols, decision.headers);
     if (!decision.whole) {
         lines.prepend(CmnFill("Reading the file was cancelled, so the columns are deduced from its first %1 only.",
                               CmnCountText64(decision.size.rows, "row", "rows")));

@@ -28,6 +28,7 @@ public:
         SurveyRelinked();
         SurveyAnewForTheTotals();
         Record(Chosen());
+        LinkTheParentCells();
         return std::move(m_record);
     }
 
@@ -46,6 +47,8 @@ private:
     CBioImportColsSurvey& Chosen() { return m_relinked ? *m_relinked : *m_first; }
     void Record(const CBioImportColsSurvey& chosen);
     void RecordHeadingsNotTaken();
+    /// Which row each parent cell names under the columns chosen, as the last reading of the rows resolved them.
+    void LinkTheParentCells();
     bool ReadRows(const CBioImportRowVisitor& visit) const;
 
     QStringList m_headers;
@@ -61,6 +64,8 @@ private:
     std::optional<CBioImportColsSurvey> m_relinked;
     std::optional<CBioImportFieldLooks> m_fieldLooks;   ///< Of the last reading of the rows.
     std::optional<CBioImportSexTickColumns> m_sexTicks; ///< Likewise.
+    /// Of the same, for which row each parent cell names once the columns are chosen.
+    std::optional<CBioImportParentLinksReading> m_linksReading;
     SBioImportDecision m_record;
 };
 
@@ -93,6 +98,7 @@ CBioImportColsSurvey CBioImportDecider::Survey(const CBioImportCols& start, cons
     CBioImportColsSurvey surveyed(start, m_headers, m_dump);
     CBioImportFieldLooks& looks = m_fieldLooks.emplace(start, m_headers);
     CBioImportSexTickColumns& ticks = m_sexTicks.emplace(start, m_headers);
+    m_linksReading.emplace();
     if (settleBy)
         surveyed.SettleBy(*settleBy);
     SBioImportTableSize& size = m_record.size;
@@ -102,6 +108,8 @@ CBioImportColsSurvey CBioImportDecider::Survey(const CBioImportCols& start, cons
         looks.Add(row);
         ticks.Add(row, line);
         size.Add(row);
+        if (m_linksReading)
+            m_linksReading->Add(row, line);
     });
     return surveyed;
 }
@@ -162,6 +170,17 @@ void CBioImportDecider::RecordHeadingsNotTaken()
     if (QList<SBioImportHeadingRefusal> reasons = BioImportHeadingRefusals(m_headers, m_sample, *missing);
         !reasons.isEmpty())
         m_record.headingsNotTaken = SBioImportHeadingsNotTaken{*missing, std::move(reasons)};
+}
+
+void CBioImportDecider::LinkTheParentCells()
+{
+    if (!m_record.whole || !m_linksReading || !m_linksReading->Holds() || !m_record.cols.Validate().isEmpty())
+        return;
+    m_record.parentLinks = m_linksReading->Links(m_record.cols, m_dump);
+    m_linksReading.reset();
+    // The parents without rows are told as the links count them, by their shapes, rather than as the survey did.
+    if (!m_record.surveys.isEmpty())
+        m_record.surveys.back().parentsOfNoRow.reset();
 }
 
 bool CBioImportDecider::ReadRows(const CBioImportRowVisitor& visit) const

@@ -3,6 +3,7 @@
 
 #include "tableimport/decide/deduction/columnrules.h"
 #include "tableimport/decide/deduction/headingsnottaken.h"
+#include "tableimport/decide/linking/parentlinks.h"
 #include "tableimport/decide/record/fieldlooks.h"
 #include "tableimport/decide/record/sexticks.h"
 #include "tableimport/decide/survey/cutnumbers.h"
@@ -87,6 +88,9 @@ struct SBioImportDecision
     std::optional<SBioImportSexTicks> sexTicks;
     /// A column of ticks under one sex's heading alone, which stays a field.
     std::optional<qsizetype> loneSexTicks;
+    /// How the parent cells of the whole table resolve under `cols`; nothing where the columns cannot be imported or
+    /// only the first rows were read.
+    std::optional<SBioImportParentLinks> parentLinks;
 };
 
 /// Deduces the columns from the headers and the sample rows, and settles them by the whole table (by the sample where
