@@ -74,18 +74,6 @@ STable Deduced(QBuffer& file, const QByteArray& input, qsizetype sampleLines)
     return table;
 }
 
-bool Import(QBuffer& file, const STable& table, CBioImportCols columns)
-{
-    CBioImportCols().FromString(columns.ToString());
-    columns.addidfield = columns.addlinenumberfield = true;
-    CBioReg reg(BioRegDefaultFieldsSettings());
-    QStringList messages;
-    const QString error = reg.ImportTable(nullptr, &messages, {}, table.encoding, table.format, table.header, columns,
-                                          &file, CDocument::kMaxUserFields, {});
-    ExerciseRegister(reg);
-    return error.isEmpty() && reg.RecordCount() > 0;
-}
-
 /// Each row of the whole table, as the Columns page reads it.
 void Survey(const STable& table, const CBioImportRowVisitor& visit)
 {
@@ -99,17 +87,35 @@ void Survey(const STable& table, const CBioImportRowVisitor& visit)
     }
 }
 
+/// The whole table, as the wizard hands it to the Columns page.
+SBioImportTable WholeTable(const STable& table)
+{
+    return {[&table](const CBioImportRowVisitor& visit, QWidget*) {
+                Survey(table, visit);
+                return true;
+            },
+            {},
+            [&table] { return table.format.databaseEscapes; },
+            [&table] { return table.header; }};
+}
+
+bool Import(QBuffer& file, const STable& table, CBioImportCols columns)
+{
+    CBioImportCols().FromString(columns.ToString());
+    columns.addidfield = columns.addlinenumberfield = true;
+    CBioReg reg(BioRegDefaultFieldsSettings());
+    QStringList messages;
+    const SBioImportSkippedLines skipped = BioImportReadSkippedLines(WholeTable(table), columns, nullptr).value();
+    const QString error = reg.ImportTable(nullptr, &messages, {}, table.encoding, table.format, table.header, skipped,
+                                          columns, &file, CDocument::kMaxUserFields, {});
+    ExerciseRegister(reg);
+    return error.isEmpty() && reg.RecordCount() > 0;
+}
+
 /// The columns that the Columns page deduces from the whole table, with all that it shows of them.
 CBioImportCols SurveyedColumns(const STable& table)
 {
-    const SBioImportTable whole = {[&table](const CBioImportRowVisitor& visit, QWidget*) {
-                                       Survey(table, visit);
-                                       return true;
-                                   },
-                                   {},
-                                   [&table] { return table.format.databaseEscapes; },
-                                   [&table] { return table.header; }};
-    const SBioImportDecision decision = BioImportDecide(table.headers, table.rows, whole, nullptr);
+    const SBioImportDecision decision = BioImportDecide(table.headers, table.rows, WholeTable(table), nullptr);
     BioImportDecisionNotes(decision);
     BioImportFinishQuestion(decision);
     BioImportHeadingsNotTakenText(decision);

@@ -25,10 +25,22 @@ void PresetColumns(CBioAutomaticOrCustomImportCols& choice, const QString& text)
         choice.Preset(cols);
 }
 
+/// The lines that hold no animal though they read as rows, for the columns chosen: from the record that the Columns
+/// page made of the rows as they stand, or else from a reading of them.
+std::optional<SBioImportSkippedLines> SkippedLines(const std::optional<SBioImportDecision>& record,
+                                                   const SBioImportTable& table, const CBioImportCols& cols,
+                                                   QWidget* window)
+{
+    if (record && record->whole && record->key == table.key())
+        return BioImportSkippedLines(*record, cols);
+    return BioImportReadSkippedLines(table, cols, window);
+}
+
 QString ImportTableFile(CBioReg& reg, CCmnProgressDialog* progress, QStringList* messages, QStringList* account,
                         const QString& path, QIODevice& file, QWidget* parent)
 {
     CBioAutomaticOrCustomImportCols columns;
+    std::optional<SBioImportDecision> record;
     CCmnImportCSVWizard wizard(path, ECmnCSVPanelFlag::Comment | ECmnCSVPanelFlag::StripSpaces, parent);
     const SCmnImportSample& sample = wizard.Sample();
     const SBioImportTable table = {
@@ -36,7 +48,7 @@ QString ImportTableFile(CBioReg& reg, CCmnProgressDialog* progress, QStringList*
         [&wizard] { return wizard.RowsKey(); }, [&wizard] { return wizard.formatChoice.Chosen().databaseEscapes; },
         [&wizard] { return wizard.Sample().header; }, [&wizard] { return wizard.LabelsOfBlocks(); }};
     wizard.AddPageEx(
-        new CBioAutomaticOrCustomImportColsPage(&columns, &sample.headerLabels, &sample.sampleRows, table));
+        new CBioAutomaticOrCustomImportColsPage(&columns, &sample.headerLabels, &sample.sampleRows, table, &record));
     wizard.ReadSample(file);
 
     CmnRecallChoice(columns, path, kColumnsKey, &CBioImportCols::FromString);
@@ -57,9 +69,12 @@ QString ImportTableFile(CBioReg& reg, CCmnProgressDialog* progress, QStringList*
     // The empty cells after the separators that end every line are no columns of the table.
     for (int cell = 0; cell < sample.trailingEmptyCells; ++cell)
         cols.columns.append({EBioImportColKind::Ignore, EBioImportColDataType::Text, {}});
+    const std::optional<SBioImportSkippedLines> skipped = SkippedLines(record, table, cols, parent);
+    if (!skipped)
+        return kCmnCancelledError;
     const QString error =
         reg.ImportTable(progress, messages, usage, wizard.encodingChoice.Chosen(), wizard.formatChoice.Chosen(),
-                        sample.header, cols, &wizard.FileForTheImport(), kMaxImportedUserFields, limit);
+                        sample.header, *skipped, cols, &wizard.FileForTheImport(), kMaxImportedUserFields, limit);
     if (error.isEmpty())
         *account << columnsAccount;
     return error;

@@ -19,6 +19,7 @@
 #include "tableimport/lines/footerrows.h"
 #include "tableimport/lines/lonelines.h"
 #include "tableimport/lines/rowblocks.h"
+#include "tableimport/lines/skippedlines.h"
 #include "tableimport/lines/tablerecords.h"
 #include "tableimport/tell/contradictiontexts.h"
 #include "tableimport/tell/datemessages.h"
@@ -106,9 +107,9 @@ private:
 class CTableImporter
 {
 public:
-    CTableImporter(CBioReg& reg, const CBioImportCols& cols, const SBioImportFieldIds& fieldIds,
-                   const CCmnTextEncoding& encoding, CCmnProgressDialog* progress)
-        : m_reg(reg), m_cols(cols), m_fieldIds(fieldIds), m_encoding(encoding), m_progress(progress)
+    CTableImporter(CBioReg& reg, const CBioImportCols& cols, const SBioImportSkippedLines& skipped,
+                   const SBioImportFieldIds& fieldIds, const CCmnTextEncoding& encoding, CCmnProgressDialog* progress)
+        : m_reg(reg), m_cols(cols), m_skipped(skipped), m_fieldIds(fieldIds), m_encoding(encoding), m_progress(progress)
     {}
 
     /// Returns an error text; the register is then still empty.
@@ -133,7 +134,6 @@ private:
     bool ReadRows(CCmnTextFileReader& reader, const CCmnCSVFormat& format, const SBioImportHeaderDecision& header,
                   const QIODevice& device);
     void ReadRow(const CBioImportRowReader& rowReader, int lineNumber, const QStringList& cells);
-    void AddIdShape(CBioImportIdShapes& shapes, const QStringList& cells) const;
     void DropRowsWithoutId();
     /// A litter written with merged cells: its first row gives the sire, the dam and the birth, the rows below it none.
     void FillLitters();
@@ -216,6 +216,7 @@ private:
 
     CBioReg& m_reg;
     const CBioImportCols& m_cols;
+    const SBioImportSkippedLines& m_skipped;
     const SBioImportFieldIds& m_fieldIds;
     const CCmnTextEncoding& m_encoding;
     const CProgress m_progress;
@@ -233,8 +234,7 @@ private:
     QList<int> m_titleLines;
     SBioImportGroupLine m_groupLine; ///< Read with the labels below it.
     QList<int> m_emptyLines;         ///< Of rows of empty cells, as spreadsheets write them.
-    QList<int> m_totalsLines;
-    QList<int> m_ruleLines; ///< Of rules under the column labels and counts of the rows.
+    QList<int> m_ruleLines;          ///< Of rules under the column labels and counts of the rows.
     CBioImportLoneLines m_loneLines{m_cols};
     QList<int> m_blockLines; ///< Of the labels above blocks of rows in another order.
     /// A block with labels of its own: its line, and the labels that it added, which columns read or not.
@@ -335,8 +335,6 @@ bool CTableImporter::ReadRows(CCmnTextFileReader& reader, const CCmnCSVFormat& f
     // A line of groups right above the header is read with its labels, and is no title, as the wizard read them.
     if (header.groupLine.read)
         m_groupLine = header.groupLine;
-    CBioImportLastRows last;
-    CBioImportIdShapes shapes; // of the IDs of the rows before the last
     while (records.HasMore()) {
         const QStringList cells = records.ReadRecord();
         const int line = records.LineNumber();
@@ -353,10 +351,8 @@ bool CTableImporter::ReadRows(CCmnTextFileReader& reader, const CCmnCSVFormat& f
         case EBioImportLine::RepeatedHeader: m_repeatedHeaderLines << line; break;
         case EBioImportLine::Empty: m_emptyLines << line; break;
         case EBioImportLine::Row:
-            if (const std::optional<CBioImportFooterRows::SRow> animal = last.Push(line, cells)) {
-                ReadRow(rowReader, animal->line, animal->cells);
-                AddIdShape(shapes, animal->cells);
-            }
+            if (!m_skipped.totals.contains(line))
+                ReadRow(rowReader, line, cells);
             break;
         }
         if (cells.isEmpty() && !records.NamedTheSeparator())
@@ -364,20 +360,7 @@ bool CTableImporter::ReadRows(CCmnTextFileReader& reader, const CCmnCSVFormat& f
         if (std::ranges::any_of(cells, [&reader](const QString& cell) { return reader.UnreadBytes().In(cell); }))
             m_undecodedLines << line;
     }
-    if (records.Cancelled())
-        return false;
-    const QList<CBioImportFooterRows::SRow> rows = last.Take();
-    m_totalsLines = BioImportTotalsLines(m_cols, shapes, rows);
-    // The lines of totals are the last rows; those before them are animals.
-    for (const CBioImportFooterRows::SRow& row : rows.first(rows.size() - m_totalsLines.size()))
-        ReadRow(rowReader, row.line, row.cells);
-    return true;
-}
-
-void CTableImporter::AddIdShape(CBioImportIdShapes& shapes, const QStringList& cells) const
-{
-    if (const QStringView id = CmnCSVCellView(cells.value(m_idPosition)); !shapes.Mixed() && !id.isEmpty())
-        shapes.Add(id);
+    return !records.Cancelled();
 }
 
 void CTableImporter::ReadRow(const CBioImportRowReader& rowReader, int lineNumber, const QStringList& cells)
@@ -789,7 +772,7 @@ void CTableImporter::ReportTitleLines()
 /// Such as "Count:,3" after the animals, which would otherwise have made the IDs text.
 void CTableImporter::ReportTotalsLines()
 {
-    AppendCountedLines(m_messages, m_totalsLines,
+    AppendCountedLines(m_messages, m_skipped.totals,
                        "Line %2 after the animals holds no name, sex or date of birth and looks like a total, so it "
                        "was skipped.",
                        "%1 lines after the animals hold no name, sex or date of birth and look like totals, so they "
@@ -1173,10 +1156,10 @@ struct SImportResult
 /// allocation ends the import with a message.
 SImportResult ImportRows(CBioReg& reg, const CBioImportCols& cols, const SBioImportFieldIds& fieldIds,
                          CCmnProgressDialog* progress, CCmnTextFileReader& reader, const CCmnCSVFormat& format,
-                         const SBioImportHeaderDecision& header, const CCmnTextEncoding& encoding,
-                         const QIODevice& device, QStringList& messages)
+                         const SBioImportHeaderDecision& header, const SBioImportSkippedLines& skipped,
+                         const CCmnTextEncoding& encoding, const QIODevice& device, QStringList& messages)
 {
-    std::optional<CTableImporter> importer(std::in_place, reg, cols, fieldIds, encoding, progress);
+    std::optional<CTableImporter> importer(std::in_place, reg, cols, skipped, fieldIds, encoding, progress);
     qint64 rows = 0;
     QString error;
     const bool ranOut = CmnRanOutOfMemory([&] {
@@ -1203,8 +1186,9 @@ SImportResult ImportRows(CBioReg& reg, const CBioImportCols& cols, const SBioImp
 
 QString CBioReg::ImportTable(CCmnProgressDialog* progress, QStringList* messages, const CCmnRegUsageMask& usage,
                              const CCmnTextEncoding& encoding, const CCmnCSVFormat& format,
-                             const SBioImportHeaderDecision& header, const CBioImportCols& columns, QIODevice* device,
-                             int maxUserFields, const QString& maxUserFieldsNote)
+                             const SBioImportHeaderDecision& header, const SBioImportSkippedLines& skipped,
+                             const CBioImportCols& columns, QIODevice* device, int maxUserFields,
+                             const QString& maxUserFieldsNote)
 {
     if (const QString refusal = columns.Validate(); !refusal.isEmpty())
         return refusal;
@@ -1222,7 +1206,7 @@ QString CBioReg::ImportTable(CCmnProgressDialog* progress, QStringList* messages
         *messages << BioDiscardedColumnsMessage(fields.discardedColumns, maxUserFieldsNote);
 
     const SImportResult result =
-        ImportRows(*this, columns, fields.ids, progress, reader, format, header, encoding, *device, *messages);
+        ImportRows(*this, columns, fields.ids, progress, reader, format, header, skipped, encoding, *device, *messages);
     if (result.outOfMemory) {
         ClearRecords();
         SetFieldsSettings(fieldsBefore, false);

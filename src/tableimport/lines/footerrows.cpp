@@ -156,23 +156,6 @@ bool CBioImportFooterRows::Hold(int line, const QStringList& cells)
     return false;
 }
 
-std::optional<CBioImportFooterRows::SRow> CBioImportLastRows::Push(int line, const QStringList& cells)
-{
-    m_rows.push_back({line, cells});
-    if (qsizetype(m_rows.size()) <= kBioImportMostTotalsLines + 1)
-        return std::nullopt;
-    CBioImportFooterRows::SRow first = std::move(m_rows.front());
-    m_rows.pop_front();
-    return first;
-}
-
-QList<CBioImportFooterRows::SRow> CBioImportLastRows::Take()
-{
-    QList<CBioImportFooterRows::SRow> rows(m_rows.cbegin(), m_rows.cend());
-    m_rows.clear();
-    return rows;
-}
-
 QList<int> BioImportTotalsLines(const CBioImportCols& cols, const CBioImportIdShapes& before,
                                 const QList<CBioImportFooterRows::SRow>& last)
 {
@@ -183,4 +166,25 @@ QList<int> BioImportTotalsLines(const CBioImportCols& cols, const CBioImportIdSh
     for (const CBioImportFooterRows::SRow& totals : footer.Held())
         lines << totals.line;
     return lines;
+}
+
+std::optional<CBioImportFooterRows::SRow> CBioImportTotalsLines::Add(int line, const QStringList& cells)
+{
+    m_last.append({line, cells});
+    if (m_last.size() <= kBioImportMostTotalsLines + 1)
+        return std::nullopt;
+    CBioImportFooterRows::SRow first = m_last.takeFirst();
+    if (m_shapes.size() < first.cells.size())
+        m_shapes.resize(first.cells.size());
+    for (qsizetype i = 0; i < first.cells.size(); ++i) {
+        if (const QStringView cell = CmnCSVCellView(first.cells[i]); !m_shapes[i].Mixed() && !cell.isEmpty())
+            m_shapes[i].Add(cell);
+    }
+    return first;
+}
+
+QList<int> CBioImportTotalsLines::Lines(const CBioImportCols& cols) const
+{
+    const qsizetype ids = cols.Position(AnimalId);
+    return BioImportTotalsLines(cols, ids >= 0 ? m_shapes.value(ids) : CBioImportIdShapes(), Last());
 }

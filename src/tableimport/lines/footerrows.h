@@ -5,7 +5,6 @@
 #include "foundation/textfiles/csvcell.h"
 #include "tableimport/decide/record/columns.h"
 
-#include <deque>
 #include <optional>
 
 /// More lines than this in a run at the end are animals, however they look.
@@ -85,23 +84,27 @@ private:
     QList<SRow> m_held;
 };
 
-/// The last rows of a table, which may be lines of totals, held back until the table has ended: one more than a run of
-/// totals may have, so that a longer run shows.
-class CBioImportLastRows
-{
-public:
-    /// The row that the newest pushes out of those held back, which is then no line of totals; else nothing.
-    std::optional<CBioImportFooterRows::SRow> Push(int line, const QStringList& cells);
-    bool IsEmpty() const { return m_rows.empty(); }
-    /// Those held back, in their order, which are then none.
-    QList<CBioImportFooterRows::SRow> Take();
-
-private:
-    std::deque<CBioImportFooterRows::SRow> m_rows;
-};
-
-/// Of the last rows of a table as CBioImportLastRows holds them back, with the `before` shapes of the IDs of the rows
-/// before them: the lines of totals that the table ends with, as the columns read them. The Columns page and the import
-/// both take the lines of totals from this.
+/// Of the last rows of a table, with the `before` shapes of the IDs of the rows before them: the lines of totals that
+/// the table ends with, as the columns read them.
 QList<int> BioImportTotalsLines(const CBioImportCols& cols, const CBioImportIdShapes& before,
                                 const QList<CBioImportFooterRows::SRow>& last);
+
+/// The lines of totals at the end of a table, for any columns, from one reading of its rows: the last rows held back as
+/// many as a run of totals may have and one more, so that a longer run shows, and the shapes of every column's cells in
+/// the rows before them, as the IDs' shapes would be where that column held the IDs. Made once where the table is
+/// surveyed, and asked again only for columns that the user changed.
+class CBioImportTotalsLines
+{
+public:
+    /// Of a row of the table, not one of empty cells, in the order of the file: the row that it pushes out of those
+    /// held back, which is then no line of totals; else nothing.
+    std::optional<CBioImportFooterRows::SRow> Add(int line, const QStringList& cells);
+    /// Once the table has been read: its lines of totals, as the columns read them.
+    QList<int> Lines(const CBioImportCols& cols) const;
+    /// The rows held back at the end, in their order, of which the lines of totals are the last.
+    const QList<CBioImportFooterRows::SRow>& Last() const { return m_last; }
+
+private:
+    QList<CBioImportFooterRows::SRow> m_last;
+    QList<CBioImportIdShapes> m_shapes; ///< Of each column, in the rows that are no longer held back.
+};

@@ -26,10 +26,9 @@ constexpr int kDateFormatChars = 24;
 
 } // namespace
 
-CBioAutomaticOrCustomImportColsPage::CBioAutomaticOrCustomImportColsPage(CBioAutomaticOrCustomImportCols* choice,
-                                                                         const QStringList* headerLabels,
-                                                                         const QList<QStringList>* sampleRows,
-                                                                         SBioImportTable table, QWidget* parent)
+CBioAutomaticOrCustomImportColsPage::CBioAutomaticOrCustomImportColsPage(
+    CBioAutomaticOrCustomImportCols* choice, const QStringList* headerLabels, const QList<QStringList>* sampleRows,
+    SBioImportTable table, std::optional<SBioImportDecision>* record, QWidget* parent)
     : TCmnValuePage("Columns", "CBioAutomaticOrCustomImportColsPage.html", choice, parent)
 {
     const QString intro =
@@ -37,7 +36,7 @@ CBioAutomaticOrCustomImportColsPage::CBioAutomaticOrCustomImportColsPage(CBioAut
                 "<b>Customize</b>. Note the input columns must match the structure of your import file.</p>",
                 CmnGetAppInfo().applicationTitle.toHtmlEscaped());
     SetPanel(new CBioAutomaticOrCustomImportColsPanel(intro, HelpPage(), choice, headerLabels, sampleRows,
-                                                      std::move(table), PageLayout(), this));
+                                                      std::move(table), record, PageLayout(), this));
     FinalizeLayout();
 }
 
@@ -51,9 +50,9 @@ Control* CBioAutomaticOrCustomImportColsPanel::WithHelp(Control* control, const 
 CBioAutomaticOrCustomImportColsPanel::CBioAutomaticOrCustomImportColsPanel(
     const QString& intro, const QString& helpPage, CBioAutomaticOrCustomImportCols* choice,
     const QStringList* headerLabels, const QList<QStringList>* sampleRows, SBioImportTable table,
-    QBoxLayout* hostLayout, QWidget* page)
+    std::optional<SBioImportDecision>* record, QBoxLayout* hostLayout, QWidget* page)
     : TCmnChoicePanel(intro, helpPage, choice, hostLayout, page), m_headerLabels(headerLabels),
-      m_sampleRows(sampleRows), m_wholeTable(std::move(table))
+      m_sampleRows(sampleRows), m_wholeTable(std::move(table)), m_lastDeduction(record ? *record : m_ownDeduction)
 {
     // Return is to end the editing of a label, not the wizard.
     auto* eater = new CCmnKeyEventEater(this);

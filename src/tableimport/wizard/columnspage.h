@@ -19,7 +19,7 @@ class CBioAutomaticOrCustomImportColsPage : public TCmnValuePage<CBioAutomaticOr
 public:
     CBioAutomaticOrCustomImportColsPage(CBioAutomaticOrCustomImportCols* choice, const QStringList* headerLabels,
                                         const QList<QStringList>* sampleRows, SBioImportTable table = {},
-                                        QWidget* parent = nullptr);
+                                        std::optional<SBioImportDecision>* record = nullptr, QWidget* parent = nullptr);
 };
 
 /// The controls of that page. It keeps the columns of a custom set that it refuses, so that no edit of the table is
@@ -30,7 +30,8 @@ public:
     CBioAutomaticOrCustomImportColsPanel(const QString& intro, const QString& helpPage,
                                          CBioAutomaticOrCustomImportCols* choice, const QStringList* headerLabels,
                                          const QList<QStringList>* sampleRows, SBioImportTable table,
-                                         QBoxLayout* hostLayout, QWidget* page);
+                                         std::optional<SBioImportDecision>* record, QBoxLayout* hostLayout,
+                                         QWidget* page);
 
     bool DoDataExchange(CCmnDataExchange* dx) override;
 
@@ -67,7 +68,9 @@ private:
     const QStringList* m_headerLabels;
     const QList<QStringList>* m_sampleRows;
     const SBioImportTable m_wholeTable;
-    std::optional<SBioImportDecision> m_lastDeduction;
+    std::optional<SBioImportDecision> m_ownDeduction;
+    /// The record that automatic made last, kept where the page's owner asked for it.
+    std::optional<SBioImportDecision>& m_lastDeduction;
 
     QLabel* m_noteLabel = nullptr; ///< Says what the whole table made of the deduced columns.
     CBioImportColsTable* m_table = nullptr;

@@ -1,6 +1,8 @@
 #include "tableimport/decide/record/columns.h"
+#include "tableimport/decide/record/record.h"
 #include "tableimport/decide/survey/survey.h"
 #include "tableimport/lines/headerline.h"
+#include "tableimport/lines/tablerecords.h"
 
 #include "foundation/streams/datastream.h"
 #include "foundation/text/fill.h"
@@ -46,8 +48,31 @@ protected:
         file.setData(table);
         file.open(QIODevice::ReadOnly | QIODevice::Unbuffered);
         messages.clear();
-        return reg->ImportTable(progress, &messages, {40}, {}, format, Header(format, table), cols, &file,
-                                maxUserFields, "Note.");
+        const SBioImportHeaderDecision decision = Header(format, table);
+        return reg->ImportTable(progress, &messages, {40}, {}, format, decision,
+                                skipped ? *skipped : Skipped(format, decision, cols, table), cols, &file, maxUserFields,
+                                "Note.");
+    }
+
+    /// As the wizard finds them for the columns, from its rows of the whole table.
+    static SBioImportSkippedLines Skipped(const CCmnCSVFormat& format, const SBioImportHeaderDecision& header,
+                                          const CBioImportCols& cols, const QByteArray& table)
+    {
+        const SBioImportTable rows = {[&](const CBioImportRowVisitor& visit, QWidget*) {
+            QBuffer file;
+            file.setData(table);
+            CCmnTextFileReader reader;
+            if (!file.open(QIODevice::ReadOnly) || !reader.Open({}, &file).isEmpty())
+                return true;
+            CBioImportTableRecords records(format, reader, header);
+            while (records.HasMore()) {
+                const QStringList cells = records.ReadRecord();
+                if (records.HoldsCells())
+                    visit(cells, records.LineNumber());
+            }
+            return true;
+        }};
+        return BioImportReadSkippedLines(rows, cols, nullptr).value();
     }
 
     /// As the wizard decides it for the format chosen.
@@ -85,6 +110,8 @@ protected:
     CCmnProgressDialog* progress = nullptr;
     bool header = false;
     int maxUserFields = 200;
+    /// The lines that the import is told to skip; else those that the wizard finds.
+    std::optional<SBioImportSkippedLines> skipped;
 };
 
 } // namespace
@@ -280,6 +307,55 @@ TEST_F(TableImport, TotalsLines_AreTheSameForTheColumnsPageAndTheImport)
         EXPECT_EQ(facts.LoneLines().size(), lone);
         EXPECT_EQ(messages.filter("looks like a total").size(), totals) << qPrintable(messages.join('\n'));
     }
+}
+
+TEST_F(TableImport, LinesOfTotals_AreThoseThatTheRecordGivesForTheColumnsChosen_AndTheImportSkipsThoseAlone)
+{
+    // Numbers beside codes: "Alpha" differs from the codes, which hold digits, but a number is among the numbers. Past
+    // the first screenful and the sample, so that only the whole table's reading finds it.
+    QStringList lines;
+    for (int row = 1; row <= 700; ++row)
+        lines << QString("%1,LR%1,,").arg(row);
+    lines << "701,Alpha,,";
+    const QByteArray table = (lines.join('\n') + '\n').toUtf8();
+    QList<QStringList> rows;
+    for (const QString& line : lines)
+        rows << line.split(',');
+    const SBioImportTable whole = {[&rows](const CBioImportRowVisitor& visit, QWidget*) {
+        for (qsizetype i = 0; i < rows.size(); ++i)
+            visit(rows[i], int(i) + 1);
+        return true;
+    }};
+    const SBioImportDecision record = BioImportDecide({}, rows.first(20), whole, nullptr);
+    const struct
+    {
+        QString columns;
+        QList<int> totals;
+    } cases[] = {{"0;1:1,1,;2:12,1,Code;3:2,1,;4:3,1,;", {}}, {"0;1:12,1,Number;2:1,1,;3:2,1,;4:3,1,;", {701}}};
+    for (const auto& [columns, totals] : cases) {
+        SCOPED_TRACE(columns.toStdString());
+        CBioImportCols cols;
+        ASSERT_TRUE(cols.FromString(columns));
+        // Made from the record for columns that the user chose, as from a reading of the rows with them.
+        const SBioImportSkippedLines fromRecord = BioImportSkippedLines(record, cols);
+        EXPECT_EQ(fromRecord.totals, totals);
+        EXPECT_EQ(BioImportReadSkippedLines(whole, cols, nullptr), fromRecord);
+        skipped = fromRecord;
+        ASSERT_EQ(Import(columns, table), "");
+        EXPECT_EQ(reg->RecordCount(), 701 - totals.size());
+        EXPECT_EQ(messages.filter("looks like a total").size(), totals.size());
+    }
+
+    // The import finds none of its own: it skips a line that it is handed, and takes a line of totals that it is not.
+    skipped = SBioImportSkippedLines{{3}};
+    ASSERT_EQ(Import(kTextIds, "A,,\nB,,\nC,,\n"), "");
+    EXPECT_EQ(Animals(), QStringList({"A ? 0 0", "B ? 0 0"}));
+    EXPECT_EQ(messages,
+              QStringList("Line 3 after the animals holds no name, sex or date of birth and looks like a total, "
+                          "so it was skipped."));
+    skipped = SBioImportSkippedLines{};
+    ASSERT_EQ(Import(kTextIds, "A,,\nB,,\nTotal,,\n"), "");
+    EXPECT_EQ(reg->RecordCount(), 3);
 }
 
 TEST_F(TableImport, AnimalsNamedFromTheirIds_GetTheIdAsTheirOwnRowWritesIt)

@@ -158,6 +158,7 @@ void CBioImportDecider::Record(const CBioImportColsSurvey& chosen)
     if (record.sexTicks)
         BioImportTakeSexTicks(record.cols, *record.sexTicks);
     record.fieldLooks = m_fieldLooks->Looks(record.cols);
+    record.lastRows = facts.LinesOfTotals();
     RecordHeadingsNotTaken();
 }
 
@@ -194,6 +195,24 @@ bool CBioImportDecider::ReadRows(const CBioImportRowVisitor& visit) const
 }
 
 } // namespace
+
+SBioImportSkippedLines BioImportSkippedLines(const SBioImportDecision& record, const CBioImportCols& cols)
+{
+    return {record.lastRows.Lines(cols)};
+}
+
+std::optional<SBioImportSkippedLines> BioImportReadSkippedLines(const SBioImportTable& table,
+                                                                const CBioImportCols& cols, QWidget* window)
+{
+    CBioImportTotalsLines lastRows;
+    const auto add = [&lastRows](const QStringList& row, int line) {
+        if (!CmnCSVIsEmptyRecord(row))
+            lastRows.Add(line, row);
+    };
+    if (table.rows && !table.rows(add, window))
+        return std::nullopt;
+    return SBioImportSkippedLines{lastRows.Lines(cols)};
+}
 
 SBioImportDecision BioImportDecide(const QStringList& headers, const QList<QStringList>& sample,
                                    const SBioImportTable& table, QWidget* window)

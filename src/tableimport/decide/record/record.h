@@ -8,8 +8,10 @@
 #include "tableimport/decide/record/sexticks.h"
 #include "tableimport/decide/survey/cutnumbers.h"
 #include "tableimport/decide/survey/surveychoices.h"
+#include "tableimport/lines/footerrows.h"
 #include "tableimport/lines/headerline.h"
 #include "tableimport/lines/memorybound.h"
+#include "tableimport/lines/skippedlines.h"
 #include "tableimport/lines/tablerecords.h"
 #include "tableimport/tell/contradictions.h"
 #include "tableimport/tell/surveyevidence.h"
@@ -91,7 +93,18 @@ struct SBioImportDecision
     /// How the parent cells of the whole table resolve under `cols`; nothing where the columns cannot be imported or
     /// only the first rows were read.
     std::optional<SBioImportParentLinks> parentLinks;
+    /// The last rows of the table and the shapes of the cells above them, from which BioImportSkippedLines finds the
+    /// lines of totals of any columns.
+    CBioImportTotalsLines lastRows;
 };
+
+/// The lines that read as rows of the table but hold no animal, for the columns that the import reads: those of the
+/// record, or those that the user made of them.
+SBioImportSkippedLines BioImportSkippedLines(const SBioImportDecision& record, const CBioImportCols& cols);
+/// The same where no record was made of the table's rows as they stand, as where the wizard was not shown: from a
+/// reading of the rows. Nothing where the reading was cancelled.
+std::optional<SBioImportSkippedLines> BioImportReadSkippedLines(const SBioImportTable& table,
+                                                                const CBioImportCols& cols, QWidget* window);
 
 /// Deduces the columns from the headers and the sample rows, and settles them by the whole table (by the sample where
 /// there is no table), which is read as few times as the choices allow: once, or again where the parents link the

@@ -60,11 +60,6 @@ void AddRow(SBioImportTableFacts& facts, const QStringList& row, int line)
         facts.otherHeaderNames->Add(row);
     if (facts.cellLinks.Gathers())
         facts.cellLinks.Add(row);
-    for (qsizetype i = 0; i < std::min(facts.idShapes.size(), row.size()); ++i) {
-        CBioImportIdShapes& shapes = facts.idShapes[i];
-        if (const QStringView cell = CmnCSVCellView(row[i]); !shapes.Mixed() && !cell.isEmpty())
-            shapes.Add(cell);
-    }
 }
 
 /// The deduced columns with another for the IDs.
@@ -196,8 +191,6 @@ void SBioImportOtherIdColumn::Add(const QStringList& row, qint64 rows)
     const QString& cell = CmnCSVCellText(row, position, cleaned);
     if (!cell.isEmpty() && !BioImportWholeNumber(cell))
         nonIntegers.Add(cell);
-    if (!shapes.Mixed() && !cell.isEmpty())
-        shapes.Add(cell);
     const auto parent = [&row](qsizetype at) {
         return at >= 0 && at < row.size() ? CmnCSVCellView(row[at]) : QStringView();
     };
@@ -255,29 +248,13 @@ SBioImportTableFacts::SBioImportTableFacts(const CBioImportCols& deduced, const 
     if (headerNames)
         ownParents.Follow(
             {headerNames->namePosition, headerNames->parentPositions[0], headerNames->parentPositions[1]});
-    WeighIdShapes();
-}
-
-bool SBioImportTableFacts::WeighsIdShapes(qsizetype position) const
-{
-    // Where the header words find the parents, the IDs are those of the deduced column or of the names beside it;
-    // elsewhere any column that may hold IDs.
-    if (cellLinks.Gathers())
-        return !BioImportKindHoldsNoIds(deduced.columns[position].kind);
-    return position == idPosition || (headerNames && position == headerNames->namePosition);
-}
-
-void SBioImportTableFacts::WeighIdShapes()
-{
-    for (qsizetype i = 0; i < deduced.columns.size(); ++i)
-        idShapes.append(WeighsIdShapes(i) ? CBioImportIdShapes() : CBioImportIdShapes::Unused());
 }
 
 void SBioImportTableFacts::Add(const QStringList& row, int line)
 {
     if (CmnCSVIsEmptyRecord(row))
         return;
-    if (const std::optional<CBioImportFooterRows::SRow> animal = m_tail.Push(line, row))
+    if (const std::optional<CBioImportFooterRows::SRow> animal = m_tail.Add(line, row))
         AddOrHold(animal->cells, animal->line);
 }
 
@@ -296,15 +273,11 @@ void SBioImportTableFacts::AddOrHold(const QStringList& row, int line)
 
 void SBioImportTableFacts::Settle(const CBioImportCols& cols)
 {
-    m_idShapesBeforeTail = idShapes.value(idPosition);
-    m_columnShapesBeforeTail = idShapes;
-    for (SBioImportOtherIdColumn& other : otherIds)
-        other.shapesBeforeTail = other.shapes;
-    m_settledTail = m_tail.Take();
-    const qsizetype ids = cols.Position(AnimalId);
-    m_totalsLines = TotalsLinesBy(cols, ids >= 0 ? idShapes.value(ids) : CBioImportIdShapes());
+    m_settled = true;
+    m_totalsLines = m_tail.Lines(cols);
     // The lines of totals are the last rows; those before them are animals.
-    for (const CBioImportFooterRows::SRow& row : m_settledTail.first(m_settledTail.size() - m_totalsLines.size()))
+    const QList<CBioImportFooterRows::SRow>& last = m_tail.Last();
+    for (const CBioImportFooterRows::SRow& row : last.first(last.size() - m_totalsLines.size()))
         AddOrHold(row.cells, row.line);
     m_loneLinesSkipped = m_loneLines.WithoutAnimals(
         [this](const CBioImportLoneLines::SLone& lone) { return idCells.ParentOf(lone.text).has_value(); });
@@ -315,12 +288,6 @@ void SBioImportTableFacts::Settle(const CBioImportCols& cols)
         else
             AddRow(*this, lone.cells, lone.line);
     }
-}
-
-bool SBioImportTableFacts::FindTheSameTotals(const CBioImportCols& cols) const
-{
-    const qsizetype ids = cols.Position(AnimalId);
-    return TotalsLinesBy(cols, ids >= 0 ? m_columnShapesBeforeTail.value(ids) : CBioImportIdShapes()) == m_totalsLines;
 }
 
 std::optional<CBioImportIdCells> SBioImportTableFacts::IdCellsLike(const CBioImportIdCells& wanted) const
@@ -370,21 +337,6 @@ bool SBioImportTableFacts::TakeIdsFrom(const SBioImportTableFacts& pass)
     return names && headerNames->TakeFrom(*names, ownIds ? &*ownIds : nullptr);
 }
 
-bool SBioImportTableFacts::TakeShapesFrom(const SBioImportTableFacts& pass, const SBioImportOtherIdColumn* other)
-{
-    for (qsizetype i = 0; i < deduced.columns.size(); ++i) {
-        if (!WeighsIdShapes(i))
-            continue;
-        if (i == idPosition && other)
-            idShapes[i] = other->shapes;
-        else if (pass.WeighsIdShapes(i))
-            idShapes[i] = pass.idShapes[i];
-        else
-            return false;
-    }
-    return true;
-}
-
 bool SBioImportTableFacts::TakeCellsFrom(const SBioImportTableFacts& pass)
 {
     if (cellLinks.Gathers())
@@ -403,16 +355,12 @@ std::optional<SBioImportTableFacts> SBioImportTableFacts::Relinked(const SBioImp
     const auto found = std::ranges::find(pass.otherIds, facts.idPosition, &SBioImportOtherIdColumn::position);
     const SBioImportOtherIdColumn* other = found != pass.otherIds.cend() ? &*found : nullptr;
     const bool sameGathering = facts.cellLinks.Gathers() == pass.cellLinks.Gathers() && !facts.namedParents;
-    const CBioImportIdShapes& shapesBeforeTail = other ? other->shapesBeforeTail : pass.m_idShapesBeforeTail;
     if (!pass.IsSettled() || (!other && facts.idPosition != pass.idPosition) || !sameGathering ||
-        pass.TotalsLinesBy(relinked, shapesBeforeTail) != pass.m_totalsLines)
+        !pass.FindTheSameTotals(relinked))
         return {};
-    facts.m_settledTail = pass.m_settledTail;
+    facts.m_tail = pass.m_tail;
+    facts.m_settled = true;
     facts.m_totalsLines = pass.m_totalsLines;
-    facts.m_idShapesBeforeTail = shapesBeforeTail;
-    facts.m_columnShapesBeforeTail = pass.m_columnShapesBeforeTail;
-    if (facts.idPosition >= 0 && facts.idPosition < facts.m_columnShapesBeforeTail.size())
-        facts.m_columnShapesBeforeTail[facts.idPosition] = shapesBeforeTail;
     facts.rows = pass.rows;
     facts.idsAreRowNumbers = other ? other->rowNumbers : pass.idsAreRowNumbers;
     facts.types = pass.types;
@@ -422,7 +370,7 @@ std::optional<SBioImportTableFacts> SBioImportTableFacts::Relinked(const SBioImp
     if (const qsizetype names = relinked.Position(Name); names >= 0 && names == pass.idPosition)
         facts.sexCodes.TakeCodesOfIdsAsNames(pass.sexCodes);
     const CBioImportLinkCells* keys = pass.cellLinks.Gathers() ? nullptr : &pass.linkCells;
-    const bool taken = facts.TakeIdsFrom(pass) && facts.TakeShapesFrom(pass, other) && facts.TakeCellsFrom(pass) &&
+    const bool taken = facts.TakeIdsFrom(pass) && facts.TakeCellsFrom(pass) &&
                        facts.rowNumberColumns.TakeFrom(pass.rowNumberColumns) &&
                        facts.parentsIdColumn.TakeFrom(pass.parentsIdColumn, keys);
     return taken ? std::optional(std::move(facts)) : std::nullopt;

@@ -97,8 +97,6 @@ struct SBioImportOtherIdColumn
     QSet<QString> ownParentsBesideNames;
     qsizetype sireBesideNamesPosition = -1;
     qsizetype damBesideNamesPosition = -1;
-    CBioImportIdShapes shapes;
-    CBioImportIdShapes shapesBeforeTail; ///< Before the rows held back at the end.
     CBioImportSexCodes sexCodes;
     bool rowNumbers = true;
 };
@@ -125,13 +123,15 @@ struct SBioImportTableFacts
     /// The rows held back at the end, judged by the columns that the import reads, are added but for the lines of
     /// totals among them, which decide nothing.
     void Settle(const CBioImportCols& cols);
-    bool IsSettled() const { return m_tail.IsEmpty(); }
+    bool IsSettled() const { return m_settled; }
     /// Once settled: the lines of totals at the end of the table, which the import skips and counts.
     const QList<int>& TotalsLines() const { return m_totalsLines; }
     /// Once settled: the lines such as "Litter 2019:" that hold no animal, which the import skips and counts.
     const QList<CBioImportLoneLines::SLone>& LoneLines() const { return m_loneLinesSkipped; }
     /// Once settled: the columns find those lines of totals, as the import reading with them would.
-    bool FindTheSameTotals(const CBioImportCols& cols) const;
+    bool FindTheSameTotals(const CBioImportCols& cols) const { return m_tail.Lines(cols) == m_totalsLines; }
+    /// The rows at the end that may be lines of totals, by which the lines of totals of any columns are found.
+    const CBioImportTotalsLines& LinesOfTotals() const { return m_tail; }
 
     CBioImportCols deduced;
     QStringList headers;
@@ -154,8 +154,6 @@ struct SBioImportTableFacts
     /// For columns deduced from the cells, which no header words named.
     std::optional<CBioImportNamedParents> namedParents;
     std::optional<CBioImportLateParents> lateParents;
-    /// Of the IDs of each column that may hold them, for the lines of totals; empty for the others.
-    QList<CBioImportIdShapes> idShapes;
     CBioImportRowNumberColumns rowNumberColumns;
     /// Where the header words leave the parents' columns open, whatever else they name.
     CBioImportCellLinks cellLinks;
@@ -169,31 +167,20 @@ struct SBioImportTableFacts
     CBioImportOwnParents ownParents;
 
 private:
-    void WeighIdShapes();
-    bool WeighsIdShapes(qsizetype position) const;
     /// Of each ID column that the facts follow, the rows' IDs with the parents of those columns.
     std::optional<CBioImportIdCells> IdCellsLike(const CBioImportIdCells& wanted) const;
-    /// The lines of totals among the rows held back at the end, by the columns with the shapes of the IDs before them.
-    QList<int> TotalsLinesBy(const CBioImportCols& cols, const CBioImportIdShapes& before) const
-    {
-        return BioImportTotalsLines(cols, before, m_settledTail);
-    }
     // Each takes what `pass` read of these columns, with the `other` ID column where it is one of its otherIds; false
     // where it read not all of that.
     bool TakeIdsFrom(const SBioImportTableFacts& pass);
-    bool TakeShapesFrom(const SBioImportTableFacts& pass, const SBioImportOtherIdColumn* other);
     bool TakeCellsFrom(const SBioImportTableFacts& pass);
 
     /// Of the rows that the tail lets go, those that may hold no animal are held back here until Settle.
     void AddOrHold(const QStringList& row, int line);
 
-    CBioImportLastRows m_tail;
+    CBioImportTotalsLines m_tail;
     CBioImportLoneLines m_loneLines;
     QList<CBioImportFooterRows::SRow> m_loneRows;
     QList<CBioImportLoneLines::SLone> m_loneLinesSkipped;
-    /// Once settled: the rows that were held back, and the lines of totals among them.
-    QList<CBioImportFooterRows::SRow> m_settledTail;
-    QList<int> m_totalsLines;
-    CBioImportIdShapes m_idShapesBeforeTail;
-    QList<CBioImportIdShapes> m_columnShapesBeforeTail; ///< Of each column, as in idShapes.
+    bool m_settled = false;
+    QList<int> m_totalsLines; ///< Once settled.
 };
