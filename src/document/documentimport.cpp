@@ -32,7 +32,7 @@ std::optional<SBioImportSkippedLines> SkippedLines(const std::optional<SBioImpor
                                                    QWidget* window)
 {
     if (record && record->whole && record->key == table.key())
-        return BioImportSkippedLines(*record, cols);
+        return BioImportSkippedLines(*record, table, cols, window);
     return BioImportReadSkippedLines(table, cols, window);
 }
 
@@ -66,12 +66,12 @@ QString ImportTableFile(CBioReg& reg, CCmnProgressDialog* progress, QStringList*
         CmnFill("%1 has a maximum of %2 user fields.", CmnGetAppInfo().applicationTitle, kMaxImportedUserFields);
     CBioImportCols cols = columns.Chosen();
     const QString columnsAccount = BioImportColumnsAccount(cols, sample.headerLabels);
-    // The empty cells after the separators that end every line are no columns of the table.
-    for (int cell = 0; cell < sample.trailingEmptyCells; ++cell)
-        cols.columns.append({EBioImportColKind::Ignore, EBioImportColDataType::Text, {}});
     const std::optional<SBioImportSkippedLines> skipped = SkippedLines(record, table, cols, parent);
     if (!skipped)
         return kCmnCancelledError;
+    // The empty cells after the separators that end every line are no columns of the table.
+    for (int cell = 0; cell < sample.trailingEmptyCells; ++cell)
+        cols.columns.append({EBioImportColKind::Ignore, EBioImportColDataType::Text, {}});
     const QString error =
         reg.ImportTable(progress, messages, usage, wizard.encodingChoice.Chosen(), wizard.formatChoice.Chosen(),
                         sample.header, *skipped, cols, &wizard.FileForTheImport(), kMaxImportedUserFields, limit);

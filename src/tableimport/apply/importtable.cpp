@@ -156,7 +156,7 @@ private:
     bool IdsNumberOneLitter(const SLitterRun& run, const SBioImportRow* after) const;
     QString IdText(const SBioImportRow& row) const;
     void ReportLitters(qsizetype litter);
-    /// Such as "Litter 2019:" above the rows of a litter, as CBioImportLoneLines tells them.
+    /// Such as "Litter 2019:" above the rows of a litter, as the record gives them.
     void DropLoneLines();
     bool DropRowsWithDuplicateId();
     void ReportDatesInOtherForms();
@@ -235,8 +235,7 @@ private:
     SBioImportGroupLine m_groupLine; ///< Read with the labels below it.
     QList<int> m_emptyLines;         ///< Of rows of empty cells, as spreadsheets write them.
     QList<int> m_ruleLines;          ///< Of rules under the column labels and counts of the rows.
-    CBioImportLoneLines m_loneLines{m_cols};
-    QList<int> m_blockLines; ///< Of the labels above blocks of rows in another order.
+    QList<int> m_blockLines;         ///< Of the labels above blocks of rows in another order.
     /// A block with labels of its own: its line, and the labels that it added, which columns read or not.
     struct SBlockWithLabels
     {
@@ -365,7 +364,6 @@ bool CTableImporter::ReadRows(CCmnTextFileReader& reader, const CCmnCSVFormat& f
 
 void CTableImporter::ReadRow(const CBioImportRowReader& rowReader, int lineNumber, const QStringList& cells)
 {
-    m_loneLines.Add(lineNumber, cells);
     if (!m_fieldLooks)
         m_fieldLooks.emplace(m_cols, m_header); // the header line, where there is one, comes before the rows
     m_fieldLooks->Add(cells);
@@ -392,33 +390,12 @@ void CTableImporter::ReadRow(const CBioImportRowReader& rowReader, int lineNumbe
 
 void CTableImporter::DropLoneLines()
 {
-    if (!m_loneLines.KeepsAny())
-        return;
-    CBioImportIdSet parents;
-    std::unordered_set<QString> parentNames;
-    for (const SBioImportRow& row : m_rows) {
-        for (const EBioSex side : kSides) {
-            if (row.ParentByName(side))
-                parentNames.insert(row.Parent(side).name.toUpper());
-            else if (const auto& id = row.Parent(side).id)
-                parents.insert(*id);
-        }
-    }
-    std::unordered_map<int, const SBioImportRow*> rowsByLine;
-    for (const SBioImportRow& row : m_rows)
-        rowsByLine.emplace(row.lineNumber, &row);
-    const QList<CBioImportLoneLines::SLone> lines =
-        m_loneLines.WithoutAnimals([&](const CBioImportLoneLines::SLone& lone) {
-            const auto found = rowsByLine.find(lone.line);
-            const SBioImportRow* row = found == rowsByLine.end() ? nullptr : found->second;
-            return (row && row->animal.id && parents.contains(*row->animal.id)) ||
-                   parentNames.contains(lone.text.toUpper());
-        });
+    const QList<SBioImportLoneLine>& lines = m_skipped.lone;
     if (lines.isEmpty())
         return;
     m_messages << BioImportLoneLinesMessage(lines);
     std::unordered_set<int> dropped;
-    for (const CBioImportLoneLines::SLone& lone : lines)
+    for (const SBioImportLoneLine& lone : lines)
         dropped.insert(lone.line);
     m_rows.EraseIf([&dropped](const SBioImportRow& row) { return dropped.contains(row.lineNumber); });
     m_linesWithCellsBeyondTheColumns.removeIf([&dropped](int line) { return dropped.contains(line); });

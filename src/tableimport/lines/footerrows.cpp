@@ -168,17 +168,22 @@ QList<int> BioImportTotalsLines(const CBioImportCols& cols, const CBioImportIdSh
     return lines;
 }
 
+CBioImportTotalsLines::CBioImportTotalsLines(QList<qsizetype> idPositions)
+    : m_positions(std::move(idPositions)), m_shapes(m_positions.size())
+{}
+
 std::optional<CBioImportFooterRows::SRow> CBioImportTotalsLines::Add(int line, const QStringList& cells)
 {
     m_last.append({line, cells});
     if (m_last.size() <= kBioImportMostTotalsLines + 1)
         return std::nullopt;
     CBioImportFooterRows::SRow first = m_last.takeFirst();
-    if (m_shapes.size() < first.cells.size())
-        m_shapes.resize(first.cells.size());
-    for (qsizetype i = 0; i < first.cells.size(); ++i) {
-        if (const QStringView cell = CmnCSVCellView(first.cells[i]); !m_shapes[i].Mixed() && !cell.isEmpty())
-            m_shapes[i].Add(cell);
+    for (qsizetype i = 0; i < m_positions.size(); ++i) {
+        CBioImportIdShapes& shapes = m_shapes[i];
+        if (m_positions[i] >= first.cells.size() || shapes.Mixed())
+            continue;
+        if (const QStringView cell = CmnCSVCellView(first.cells[m_positions[i]]); !cell.isEmpty())
+            shapes.Add(cell);
     }
     return first;
 }
@@ -186,5 +191,15 @@ std::optional<CBioImportFooterRows::SRow> CBioImportTotalsLines::Add(int line, c
 QList<int> CBioImportTotalsLines::Lines(const CBioImportCols& cols) const
 {
     const qsizetype ids = cols.Position(AnimalId);
-    return BioImportTotalsLines(cols, ids >= 0 ? m_shapes.value(ids) : CBioImportIdShapes(), Last());
+    const qsizetype weighed = m_positions.indexOf(ids);
+    const CBioImportIdShapes shapes = ids < 0        ? CBioImportIdShapes()
+                                      : weighed >= 0 ? m_shapes[weighed]
+                                                     : CBioImportIdShapes::Unused();
+    return BioImportTotalsLines(cols, shapes, Last());
+}
+
+bool CBioImportTotalsLines::Weighs(const CBioImportCols& cols) const
+{
+    const qsizetype ids = cols.Position(AnimalId);
+    return ids < 0 || m_positions.contains(ids);
 }

@@ -89,22 +89,29 @@ private:
 QList<int> BioImportTotalsLines(const CBioImportCols& cols, const CBioImportIdShapes& before,
                                 const QList<CBioImportFooterRows::SRow>& last);
 
-/// The lines of totals at the end of a table, for any columns, from one reading of its rows: the last rows held back as
-/// many as a run of totals may have and one more, so that a longer run shows, and the shapes of every column's cells in
-/// the rows before them, as the IDs' shapes would be where that column held the IDs. Made once where the table is
-/// surveyed, and asked again only for columns that the user changed.
+/// The lines of totals at the end of a table, for any columns that take one of some columns for the IDs, from one
+/// reading of its rows: the last rows held back, as many as a run of totals may have and one more, so that a longer
+/// run shows, and the shapes of those columns' cells in the rows before them, as the IDs' shapes would be where that
+/// column held the IDs. Made once where the table is surveyed, and asked again only for columns that the user changed.
 class CBioImportTotalsLines
 {
 public:
+    /// Weighs the shapes of the cells of the columns at those positions, which may hold the IDs.
+    explicit CBioImportTotalsLines(QList<qsizetype> idPositions = {});
+
     /// Of a row of the table, not one of empty cells, in the order of the file: the row that it pushes out of those
     /// held back, which is then no line of totals; else nothing.
     std::optional<CBioImportFooterRows::SRow> Add(int line, const QStringList& cells);
-    /// Once the table has been read: its lines of totals, as the columns read them.
+    /// Once the table has been read: its lines of totals, as the columns read them. Where their IDs' column is not one
+    /// of those weighed, its cells weigh nothing, as where its IDs are of both kinds.
     QList<int> Lines(const CBioImportCols& cols) const;
+    /// The columns take no IDs, or take them from a column whose shapes were weighed.
+    bool Weighs(const CBioImportCols& cols) const;
     /// The rows held back at the end, in their order, of which the lines of totals are the last.
     const QList<CBioImportFooterRows::SRow>& Last() const { return m_last; }
 
 private:
     QList<CBioImportFooterRows::SRow> m_last;
-    QList<CBioImportIdShapes> m_shapes; ///< Of each column, in the rows that are no longer held back.
+    QList<qsizetype> m_positions;
+    QList<CBioImportIdShapes> m_shapes; ///< Of the columns at those positions, in the rows no longer held back.
 };

@@ -34,8 +34,11 @@ bool CBioImportLoneLines::HoldsSexOrBirth(const QStringList& cells) const
     });
 }
 
-std::optional<CBioImportLoneLines::SLone> CBioImportLoneLines::SectionWithCount(int line,
-                                                                                const QStringList& cells) const
+namespace {
+
+/// The words of a line of words in its first cell and counts in the others, as "Section: Does, 14 animals"; none for
+/// another.
+std::optional<QString> SectionWords(const QStringList& cells)
 {
     // "(14)" or "14 animals"; a number alone may be a field's value of an animal's row.
     static const QRegularExpression count(R"(^(\(\d+\)|\d+\s+\p{L}+)$)");
@@ -50,9 +53,39 @@ std::optional<CBioImportLoneLines::SLone> CBioImportLoneLines::SectionWithCount(
             return std::nullopt;
         filled << text;
     }
-    if (filled.size() < 2 || HoldsSexOrBirth(cells))
+    if (filled.size() < 2)
         return std::nullopt;
-    return SLone{line, 0, filled.first(), true};
+    return filled.first();
+}
+
+/// The position of the one cell that the row fills; -1 where it fills none or more.
+qsizetype LoneCell(const QStringList& cells)
+{
+    qsizetype filled = -1;
+    for (qsizetype i = 0; i < cells.size(); ++i) {
+        if (CmnCSVTrimmed(cells[i]).isEmpty())
+            continue;
+        if (filled >= 0)
+            return -1;
+        filled = i;
+    }
+    return filled;
+}
+
+} // namespace
+
+bool BioImportMayBeLone(const QStringList& cells)
+{
+    return LoneCell(cells) >= 0 || SectionWords(cells).has_value();
+}
+
+std::optional<CBioImportLoneLines::SLone> CBioImportLoneLines::SectionWithCount(int line,
+                                                                                const QStringList& cells) const
+{
+    const std::optional<QString> words = SectionWords(cells);
+    if (!words || HoldsSexOrBirth(cells))
+        return std::nullopt;
+    return SLone{line, 0, *words, true};
 }
 
 bool CBioImportLoneLines::RowsHoldSexOrBirth() const
@@ -118,11 +151,36 @@ bool CBioImportLoneLines::IsShapedAsTheIds(const SLone& lone) const
     return !sections && (m_idShapes.size() > kMostShapes || m_idShapes.contains(BioImportShapeOf(lone.text)));
 }
 
-QString BioImportLoneLinesMessage(const QList<CBioImportLoneLines::SLone>& lines)
+CBioImportLoneLinesOfRows::CBioImportLoneLinesOfRows(const CBioImportCols& cols, bool dump)
+    : m_lone(cols), m_reader(cols, {}, dump)
+{}
+
+void CBioImportLoneLinesOfRows::Add(int line, const QStringList& cells)
+{
+    const SBioImportRow row = m_reader.ReadIds(line, cells);
+    if (m_lone.Add(line, cells) && row.animal.id)
+        m_loneIds.emplace(line, *row.animal.id);
+    for (const EBioSex side : {EBioSex::Male, EBioSex::Female}) {
+        if (row.ParentByName(side))
+            m_parentNames.insert(row.Parent(side).name.toUpper());
+        else if (const auto& id = row.Parent(side).id)
+            m_parents.insert(*id);
+    }
+}
+
+QList<SBioImportLoneLine> CBioImportLoneLinesOfRows::WithoutAnimals() const
+{
+    return m_lone.WithoutAnimals([this](const SBioImportLoneLine& lone) {
+        const auto id = m_loneIds.find(lone.line);
+        return (id != m_loneIds.end() && m_parents.contains(id->second)) || m_parentNames.contains(lone.text.toUpper());
+    });
+}
+
+QString BioImportLoneLinesMessage(const QList<SBioImportLoneLine>& lines)
 {
     if (lines.isEmpty())
         return {};
-    const CBioImportLoneLines::SLone& first = lines.first();
+    const SBioImportLoneLine& first = lines.first();
     return lines.size() == 1 ? CmnFill("Line %1, '%2', holds no animal and was skipped.", first.line, first.text)
                              : CmnFill("%1 lines such as '%2' on line %3 hold no animal and were skipped.",
                                        lines.size(), first.text, first.line);

@@ -2,6 +2,8 @@
 // Lines that fill one cell alone, as a heading or a note among the rows, and hold no animal.
 
 #include "tableimport/decide/record/columns.h"
+#include "tableimport/lines/rowreader.h"
+#include "tableimport/lines/skippedlines.h"
 
 #include <QSet>
 
@@ -11,6 +13,10 @@
 /// Of the shape of the text, letters as A and digits as 9, each run as one, other characters as they are, as "A 9:" is
 /// that of "Litter 2019:": a hash, which the rows' IDs give without a text of their shapes.
 size_t BioImportShapeOf(QStringView text);
+
+/// The row fills one cell alone, or holds words in its first cell and counts in the others, as a section with its
+/// count: for some columns it may be a lone line as below.
+bool BioImportMayBeLone(const QStringList& cells);
 
 /// A list typed by hand groups its rows under lines such as "Litter 2019:" or "Foundation stock:", and a note may stand
 /// below a blank line or under each row: each fills one cell alone. Such a line holds no animal where it stands among
@@ -25,15 +31,7 @@ size_t BioImportShapeOf(QStringView text);
 class CBioImportLoneLines
 {
 public:
-    /// A line that fills one cell alone.
-    struct SLone
-    {
-        int line = 0;
-        qsizetype position = -1;
-        QString text; ///< Of the cell, trimmed; of a section with its count, that of its words.
-        /// It heads a section with its count, and holds no animal only where every row holds a sex or a birth.
-        bool counted = false;
-    };
+    using SLone = SBioImportLoneLine;
 
     explicit CBioImportLoneLines(const CBioImportCols& cols);
 
@@ -74,5 +72,27 @@ private:
     bool m_givenUp = false;
 };
 
+/// The lone lines that hold no animal, as CBioImportLoneLines tells them, of the rows that the import reads with the
+/// columns: a lone line is named where a parent's cell of some row gives its row's ID, or where a parent given by name
+/// has its text.
+class CBioImportLoneLinesOfRows
+{
+public:
+    /// The columns are valid; a dump's cells are those that CBioImportTableRecords spells.
+    CBioImportLoneLinesOfRows(const CBioImportCols& cols, bool dump);
+
+    /// Each row that the import reads, in the order of the file: not of empty cells, nor a line of totals.
+    void Add(int line, const QStringList& cells);
+    /// Once the table has been read.
+    QList<SBioImportLoneLine> WithoutAnimals() const;
+
+private:
+    CBioImportLoneLines m_lone;
+    CBioImportRowReader m_reader;
+    CBioImportIdSet m_parents;
+    std::unordered_set<QString> m_parentNames;       ///< In upper case, of the parents given by name.
+    std::unordered_map<int, CBioImportId> m_loneIds; ///< Of the lone lines kept, by line, where they give one.
+};
+
 /// "12 lines such as 'Litter 2019:' on line 41 hold no animal and were skipped."; empty for none.
-QString BioImportLoneLinesMessage(const QList<CBioImportLoneLines::SLone>& lines);
+QString BioImportLoneLinesMessage(const QList<SBioImportLoneLine>& lines);

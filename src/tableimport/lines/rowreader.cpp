@@ -66,7 +66,7 @@ SBioImportRow CBioImportRowReader::Read(int lineNumber, const QStringList& cells
         const QString text = CellText(cells[position]);
         if (text.isEmpty())
             continue;
-        if (text.size() > kCmnMostTextCharacters && !CmnFitsInDataFile(Written(text))) {
+        if (IsTooLong(text)) {
             row.tooLongColumns << position;
             continue;
         }
@@ -81,9 +81,36 @@ SBioImportRow CBioImportRowReader::Read(int lineNumber, const QStringList& cells
     if (ReadBirthFromParts(row, cells))
         otherForms.append({int(m_birthsPosition), EBioImportDateForm::WithParts});
     ReadSexFromTicks(row, cells);
+    ReadParentsByName(row, cells);
+    return row;
+}
+
+SBioImportRow CBioImportRowReader::ReadIds(int lineNumber, const QStringList& cells) const
+{
+    SBioImportRow row;
+    row.lineNumber = lineNumber;
+    const std::pair<EBioImportColKind, SBioImportMention*> mentions[] = {
+        {AnimalId, &row.animal}, {SireId, &row.sire}, {DamId, &row.dam}};
+    for (const auto& [kind, mention] : mentions) {
+        const qsizetype position = m_cols.Position(kind);
+        if (position < 0 || position >= cells.size())
+            continue;
+        if (const QString text = CellText(cells[position]); !text.isEmpty() && !IsTooLong(text))
+            ReadId(*mention, text);
+    }
+    ReadParentsByName(row, cells);
+    return row;
+}
+
+void CBioImportRowReader::ReadParentsByName(SBioImportRow& row, const QStringList& cells) const
+{
     row.sireByName = ReadNameBesideEmptyId(row.sire, m_sireIdPosition, m_sireNamePosition, cells);
     row.damByName = ReadNameBesideEmptyId(row.dam, m_damIdPosition, m_damNamePosition, cells);
-    return row;
+}
+
+bool CBioImportRowReader::IsTooLong(const QString& text) const
+{
+    return text.size() > kCmnMostTextCharacters && !CmnFitsInDataFile(Written(text));
 }
 
 void CBioImportRowReader::ReadSexFromTicks(SBioImportRow& row, const QStringList& cells) const

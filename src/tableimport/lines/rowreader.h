@@ -104,6 +104,8 @@ public:
     SBioImportRow Read(int lineNumber, const QStringList& cells, QList<SBioImportDateInOtherForm>& otherForms) const;
     /// Of the same, only the animal's and its parents' IDs and names, as Read reads them, without a record.
     SBioImportRow ReadMentions(int lineNumber, const QStringList& cells) const;
+    /// The same of the row's own ID and its parents alone, without its record.
+    SBioImportRow ReadIds(int lineNumber, const QStringList& cells) const;
 
 private:
     /// Where the ID cell is empty, the cell of the parent's name, or of the user field marked so, names the parent.
@@ -112,6 +114,9 @@ private:
                                const QStringList& cells) const;
     /// Trimmed; empty for the null marker of databases where the table writes it for unknown parents.
     QString CellText(const QString& cell) const;
+    /// A text longer than a data file holds, which is left out.
+    bool IsTooLong(const QString& text) const;
+    void ReadParentsByName(SBioImportRow& row, const QStringList& cells) const;
     // These take a trimmed text that is not empty, and are false when it does not convert.
     bool ReadCell(SBioImportRow& row, int position, const QString& text, EBioImportDateForm& form) const;
     bool ReadId(SBioImportMention& mention, const QString& text) const;

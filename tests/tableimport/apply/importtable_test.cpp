@@ -309,13 +309,15 @@ TEST_F(TableImport, TotalsLines_AreTheSameForTheColumnsPageAndTheImport)
     }
 }
 
-TEST_F(TableImport, LinesOfTotals_AreThoseThatTheRecordGivesForTheColumnsChosen_AndTheImportSkipsThoseAlone)
+TEST_F(TableImport, LinesThatHoldNoAnimal_AreThoseThatTheRecordGivesForTheColumnsChosen_AndTheImportSkipsThoseAlone)
 {
-    // Numbers beside codes: "Alpha" differs from the codes, which hold digits, but a number is among the numbers. Past
-    // the first screenful and the sample, so that only the whole table's reading finds it.
+    // Numbers beside codes, past the first screenful and the sample: "Alpha" at the end differs from the codes, which
+    // hold digits, but 701 is among the numbers; the code alone on line 400 is shaped as the codes, but stands beside
+    // the numbers.
     QStringList lines;
     for (int row = 1; row <= 700; ++row)
         lines << QString("%1,LR%1,,").arg(row);
+    lines.insert(399, ",LR9999,,");
     lines << "701,Alpha,,";
     const QByteArray table = (lines.join('\n') + '\n').toUtf8();
     QList<QStringList> rows;
@@ -331,30 +333,37 @@ TEST_F(TableImport, LinesOfTotals_AreThoseThatTheRecordGivesForTheColumnsChosen_
     {
         QString columns;
         QList<int> totals;
-    } cases[] = {{"0;1:1,1,;2:12,1,Code;3:2,1,;4:3,1,;", {}}, {"0;1:12,1,Number;2:1,1,;3:2,1,;4:3,1,;", {701}}};
-    for (const auto& [columns, totals] : cases) {
+        QList<int> lone;
+    } cases[] = {{"0;1:1,1,;2:12,1,Code;3:2,1,;4:3,1,;", {}, {400}},
+                 {"0;1:12,1,Number;2:1,1,;3:2,1,;4:3,1,;", {702}, {}}};
+    for (const auto& [columns, totals, lone] : cases) {
         SCOPED_TRACE(columns.toStdString());
         CBioImportCols cols;
         ASSERT_TRUE(cols.FromString(columns));
         // Made from the record for columns that the user chose, as from a reading of the rows with them.
-        const SBioImportSkippedLines fromRecord = BioImportSkippedLines(record, cols);
+        const SBioImportSkippedLines fromRecord = BioImportSkippedLines(record, whole, cols, nullptr).value();
         EXPECT_EQ(fromRecord.totals, totals);
+        QList<int> loneLines;
+        for (const SBioImportLoneLine& line : fromRecord.lone)
+            loneLines << line.line;
+        EXPECT_EQ(loneLines, lone);
         EXPECT_EQ(BioImportReadSkippedLines(whole, cols, nullptr), fromRecord);
         skipped = fromRecord;
         ASSERT_EQ(Import(columns, table), "");
-        EXPECT_EQ(reg->RecordCount(), 701 - totals.size());
+        EXPECT_EQ(reg->RecordCount(), 701);
         EXPECT_EQ(messages.filter("looks like a total").size(), totals.size());
+        EXPECT_EQ(messages.filter("'LR9999', holds no animal").size(), lone.size());
     }
 
-    // The import finds none of its own: it skips a line that it is handed, and takes a line of totals that it is not.
-    skipped = SBioImportSkippedLines{{3}};
-    ASSERT_EQ(Import(kTextIds, "A,,\nB,,\nC,,\n"), "");
-    EXPECT_EQ(Animals(), QStringList({"A ? 0 0", "B ? 0 0"}));
-    EXPECT_EQ(messages,
-              QStringList("Line 3 after the animals holds no name, sex or date of birth and looks like a total, "
-                          "so it was skipped."));
+    // The import finds none of its own: it skips the lines that it is handed, and takes those that it is not.
+    skipped = SBioImportSkippedLines{{3}, {{1, 0, "Males:"}}};
+    ASSERT_EQ(Import(kTextIds, "Males:\nB,,\nC,,\n"), "");
+    EXPECT_EQ(Animals(), QStringList({"B ? 0 0"}));
+    EXPECT_EQ(messages, QStringList({"Line 3 after the animals holds no name, sex or date of birth and looks like a "
+                                     "total, so it was skipped.",
+                                     "Line 1, 'Males:', holds no animal and was skipped."}));
     skipped = SBioImportSkippedLines{};
-    ASSERT_EQ(Import(kTextIds, "A,,\nB,,\nTotal,,\n"), "");
+    ASSERT_EQ(Import(kTextIds, "Males:\nB,,\nTotal,,\n"), "");
     EXPECT_EQ(reg->RecordCount(), 3);
 }
 

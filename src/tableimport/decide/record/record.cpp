@@ -1,11 +1,71 @@
 #include "tableimport/decide/record/record.h"
 
 #include "tableimport/decide/survey/survey.h"
+#include "tableimport/lines/lonelines.h"
 #include "tableimport/lines/tablerecords.h"
 #include "tableimport/words/dateformat.h"
 #include "tableimport/words/headerwords.h"
 
 namespace {
+
+/// The lone lines of the table's rows but for its lines of totals, as the import reads them with the columns, which
+/// only valid columns do; nothing where the reading was cancelled.
+std::optional<QList<SBioImportLoneLine>> ReadLoneLines(const SBioImportTable& table, const CBioImportCols& cols,
+                                                       const QList<int>& totals, QWidget* window)
+{
+    if (!table.rows || !cols.Validate().isEmpty())
+        return QList<SBioImportLoneLine>();
+    CBioImportLoneLinesOfRows lone(cols, table.isDump && table.isDump());
+    const auto add = [&](const QStringList& row, int line) {
+        if (!CmnCSVIsEmptyRecord(row) && !totals.contains(line))
+            lone.Add(line, row);
+    };
+    if (!table.rows(add, window))
+        return std::nullopt;
+    return lone.WithoutAnimals();
+}
+
+/// For the columns, from the last rows of the table kept with the shapes of their IDs, where `loneShapedRows` says that
+/// some row is shaped as a lone line.
+std::optional<SBioImportSkippedLines> FromLastRows(const CBioImportTotalsLines& lastRows, bool loneShapedRows,
+                                                   const SBioImportTable& table, const CBioImportCols& cols,
+                                                   QWidget* window)
+{
+    SBioImportSkippedLines skipped{lastRows.Lines(cols), {}};
+    if (!loneShapedRows)
+        return skipped;
+    std::optional<QList<SBioImportLoneLine>> lone = ReadLoneLines(table, cols, skipped.totals, window);
+    if (!lone)
+        return std::nullopt;
+    skipped.lone = std::move(*lone);
+    return skipped;
+}
+
+std::optional<SBioImportSkippedLines> ReadSkippedLines(const SBioImportTable& table, const CBioImportCols& cols,
+                                                       QWidget* window)
+{
+    const qsizetype ids = cols.Position(EBioImportColKind::AnimalId);
+    CBioImportTotalsLines lastRows(ids >= 0 ? QList<qsizetype>{ids} : QList<qsizetype>());
+    bool loneShapedRows = false;
+    const auto add = [&](const QStringList& row, int line) {
+        if (CmnCSVIsEmptyRecord(row))
+            return;
+        lastRows.Add(line, row);
+        loneShapedRows = loneShapedRows || BioImportMayBeLone(row);
+    };
+    if (table.rows && !table.rows(add, window))
+        return std::nullopt;
+    return FromLastRows(lastRows, loneShapedRows, table, cols, window);
+}
+
+/// For the columns, from what the record kept where it weighed the shapes of their IDs, or else from a reading.
+std::optional<SBioImportSkippedLines> SkippedLines(const SBioImportDecision& record, const SBioImportTable& table,
+                                                   const CBioImportCols& cols, QWidget* window)
+{
+    if (!record.lastRows.Weighs(cols))
+        return ReadSkippedLines(table, cols, window);
+    return FromLastRows(record.lastRows, record.loneShapedRows, table, cols, window);
+}
 
 /// Makes the record of one table, one pass after another.
 class CBioImportDecider
@@ -49,6 +109,8 @@ private:
     void RecordHeadingsNotTaken();
     /// Which row each parent cell names under the columns chosen, as the last reading of the rows resolved them.
     void LinkTheParentCells();
+    /// For the columns chosen; where that reading of the rows is cancelled, the record is not whole.
+    void RecordSkippedLines();
     bool ReadRows(const CBioImportRowVisitor& visit) const;
 
     QStringList m_headers;
@@ -103,6 +165,7 @@ CBioImportColsSurvey CBioImportDecider::Survey(const CBioImportCols& start, cons
         surveyed.SettleBy(*settleBy);
     SBioImportTableSize& size = m_record.size;
     size = {};
+    bool& loneShapedRows = m_record.loneShapedRows = false;
     m_record.whole = ReadRows([&](const QStringList& row, int line) {
         surveyed.Add(row, line);
         looks.Add(row);
@@ -110,6 +173,7 @@ CBioImportColsSurvey CBioImportDecider::Survey(const CBioImportCols& start, cons
         size.Add(row);
         if (m_linksReading)
             m_linksReading->Add(row, line);
+        loneShapedRows = loneShapedRows || BioImportMayBeLone(row);
     });
     return surveyed;
 }
@@ -159,7 +223,17 @@ void CBioImportDecider::Record(const CBioImportColsSurvey& chosen)
         BioImportTakeSexTicks(record.cols, *record.sexTicks);
     record.fieldLooks = m_fieldLooks->Looks(record.cols);
     record.lastRows = facts.LinesOfTotals();
+    RecordSkippedLines();
     RecordHeadingsNotTaken();
+}
+
+void CBioImportDecider::RecordSkippedLines()
+{
+    std::optional<SBioImportSkippedLines> skipped = SkippedLines(m_record, m_table, m_record.cols, m_window);
+    if (skipped)
+        m_record.skipped = std::move(*skipped);
+    else
+        m_record.whole = false;
 }
 
 void CBioImportDecider::RecordHeadingsNotTaken()
@@ -196,22 +270,19 @@ bool CBioImportDecider::ReadRows(const CBioImportRowVisitor& visit) const
 
 } // namespace
 
-SBioImportSkippedLines BioImportSkippedLines(const SBioImportDecision& record, const CBioImportCols& cols)
+std::optional<SBioImportSkippedLines> BioImportSkippedLines(const SBioImportDecision& record,
+                                                            const SBioImportTable& table, const CBioImportCols& cols,
+                                                            QWidget* window)
 {
-    return {record.lastRows.Lines(cols)};
+    if (cols == record.cols)
+        return record.skipped;
+    return SkippedLines(record, table, cols, window);
 }
 
 std::optional<SBioImportSkippedLines> BioImportReadSkippedLines(const SBioImportTable& table,
                                                                 const CBioImportCols& cols, QWidget* window)
 {
-    CBioImportTotalsLines lastRows;
-    const auto add = [&lastRows](const QStringList& row, int line) {
-        if (!CmnCSVIsEmptyRecord(row))
-            lastRows.Add(line, row);
-    };
-    if (table.rows && !table.rows(add, window))
-        return std::nullopt;
-    return SBioImportSkippedLines{lastRows.Lines(cols)};
+    return ReadSkippedLines(table, cols, window);
 }
 
 SBioImportDecision BioImportDecide(const QStringList& headers, const QList<QStringList>& sample,

@@ -93,16 +93,25 @@ struct SBioImportDecision
     /// How the parent cells of the whole table resolve under `cols`; nothing where the columns cannot be imported or
     /// only the first rows were read.
     std::optional<SBioImportParentLinks> parentLinks;
-    /// The last rows of the table and the shapes of the cells above them, from which BioImportSkippedLines finds the
-    /// lines of totals of any columns.
+    /// The last rows of the table and the shapes of the cells above them in the columns that may hold the IDs, from
+    /// which the lines of totals of columns that take one of those for the IDs are found.
     CBioImportTotalsLines lastRows;
+    /// Some row fills one cell alone, or is shaped as a section with its count, and may be a lone line that holds no
+    /// animal.
+    bool loneShapedRows = false;
+    /// The lines that read as rows but hold no animal, for `cols`.
+    SBioImportSkippedLines skipped;
 };
 
-/// The lines that read as rows of the table but hold no animal, for the columns that the import reads: those of the
-/// record, or those that the user made of them.
-SBioImportSkippedLines BioImportSkippedLines(const SBioImportDecision& record, const CBioImportCols& cols);
+/// The lines that read as rows of the table but hold no animal, for the columns that the import reads: the record's
+/// own for its columns; for others, made again by the functions that made the record's: the lines of totals from its
+/// last rows where it weighed the shapes of their IDs, and the lone lines where some row is shaped as one, each else
+/// from a reading of the rows. Nothing where that reading was cancelled.
+std::optional<SBioImportSkippedLines> BioImportSkippedLines(const SBioImportDecision& record,
+                                                            const SBioImportTable& table, const CBioImportCols& cols,
+                                                            QWidget* window);
 /// The same where no record was made of the table's rows as they stand, as where the wizard was not shown: from a
-/// reading of the rows. Nothing where the reading was cancelled.
+/// reading of the rows, and another where some row is shaped as a lone line.
 std::optional<SBioImportSkippedLines> BioImportReadSkippedLines(const SBioImportTable& table,
                                                                 const CBioImportCols& cols, QWidget* window);
 

@@ -248,6 +248,21 @@ SBioImportTableFacts::SBioImportTableFacts(const CBioImportCols& deduced, const 
     if (headerNames)
         ownParents.Follow(
             {headerNames->namePosition, headerNames->parentPositions[0], headerNames->parentPositions[1]});
+    m_tail = CBioImportTotalsLines(PositionsOfIds());
+}
+
+QList<qsizetype> SBioImportTableFacts::PositionsOfIds() const
+{
+    // Where the header words find the parents, the IDs are those of the deduced column, of the names beside it or of
+    // another column that the parents may name; elsewhere any column that may hold IDs.
+    QList<qsizetype> positions;
+    for (qsizetype i = 0; i < deduced.columns.size(); ++i) {
+        const bool other = std::ranges::find(otherIds, i, &SBioImportOtherIdColumn::position) != otherIds.cend();
+        if (cellLinks.Gathers() ? !BioImportKindHoldsNoIds(deduced.columns[i].kind)
+                                : i == idPosition || (headerNames && i == headerNames->namePosition) || other)
+            positions << i;
+    }
+    return positions;
 }
 
 void SBioImportTableFacts::Add(const QStringList& row, int line)

@@ -174,6 +174,8 @@ private:
     bool TakeIdsFrom(const SBioImportTableFacts& pass);
     bool TakeCellsFrom(const SBioImportTableFacts& pass);
 
+    /// The columns that may hold the IDs, whose shapes tell the lines of totals.
+    QList<qsizetype> PositionsOfIds() const;
     /// Of the rows that the tail lets go, those that may hold no animal are held back here until Settle.
     void AddOrHold(const QStringList& row, int line);
 
