@@ -109,7 +109,8 @@ private:
     void RecordHeadingsNotTaken();
     /// Which row each parent cell names under the columns chosen, as the last reading of the rows resolved them.
     void LinkTheParentCells();
-    /// For the columns chosen; where that reading of the rows is cancelled, the record is not whole.
+    /// For the columns chosen, where the whole table was read; where a reading of the rows that they need is cancelled,
+    /// the record is not whole.
     void RecordSkippedLines();
     bool ReadRows(const CBioImportRowVisitor& visit) const;
 
@@ -229,6 +230,8 @@ void CBioImportDecider::Record(const CBioImportColsSurvey& chosen)
 
 void CBioImportDecider::RecordSkippedLines()
 {
+    if (!m_record.whole)
+        return;
     std::optional<SBioImportSkippedLines> skipped = SkippedLines(m_record, m_table, m_record.cols, m_window);
     if (skipped)
         m_record.skipped = std::move(*skipped);
