@@ -25,14 +25,18 @@ std::optional<QList<SBioImportLoneLine>> ReadLoneLines(const SBioImportTable& ta
     return lone.WithoutAnimals();
 }
 
-/// For the columns, from the last rows of the table kept with the shapes of their IDs, where `loneShapedRows` says that
-/// some row is shaped as a lone line.
-std::optional<SBioImportSkippedLines> FromLastRows(const CBioImportTotalsLines& lastRows, bool loneShapedRows,
+/// For the columns, from the last rows of the table kept with the shapes of their IDs, where `loneShapedRows` rows are
+/// shaped as lone lines.
+std::optional<SBioImportSkippedLines> FromLastRows(const CBioImportTotalsLines& lastRows, qint64 loneShapedRows,
                                                    const SBioImportTable& table, const CBioImportCols& cols,
                                                    QWidget* window)
 {
     SBioImportSkippedLines skipped{lastRows.Lines(cols), {}};
-    if (!loneShapedRows)
+    // The lines of totals are no lone lines.
+    const auto shapedTotals = std::ranges::count_if(lastRows.Last(), [&skipped](const CBioImportFooterRows::SRow& row) {
+        return skipped.totals.contains(row.line) && BioImportMayBeLone(row.cells);
+    });
+    if (loneShapedRows <= shapedTotals)
         return skipped;
     std::optional<QList<SBioImportLoneLine>> lone = ReadLoneLines(table, cols, skipped.totals, window);
     if (!lone)
@@ -46,12 +50,12 @@ std::optional<SBioImportSkippedLines> ReadSkippedLines(const SBioImportTable& ta
 {
     const qsizetype ids = cols.Position(EBioImportColKind::AnimalId);
     CBioImportTotalsLines lastRows(ids >= 0 ? QList<qsizetype>{ids} : QList<qsizetype>());
-    bool loneShapedRows = false;
+    qint64 loneShapedRows = 0;
     const auto add = [&](const QStringList& row, int line) {
         if (CmnCSVIsEmptyRecord(row))
             return;
         lastRows.Add(line, row);
-        loneShapedRows = loneShapedRows || BioImportMayBeLone(row);
+        loneShapedRows += BioImportMayBeLone(row) ? 1 : 0;
     };
     if (table.rows && !table.rows(add, window))
         return std::nullopt;
@@ -166,7 +170,7 @@ CBioImportColsSurvey CBioImportDecider::Survey(const CBioImportCols& start, cons
         surveyed.SettleBy(*settleBy);
     SBioImportTableSize& size = m_record.size;
     size = {};
-    bool& loneShapedRows = m_record.loneShapedRows = false;
+    qint64& loneShapedRows = m_record.loneShapedRows = 0;
     m_record.whole = ReadRows([&](const QStringList& row, int line) {
         surveyed.Add(row, line);
         looks.Add(row);
@@ -174,7 +178,7 @@ CBioImportColsSurvey CBioImportDecider::Survey(const CBioImportCols& start, cons
         size.Add(row);
         if (m_linksReading)
             m_linksReading->Add(row, line);
-        loneShapedRows = loneShapedRows || BioImportMayBeLone(row);
+        loneShapedRows += BioImportMayBeLone(row) ? 1 : 0;
     });
     return surveyed;
 }

@@ -96,9 +96,9 @@ struct SBioImportDecision
     /// The last rows of the table and the shapes of the cells above them in the columns that may hold the IDs, from
     /// which the lines of totals of columns that take one of those for the IDs are found.
     CBioImportTotalsLines lastRows;
-    /// Some row fills one cell alone, or is shaped as a section with its count, and may be a lone line that holds no
-    /// animal.
-    bool loneShapedRows = false;
+    /// The rows that fill one cell alone, or are shaped as a section with its count: those that are no lines of totals
+    /// may be lone lines that hold no animal.
+    qint64 loneShapedRows = 0;
     /// The lines that read as rows but hold no animal, for `cols`.
     SBioImportSkippedLines skipped;
 };
