@@ -610,6 +610,8 @@ TEST_F(TableFormat, LineLongerThanAnyRow_RefusesTheFile_NamingTheLine)
         QString message;
     } cases[] = {
         {"ID,Sire,Dam\n1,2,3\n" + QByteArray(kCmnMostLineCharacters + 1, '\0') + "\n4,5,6\n", "line 3 is longer"},
+        // A header line longer than any sample of the file.
+        {QByteArray(kCmnMostLineCharacters, 'H') + ",ID,Sire,Dam\n1,,,\n", "line 1 is longer"},
         // A quote that never closes, before more empty lines than any row has characters.
         {"ID,Sire,Dam,Notes\n1,,,M\n2,,,F\n3,1,2,\"unclosed\n" + QByteArray(kCmnMostLineCharacters + 1, '\n'),
          "line 4 is longer"},
@@ -632,7 +634,7 @@ TEST_F(TableFormat, LineLongerThanAnyRow_RefusesTheFile_NamingTheLine)
 
 TEST_F(TableFormat, TitleAboveRowsWiderThanTheSample_IsSkipped_AndTheRowsBelowItAreAnimals)
 {
-    // The sample holds the title, the header line and one row: fewer records than the search for the header reads.
+    // The first 10,000 bytes hold the title, the header line and the start of one row.
     constexpr int kFields = 1000;
     constexpr int kAnimals = 12;
     const QByteArray table = "Kennel of the Glen\n" + WideTable(kFields, kAnimals);
@@ -643,6 +645,43 @@ TEST_F(TableFormat, TitleAboveRowsWiderThanTheSample_IsSkipped_AndTheRowsBelowIt
     EXPECT_EQ(Pedigree().last(), CmnFill("Dog %1 < Dog 1 x Dog 2", kAnimals));
     EXPECT_TRUE(opened.messages.contains("Line 1 stands above the header line and holds no animal, so it was skipped."))
         << qPrintable(opened.messages.join('\n'));
+}
+
+TEST_F(TableFormat, TitlesAboveAHeaderLongerThanTheSample_AreSkipped_AndTheHeaderKeepsEveryColumn)
+{
+    constexpr int kFields = 2000;
+    constexpr int kAnimals = 30;
+    for (const QByteArray titles :
+         {"Kennel of the Glen\n", "Kennel of the Glen\nHerd book\n", "Glen\n\nHerd book\n\n"}) {
+        Import(titles + WideTable(kFields, kAnimals));
+        ASSERT_EQ(Pedigree().size(), kAnimals) << qPrintable(opened.messages.join('\n'));
+        EXPECT_EQ(Pedigree().last(), CmnFill("Dog %1 < Dog 1 x Dog 2", kAnimals));
+    }
+}
+
+TEST_F(TableFormat, HeaderLongerThanTheLargestSample_KeepsEveryColumn)
+{
+    // A society's wide export: the headings of its measurements are long, and the columns that link the animals stand
+    // last, beyond the first 4 MiB of the header line.
+    constexpr int kFields = 2500;
+    constexpr int kAnimals = 30;
+    QStringList headings;
+    for (int field = 1; field <= kFields; ++field)
+        headings << CmnFill("Measurement %1 ", field).leftJustified(1800, u'.');
+    const QByteArray header = (headings.join(',') + ",ID,Name,Sire,Dam\n").toLatin1();
+    ASSERT_GT(header.size(), 4 << 20);
+    QByteArray rows;
+    for (int id = 1; id <= kAnimals; ++id) {
+        const QString parents = id > 2 ? "1,2" : ",";
+        rows += (QString(kFields, u',') + CmnFill("%1,Dog %1,", id) + parents + '\n').toLatin1();
+    }
+    for (const QByteArray title : {"", "Kennel of the Glen\n"}) {
+        Import(title + header + rows);
+        const QString messages = opened.messages.join('\n');
+        ASSERT_EQ(Pedigree().size(), kAnimals) << qPrintable(messages);
+        EXPECT_EQ(Pedigree().last(), CmnFill("Dog %1 < Dog 1 x Dog 2", kAnimals));
+        EXPECT_FALSE(messages.contains("beyond the columns")) << qPrintable(messages);
+    }
 }
 
 TEST_F(TableFormat, HeaderLongerThanTheSample_KeepsEveryColumn)

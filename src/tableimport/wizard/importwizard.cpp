@@ -24,10 +24,13 @@
 namespace {
 
 constexpr qint64 kSampleBytes = 10000;
-/// A sample grows beyond kSampleBytes until it holds the header line and a data line whole, up to this.
+/// A sample grows beyond kSampleBytes until it holds the titles, the header line and a data line whole, up to this.
 constexpr qint64 kMaxSampleBytes = 4 << 20;
-/// The header, a data line, and the start of the line that the end of the sample cuts.
+/// The header and a data line, and the start of the line that the end of the sample cuts.
 constexpr qsizetype kWholeSampleLines = 2;
+/// Beyond kMaxSampleBytes, a sample grows only to hold its first lines whole, as long as a line may be in any
+/// encoding: the header line loses no column to the end of the sample.
+constexpr qint64 kMostLineBytes = 4 * qint64(kCmnMostLineCharacters);
 /// Room for a page that shows the sample as a table.
 constexpr QSize kWindowSize(1100, 640);
 /// A pass over the whole file that takes longer shows its progress.
@@ -56,7 +59,7 @@ QStringList DecodeLines(const SCmnImportSample& sample, const CCmnTextEncoding& 
 }
 
 /// The bytes hold that many lines, each ended by LF, CR or both, and the start of another.
-bool HoldsWholeLines(const QByteArray& bytes, qsizetype lines)
+bool HoldsWholeLines(QByteArrayView bytes, qsizetype lines)
 {
     qsizetype ends = 0;
     for (qsizetype i = 0; i + 1 < bytes.size(); ++i) {
@@ -65,6 +68,17 @@ bool HoldsWholeLines(const QByteArray& bytes, qsizetype lines)
             return true;
     }
     return false;
+}
+
+/// A sample of that many bytes of the file, of which `bytes` are the first, is too short to show the table.
+bool TooShortASample(const QByteArray& bytes, qint64 size)
+{
+    if (bytes.size() <= size)
+        return false; // the whole file
+    if (size < kMaxSampleBytes)
+        return !HoldsWholeLines(QByteArrayView(bytes).first(size), kBioImportMaxTitleRecords + kWholeSampleLines);
+    return size < kWholeSampleLines * kMostLineBytes &&
+           !HoldsWholeLines(QByteArrayView(bytes).first(size), kWholeSampleLines);
 }
 
 QString SeparatorTitle(QChar separator)
@@ -508,8 +522,8 @@ void CCmnImportCSVWizard::ReadSample(QIODevice& file)
     m_file = std::make_unique<CBioImportKeptFile>(file);
     qint64 size = kSampleBytes;
     QByteArray bytes = m_file->peek(size + 1);
-    while (bytes.size() > size && size < kMaxSampleBytes && !HoldsWholeLines(bytes.left(size), kWholeSampleLines)) {
-        size = std::min(2 * size, kMaxSampleBytes);
+    while (TooShortASample(bytes, size)) {
+        size = std::min(2 * size, size < kMaxSampleBytes ? kMaxSampleBytes : kWholeSampleLines * kMostLineBytes);
         bytes = m_file->peek(size + 1);
     }
     m_sample.rawSample = bytes.left(size);
