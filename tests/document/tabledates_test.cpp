@@ -81,11 +81,14 @@ QString Described(const SBirth& birth)
                    birth.day.year());
 }
 
+/// The page's line on the dates that the date format does not read.
 QString DateNote(const QWizard& wizard)
 {
     for (const QLabel* label : wizard.currentPage()->findChildren<QLabel*>()) {
-        if (label->isVisible() && label->text().contains("date format"))
-            return label->text();
+        for (const QString& line : label->text().split('\n')) {
+            if (label->isVisible() && line.contains("date format"))
+                return line;
+        }
     }
     return {};
 }
@@ -110,6 +113,17 @@ protected:
         opened = OpenDocumentFile(path);
         ASSERT_TRUE(opened.document) << qPrintable(opened.error);
         ASSERT_EQ(opened.document->Reg()->RecordCount(), animals);
+    }
+
+    /// The Columns page told before Finish each message that the import gave on the dates after it.
+    void ExpectThePageToldTheDates() const
+    {
+        const QStringList told = pageNotes.split('\n');
+        for (const QString& message : opened.messages) {
+            const bool ofDates = message.contains(" date") || message.contains(" birth") || message.contains(" year");
+            EXPECT_TRUE(!ofDates || told.contains(message)) << qPrintable(message) << "\nnot among\n"
+                                                            << qPrintable(pageNotes);
+        }
     }
 
     QString DateOfBirth(int animal) const
@@ -190,6 +204,7 @@ TEST_F(TableDates, DatesOfAJapaneseEra_AreReadWithinTheEra_AndThoseOutsideItAreT
                                         u"yyyy-mm-dd, and were read as they are written, such as '明治45年7月29日' "
                                         u"(first on line 202)")}))
         << qPrintable(opened.messages.join('\n'));
+    ExpectThePageToldTheDates();
     for (int animal = 1; animal <= kAnimals; ++animal)
         ASSERT_EQ(DateOfBirth(animal), birth(animal).day.isValid() ? Described(birth(animal)) : "0.0.0") << animal;
 }
@@ -280,6 +295,7 @@ TEST_F(TableDates, DatesInFormsOfTheirOwn_AreReadAndTold_AsIsABirthAfterToday)
         EXPECT_EQ(dateFormat, "[[dd/]mm/]yyyy");
         const SBirth first = test.birth(test.firstAnimal);
         EXPECT_EQ(opened.messages, QStringList(CmnFill(test.message, first.text, first.day.toString("dd/MM/yyyy"))));
+        ExpectThePageToldTheDates();
         for (int animal = 1; animal <= kAnimals; ++animal)
             ASSERT_EQ(DateOfBirth(animal), Described(test.birth(animal))) << animal;
     }
@@ -307,6 +323,7 @@ TEST_F(TableDates, TheLeapDayOfAYearOfTheBuddhistEra_IsTakenBackWithTheColumn_An
                            "Column 6 (Date of Birth), 219 dates count their years in the Buddhist era, 543 years ahead "
                            "of the common era, and were taken back, such as '29/02/2563' as 29/02/2020 (first on "
                            "line 2)"}));
+    ExpectThePageToldTheDates();
     for (int animal = 1; animal <= kAnimals; ++animal)
         ASSERT_EQ(DateOfBirth(animal), animal == 120 ? "0.0.0" : Described(buddhist(animal))) << animal;
 
@@ -348,6 +365,7 @@ TEST_F(TableDates, DayMonthAndYearInColumnsOfTheirOwn_MakeOneBirth)
         EXPECT_EQ(opened.messages,
                   QStringList("Column 8 (Date of Birth), 220 years were read with the days and the months that their "
                               "rows write in the columns of days and months, such as '1991' (first on line 2)"));
+        ExpectThePageToldTheDates();
         for (int animal = 1; animal <= kAnimals; ++animal) {
             const QDate day = birth(animal);
             ASSERT_EQ(DateOfBirth(animal),

@@ -68,6 +68,7 @@ void CBioImportSettledDates::Add(const SBioImportRow& row)
         if (date.IsEmpty())
             continue;
         ++column.dates;
+        Tell(column, row, date);
         if (!BeyondNextYear(date))
             continue;
         ++column.beyondNextYear;
@@ -76,55 +77,82 @@ void CBioImportSettledDates::Add(const SBioImportRow& row)
     }
 }
 
-void CBioImportSettledDates::Settle(SBioImportRow& row)
+void CBioImportSettledDates::Tell(SColumn& column, const SBioImportRow& row, const CCmnDate& date)
 {
     static const int today = CCmnDate::Today().LastDay();
-    for (SColumn& column : m_columns) {
-        CCmnDate date = StoredDate(row, column.fieldId);
+    const bool leapDay = row.buddhistLeapDays.contains(column.position);
+    const auto tellAfterToday = [&](SBioImportToldDates& dates, const CCmnDate& kept) {
+        if (column.births && kept.FirstDay() > today)
+            dates.Add(row.lineNumber, CmnFill("'%1'", kept.ToText(m_format)));
+    };
+    if (!leapDay) {
+        tellAfterToday(column.afterToday, date);
+        NoteOrder(column.swappable, row.lineNumber, date);
+    }
+    if (!BeyondNextYear(date)) {
+        tellAfterToday(column.afterTodayTakenBack, date);
+        NoteOrder(column.swappableTakenBack, row.lineNumber, date);
+        return;
+    }
+    const CCmnDate taken = leapDay ? LeapDayTakenBack(date) : TakenBack(date);
+    if (leapDay)
+        column.leapDays = true;
+    else
+        NoteOrder(column.swappableTakenBack, row.lineNumber, taken);
+    const QString written = leapDay
+                                ? CmnFormatDatePattern(m_format, {29, 2, CmnDateYear(date)}, ECmnCalendar::Gregorian)
+                                : date.ToText(m_format);
+    column.takenBack.Add(row.lineNumber, CmnFill("'%1' as %2", written, taken.ToText(m_format)));
+    tellAfterToday(column.afterTodayTakenBack, taken);
+}
+
+void CBioImportSettledDates::Settle(SBioImportRow& row) const
+{
+    for (const SColumn& column : m_columns) {
+        const CCmnDate date = StoredDate(row, column.fieldId);
         if (date.IsEmpty())
             continue;
         const bool leapDay = row.buddhistLeapDays.contains(column.position);
         if (leapDay && !column.TakesBack()) {
             row.record->SetValue(column.fieldId, ECmnDataType::Date, {});
             row.unconvertedColumns << column.position;
-            continue;
-        }
-        if (column.TakesBack() && BeyondNextYear(date)) {
+        } else if (column.TakesBack() && BeyondNextYear(date)) {
             const CCmnDate taken = leapDay ? LeapDayTakenBack(date) : TakenBack(date);
-            const QString written =
-                leapDay ? CmnFormatDatePattern(m_format, {29, 2, CmnDateYear(date)}, ECmnCalendar::Gregorian)
-                        : date.ToText(m_format);
-            column.takenBack.Add(row.lineNumber, CmnFill("'%1' as %2", written, taken.ToText(m_format)));
             row.record->SetValue(column.fieldId, ECmnDataType::Date, QVariant::fromValue(taken));
-            date = taken;
         }
-        if (column.births && date.FirstDay() > today)
-            column.afterToday.Add(row.lineNumber, CmnFill("'%1'", date.ToText(m_format)));
-        NoteOrder(column, row.lineNumber, date);
     }
 }
 
-void CBioImportSettledDates::NoteOrder(SColumn& column, int line, const CCmnDate& date)
+void CBioImportSettledDates::NoteOrder(SBioImportToldDates& swappable, int line, const CCmnDate& date)
 {
     if (!m_orderSwappable || m_dayAfterTwelfth)
         return;
     const EBioImportDayOrder order = BioImportDayOrderOf(date);
     m_dayAfterTwelfth = order == EBioImportDayOrder::Shown;
     if (order == EBioImportDayOrder::Swappable)
-        column.swappable.Add(line, BioImportDateReadText(date.ToText(m_format), date));
+        swappable.Add(line, BioImportDateReadText(date.ToText(m_format), date));
 }
 
-QStringList CBioImportSettledDates::Messages(const std::function<QString(int)>& columnName) const
+bool CBioImportSettledDates::DayAfterTwelfth() const
+{
+    return m_dayAfterTwelfth ||
+           std::ranges::any_of(m_columns, [](const SColumn& column) { return column.leapDays && column.TakesBack(); });
+}
+
+QStringList CBioImportSettledDates::Messages(const std::function<QString(int)>& columnName, bool order) const
 {
     QStringList messages;
     for (const SColumn& column : m_columns) {
         const QString named = CmnFill("Column %1 (%2)", column.position + 1, columnName(column.position));
-        if (column.takenBack.count > 0)
+        const bool takesBack = column.TakesBack();
+        if (takesBack && column.takenBack.count > 0)
             messages << BioImportBuddhistYearsText(named, column.takenBack);
-        if (column.afterToday.count > 0)
-            messages << BioImportBirthsAfterTodayText(named, column.afterToday);
-        if (column.swappable.count > 0 && !m_dayAfterTwelfth)
-            messages << BioImportDateOrderUnshownText(named, CmnRemoveBrackets(m_format), column.swappable);
+        if (const SBioImportToldDates& after = takesBack ? column.afterTodayTakenBack : column.afterToday;
+            after.count > 0)
+            messages << BioImportBirthsAfterTodayText(named, after);
+        if (const SBioImportToldDates& swappable = takesBack ? column.swappableTakenBack : column.swappable;
+            order && swappable.count > 0 && !DayAfterTwelfth())
+            messages << BioImportDateOrderUnshownText(named, CmnRemoveBrackets(m_format), swappable);
     }
     return messages;
 }

@@ -22,6 +22,7 @@
 #include "tableimport/lines/skippedlines.h"
 #include "tableimport/lines/tablerecords.h"
 #include "tableimport/tell/contradictiontexts.h"
+#include "tableimport/tell/dateaccount.h"
 #include "tableimport/tell/datemessages.h"
 #include "tableimport/tell/importaccount.h"
 #include "tableimport/tell/importmessages.h"
@@ -159,7 +160,6 @@ private:
     /// Such as "Litter 2019:" above the rows of a litter, as the record gives them.
     void DropLoneLines();
     bool DropRowsWithDuplicateId();
-    void ReportDatesInOtherForms();
     /// Takes back the years of the Buddhist era, leaving out a leap day of that era where the column does not count it,
     /// and gives the messages that tell them and the births after today.
     QStringList SettleDates();
@@ -170,9 +170,6 @@ private:
     void ReportTooLongCells();
     void ReportUnconvertedCells();
     void ReportSexTicks();
-    /// Such as 令和元年4月30日, a day before Reiwa began.
-    void NoteDatesOutsideTheirEra(const SBioImportRow& row, const QStringList& cells);
-    void ReportDatesOutsideTheirEra();
     void ReportUndecodedLines();
     void ReportCommentLines(QChar comment);
     void ReportRepeatedHeaderLines();
@@ -257,16 +254,7 @@ private:
     std::pair<QString, QString> m_litterByIdsExample; ///< The first of those rows' ID, and that of its first row.
     /// The cells of the Sex column that name no sex, by the line of their row.
     std::unordered_map<int, QString> m_unconvertedSexWords;
-    /// The dates written otherwise than their columns' format, by column and form: how many, and the first.
-    struct SDatesInOtherForm
-    {
-        qsizetype count = 0;
-        int firstLine = 0;
-        QString first;
-    };
-    std::map<std::pair<int, EBioImportDateForm>, SDatesInOtherForm> m_datesInOtherForms;
-    /// The same of the dates of Japanese eras that fall outside them, by column, with why the first does.
-    std::map<int, std::pair<SDatesInOtherForm, QString>> m_datesOutsideTheirEra;
+    std::optional<CBioImportDateAccount> m_dateAccount; ///< Made with the row reader.
     /// The cells of the Sex column that say that the animal is neutered, by the line of their row.
     std::unordered_map<int, QString> m_neuteredWords;
     /// What the columns headed for a sex hold, as the Columns page read them.
@@ -307,10 +295,10 @@ QString CTableImporter::Run(CCmnTextFileReader& reader, const CCmnCSVFormat& for
     ReportSexTicks();
     if (m_fieldLooks)
         m_messages << BioImportFieldLookTexts(m_fieldLooks->Looks(m_cols), m_cols, m_header);
-    ReportDatesOutsideTheirEra();
+    m_messages << m_dateAccount->OutsideTheirEraMessages([this](int position) { return ColumnName(position); });
     if (const QString unknown = BioImportUnknownParentWordsText(m_parentLinker.Links()); !unknown.isEmpty())
         m_messages << unknown;
-    ReportDatesInOtherForms();
+    m_messages << m_dateAccount->OtherFormsMessages([this](int position) { return ColumnName(position); });
     m_messages << settledDates;
     ReportUndecodedLines();
     ReportCommentLines(format.comment);
@@ -329,6 +317,7 @@ bool CTableImporter::ReadRows(CCmnTextFileReader& reader, const CCmnCSVFormat& f
 {
     m_progress.StartPhase("Scanning file...", device.size() / kBytesPerStep + 1);
     const CBioImportRowReader rowReader(m_cols, m_fieldIds, format.databaseEscapes);
+    m_dateAccount.emplace(m_cols);
     CBioImportTableRecords records(format, reader, header,
                                    [this, &device] { return m_progress.Report(device.pos() / kBytesPerStep); });
     // A line of groups right above the header is read with its labels, and is no title, as the wizard read them.
@@ -369,12 +358,7 @@ void CTableImporter::ReadRow(const CBioImportRowReader& rowReader, int lineNumbe
     m_fieldLooks->Add(cells);
     QList<SBioImportDateInOtherForm> otherForms;
     m_rows.push_back(rowReader.Read(lineNumber, cells, otherForms));
-    for (const auto& [position, form] : std::as_const(otherForms)) {
-        SDatesInOtherForm& dates = m_datesInOtherForms[{position, form}];
-        if (dates.count++ == 0)
-            dates = {1, lineNumber, CmnCSVCellText(cells[position])};
-    }
-    NoteDatesOutsideTheirEra(m_rows.back(), cells);
+    m_dateAccount->Add(m_rows.back(), otherForms, cells);
     if (m_sexPosition >= 0 && m_rows.back().unconvertedColumns.contains(m_sexPosition))
         m_unconvertedSexWords[lineNumber] = CmnCSVCellText(cells[m_sexPosition]);
     if (m_rows.back().neutered)
@@ -639,46 +623,6 @@ void CTableImporter::ReportSexTicks()
     }
     if (rows > 0)
         m_messages << BioImportUnsexedByTicksText(m_cols, m_header, rows, firstLine);
-}
-
-void CTableImporter::NoteDatesOutsideTheirEra(const SBioImportRow& row, const QStringList& cells)
-{
-    for (const int position : row.unconvertedColumns) {
-        if (m_cols.columns[position].dataType != EBioImportColDataType::Date)
-            continue;
-        const QString cell = CmnCSVCellText(cells[position]);
-        if (const QString why = BioImportDateOutsideItsEra(cell); !why.isEmpty()) {
-            auto& [dates, firstWhy] = m_datesOutsideTheirEra[position];
-            if (dates.count++ == 0) {
-                dates = {1, row.lineNumber, cell};
-                firstWhy = why;
-            }
-        }
-    }
-}
-
-void CTableImporter::ReportDatesOutsideTheirEra()
-{
-    for (const auto& [position, outside] : m_datesOutsideTheirEra) {
-        const auto& [dates, why] = outside;
-        m_messages << CmnFill(dates.count == 1 ? "Column %1 (%2), 1 date falls outside the Japanese era that it counts "
-                                                 "in, and was left out: '%4' (line %5), as %6"
-                                               : "Column %1 (%2), %3 dates fall outside the Japanese eras that they "
-                                                 "count in, and were left out, such as '%4' (first on line %5), as %6",
-                              position + 1, ColumnName(position), CmnThousandsText64(dates.count), dates.first,
-                              dates.firstLine, why);
-    }
-}
-
-void CTableImporter::ReportDatesInOtherForms()
-{
-    const QString format = CmnRemoveBrackets(m_cols.dateformat);
-    for (const auto& [where, dates] : m_datesInOtherForms) {
-        const auto& [position, form] = where;
-        const auto [one, many] = BioImportDatesInFormTexts(form);
-        m_messages << CmnFill(dates.count == 1 ? one : many, position + 1, ColumnName(position),
-                              CmnThousandsText64(dates.count), format, dates.first, dates.firstLine);
-    }
 }
 
 QStringList CTableImporter::SettleDates()

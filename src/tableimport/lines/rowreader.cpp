@@ -57,12 +57,33 @@ CBioImportRowReader::CBioImportRowReader(const CBioImportCols& cols, const SBioI
 SBioImportRow CBioImportRowReader::Read(int lineNumber, const QStringList& cells,
                                         QList<SBioImportDateInOtherForm>& otherForms) const
 {
+    return ReadCells(lineNumber, cells, otherForms, false);
+}
+
+SBioImportRow CBioImportRowReader::ReadDates(int lineNumber, const QStringList& cells,
+                                             QList<SBioImportDateInOtherForm>& otherForms) const
+{
+    return ReadCells(lineNumber, cells, otherForms, true);
+}
+
+bool CBioImportRowReader::HoldsDates(int position) const
+{
+    const CBioImportCols::CElt& column = m_cols.columns[position];
+    return column.kind == DateOfBirth || column.kind == DateOfDeath ||
+           (column.kind == UserField && column.dataType == Date);
+}
+
+SBioImportRow CBioImportRowReader::ReadCells(int lineNumber, const QStringList& cells,
+                                             QList<SBioImportDateInOtherForm>& otherForms, bool datesAlone) const
+{
     SBioImportRow row;
     row.lineNumber = lineNumber;
     row.record = std::make_shared<CBioRegRecord>();
     if (m_fieldIds.lineNumber != 0)
         row.record->SetValue(m_fieldIds.lineNumber, ECmnDataType::Int32, lineNumber);
     for (int position = 0; position < std::min(cells.size(), m_cols.columns.size()); ++position) {
+        if (datesAlone && !HoldsDates(position))
+            continue;
         const QString text = CellText(cells[position]);
         if (text.isEmpty())
             continue;
@@ -80,6 +101,8 @@ SBioImportRow CBioImportRowReader::Read(int lineNumber, const QStringList& cells
     }
     if (ReadBirthFromParts(row, cells))
         otherForms.append({int(m_birthsPosition), EBioImportDateForm::WithParts});
+    if (datesAlone)
+        return row;
     ReadSexFromTicks(row, cells);
     ReadParentsByName(row, cells);
     return row;

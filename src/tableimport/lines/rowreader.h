@@ -106,8 +106,14 @@ public:
     SBioImportRow ReadMentions(int lineNumber, const QStringList& cells) const;
     /// The same of the row's own ID and its parents alone, without its record.
     SBioImportRow ReadIds(int lineNumber, const QStringList& cells) const;
+    /// As Read, but of the cells of dates alone: the row holds no IDs, sex, names or other fields.
+    SBioImportRow ReadDates(int lineNumber, const QStringList& cells,
+                            QList<SBioImportDateInOtherForm>& otherForms) const;
 
 private:
+    SBioImportRow ReadCells(int lineNumber, const QStringList& cells, QList<SBioImportDateInOtherForm>& otherForms,
+                            bool datesAlone) const;
+    bool HoldsDates(int position) const;
     /// Where the ID cell is empty, the cell of the parent's name, or of the user field marked so, names the parent.
     /// True where it does.
     bool ReadNameBesideEmptyId(SBioImportMention& mention, qsizetype idPosition, qsizetype namePosition,

@@ -26,6 +26,7 @@ QStringList BioImportDecisionNotes(const SBioImportDecision& decision)
     }
     if (decision.dateFormat)
         lines << decision.dateFormat->Note();
+    lines << decision.dateNotes;
     lines << BioImportFieldLookTexts(decision.fieldLooks, decision.cols, decision.headers);
     if (decision.parentLinks)
         lines << BioImportParentLinksNotes(*decision.parentLinks, decision.cols, decision.headers);

@@ -6,6 +6,6 @@
 struct SBioImportDecision;
 
 /// The lines that the Columns page shows above the columns on what automatic found in the table: that its reading was
-/// cancelled, what the surveys of the whole table chose, and the dates that the date format does not read. Empty
-/// lines are left out.
+/// cancelled, what the surveys of the whole table chose, the dates that the date format does not read, and those that
+/// the import reads in other forms, takes back, keeps after today or leaves out. Empty lines are left out.
 QStringList BioImportDecisionNotes(const SBioImportDecision& decision);

@@ -1,5 +1,6 @@
 #include "tableimport/decide/record/record.h"
 
+#include "tableimport/decide/record/datenotes.h"
 #include "tableimport/decide/survey/survey.h"
 #include "tableimport/lines/lonelines.h"
 #include "tableimport/lines/tablerecords.h"
@@ -116,6 +117,8 @@ private:
     /// For the columns chosen, where the whole table was read; where a reading of the rows that they need is cancelled,
     /// the record is not whole.
     void RecordSkippedLines();
+    /// From the last reading of the rows, or where the columns chosen read the dates otherwise, from another.
+    void RecordDateNotes();
     bool ReadRows(const CBioImportRowVisitor& visit) const;
 
     QStringList m_headers;
@@ -133,6 +136,7 @@ private:
     std::optional<CBioImportSexTickColumns> m_sexTicks; ///< Likewise.
     /// Of the same, for which row each parent cell names once the columns are chosen.
     std::optional<CBioImportParentLinksReading> m_linksReading;
+    std::optional<CBioImportDateNotes> m_dateNotes; ///< Likewise.
     SBioImportDecision m_record;
 };
 
@@ -166,6 +170,7 @@ CBioImportColsSurvey CBioImportDecider::Survey(const CBioImportCols& start, cons
     CBioImportFieldLooks& looks = m_fieldLooks.emplace(start, m_headers);
     CBioImportSexTickColumns& ticks = m_sexTicks.emplace(start, m_headers);
     m_linksReading.emplace();
+    CBioImportDateNotes& dates = m_dateNotes.emplace(start, m_dump);
     if (settleBy)
         surveyed.SettleBy(*settleBy);
     SBioImportTableSize& size = m_record.size;
@@ -175,6 +180,7 @@ CBioImportColsSurvey CBioImportDecider::Survey(const CBioImportCols& start, cons
         surveyed.Add(row, line);
         looks.Add(row);
         ticks.Add(row, line);
+        dates.Add(row, line);
         size.Add(row);
         if (m_linksReading)
             m_linksReading->Add(row, line);
@@ -230,6 +236,18 @@ void CBioImportDecider::Record(const CBioImportColsSurvey& chosen)
     record.lastRows = facts.LinesOfTotals();
     RecordSkippedLines();
     RecordHeadingsNotTaken();
+    RecordDateNotes();
+}
+
+void CBioImportDecider::RecordDateNotes()
+{
+    if (!m_dateNotes->ReadAs(m_record.cols)) {
+        if (!m_record.whole)
+            return; // no more is read of a table whose reading was cancelled
+        CBioImportDateNotes& dates = m_dateNotes.emplace(m_record.cols, m_dump);
+        m_record.whole = ReadRows([&dates](const QStringList& row, int line) { dates.Add(row, line); });
+    }
+    m_record.dateNotes = m_dateNotes->Notes();
 }
 
 void CBioImportDecider::RecordSkippedLines()

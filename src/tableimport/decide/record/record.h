@@ -101,6 +101,8 @@ struct SBioImportDecision
     qint64 loneShapedRows = 0;
     /// The lines that read as rows but hold no animal, for `cols`.
     SBioImportSkippedLines skipped;
+    /// What the import tells of the dates that it reads in other forms, takes back, keeps after today or leaves out.
+    QStringList dateNotes;
 };
 
 /// The lines that read as rows of the table but hold no animal, for the columns that the import reads: the record's

@@ -1,0 +1,65 @@
+#include "tableimport/decide/record/datenotes.h"
+
+namespace {
+
+bool IsUserDates(const CBioImportCols::CElt& column)
+{
+    return column.kind == EBioImportColKind::UserField && column.dataType == EBioImportColDataType::Date;
+}
+
+/// No field is made: a number of its own for each field of dates keeps their dates apart in the rows' records.
+SBioImportFieldIds FieldsOfDates(const CBioImportCols& cols)
+{
+    SBioImportFieldIds ids;
+    for (qsizetype position = 0; position < cols.columns.size(); ++position)
+        ids.byColumn << (IsUserDates(cols.columns[position]) ? int(position) + 1 : 0);
+    return ids;
+}
+
+bool SameDateColumn(const CBioImportCols::CElt& one, const CBioImportCols::CElt& other)
+{
+    const auto dates = [](const CBioImportCols::CElt& column) {
+        return column.kind == EBioImportColKind::DateOfBirth || column.kind == EBioImportColKind::DateOfDeath ||
+               IsUserDates(column);
+    };
+    return dates(one) == dates(other) && (!dates(one) || one.kind == other.kind);
+}
+
+} // namespace
+
+CBioImportDateNotes::CBioImportDateNotes(const CBioImportCols& cols, bool dump)
+    : m_cols(cols), m_fieldIds(FieldsOfDates(cols)),
+      m_reader(cols.Find(EBioImportColKind::AnimalId)
+                   ? std::optional<CBioImportRowReader>(std::in_place, cols, m_fieldIds, dump)
+                   : std::nullopt),
+      m_account(cols), m_settled(cols, m_fieldIds)
+{}
+
+void CBioImportDateNotes::Add(const QStringList& row, int line)
+{
+    if (!m_reader)
+        return;
+    QList<SBioImportDateInOtherForm> otherForms;
+    const SBioImportRow read = m_reader->ReadDates(line, row, otherForms);
+    m_account.Add(read, otherForms, row);
+    m_settled.Add(read);
+}
+
+bool CBioImportDateNotes::ReadAs(const CBioImportCols& cols) const
+{
+    return cols.dateformat == m_cols.dateformat && cols.columns.size() == m_cols.columns.size() &&
+           std::ranges::equal(cols.columns, m_cols.columns, SameDateColumn);
+}
+
+QStringList CBioImportDateNotes::Notes() const
+{
+    const auto name = [this](int position) { return ColumnName(position); };
+    return m_account.OutsideTheirEraMessages(name) + m_account.OtherFormsMessages(name) +
+           m_settled.Messages(name, false);
+}
+
+QString CBioImportDateNotes::ColumnName(int position) const
+{
+    const CBioImportCols::CElt& column = m_cols.columns[position];
+    return column.kind == EBioImportColKind::UserField ? column.label.trimmed() : BioImportColKindText(column.kind);
+}

@@ -1,0 +1,33 @@
+#pragma once
+// What the import will tell of the dates of a table, from its rows read as the import reads them.
+
+#include "tableimport/apply/importdates.h"
+#include "tableimport/tell/dateaccount.h"
+
+#include <optional>
+
+/// Reads the dates of each row with the import's own row reader and counts them in the import's own accounts, so that
+/// the Columns page tells before Finish what the messages tell after it: the dates read in other forms, those left
+/// out as outside their era, the years taken back from the Buddhist era and the births after today.
+class CBioImportDateNotes
+{
+public:
+    /// `dump` as the row reader takes it.
+    CBioImportDateNotes(const CBioImportCols& cols, bool dump);
+
+    void Add(const QStringList& row, int line);
+    /// The cols' dates are those that were read.
+    bool ReadAs(const CBioImportCols& cols) const;
+    /// In the order of the import's messages; the order of the day and the month is the date format's note.
+    QStringList Notes() const;
+
+private:
+    QString ColumnName(int position) const;
+
+    const CBioImportCols m_cols;
+    const SBioImportFieldIds m_fieldIds; ///< Of the columns of dates alone.
+    const std::optional<CBioImportRowReader>
+        m_reader; ///< None where the columns have no IDs, and no import reads them.
+    CBioImportDateAccount m_account;
+    CBioImportSettledDates m_settled;
+};
