@@ -16,20 +16,33 @@ SBioImportFieldIds FieldsOfDates(const CBioImportCols& cols)
     return ids;
 }
 
+bool HoldsDates(const CBioImportCols::CElt& column)
+{
+    return column.kind == EBioImportColKind::DateOfBirth || column.kind == EBioImportColKind::DateOfDeath ||
+           IsUserDates(column);
+}
+
+bool HoldsDates(const CBioImportCols& cols)
+{
+    return std::ranges::any_of(cols.columns, [](const CBioImportCols::CElt& column) { return HoldsDates(column); });
+}
+
 bool SameDateColumn(const CBioImportCols::CElt& one, const CBioImportCols::CElt& other)
 {
-    const auto dates = [](const CBioImportCols::CElt& column) {
-        return column.kind == EBioImportColKind::DateOfBirth || column.kind == EBioImportColKind::DateOfDeath ||
-               IsUserDates(column);
-    };
-    return dates(one) == dates(other) && (!dates(one) || one.kind == other.kind);
+    return HoldsDates(one) == HoldsDates(other) && (!HoldsDates(one) || one.kind == other.kind);
+}
+
+std::pair<qsizetype, qsizetype> BirthParts(const CBioImportCols& cols)
+{
+    const std::optional<SBioImportBirthParts> parts = BioImportBirthParts(cols);
+    return parts ? std::pair(parts->day, parts->month) : std::pair<qsizetype, qsizetype>(-1, -1);
 }
 
 } // namespace
 
 CBioImportDateNotes::CBioImportDateNotes(const CBioImportCols& cols, bool dump)
     : m_cols(cols), m_fieldIds(FieldsOfDates(cols)),
-      m_reader(cols.Find(EBioImportColKind::AnimalId)
+      m_reader(cols.Find(EBioImportColKind::AnimalId) && HoldsDates(cols)
                    ? std::optional<CBioImportRowReader>(std::in_place, cols, m_fieldIds, dump)
                    : std::nullopt),
       m_account(cols), m_settled(cols, m_fieldIds)
@@ -47,8 +60,11 @@ void CBioImportDateNotes::Add(const QStringList& row, int line)
 
 bool CBioImportDateNotes::ReadAs(const CBioImportCols& cols) const
 {
-    return cols.dateformat == m_cols.dateformat && cols.columns.size() == m_cols.columns.size() &&
-           std::ranges::equal(cols.columns, m_cols.columns, SameDateColumn);
+    const bool dates = HoldsDates(m_cols);
+    if (!dates && !HoldsDates(cols))
+        return true; // neither reads a date
+    return dates && cols.dateformat == m_cols.dateformat && cols.columns.size() == m_cols.columns.size() &&
+           std::ranges::equal(cols.columns, m_cols.columns, SameDateColumn) && BirthParts(cols) == BirthParts(m_cols);
 }
 
 QStringList CBioImportDateNotes::Notes() const

@@ -25,9 +25,8 @@ private:
     QString ColumnName(int position) const;
 
     const CBioImportCols m_cols;
-    const SBioImportFieldIds m_fieldIds; ///< Of the columns of dates alone.
-    const std::optional<CBioImportRowReader>
-        m_reader; ///< None where the columns have no IDs, and no import reads them.
+    const SBioImportFieldIds m_fieldIds;               ///< Of the columns of dates alone.
+    const std::optional<CBioImportRowReader> m_reader; ///< None without IDs, which no import reads, or dates.
     CBioImportDateAccount m_account;
     CBioImportSettledDates m_settled;
 };
