@@ -344,7 +344,9 @@ TEST_F(TableDates, DayMonthAndYearInColumnsOfTheirOwn_MakeOneBirth)
     // Some rows leave the day out, some write the month by its name; the last rows stand beyond the sample.
     const QStringList monthNames = {"Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
     const auto birth = [](int animal) { return QDate(1990 + animal % 30, 1 + animal % 12, 1 + animal % 28); };
-    for (const char* headings : {"Day,Month,Year", "Birth Day,Birth Month,Birth Year", "Jour,Mois,Année"}) {
+    // A date format's letters name the parts where their cells are days, months and years.
+    for (const char* headings : {"Day,Month,Year", "Birth Day,Birth Month,Birth Year", "Jour,Mois,Année", "DD,MM,YYYY",
+                                 "dd,mm,yyyy", "TT,MM,JJJJ", "Tag,Monat,Jahr", "JJ,MM,AAAA", "DD,MM,AAAA"}) {
         SCOPED_TRACE(headings);
         QByteArray table = CmnFill("ID,Name,Sire,Dam,Sex,%1,Notes\n", QString::fromUtf8(headings)).toUtf8();
         for (int animal = 1; animal <= kAnimals; ++animal) {
@@ -386,6 +388,38 @@ TEST_F(TableDates, DayMonthAndYearInColumnsOfTheirOwn_MakeOneBirth)
     EXPECT_EQ(DateOfBirth(3), "0.0.2005");
     EXPECT_NE(opened.document->Reg()->FieldLabelToID("Day Old Weight"), 0);
     EXPECT_NE(opened.document->Reg()->FieldLabelToID("Month of Weaning"), 0);
+}
+
+TEST_F(TableDates, ADateFormatsLettersWhoseCellsAreNoDaysOrMonths_StayFields_AndAreTold)
+{
+    // In German MM may be the dam's dam: a column of IDs under it, beside the years, stays a field.
+    QByteArray table = "Nr,Name,V,M,MV,MM,JJJJ,Notes\n";
+    for (int animal = 1; animal <= kAnimals; ++animal) {
+        const int sire = animal > 40 ? 2 * (animal / 4) - 1 : 0;
+        const auto id = [sire](int offset) { return sire ? QString::number(sire + offset) : QString(); };
+        table += CmnFill("%1,Hund %1,%2,%3,%4,%5,%6,Aus dem Zwinger vom Waldhaus im Schwarzwald\n", animal, id(0),
+                         id(1), id(-10), id(-9), 1990 + animal % 30)
+                     .toUtf8();
+    }
+    Import(table, "import-columns-date-letters-of-ids");
+    const CBioReg& reg = *opened.document->Reg();
+    for (const char* heading : {"MV", "MM", "JJJJ"})
+        EXPECT_NE(reg.FieldLabelToID(heading), 0) << heading;
+    const QString told = "'MM' and 'JJJJ' stay fields: their headings may name the months and the years of births, but "
+                         "their cells do not read as such side by side, so they give no births.";
+    EXPECT_TRUE(pageNotes.contains(told)) << qPrintable(pageNotes);
+    EXPECT_TRUE(opened.messages.contains(told)) << qPrintable(opened.messages.join('\n'));
+    // Days, months and years that do not stand side by side are no date either.
+    WriteFile(path, "ID,Sire,Dam,DD,Notes,MM,YYYY\n1,,,3,a,4,2001\n2,,,5,b,6,2002\n3,1,2,7,c,8,2005\n");
+    driver.Expect<QWizard>(Finish);
+    opened = OpenDocumentFile(path);
+    ASSERT_TRUE(opened.document) << qPrintable(opened.error);
+    EXPECT_EQ(DateOfBirth(3), "0.0.0");
+    EXPECT_NE(opened.document->Reg()->FieldLabelToID("DD"), 0);
+    EXPECT_TRUE(opened.messages.contains("'DD', 'MM' and 'YYYY' stay fields: their headings may name the days, the "
+                                         "months and the years of births, but their cells do not read as such side by "
+                                         "side, so they give no births."))
+        << qPrintable(opened.messages.join('\n'));
 }
 
 TEST_F(TableDates, DatesThatNoDayAfterThe12thOrders_AreReadInTheFormatShown_AndTold)

@@ -27,6 +27,7 @@
 #include "tableimport/tell/importaccount.h"
 #include "tableimport/tell/importmessages.h"
 #include "tableimport/tell/parentlinktexts.h"
+#include "tableimport/words/birthparts.h"
 #include "tableimport/words/headerwords.h"
 #include "widgets/messages/progressdialog.h"
 
@@ -295,6 +296,8 @@ QString CTableImporter::Run(CCmnTextFileReader& reader, const CCmnCSVFormat& for
     ReportSexTicks();
     if (m_fieldLooks)
         m_messages << BioImportFieldLookTexts(m_fieldLooks->Looks(m_cols), m_cols, m_header);
+    if (const QString parts = BioImportBirthPartsNotTakenNote(m_cols, m_header); !parts.isEmpty())
+        m_messages << parts;
     m_messages << m_dateAccount->OutsideTheirEraMessages([this](int position) { return ColumnName(position); });
     if (const QString unknown = BioImportUnknownParentWordsText(m_parentLinker.Links()); !unknown.isEmpty())
         m_messages << unknown;

@@ -2,7 +2,6 @@
 #include "foundation/textfiles/csvcell.h"
 
 #include "breeding/terminology.h"
-#include "foundation/dates/monthnames.h"
 #include "foundation/streams/datastream.h"
 #include "tableimport/decide/linking/parentnamecolumns.h"
 #include "tableimport/decide/survey/idcells.h"
@@ -266,16 +265,15 @@ bool CBioImportRowReader::StoreInputId(SBioImportRow& row) const
 
 bool CBioImportRowReader::ReadBirthFromParts(SBioImportRow& row, const QStringList& cells) const
 {
-    constexpr qsizetype kYearDigits = 4;
     if (!m_birthParts)
         return false;
-    const QString year = CellText(cells.value(m_birthsPosition));
-    if (year.size() != kYearDigits || !std::ranges::all_of(year, [](QChar c) { return c.isDigit(); }))
+    const int year = PartNumber(cells, m_birthsPosition, EBioImportConcept::Year);
+    if (year <= 0)
         return false;
-    const int month = PartNumber(cells, m_birthParts->month, true);
-    const int day = PartNumber(cells, m_birthParts->day, false);
+    const int month = PartNumber(cells, m_birthParts->month, EBioImportConcept::Month);
+    const int day = PartNumber(cells, m_birthParts->day, EBioImportConcept::Day);
     const CCmnDate date =
-        month > 0 && day >= 0 ? CmnDateFromCalendarDate(ECmnCalendar::Gregorian, day, month, year.toInt()) : CCmnDate();
+        month > 0 && day >= 0 ? CmnDateFromCalendarDate(ECmnCalendar::Gregorian, day, month, year) : CCmnDate();
     // The year alone is kept where the other cells do not give its day or month.
     if (month < 0)
         row.unconvertedColumns << int(m_birthParts->month);
@@ -287,21 +285,9 @@ bool CBioImportRowReader::ReadBirthFromParts(SBioImportRow& row, const QStringLi
     return true;
 }
 
-int CBioImportRowReader::PartNumber(const QStringList& cells, qsizetype position, bool month) const
+int CBioImportRowReader::PartNumber(const QStringList& cells, qsizetype position, EBioImportConcept part) const
 {
-    constexpr int kMonths = 12;
-    constexpr int kDays = 31;
-    if (position < 0)
-        return 0;
-    const QString text = CellText(cells.value(position));
-    if (text.isEmpty())
-        return 0;
-    bool converts = false;
-    const int number = text.toInt(&converts);
-    if (converts)
-        return number >= 1 && number <= (month ? kMonths : kDays) ? number : -1;
-    const int named = month ? CmnGregorianMonthFromName(text.toUpper(), false, false) : 0;
-    return named > 0 ? named : -1;
+    return position < 0 ? 0 : BioImportBirthPartNumber(CellText(cells.value(position)), part);
 }
 
 std::optional<CBioImportId> CBioImportRowReader::IdFromText(const QString& text) const

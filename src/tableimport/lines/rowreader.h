@@ -135,8 +135,8 @@ private:
     bool ReadBirthFromParts(SBioImportRow& row, const QStringList& cells) const;
     /// Where the columns of ticks give the sexes, that of a row ticked for one alone.
     void ReadSexFromTicks(SBioImportRow& row, const QStringList& cells) const;
-    /// The number of a day or a month, or the month that a name gives; 0 for an empty cell, -1 for another.
-    int PartNumber(const QStringList& cells, qsizetype position, bool month) const;
+    /// The number of a day, a month or a year, or the month that a name gives; 0 for an empty cell, -1 for another.
+    int PartNumber(const QStringList& cells, qsizetype position, EBioImportConcept part) const;
     QString Written(const QString& text) const;
 
     std::optional<CBioImportId> IdFromText(const QString& text) const;

@@ -16,6 +16,7 @@ QStringList BioImportDecisionNotes(const SBioImportDecision& decision)
         lines << BioImportSurveyNote(survey);
     lines << BioImportParentNamesNote(decision.cols, decision.headers);
     lines << BioImportBirthPartsNote(decision.cols, decision.headers);
+    lines << BioImportBirthPartsNotTakenNote(decision.cols, decision.headers);
     lines << BioImportBirthsByTheirDatesText(decision.cols, decision.headers);
     lines << BioImportSexTicksText(decision.cols, decision.headers);
     if (decision.loneSexTicks)

@@ -1,6 +1,7 @@
 #include "tableimport/words/birthparts.h"
 #include "foundation/textfiles/csvcell.h"
 
+#include "foundation/dates/monthnames.h"
 #include "foundation/text/fill.h"
 #include "tableimport/words/vocabulary.h"
 
@@ -20,23 +21,81 @@ bool NamesThePart(const QString& heading, EBioImportConcept part)
     return classified->Holds(part) && std::ranges::all_of(classified->Words(), isPartOrBirth);
 }
 
-qsizetype FirstNaming(const QStringList& headings, EBioImportConcept part)
+/// The first heading that names the part, or that names it where the cells show it and they do; with whether that
+/// heading is of the latter.
+std::pair<qsizetype, bool> FirstNaming(const QStringList& headings, EBioImportConcept part,
+                                       const FBioImportCellsOfPart& cellsShow)
 {
     for (qsizetype i = 0; i < headings.size(); ++i) {
-        if (NamesThePart(CmnCSVCellText(headings[i]), part))
-            return i;
+        const QString heading = CmnCSVCellText(headings[i]);
+        if (NamesThePart(heading, part))
+            return {i, false};
+        if (BioImportHeadingOf(heading)->NamesWhereCellsShow(part) && (!cellsShow || cellsShow(i, part)))
+            return {i, true};
     }
-    return -1;
+    return {-1, false};
+}
+
+/// The positions of the years, the months and maybe the days make a run of neighbouring columns.
+bool SideBySide(qsizetype years, const SBioImportBirthParts& parts)
+{
+    QList<qsizetype> positions{years, parts.month};
+    if (parts.day >= 0)
+        positions << parts.day;
+    const auto [first, last] = std::ranges::minmax(positions);
+    return last - first + 1 == positions.size();
 }
 
 } // namespace
 
-std::optional<SBioImportBirthParts> BioImportBirthPartHeadings(const QStringList& headings, qsizetype years)
+std::optional<SBioImportBirthParts> BioImportBirthPartHeadings(const QStringList& headings, qsizetype years,
+                                                               const FBioImportCellsOfPart& cellsShow)
 {
-    if (years < 0 || years >= headings.size() || !BioImportHeadingOf(CmnCSVCellText(headings[years]))->Holds(Year))
+    if (years < 0 || years >= headings.size())
         return std::nullopt;
-    const SBioImportBirthParts parts{FirstNaming(headings, Day), FirstNaming(headings, Month)};
-    return parts.month >= 0 ? std::optional(parts) : std::nullopt;
+    const auto yearsHeading = BioImportHeadingOf(CmnCSVCellText(headings[years]));
+    const bool yearsShown = !yearsHeading->Holds(Year);
+    if (yearsShown && !(yearsHeading->NamesWhereCellsShow(Year) && (!cellsShow || cellsShow(years, Year))))
+        return std::nullopt;
+    const auto [day, dayShown] = FirstNaming(headings, Day, cellsShow);
+    const auto [month, monthShown] = FirstNaming(headings, Month, cellsShow);
+    const SBioImportBirthParts parts{day, month};
+    if (parts.month < 0 || ((yearsShown || dayShown || monthShown) && !SideBySide(years, parts)))
+        return std::nullopt;
+    return parts;
+}
+
+int BioImportBirthPartNumber(const QString& text, EBioImportConcept part)
+{
+    constexpr qsizetype kYearDigits = 4;
+    constexpr int kMonths = 12;
+    constexpr int kDays = 31;
+    if (text.isEmpty())
+        return 0;
+    bool converts = false;
+    const int number = text.toInt(&converts);
+    if (part == Year)
+        return converts && text.size() == kYearDigits && std::ranges::all_of(text, [](QChar c) { return c.isDigit(); })
+                   ? number
+                   : -1;
+    if (converts)
+        return number >= 1 && number <= (part == Month ? kMonths : kDays) ? number : -1;
+    const int named = part == Month ? CmnGregorianMonthFromName(text.toUpper(), false, false) : 0;
+    return named > 0 ? named : -1;
+}
+
+bool BioImportCellsAreOfPart(const QList<QStringList>& rows, qsizetype position, EBioImportConcept part)
+{
+    // One cell in twenty may be a slip, which the import then tells as not converted.
+    constexpr qsizetype kCellsPerSlip = 20;
+    qsizetype filled = 0;
+    qsizetype others = 0;
+    for (const QStringList& row : rows) {
+        const int number = BioImportBirthPartNumber(CmnCSVCellText(row.value(position)).trimmed(), part);
+        filled += number != 0 ? 1 : 0;
+        others += number < 0 ? 1 : 0;
+    }
+    return filled > others && others * kCellsPerSlip <= filled;
 }
 
 std::optional<SBioImportBirthParts> BioImportBirthParts(const CBioImportCols& cols)
@@ -62,4 +121,32 @@ QString BioImportBirthPartsNote(const CBioImportCols& cols, const QStringList& h
     return CmnFill("The columns %1 and %2 give the days and the months of the births whose years %3 gives, and are "
                    "read with it.",
                    BioImportQuotedColumnName(headers, parts->day), month, years);
+}
+
+QString BioImportBirthPartsNotTakenNote(const CBioImportCols& cols, const QStringList& headers)
+{
+    if (cols.Find(EBioImportColKind::DateOfBirth))
+        return {};
+    QStringList labels;
+    qsizetype years = -1;
+    for (const CBioImportCols::CElt& column : cols.columns) {
+        const bool field = column.kind == EBioImportColKind::UserField;
+        if (field && years < 0 && BioImportHeadingOf(column.label)->NamesWhereCellsShow(Year))
+            years = labels.size();
+        labels << (field ? column.label : QString());
+    }
+    // Told also where they do not stand side by side.
+    const qsizetype month = FirstNaming(labels, Month, nullptr).first;
+    if (years < 0 || month < 0)
+        return {};
+    const qsizetype day = FirstNaming(labels, Day, nullptr).first;
+    QStringList named;
+    for (const qsizetype position : {day, month, years}) {
+        if (position >= 0)
+            named << BioImportQuotedColumnName(headers, position);
+    }
+    return CmnFill("%1 stay fields: their headings may name %2 of births, but their cells do not read as such side by "
+                   "side, so they give no births.",
+                   BioImportListed(named),
+                   day >= 0 ? "the days, the months and the years" : "the months and the years");
 }

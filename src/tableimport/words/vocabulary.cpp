@@ -87,7 +87,7 @@ struct SEntry
 /// Of a word's match, whether it counts among a heading's words.
 bool MatchesAsWord(EBioImportMatch match)
 {
-    return match != Heading && match != Letter;
+    return match != Heading && match != Letter && match != Shown;
 }
 
 /// A word of the parents, of which English writes the plural with a final S.
@@ -331,7 +331,7 @@ quint32 MeaningsInside(const CIndex& index, const QString& form, quint32 kept)
     quint32 meanings = 0;
     if (const QList<SEntry>* entries = index.Of(form)) {
         for (const SEntry& entry : *entries)
-            meanings |= entry.match == Letter ? 0 : Bit(entry.meaning) & kept;
+            meanings |= entry.match == Letter || entry.match == Shown ? 0 : Bit(entry.meaning) & kept;
     }
     return meanings;
 }
@@ -427,7 +427,7 @@ CBioImportHeading::CBioImportHeading(QStringView heading)
     for (const CIndex* index : indexes) {
         if (const QList<SEntry>* entries = index->Of(m_folded)) {
             for (const SEntry& entry : *entries) {
-                m_is |= Bit(entry.meaning);
+                (entry.match == Shown ? m_shown : m_is) |= Bit(entry.meaning);
                 m_letter |= entry.match == Letter ? Bit(entry.meaning) : 0;
             }
         }
@@ -466,6 +466,11 @@ bool CBioImportHeading::Is(EBioImportConcept meaning) const
 bool CBioImportHeading::Holds(EBioImportConcept meaning) const
 {
     return m_holds & Bit(meaning);
+}
+
+bool CBioImportHeading::NamesWhereCellsShow(EBioImportConcept meaning) const
+{
+    return m_shown & Bit(meaning);
 }
 
 bool CBioImportHeading::NamesSomething() const

@@ -57,6 +57,9 @@ enum class EBioImportMatch : quint8 {
     Plural,  ///< A word, also with a final S.
     Prefix,  ///< A word that begins with it, where a language writes a compound without a word of its own there.
     Letter,  ///< A single letter, only as the heading as a whole.
+    /// The heading as a whole, which names the meaning only where the column's cells show it: a date format's letters
+    /// (DD, MM, YYYY), or a word that means another thing too (Tag).
+    Shown,
 };
 
 /// One row of the vocabulary.
@@ -90,6 +93,8 @@ public:
     bool Is(EBioImportConcept meaning) const;
     /// One of its words, or a phrase of them, is one of the meaning's forms, as a word or a prefix matches.
     bool Holds(EBioImportConcept meaning) const;
+    /// The heading as a whole is one of the meaning's forms that name it only where the column's cells show it.
+    bool NamesWhereCellsShow(EBioImportConcept meaning) const;
     /// It is or holds some meaning, beside the small words of a name.
     bool NamesSomething() const;
     const QStringList& Words() const { return m_words; }
@@ -134,6 +139,7 @@ private:
     quint32 m_is = 0;
     quint32 m_holds = 0;
     quint32 m_letter = 0;          ///< The heading is one of the meaning's letters.
+    quint32 m_shown = 0;           ///< The heading names the meaning where its cells show it.
     bool m_parentsLetters = false; ///< The heading is two letters of parents.
     /// Of each word, the meanings of each of its parts: one part where the word is no word made of words.
     QList<QList<quint32>> m_wordParts;

@@ -634,6 +634,16 @@ void DecideBirthsUnderADate(CBioImportColsDeciding& cols, const SSample& sample)
     }
 }
 
+/// Of the open columns, whose headings name a day, a month or a year only where the cells show it ("DD", "MM"), the
+/// cells of the sample.
+FBioImportCellsOfPart CellsOfPartIn(const CBioImportColsDeciding& cols, const SSample& sample)
+{
+    return [&cols, &sample](qsizetype position, EBioImportConcept part) {
+        return position < cols.Size() && (cols.IsOpen(position) || cols.Kind(position) == DateOfBirth) &&
+               BioImportCellsAreOfPart(sample.rows, position, part);
+    };
+}
+
 /// The column of the births, or else, where none gives them, the first open column that the word for a year heads
 /// alone ("Année" beside "Jour" and "Mois"), which gives them with the days and the months.
 qsizetype YearsOfTheBirths(CBioImportColsDeciding& cols, const SSample& sample)
@@ -644,8 +654,11 @@ qsizetype YearsOfTheBirths(CBioImportColsDeciding& cols, const SSample& sample)
     }
     for (qsizetype i = 0; i < cols.Size(); ++i) {
         const QString label = HeadingAt(sample, i);
-        if (cols.IsOpen(i) && BioImportHeadingOf(label)->Is(EBioImportConcept::Year) &&
-            BioImportBirthPartHeadings(sample.headers, i)) {
+        const auto heading = BioImportHeadingOf(label);
+        const bool namesYears =
+            heading->Is(EBioImportConcept::Year) || heading->NamesWhereCellsShow(EBioImportConcept::Year);
+        if (cols.IsOpen(i) && namesYears &&
+            BioImportBirthPartHeadings(sample.headers, i, CellsOfPartIn(cols, sample))) {
             cols.Decide(i, DateOfBirth, label, EBioImportColRule::PartOfTheBirths);
             return i;
         }
@@ -657,8 +670,9 @@ qsizetype YearsOfTheBirths(CBioImportColsDeciding& cols, const SSample& sample)
 /// them into the dates of birth.
 void DecideDaysAndMonthsOfTheBirths(CBioImportColsDeciding& cols, const SSample& sample)
 {
+    const qsizetype years = YearsOfTheBirths(cols, sample);
     const std::optional<SBioImportBirthParts> parts =
-        BioImportBirthPartHeadings(sample.headers, YearsOfTheBirths(cols, sample));
+        BioImportBirthPartHeadings(sample.headers, years, CellsOfPartIn(cols, sample));
     if (!parts)
         return;
     for (const qsizetype part : {parts->day, parts->month}) {
