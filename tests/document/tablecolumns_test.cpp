@@ -308,6 +308,25 @@ TEST_F(TableColumns, CommentLines_AreCounted_NamingTheFirst)
         << qPrintable(opened.messages.join('\n'));
 }
 
+TEST_F(TableColumns, ACommentLineThatOtherRowsNameAsAParent_IsAnAnimalsRow)
+{
+    // Beyond the sample, "#901" is an ID that a row names as its sire, and "#902" one that no row names; the note above
+    // the rows is a comment as ever.
+    const QByteArray table = "# exported 2024-01-01\n" + Founders(",", "K") +
+                             "#901,Hashy,K1,K2,M\n#902,Hashier,K1,K2,M\nK903,Pup,#901,K2,F\n";
+    Import(table);
+    const QStringList pedigree = Pedigree();
+    EXPECT_EQ(pedigree.size(), kFounders + 2) << qPrintable(pedigree.join('\n'));
+    EXPECT_TRUE(pedigree.contains("Hashy < Founder 1 x Founder 2")) << qPrintable(pedigree.join('\n'));
+    EXPECT_TRUE(pedigree.contains("Pup < Hashy x Founder 2")) << qPrintable(pedigree.join('\n'));
+    const int hashy = kFounders + 3;
+    EXPECT_TRUE(opened.messages.contains(
+        CmnFill("Line %1 begins with \"#\", but other rows name it as a parent, so it was read as a row.", hashy)))
+        << qPrintable(opened.messages.join('\n'));
+    EXPECT_TRUE(opened.messages.contains("2 lines begin with \"#\" and were skipped as comments (first on line 1)."))
+        << qPrintable(opened.messages.join('\n'));
+}
+
 TEST_F(TableColumns, AnimalNamedFromItsId_TakesTheSpellingOfItsOwnRow)
 {
     QByteArray table = "Name,Sire,Dam\n";

@@ -168,6 +168,8 @@ struct SRow
     bool headerBefore = false; ///< The header line again.
     int emptyLinesBefore = 0;  ///< Lines of empty cells.
     bool comment = false;
+    /// Its ID begins with the comment character, and another row names it as a parent: it is an animal's row.
+    bool commentNamed = false;
     int repeats = 0; ///< The earlier row whose ID it repeats, which the import keeps in its place; 0 for none.
     bool deleted = false;
     bool absent = false;    ///< Named as a parent, but without a row of the table.
@@ -454,7 +456,7 @@ void CommentRow(CRows& rows, int s, const SCorpusLayout&)
     hashy.id = QString("#%1").arg(s + 6);
     hashy.name = "Hashy";
     hashy.sex = 'M';
-    hashy.comment = true;
+    hashy.commentNamed = true;
     rows[s + 16].sire = s + 6;
     hashy.hard = rows[s + 16].hard = true;
 }
@@ -1135,12 +1137,16 @@ void DescribeParentsWithoutRows(const CRows& rows, const std::map<int, int>& lin
             }
         }
     }
+    // The Columns page reads no comment line, and counts a parent that only a comment line holds as in no row.
+    bool namedComment = false;
+    for (int row = 1; row <= rows.Count(); ++row)
+        namedComment = namedComment || rows[row].commentNamed;
     if (!withoutRows.isEmpty())
         table.messages << QString("^%1 of the %2 parents\\b.*\\bin no row\\b.*\\bline %3\\)")
                               .arg(withoutRows.size())
                               .arg(parents.size())
                               .arg(firstLine);
-    else // nor does the Columns page count any
+    else if (!namedComment) // nor does the Columns page count any
         table.pageNotes << "^(?![\\s\\S]*\\bparents\\b.*\\bin no row\\b)";
 }
 
@@ -1183,6 +1189,7 @@ void DescribeMessages(const SCorpusLayout& layout, const CRows& rows, const std:
                       SCorpusTable& table)
 {
     QList<int> commentLines;
+    QList<int> namedCommentLines;
     QList<int> unreadableDateLines;
     QList<int> outsideTheirEraLines; ///< Of dates of Japanese eras that fall outside them.
     QList<int> otherFormLines;
@@ -1194,6 +1201,8 @@ void DescribeMessages(const SCorpusLayout& layout, const CRows& rows, const std:
     for (const auto& [row, line] : lineOfRow) {
         if (rows[row].comment)
             commentLines << line;
+        if (rows[row].commentNamed)
+            namedCommentLines << line;
         if (!rows[row].bornCell.isEmpty())
             unreadableDateLines << line;
         if (rows[row].bornCell.contains(u'元'))
@@ -1236,6 +1245,10 @@ void DescribeMessages(const SCorpusLayout& layout, const CRows& rows, const std:
         table.pageNotes << QString("\\b%1 of the \\d+ parents\\b.*\\bin no row\\b").arg(absentParents.size());
     if (!commentLines.isEmpty())
         table.messages << QString("(?i)\\bline %1\\b").arg(commentLines.first());
+    if (!namedCommentLines.isEmpty())
+        table.messages << QString("^Line %1 begins with \"#\", but other rows name it as a parent, so it was read as a "
+                                  "row\\.$")
+                              .arg(namedCommentLines.first());
     if (!repeatedHeaderLines.isEmpty())
         table.messages << QString("(?i)\\bheader\\b.*\\bline %1\\b").arg(repeatedHeaderLines.first());
     // The Columns page leaves out no date that the import keeps.

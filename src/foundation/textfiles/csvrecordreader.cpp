@@ -325,7 +325,8 @@ QStringList CCmnCSVRecordReader::ReadRawRecord()
     TakeLine();
     m_recordLine = m_linesTaken;
     m_namedTheSeparator = m_linesTaken == 1 && CmnCSVNamedSeparator(m_line) == m_format.separator;
-    if (m_format.IsComment(m_line) || m_namedTheSeparator)
+    m_comment = m_format.IsComment(m_line) && !m_namedTheSeparator ? m_line : QString();
+    if (!m_comment.isEmpty() || m_namedTheSeparator)
         return {};
     if (m_format.databaseEscapes)
         JoinEscapedLineEnds();

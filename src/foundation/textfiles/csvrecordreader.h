@@ -38,6 +38,8 @@ public:
     /// The same with quotes, escapes and blanks left as they stand in the text.
     QStringList ReadRawRecord();
 
+    /// The comment line that the record last read was, as it stands; empty for another record.
+    const QString& Comment() const { return m_comment; }
     /// The line, counted from 1, on which the record last read began.
     int LineNumber() const { return m_recordLine; }
     /// The record last read was the first line, and named the format's separator.
@@ -70,6 +72,7 @@ private:
     CCmnTextFileReader* m_lineReader = nullptr; ///< where there is one, told of a record that is too long
     CCmnLineQueue m_linesAhead;
     QString m_line;
+    QString m_comment;
     std::optional<QString> m_restOfLine; ///< after a CR that ended a row, read before the lines ahead
     qsizetype m_rowCells = 0;            ///< of the first record of more than one cell
     qsizetype m_position = 0;            ///< where the next field starts; past the end when the record is complete

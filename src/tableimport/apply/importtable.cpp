@@ -76,6 +76,19 @@ void AppendCountedLines(QStringList& messages, const QList<int>& lines, const QS
         messages << CountedLinesMessage(lines, one, many, {});
 }
 
+/// A comment line as a row, as "#3,Hashy,1,2,M" may be one: its cells, where it fills as many cells as the table has
+/// columns, more than one of them filled; none otherwise. Only a row that names it as a parent keeps it an animal.
+QStringList CommentedRow(CCmnCSVFormat format, const QString& comment, qsizetype columns)
+{
+    if (comment.isEmpty() || format.databaseEscapes)
+        return {};
+    format.comment = QChar();
+    const QStringList cells = CmnCSVSplitLine(format, comment);
+    const auto filled =
+        std::ranges::count_if(cells, [](const QString& cell) { return !CmnCSVTrimmed(cell).isEmpty(); });
+    return cells.size() == columns && filled > 1 ? cells : QStringList();
+}
+
 /// Keeps a progress window, which may be null, up to date.
 class CProgress
 {
@@ -159,6 +172,18 @@ private:
     QString IdText(const SBioImportRow& row) const;
     void ReportLitters(qsizetype litter);
     /// Such as "Litter 2019:" above the rows of a litter, as the record gives them.
+    /// The animals that the rows name as parents: by their IDs, and by their names in upper case where a row gives a
+    /// parent by its name alone.
+    struct SNamedParents
+    {
+        CBioImportIdSet ids;
+        std::unordered_set<QString> names;
+    };
+    SNamedParents NamedParents() const;
+    /// A comment line that another row names as a parent holds that animal; the others were comments.
+    void DropCommentRows(QChar comment);
+    /// Drops the rows of the lines, which hold no animal.
+    void DropLines(const std::unordered_set<int>& dropped);
     void DropLoneLines();
     bool DropRowsWithDuplicateId();
     /// Takes back the years of the Buddhist era, leaving out a leap day of that era where the column does not count it,
@@ -228,6 +253,7 @@ private:
     TBioImportRowBlocks<SBioImportRow> m_rows;
     QList<int> m_undecodedLines;
     QList<int> m_commentLines;
+    std::unordered_set<int> m_commentRows; ///< The comment lines read as rows, until no other row names them.
     QList<int> m_repeatedHeaderLines;
     QList<int> m_titleLines;
     SBioImportGroupLine m_groupLine; ///< Read with the labels below it.
@@ -280,6 +306,7 @@ QString CTableImporter::Run(CCmnTextFileReader& reader, const CCmnCSVFormat& for
     ReportBlocks();
     ReportTotalsLines();
     ReportEmptyLines();
+    DropCommentRows(format.comment);
     DropLoneLines();
     DropRowsWithoutId();
     FillLitters();
@@ -346,8 +373,14 @@ bool CTableImporter::ReadRows(CCmnTextFileReader& reader, const CCmnCSVFormat& f
                 ReadRow(rowReader, line, cells);
             break;
         }
-        if (cells.isEmpty() && !records.NamedTheSeparator())
+        if (cells.isEmpty() && !records.NamedTheSeparator()) {
             m_commentLines << line;
+            if (const QStringList row = CommentedRow(format, records.Comment(), m_cols.columns.size());
+                !row.isEmpty()) {
+                m_commentRows.insert(line);
+                ReadRow(rowReader, line, row);
+            }
+        }
         if (std::ranges::any_of(cells, [&reader](const QString& cell) { return reader.UnreadBytes().In(cell); }))
             m_undecodedLines << line;
     }
@@ -375,6 +408,52 @@ void CTableImporter::ReadRow(const CBioImportRowReader& rowReader, int lineNumbe
         m_linesWithCellsBeyondTheColumns << lineNumber;
 }
 
+CTableImporter::SNamedParents CTableImporter::NamedParents() const
+{
+    SNamedParents named;
+    for (const SBioImportRow& row : m_rows) {
+        for (const EBioSex side : kSides) {
+            if (row.ParentByName(side))
+                named.names.insert(row.Parent(side).name.toUpper());
+            else if (const auto& id = row.Parent(side).id)
+                named.ids.insert(*id);
+        }
+    }
+    return named;
+}
+
+void CTableImporter::DropCommentRows(QChar comment)
+{
+    if (m_commentRows.empty())
+        return;
+    const SNamedParents named = NamedParents();
+    QList<int> kept;
+    for (const SBioImportRow& row : m_rows) {
+        const bool isNamed = (row.animal.id && named.ids.contains(*row.animal.id)) ||
+                             (!row.animal.name.isEmpty() && named.names.contains(row.animal.name.toUpper()));
+        if (m_commentRows.contains(row.lineNumber) && isNamed)
+            kept << row.lineNumber;
+    }
+    for (const int line : std::as_const(kept))
+        m_commentRows.erase(line);
+    m_commentLines.removeIf([&kept](int line) { return kept.contains(line); });
+    DropLines(m_commentRows);
+    if (!kept.isEmpty()) {
+        m_messages << CountedLinesMessage(kept,
+                                          "Line %2 begins with \"%3\", but other rows name it as a parent, so it was "
+                                          "read as a row.",
+                                          "%1 lines begin with \"%3\", but other rows name them as parents, so they "
+                                          "were read as rows (first on line %2).",
+                                          comment);
+    }
+}
+
+void CTableImporter::DropLines(const std::unordered_set<int>& dropped)
+{
+    m_rows.EraseIf([&dropped](const SBioImportRow& row) { return dropped.contains(row.lineNumber); });
+    m_linesWithCellsBeyondTheColumns.removeIf([&dropped](int line) { return dropped.contains(line); });
+}
+
 void CTableImporter::DropLoneLines()
 {
     const QList<SBioImportLoneLine>& lines = m_skipped.lone;
@@ -384,8 +463,7 @@ void CTableImporter::DropLoneLines()
     std::unordered_set<int> dropped;
     for (const SBioImportLoneLine& lone : lines)
         dropped.insert(lone.line);
-    m_rows.EraseIf([&dropped](const SBioImportRow& row) { return dropped.contains(row.lineNumber); });
-    m_linesWithCellsBeyondTheColumns.removeIf([&dropped](int line) { return dropped.contains(line); });
+    DropLines(dropped);
 }
 
 namespace {

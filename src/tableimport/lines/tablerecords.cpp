@@ -541,6 +541,7 @@ CBioImportTableRecords::SRecord CBioImportTableRecords::Next()
     BioImportSpellCells(m_format, record.cells);
     record.line = m_records.LineNumber();
     record.namedTheSeparator = m_records.NamedTheSeparator();
+    record.comment = m_records.Comment();
     record.title = m_headerAhead && std::ranges::binary_search(m_titleLines, record.line);
     if (m_goOn && m_questions.Due(m_records.CharactersRead()))
         m_cancelled = !m_goOn();
@@ -552,7 +553,8 @@ void CBioImportTableRecords::Hold(SRecord record)
     if (!m_ahead.empty() && CmnCSVIsBlankRecord(record.cells)) {
         SRecord& run = m_ahead.back();
         const bool continues = run.cells == record.cells && run.namedTheSeparator == record.namedTheSeparator &&
-                               run.rule == record.rule && run.line + run.repeats + 1 == record.line;
+                               run.rule == record.rule && run.comment == record.comment &&
+                               run.line + run.repeats + 1 == record.line;
         if (continues) {
             ++run.repeats;
             return;

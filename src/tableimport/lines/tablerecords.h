@@ -166,6 +166,8 @@ public:
 
     int LineNumber() const { return m_last.line; }
     bool NamedTheSeparator() const { return m_last.namedTheSeparator; }
+    /// The comment line that the record last read was, as it stands; empty for another record.
+    const QString& Comment() const { return m_last.comment; }
     /// What the record last read holds.
     EBioImportLine Line() const { return m_line; }
     /// The record last read holds a row's cells, empty or not, as the wizard hands the rows on.
@@ -181,6 +183,7 @@ private:
         QStringList cells;
         int line = 0;
         bool namedTheSeparator = false;
+        QString comment;
         bool title = false;
         bool rule = false;
         bool header = false;
