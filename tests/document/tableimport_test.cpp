@@ -540,9 +540,11 @@ TEST_F(DocumentTableImport, RowsWithMoreCellsThanColumnsBeyondTheSample_AreRepor
         table += QString("%1,Dog %1,,,F,2018,Tan\n").arg(id).toLatin1();
     ASSERT_GT(table.size(), 10000);
     Import(table + "500,Unquoted, comma,1,2,M,,Blue\n501,Pup,1,2,M,,Blue\n502,Ann, Jr,1,2,F,,\n");
-    EXPECT_TRUE(opened.messages.contains("2 lines have more cells than the 7 columns, and the cells beyond them were "
-                                         "ignored (first on line 501). A cell that holds the separator must be in "
-                                         "quotes."))
+    EXPECT_TRUE(opened.messages.contains(
+        "2 lines have more cells than the 7 columns (lines 501 and 503), and the cells beyond the "
+        "last column were ignored; where a cell in one holds the separator without quotes, the "
+        "cells after it were read in the columns after their own (their names, sexes, dates or "
+        "parents may be wrong). A cell that holds the separator must be in quotes."))
         << qPrintable(opened.messages.join('\n'));
 }
 

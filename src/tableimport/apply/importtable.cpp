@@ -720,12 +720,24 @@ void CTableImporter::ReportLinesWithCellsBeyondTheColumns()
 {
     if (m_linesWithCellsBeyondTheColumns.isEmpty())
         return;
-    m_messages << CountedLinesMessage(m_linesWithCellsBeyondTheColumns,
-                                      "Line %2 has more cells than the %3 columns, and the cells beyond them were "
-                                      "ignored. A cell that holds the separator must be in quotes.",
-                                      "%1 lines have more cells than the %3 columns, and the cells beyond them were "
-                                      "ignored (first on line %2). A cell that holds the separator must be in quotes.",
-                                      QString::number(m_cols.columns.size()));
+    // A few lines are named each, as the breeder mends them one by one.
+    constexpr qsizetype kLinesNamed = 5;
+    const QList<int>& lines = m_linesWithCellsBeyondTheColumns;
+    QStringList named;
+    for (const int line : lines)
+        named << QString::number(line);
+    const QString where =
+        lines.size() <= kLinesNamed ? "lines " + BioImportListed(named) : CmnFill("first on line %1", lines.first());
+    m_messages << CmnFill(lines.size() == 1
+                              ? "Line %2 has more cells than the %3 columns, and the cells beyond the last column were "
+                                "ignored; where a cell in it holds the separator without quotes, the cells after it "
+                                "were read in the columns after their own (its name, sex, date or parents may be "
+                                "wrong). A cell that holds the separator must be in quotes."
+                              : "%1 lines have more cells than the %3 columns (%4), and the cells beyond the last "
+                                "column were ignored; where a cell in one holds the separator without quotes, the "
+                                "cells after it were read in the columns after their own (their names, sexes, dates or "
+                                "parents may be wrong). A cell that holds the separator must be in quotes.",
+                          lines.size(), lines.first(), m_cols.columns.size(), where);
 }
 
 void CTableImporter::ReportUndecodedLines()

@@ -515,8 +515,10 @@ TEST_F(TableImport, Cells_AreStoredByType_AndThoseThatDoNotConvertAreCounted)
     EXPECT_EQ(Value(1, "Input ID"), "ab");
     EXPECT_EQ(messages,
               QStringList({"Line 5, dog with duplicate ID (e), ignored",
-                           "Line 1 has more cells than the 10 columns, and the cells beyond them were "
-                           "ignored. A cell that holds the separator must be in quotes.",
+                           "Line 1 has more cells than the 10 columns, and the cells beyond the last column were "
+                           "ignored; where a cell in it holds the separator without quotes, the cells after it were "
+                           "read in the columns after their own (its name, sex, date or parents may be wrong). A cell "
+                           "that holds the separator must be in quotes.",
                            "Column 4 (Sex), 1 value could not be converted, ignored (line 4): 'Arra' in 1 row",
                            "Column 5 (Date of Death), 1 value could not be converted, ignored (line 2)",
                            "Column 8 (Pups), 1 value could not be converted, ignored (line 2)",
@@ -585,11 +587,23 @@ TEST_F(TableImport, CellsBeyondTheLastColumn_AreReportedOnce)
     const QString columns = kTextIds + "4:6,1,;addidfield:1";
     ASSERT_EQ(Import(columns, "a,,,Rex\nb,,,Unquoted, comma\nc,,,Max\nd,,,Ann, Jr,\n"), "");
     EXPECT_EQ(messages,
-              QStringList("2 lines have more cells than the 4 columns, and the cells beyond them were ignored "
-                          "(first on line 2). A cell that holds the separator must be in quotes."));
+              QStringList("2 lines have more cells than the 4 columns (lines 2 and 4), and the cells beyond the last "
+                          "column were ignored; where a cell in one holds the separator without quotes, the cells "
+                          "after it were read in the columns after their own (their names, sexes, dates or parents "
+                          "may be wrong). A cell that holds the separator must be in quotes."));
     ASSERT_EQ(Import(columns, "a,,,Rex\nb,,,Unquoted, comma\n"), "");
-    EXPECT_EQ(messages, QStringList("Line 2 has more cells than the 4 columns, and the cells beyond them were ignored. "
-                                    "A cell that holds the separator must be in quotes."));
+    EXPECT_EQ(messages,
+              QStringList("Line 2 has more cells than the 4 columns, and the cells beyond the last column were "
+                          "ignored; where a cell in it holds the separator without quotes, the cells after it were "
+                          "read in the columns after their own (its name, sex, date or parents may be wrong). A cell "
+                          "that holds the separator must be in quotes."));
+    // Of many such lines, the first is named.
+    QByteArray many = "a,,,Rex\n";
+    for (int line = 2; line <= 7; ++line)
+        many += CmnFill("r%1,,,Ann, Jr\n", line).toUtf8();
+    ASSERT_EQ(Import(columns, many), "");
+    EXPECT_TRUE(messages.value(0).startsWith("6 lines have more cells than the 4 columns (first on line 2), and"))
+        << qPrintable(messages.join('\n'));
 }
 
 TEST_F(TableImport, InvalidColumnsChangeNothing_AndAReadErrorLeavesNoAnimals)
