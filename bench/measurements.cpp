@@ -6,6 +6,7 @@
 #include "studbook.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QRegularExpression>
@@ -198,14 +199,6 @@ SFiles WriteHerdTable(const QString& stem, int rows)
     return files;
 }
 
-/// From opening the table through the wizard on automatic to the imported animals.
-void ImportHerd(State& state, CProgram& program, const SFiles& files)
-{
-    for (auto _ : state)
-        program.Import(files.Table(), [] {});
-    Require(program.Reg().RecordCount() == files.animalCount, "importing every animal once");
-}
-
 /// The most that this process has had resident, in bytes, since it started or since ForgetPeakMemory.
 /// Unlike getrusage, this does not count what the parent process had resident when it started this one.
 long long PeakMemory()
@@ -220,6 +213,24 @@ void ForgetPeakMemory()
     malloc_trim(0);
     QFile file("/proc/self/clear_refs");
     Require(file.open(QIODevice::WriteOnly) && file.write("5") == 1, "resetting the peak memory");
+}
+
+/// From opening the table through the wizard on automatic to the imported animals. Each run also reports the real
+/// time to Finish and to the end, and the most that the process had resident.
+void ImportHerd(State& state, CProgram& program, const SFiles& files)
+{
+    constexpr double kMegabyte = 1e6;
+    QElapsedTimer clock;
+    qint64 toFinish = 0;
+    ForgetPeakMemory();
+    for (auto _ : state) {
+        clock.start();
+        program.Import(files.Table(), [&] { toFinish = clock.elapsed(); });
+        state.counters["end ms"] = double(clock.elapsed());
+    }
+    state.counters["finish ms"] = double(toFinish);
+    state.counters[kPeakCounter] = double(PeakMemory()) / kMegabyte;
+    Require(program.Reg().RecordCount() == files.animalCount, "importing every animal once");
 }
 
 /// Each export also reports the most that the process had resident while it ran.
