@@ -220,8 +220,28 @@ void CBioImportIdCells::TakeWaitingParents() const
 
 SBioImportParent CBioImportIdCells::TextParent(const QString& key, const SParent& parent) const
 {
-    return {parent.written,        qHash(key),          TextNamesRow(key), parent.sire, parent.dam,
+    return {parent.written,        qHash(key),          ParentNamesRow(key), parent.sire, parent.dam,
             parent.sireInWholeRow, parent.damInWholeRow};
+}
+
+bool CBioImportIdCells::ParentNamesRow(const QString& key) const
+{
+    if (m_rowKeys)
+        return TextNamesRow(key);
+    return !ParentsWithoutRowIds().contains(key) || RowsWrittenOtherwise().contains(key);
+}
+
+const QSet<QString>& CBioImportIdCells::ParentsWithoutRowIds() const
+{
+    if (!m_parentsWithoutRowIds) {
+        TakeWaitingParents();
+        m_parentsWithoutRowIds.emplace();
+        for (auto parent = m_parents.cbegin(); parent != m_parents.cend(); ++parent) {
+            if (!m_rowIds.contains(parent.key()))
+                m_parentsWithoutRowIds->insert(parent.key());
+        }
+    }
+    return *m_parentsWithoutRowIds;
 }
 
 bool CBioImportIdCells::TextNamesRow(const QString& key) const
@@ -240,10 +260,10 @@ const QHash<QString, QString>& CBioImportIdCells::RowsWrittenOtherwise() const
 
 QHash<QString, QString> CBioImportIdCells::FindRowsWrittenOtherwise() const
 {
-    TakeWaitingParents();
+    const QSet<QString>& withoutRowIds = ParentsWithoutRowIds();
     QList<std::pair<QString, QString>> parents;
     for (auto parent = m_parents.cbegin(); parent != m_parents.cend(); ++parent) {
-        if (!m_rowIds.contains(parent.key()) && !BioImportSaysParentIsUnknown(parent.key()))
+        if (withoutRowIds.contains(parent.key()) && !BioImportSaysParentIsUnknown(parent.key()))
             parents.emplaceBack(parent.key(), parent->written);
     }
     const auto isRow = [this](const QString& key) { return m_rowIds.contains(key); };
@@ -270,9 +290,9 @@ bool CBioImportIdCells::NamesRowKeyOtherwise(const QString& key) const
 bool CBioImportIdCells::NamesTwoRows(const QString& key) const
 {
     if (!m_rowKeys) {
-        const auto other =
-            m_rowIds.contains(key) ? RowsWrittenOtherwise().cend() : RowsWrittenOtherwise().constFind(key);
-        return other != RowsWrittenOtherwise().cend() && other->isEmpty();
+        // Few parents name rows otherwise, and most of those are no rows' IDs: they are asked first.
+        const auto other = RowsWrittenOtherwise().constFind(key);
+        return other != RowsWrittenOtherwise().cend() && other->isEmpty() && !m_rowIds.contains(key);
     }
     if (m_rowKeys->contains(qHash(key)))
         return false;
@@ -376,8 +396,9 @@ void CBioImportIdCells::ForEachParentCells(const FParentCells& visit, EBioImport
             if (NamesTwoRows(parent.key()))
                 continue;
             auto row = m_rowIds.constFind(parent.key());
-            if (const auto other = RowsWrittenOtherwise().constFind(parent.key());
-                row == m_rowIds.cend() && other != RowsWrittenOtherwise().cend())
+            if (const auto other = row == m_rowIds.cend() ? RowsWrittenOtherwise().constFind(parent.key())
+                                                          : RowsWrittenOtherwise().cend();
+                other != RowsWrittenOtherwise().cend())
                 row = m_rowIds.constFind(*other);
             visit(qHash(parent.key()), parent->asSire, parent->asDam,
                   row == m_rowIds.cend() ? SBioImportIdCellsAt() : row->cells);
@@ -423,6 +444,7 @@ void CBioImportIdCells::ForEachRowCells(const std::function<void(size_t hash, SB
 
 void CBioImportIdCells::ForgetWhatTheRowsShowed() const
 {
+    m_parentsWithoutRowIds.reset();
     m_rowsWrittenOtherwise.reset();
     m_rowsWrittenOtherwiseInCase.reset();
     m_textParentsInCase.reset();
@@ -627,7 +649,7 @@ SBioImportStrangers CBioImportIdCells::Strangers() const
             strangers.dams.insert(key, parent.written);
     };
     for (auto parent = m_parents.cbegin(); parent != m_parents.cend(); ++parent) {
-        if (!TextNamesRow(parent.key()))
+        if (!ParentNamesRow(parent.key()))
             add(*parent, parent.key());
     }
     m_numbers.ForEachParent([&](const CBioImportNumberIds::SParent& parent) {

@@ -232,6 +232,9 @@ private:
     mutable QHash<QString, qint32> m_waitingTextIndex;
     CBioImportNumberIds m_numbers;
     bool TextNamesRow(const QString& key) const;
+    /// The same of a key of m_parents, which the few parents that are no row's ID tell.
+    bool ParentNamesRow(const QString& key) const;
+    const QSet<QString>& ParentsWithoutRowIds() const;
     /// Of the text parents that name no row as written, those that name one otherwise (BioImportLeadingId, else
     /// BioImportWithoutSlips, where it names exactly one), by their keys: the key of that row.
     const QHash<QString, QString>& RowsWrittenOtherwise() const;
@@ -269,7 +272,8 @@ private:
     qint64 m_rowsRepeatingButForCase = 0; ///< Likewise.
     std::vector<bool> m_droppedRows;      ///< Of those without an ID or with a repeated text ID, by row.
     std::optional<SBioImportRowOfZero> m_rowOfZero;
-    mutable std::optional<QHash<QString, QString>> m_rowsWrittenOtherwise; ///< Found once the rows are in.
+    mutable std::optional<QSet<QString>> m_parentsWithoutRowIds;           ///< Found once the rows are in.
+    mutable std::optional<QHash<QString, QString>> m_rowsWrittenOtherwise; ///< Likewise.
     mutable std::optional<QHash<QString, SBioImportIdCellsAt>> m_rowsWrittenOtherwiseInCase; ///< Likewise.
     mutable std::optional<QList<STextParentInCase>> m_textParentsInCase;                     ///< Likewise.
     /// Of the parent cells, as the sires' cells write them, the rows whose dam's cell is the same parent.
