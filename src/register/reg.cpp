@@ -2,6 +2,8 @@
 
 #include "foundation/streams/datastream.h"
 
+#include <algorithm>
+
 CCmnReg::CCmnReg(const CCmnRegFieldsSettings& settings, int indexCount) : m_fieldsSettings(settings)
 {
     for (int number = 0; number < indexCount; ++number)
@@ -106,7 +108,9 @@ void CCmnReg::RebuildIndexes()
     all.reserve(RecordCount());
     for (const int recNo : RecordIds())
         all.append(Index()->MakeElement(FindRecord(recNo)->NameForIndex(), recNo));
-    std::sort(all.begin(), all.end());
+    // Records added in the order of their names, as a table sorted by its IDs gives them, need no sorting.
+    if (!std::is_sorted(all.cbegin(), all.cend()))
+        std::sort(all.begin(), all.end());
 
     QList<QList<CCmnRegIndexElt>> subsets(std::ssize(m_indexes));
     for (const CCmnRegIndexElt& element : std::as_const(all)) {
