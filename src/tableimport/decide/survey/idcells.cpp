@@ -151,19 +151,20 @@ CBioImportIdCells::ERowId CBioImportIdCells::AddRowId(const QString& id, std::op
         return ERowId::Number;
     }
     const QString key = id.toUpper();
-    auto found = m_rowIds.find(key);
+    // Found or added at once: a new ID is the most of a large table's rows. A cell that is written is never empty.
+    SRowId& found = m_rowIds[key];
     ERowId kind = ERowId::Repeat;
-    if (found == m_rowIds.end()) {
-        found = m_rowIds.insert(key, {id, {}});
+    if (found.written.isNull()) {
+        found.written = id;
         kind = ERowId::First;
-    } else if (found->written != id && m_spellings.value(id).asRow.cells == 0) {
+    } else if (found.written != id && m_spellings.value(id).asRow.cells == 0) {
         if (m_caseTwins.isEmpty())
-            m_caseTwins = {found->written, id};
+            m_caseTwins = {found.written, id};
         kind = ERowId::RepeatButForCase;
     }
-    if (found->written != id)
+    if (found.written != id)
         AddSpelling(key, id, &SSpelling::asRow, m_rowCount);
-    found->cells.Add(m_rowCount);
+    found.cells.Add(m_rowCount);
     if (kind == ERowId::Repeat)
         ++m_rowsRepeating;
     else if (kind == ERowId::RepeatButForCase)
@@ -196,15 +197,15 @@ void CBioImportIdCells::AddParent(const QString& cell, std::optional<qint64> num
 void CBioImportIdCells::AddTextParent(const QString& cell, bool isSire, bool wholeRow, qint32 row) const
 {
     const QString key = cell.toUpper();
-    auto found = m_parents.find(key);
-    if (found == m_parents.end())
-        found = m_parents.insert(key, {{}, cell});
-    else if (found->written != cell)
+    SParent& found = m_parents[key]; // as a row's ID is
+    if (found.written.isNull())
+        found.written = cell;
+    else if (found.written != cell)
         AddSpelling(key, cell, isSire ? &SSpelling::asSire : &SSpelling::asDam, row);
-    (isSire ? found->sire : found->dam) = true;
+    (isSire ? found.sire : found.dam) = true;
     if (wholeRow)
-        (isSire ? found->sireInWholeRow : found->damInWholeRow) = true;
-    (isSire ? found->asSire : found->asDam).Add(row);
+        (isSire ? found.sireInWholeRow : found.damInWholeRow) = true;
+    (isSire ? found.asSire : found.asDam).Add(row);
 }
 
 void CBioImportIdCells::TakeWaitingParents() const
