@@ -308,6 +308,46 @@ TEST_F(TableFormat, FilesInAnotherCharacterSet_AreReadInIt_AndThePageSaysSo)
     }
 }
 
+TEST_F(TableFormat, StrayBytesInAUtf8File_AreToldByTheirLines_WithACellAsRead)
+{
+    const QByteArray header = "ID,Name,Sire,Dam,Notes\n";
+    QByteArray rows = "1,Zo\xC3\xAB,,,\n";
+    for (int id = 2; id <= kPadding; ++id)
+        rows += CmnFill("%1,Dog %1,,,\n", id).toLatin1();
+    ASSERT_GT(rows.size(), 10000);
+    // Built as bytes: a stray byte is no text.
+    const QByteArray next = QByteArray::number(kPadding + 1);
+    const QByteArray late = next + ",Bell\xE9,1,,\n";
+    const QByteArray twoLines = next + ",Rex,1,,\"first line\nsecond r\xF4le\"\n";
+    const QString after = CmnFill("%1", kPadding + 2);
+    const struct
+    {
+        QByteArray table;
+        QString told; ///< empty for no message of the character set
+    } cases[] = {
+        {"ID,Name,Sire,Dam,Remarqu\xE9\n" + rows,
+         "The file mixes UTF-8 with another character set: line 1 holds bytes that are no UTF-8, as in 'Remarqué', "
+         "which were read as Windows-1252."},
+        {header + rows + late, "The file mixes UTF-8 with another character set: line " + after +
+                                   " holds bytes that are no UTF-8, as in 'Bellé', which were read as Windows-1252."},
+        {header + rows + twoLines + "900,Max,1,,\n",
+         "The file mixes UTF-8 with another character set: line " + after +
+             " holds bytes that are no UTF-8, as in 'first line second rôle', which were read as Windows-1252."},
+        {"ID,Name,Sire,Dam,Remarqu\xE9\n" + rows + twoLines + "900,Bell\xE9,1,,\n",
+         "The file mixes UTF-8 with another character set: 3 lines hold bytes that are no UTF-8 (first on line 1, as "
+         "in 'Remarqué'), which were read as Windows-1252."},
+        {header + rows + "900,Bell\xC3\xA9,1,,\n", ""},
+    };
+    for (const auto& [table, told] : cases) {
+        SCOPED_TRACE(told.toStdString());
+        Import(table);
+        ASSERT_TRUE(opened.document) << qPrintable(opened.error);
+        const QStringList charset = opened.messages.filter("character set");
+        EXPECT_EQ(charset, told.isEmpty() ? QStringList() : QStringList(told))
+            << qPrintable(opened.messages.join('\n'));
+    }
+}
+
 TEST_F(TableFormat, DosFiles_AreReadInTheirCodePage_AndThePageSaysWhy)
 {
     // As a DOS program writes it: CR+LF, and ^Z at the end.

@@ -451,6 +451,34 @@ TEST(TextFileReader, LinesOfTwoCharacterSets_AreNotCutByBlocks)
     }
 }
 
+TEST(TextFileReader, LinesOfTwoCharacterSets_TellWhichHoldTheOther_WhereverABlockCutsThem)
+{
+    const auto linesInOther = [](QByteArray bytes, const QString& charset) {
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::ReadOnly);
+        CCmnTextFileReader reader;
+        EXPECT_EQ(reader.Open({charset, "CRLF"}, &buffer), "");
+        reader.ReadAllLines();
+        return reader.LinesInOtherSet();
+    };
+    for (int padding = 9990; padding <= 10001; ++padding) {
+        SCOPED_TRACE(padding);
+        const QByteArray start(padding, ',');
+        const QByteArray bytes = "1,Zo\xC3\xAB\r\n" + start + "Bell\xE9,x\r\n3,\xC3\xA9t\xC3\xA9\r\n4,r\xF4le\xC3\r\n";
+        const SCmnLinesInOtherSet mixed = linesInOther(bytes, "UTF-8/windows-1252");
+        EXPECT_EQ(mixed.lines, QList<qint64>({2, 4}));
+        EXPECT_EQ(mixed.firstWord, "Bellé");
+        // A sequence that the end of the file cuts is read in the other set too.
+        EXPECT_EQ(linesInOther(start + "\xC3\xA9\r\n" + start + "\xC3", "UTF-8/windows-1252").lines,
+                  QList<qint64>({2}));
+        const QByteArray koi8 = start + "\xD4\xA3\xCC\xCB\xC1\r\n" + start + QString("тёлка").toUtf8() + "\r\n";
+        const SCmnLinesInOtherSet cyrillic = linesInOther(koi8, "UTF-8/KOI8-R");
+        EXPECT_EQ(cyrillic.lines, QList<qint64>({1}));
+        EXPECT_EQ(cyrillic.firstWord, "тёлка");
+        EXPECT_TRUE(linesInOther(bytes, "windows-1252").lines.isEmpty());
+    }
+}
+
 TEST(TextFileReaderSpeed, OneLongLineAmongTwoCharacterSets_TakesTimeInProportionToItsLength)
 {
     // Before, the start of the line was joined to each block again: ten times the length took a hundred times as long.

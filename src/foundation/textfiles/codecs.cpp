@@ -377,16 +377,28 @@ CCmnMixedUtf8Codec* CCmnMixedUtf8Codec::With(const QTextCodec& other)
 
 QString CCmnMixedUtf8Codec::convertToUnicode(const char* bytes, int length, ConverterState* state) const
 {
+    return Decode(QByteArrayView(bytes, length), state, nullptr);
+}
+
+QString CCmnMixedUtf8Codec::ToUnicode(QByteArrayView bytes, ConverterState* state, QList<qsizetype>& otherAt) const
+{
+    return Decode(bytes, state, &otherAt);
+}
+
+QString CCmnMixedUtf8Codec::Decode(QByteArrayView bytes, ConverterState* state, QList<qsizetype>* otherAt) const
+{
     const uint flags = state ? state->state_data[kFlagsSlot] : 0;
     bool afterOther = (flags & kAfterOther) != 0;
     bool withinRun = (flags & kWithinRun) != 0;
     QByteArray input = state ? ReleaseHeldBytes(*state) : QByteArray();
-    input.append(bytes, length);
+    input.append(bytes);
     QString text;
     text.reserve(input.size());
     qsizetype utf8Start = 0; // the valid UTF-8 since the last byte of the other set
     const auto readInOther = [&](qsizetype& i, qsizetype end) {
         text += QString::fromUtf8(QByteArrayView(input).sliced(utf8Start, i - utf8Start));
+        if (otherAt)
+            otherAt->append(text.size());
         for (; i < end; ++i)
             text += QChar(m_upperHalf[uchar(input[i]) - 0x80]);
         afterOther = true;

@@ -98,6 +98,9 @@ public:
     int mibEnum() const override { return m_mib; }
     /// The character set of the bytes that are no UTF-8.
     const QTextCodec& Other() const { return *m_other; }
+    /// As toUnicode with a state, and appends to `otherAt` the position in the text of each run of characters that it
+    /// read in the other set.
+    QString ToUnicode(QByteArrayView bytes, ConverterState* state, QList<qsizetype>& otherAt) const;
 
 protected:
     QString convertToUnicode(const char* bytes, int length, ConverterState* state) const override;
@@ -105,6 +108,7 @@ protected:
 
 private:
     CCmnMixedUtf8Codec(const char* name, int mib, const char* other);
+    QString Decode(QByteArrayView bytes, ConverterState* state, QList<qsizetype>* otherAt) const;
 
     QByteArray m_name;
     int m_mib;

@@ -79,6 +79,8 @@ QString CCmnTextFileReader::Open(const CCmnTextEncoding& encoding, QIODevice* de
     if (!codec)
         return UnknownCodecText(encoding);
     m_decoder.reset(codec->makeDecoder());
+    m_mixed = dynamic_cast<const CCmnMixedUtf8Codec*>(codec);
+    m_mixedState.clear();
     m_unreadBytes = CCmnUnreadBytes(codec);
     if (!m_decoder)
         return "internal error, cannot create text decoder";
@@ -93,6 +95,10 @@ QString CCmnTextFileReader::Open(const CCmnTextEncoding& encoding, QIODevice* de
 void CCmnTextFileReader::OpenText(ECmnLineEnding lineEnding, const QString& text)
 {
     m_unreadBytes = CCmnUnreadBytes();
+    m_mixed = nullptr;
+    m_otherAt.clear();
+    m_nextOther = 0;
+    m_linesInOther = {};
     m_lineEnding = lineEnding;
     m_device = nullptr;
     m_buffer = text;
@@ -120,7 +126,40 @@ QString CCmnTextFileReader::ReadLine()
         // joined again by the CSV reader.
         line.chop(1);
     }
+    EndLineInOtherSet(line);
     return line;
+}
+
+void CCmnTextFileReader::NoteOtherSet(qsizetype end, const QString& line)
+{
+    if (m_nextOther >= m_otherAt.size() || m_otherAt[m_nextOther] >= end)
+        return;
+    if (m_otherInLine < 0)
+        m_otherInLine = line.size() + m_otherAt[m_nextOther] - m_position;
+    while (m_nextOther < m_otherAt.size() && m_otherAt[m_nextOther] < end)
+        ++m_nextOther;
+}
+
+void CCmnTextFileReader::EndLineInOtherSet(const QString& line)
+{
+    const qsizetype at = std::exchange(m_otherInLine, -1);
+    if (at < 0)
+        return;
+    if (m_linesInOther.lines.isEmpty()) {
+        const auto inWord = [&line](qsizetype i) {
+            const QChar character = line[i];
+            return character.isLetterOrNumber() || character.isMark() || character == u' ' || character == u'-' ||
+                   character == u'\'' || character == u'.' || character.unicode() >= 0x80;
+        };
+        qsizetype start = std::min(at, line.size());
+        qsizetype end = start;
+        while (start > 0 && inWord(start - 1))
+            --start;
+        while (end < line.size() && inWord(end))
+            ++end;
+        m_linesInOther.firstWord = line.mid(start, end - start).trimmed();
+    }
+    m_linesInOther.lines << m_lines;
 }
 
 QStringList CCmnTextFileReader::ReadAllLines()
@@ -137,6 +176,7 @@ bool CCmnTextFileReader::AppendUpTo(QChar terminator, QString& line)
     while (HasMore()) {
         const qsizetype found = m_buffer.indexOf(terminator, m_position);
         const qsizetype end = found < 0 ? m_buffer.size() : found;
+        NoteOtherSet(end, line);
         line += QStringView(m_buffer).mid(m_position, end - m_position);
         m_position = end + 1;
         if (line.size() > kCmnMostLineCharacters) {
@@ -180,8 +220,23 @@ void CCmnTextFileReader::FillBuffer()
         block.chop(1);
     if (const QByteArray mark = std::exchange(m_pendingMark, {}); block.startsWith(mark))
         block.remove(0, mark.size());
-    m_buffer = m_device ? m_decoder->toUnicode(block) : m_decoder->toUnicode(block) + FinishDecoding(*m_decoder);
+    m_buffer = Decode(block);
     m_position = 0;
+}
+
+QString CCmnTextFileReader::Decode(const QByteArray& block)
+{
+    if (!m_mixed)
+        return m_device ? m_decoder->toUnicode(block) : m_decoder->toUnicode(block) + FinishDecoding(*m_decoder);
+    m_otherAt.clear();
+    m_nextOther = 0;
+    QString text = m_mixed->ToUnicode(block, &m_mixedState, m_otherAt);
+    if (!m_device && m_mixedState.remainingChars != 0) {
+        // As FinishDecoding does: a blank pushes out what the state holds.
+        text += m_mixed->ToUnicode(QByteArrayView(" ", 1), &m_mixedState, m_otherAt);
+        text.chop(1);
+    }
+    return text;
 }
 
 QString CCmnTextFileWriter::Open(const CCmnTextEncoding& encoding, QIODevice* device)

@@ -4,10 +4,20 @@
 
 #include <QIODevice>
 #include <QStringList>
+#include <QTextCodec>
 
 #include <memory>
 
+class CCmnMixedUtf8Codec;
 class QTextDecoder;
+
+/// The lines of a file in a character set that mixes UTF-8 with another (CCmnMixedUtf8Codec) that hold bytes read in
+/// the other, counted from 1.
+struct SCmnLinesInOtherSet
+{
+    QList<qint64> lines;
+    QString firstWord; ///< the word around the first of those bytes, as read
+};
 
 /// No line of a breeder's file comes near this many characters: a table of 100,000 columns of ten characters each
 /// has a tenth of it. A longer line is a damaged file, or none of text.
@@ -39,14 +49,28 @@ public:
     const QString& Error() const { return m_error; }
     /// Tells the characters of the lines that stand for bytes that no character of the set reads.
     const CCmnUnreadBytes& UnreadBytes() const { return m_unreadBytes; }
+    /// Of the lines read so far; none unless the codec mixes UTF-8 with another set.
+    const SCmnLinesInOtherSet& LinesInOtherSet() const { return m_linesInOther; }
     /// Ends the lines with the error, as where their reader finds a record of them longer than any file's.
     void EndWithError(const QString& error);
 
 private:
     void FillBuffer();
+    QString Decode(const QByteArray& block);
     bool AppendUpTo(QChar terminator, QString& line);
+    /// Notes where the part of m_buffer up to `end` that is appended to the line holds characters of the other set.
+    void NoteOtherSet(qsizetype end, const QString& line);
+    void EndLineInOtherSet(const QString& line);
 
     std::unique_ptr<QTextDecoder> m_decoder;
+    /// Where the codec mixes UTF-8 with another set, the reader decodes with it directly to learn where it read the
+    /// other.
+    const CCmnMixedUtf8Codec* m_mixed = nullptr;
+    QTextCodec::ConverterState m_mixedState;
+    QList<qsizetype> m_otherAt; ///< in m_buffer, ascending
+    qsizetype m_nextOther = 0;
+    qsizetype m_otherInLine = -1; ///< the first of them in the line being read
+    SCmnLinesInOtherSet m_linesInOther;
     CCmnUnreadBytes m_unreadBytes;
     ECmnLineEnding m_lineEnding = ECmnLineEnding::LF;
     QIODevice* m_device = nullptr; ///< null once there is nothing more to read from it

@@ -18,6 +18,7 @@
 #include "tableimport/decide/record/sexticks.h"
 #include "tableimport/lines/footerrows.h"
 #include "tableimport/lines/lonelines.h"
+#include "tableimport/lines/othersetlines.h"
 #include "tableimport/lines/rowblocks.h"
 #include "tableimport/lines/skippedlines.h"
 #include "tableimport/lines/tablerecords.h"
@@ -47,16 +48,24 @@ constexpr int kRowsPerReport = 2000;
 constexpr qint64 kBytesPerStep = 1024;
 constexpr EBioSex kSides[] = {EBioSex::Male, EBioSex::Female};
 
-/// Where the file was read in another character set than Unicode, which one; empty where it was not.
-QString CharsetMessage(const CCmnTextEncoding& encoding)
+/// Where the file was read in another character set than Unicode, which one; empty where it was not. Of a file that
+/// mixes UTF-8 with another set, the records that held bytes read in the other.
+QString CharsetMessage(const CCmnTextEncoding& encoding, const CBioImportOtherSetRecords& otherSet)
 {
     const QTextCodec* codec = CmnTextCodecForEncodingName(encoding.charset);
     if (!codec)
         return {};
-    if (const auto* mixed = dynamic_cast<const CCmnMixedUtf8Codec*>(codec))
-        return CmnFill("The file mixes UTF-8 with another character set, so its bytes that are no UTF-8 were read as "
-                       "%1.",
+    if (const auto* mixed = dynamic_cast<const CCmnMixedUtf8Codec*>(codec)) {
+        const QList<int>& lines = otherSet.Lines();
+        if (lines.isEmpty())
+            return {};
+        return CmnFill(lines.size() == 1 ? "The file mixes UTF-8 with another character set: line %2 holds bytes that "
+                                           "are no UTF-8, as in '%3', which were read as %4."
+                                         : "The file mixes UTF-8 with another character set: %1 lines hold bytes that "
+                                           "are no UTF-8 (first on line %2, as in '%3'), which were read as %4.",
+                       CmnThousandsText64(lines.size()), CmnThousandsText64(lines.first()), otherSet.Example(),
                        CmnCharsetTitle(QString::fromLatin1(mixed->Other().name())));
+    }
     const QString name = QString::fromLatin1(codec->name());
     if (name.startsWith("UTF-"))
         return {};
@@ -132,6 +141,7 @@ public:
                 const QIODevice& device);
     const QStringList& Messages() const { return m_messages; }
     qint64 RowsRead() const { return qint64(m_rows.size()); }
+    const CBioImportOtherSetRecords& OtherSetRecords() const { return *m_otherSet; }
 
 private:
     /// What is known of the animal behind an ID, whether it has a row or is only named as a parent.
@@ -252,6 +262,7 @@ private:
     const QString m_animalWord = BioTerm(EBioTerm::Animal, EBioTermFlag::LowerCase);
     TBioImportRowBlocks<SBioImportRow> m_rows;
     QList<int> m_undecodedLines;
+    std::optional<CBioImportOtherSetRecords> m_otherSet;
     QList<int> m_commentLines;
     std::unordered_set<int> m_commentRows; ///< The comment lines read as rows, until no other row names them.
     QList<int> m_repeatedHeaderLines;
@@ -353,9 +364,11 @@ bool CTableImporter::ReadRows(CCmnTextFileReader& reader, const CCmnCSVFormat& f
     // A line of groups right above the header is read with its labels, and is no title, as the wizard read them.
     if (header.groupLine.read)
         m_groupLine = header.groupLine;
+    m_otherSet.emplace(reader.LinesInOtherSet());
     while (records.HasMore()) {
         const QStringList cells = records.ReadRecord();
         const int line = records.LineNumber();
+        m_otherSet->Record(line, cells);
         switch (records.Line()) {
         case EBioImportLine::Blank: break;
         case EBioImportLine::Rule: m_ruleLines << line; break;
@@ -384,6 +397,7 @@ bool CTableImporter::ReadRows(CCmnTextFileReader& reader, const CCmnCSVFormat& f
         if (std::ranges::any_of(cells, [&reader](const QString& cell) { return reader.UnreadBytes().In(cell); }))
             m_undecodedLines << line;
     }
+    m_otherSet->End();
     return !records.Cancelled();
 }
 
@@ -1178,7 +1192,7 @@ SImportResult ImportRows(CBioReg& reg, const CBioImportCols& cols, const SBioImp
     QString error;
     const bool ranOut = CmnRanOutOfMemory([&] {
         error = importer->Run(reader, format, header, device);
-        if (const QString charset = CharsetMessage(encoding); !charset.isEmpty())
+        if (const QString charset = CharsetMessage(encoding, importer->OtherSetRecords()); !charset.isEmpty())
             messages << charset;
         messages << importer->Messages();
         rows = importer->RowsRead();
