@@ -120,7 +120,9 @@ TEST_F(TableLines, QuotesThatFirstOpenACellPastTheSample_AreReadAsQuotes_AndTheI
     ASSERT_EQ(Pedigree().size(), 500) << qPrintable(opened.messages.join('\n'));
     EXPECT_EQ(Pedigree()[499], "Dog 500 < Dog 1 x Dog 2");
     EXPECT_EQ(Text(500, "Input ID"), "SR10020500");
-    EXPECT_EQ(opened.messages, QStringList());
+    EXPECT_EQ(opened.messages, QStringList({"158 lines have cells whose text in quotes begins or ends with spaces or "
+                                            "line breaks, and they were stripped, as \"Strip spaces\" asks (first on "
+                                            "line 344)."}));
 }
 
 TEST_F(TableLines, AQuerysAlignedOutput_IsReadByItsBars_AndItsRuleAndRowCountAreSkippedAndTold)

@@ -299,6 +299,7 @@ bool CCmnCSVRecordReader::HasMore()
 QStringList CCmnCSVRecordReader::ReadRecord()
 {
     QStringList fields = ReadRawRecord();
+    m_strippedInsideQuotes = false;
     for (QString& field : fields) {
         if (m_format.databaseEscapes) {
             field = DecodeDatabaseEscapes(field);
@@ -308,12 +309,17 @@ QStringList CCmnCSVRecordReader::ReadRecord()
         }
         if (m_format.stripSpaces)
             field = CmnCSVTrimmedText(std::move(field)); // blanks after a closing quote leave the field enclosed
+        const bool quoted = m_format.stripSpaces && field.startsWith(m_format.quote);
         if (m_quotesWhereNeeded)
             UnquoteWhereNeeded(m_format, field);
         else
             Unquote(m_format, field);
-        if (m_format.stripSpaces)
+        if (m_format.stripSpaces) {
+            const qsizetype size = field.size();
+            field = CmnCSVTrimmedText(std::move(field));
+            m_strippedInsideQuotes = m_strippedInsideQuotes || (quoted && field.size() != size);
             field = CmnCSVCellText(std::move(field));
+        }
     }
     return fields;
 }

@@ -44,6 +44,9 @@ public:
     int LineNumber() const { return m_recordLine; }
     /// The record last read was the first line, and named the format's separator.
     bool NamedTheSeparator() const { return m_namedTheSeparator; }
+    /// Of the record last read, a cell in quotes began or ended with blanks or line breaks inside them, which the
+    /// stripping of spaces took away.
+    bool StrippedInsideQuotes() const { return m_strippedInsideQuotes; }
     /// Of the lines read so far, the line ends counted as one each.
     qint64 CharactersRead() const { return m_charactersRead; }
     /// Why the records ended before the lines did; empty while all is well.
@@ -79,6 +82,7 @@ private:
     int m_linesTaken = 0;
     int m_recordLine = 0;
     bool m_namedTheSeparator = false;
+    bool m_strippedInsideQuotes = false;
     qint64 m_charactersRead = 0;
     QString m_error;
 };

@@ -264,6 +264,8 @@ private:
     QList<int> m_undecodedLines;
     std::optional<CBioImportOtherSetRecords> m_otherSet;
     QList<int> m_commentLines;
+    /// Of the rows, those with a cell whose text in quotes began or ended with blanks or line breaks.
+    QList<int> m_linesStrippedInsideQuotes;
     std::unordered_set<int> m_commentRows; ///< The comment lines read as rows, until no other row names them.
     QList<int> m_repeatedHeaderLines;
     QList<int> m_titleLines;
@@ -343,6 +345,11 @@ QString CTableImporter::Run(CCmnTextFileReader& reader, const CCmnCSVFormat& for
     m_messages << settledDates;
     ReportUndecodedLines();
     ReportCommentLines(format.comment);
+    AppendCountedLines(m_messages, m_linesStrippedInsideQuotes,
+                       "Line %2 has a cell whose text in quotes begins or ends with spaces or line breaks, and they "
+                       "were stripped, as \"Strip spaces\" asks.",
+                       "%1 lines have cells whose text in quotes begins or ends with spaces or line breaks, and they "
+                       "were stripped, as \"Strip spaces\" asks (first on line %2).");
     ReportRepeatedHeaderLines();
     AddAnimals();
     LinkParents();
@@ -384,6 +391,8 @@ bool CTableImporter::ReadRows(CCmnTextFileReader& reader, const CCmnCSVFormat& f
         case EBioImportLine::Row:
             if (!m_skipped.totals.contains(line))
                 ReadRow(rowReader, line, cells);
+            if (records.StrippedInsideQuotes())
+                m_linesStrippedInsideQuotes << line;
             break;
         }
         if (cells.isEmpty() && !records.NamedTheSeparator()) {

@@ -541,6 +541,7 @@ CBioImportTableRecords::SRecord CBioImportTableRecords::Next()
     BioImportSpellCells(m_format, record.cells);
     record.line = m_records.LineNumber();
     record.namedTheSeparator = m_records.NamedTheSeparator();
+    record.strippedInsideQuotes = m_records.StrippedInsideQuotes();
     record.comment = m_records.Comment();
     record.title = m_headerAhead && std::ranges::binary_search(m_titleLines, record.line);
     if (m_goOn && m_questions.Due(m_records.CharactersRead()))

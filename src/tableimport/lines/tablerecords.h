@@ -166,6 +166,8 @@ public:
 
     int LineNumber() const { return m_last.line; }
     bool NamedTheSeparator() const { return m_last.namedTheSeparator; }
+    /// As CCmnCSVRecordReader::StrippedInsideQuotes, of the record last read.
+    bool StrippedInsideQuotes() const { return m_last.strippedInsideQuotes; }
     /// The comment line that the record last read was, as it stands; empty for another record.
     const QString& Comment() const { return m_last.comment; }
     /// What the record last read holds.
@@ -183,6 +185,7 @@ private:
         QStringList cells;
         int line = 0;
         bool namedTheSeparator = false;
+        bool strippedInsideQuotes = false;
         QString comment;
         bool title = false;
         bool rule = false;

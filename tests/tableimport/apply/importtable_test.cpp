@@ -189,6 +189,24 @@ TEST_F(TableImport, DroppedRows_AreReportedByPhysicalLine_AndLeaveNoTrace)
     EXPECT_EQ(Value(2, "Input Line Number"), 8);
 }
 
+TEST_F(TableImport, BlanksInsideQuotesAtACellsEdges_AreStrippedAndTold_ThoseOutsideQuotesSilently)
+{
+    header = true;
+    const QString one = "Line %1 has a cell whose text in quotes begins or ends with spaces or line breaks, and they "
+                        "were stripped, as \"Strip spaces\" asks.";
+    const QString many = "%1 lines have cells whose text in quotes begins or ends with spaces or line breaks, and "
+                         "they were stripped, as \"Strip spaces\" asks (first on line %2).";
+    for (const auto& [table, told] : {
+             std::pair<QByteArray, QString>{"ID,Sire,Dam,Note\na,,,\"  Spaced  Out \"\n", CmnFill(one, 2)},
+             {"ID,Sire,Dam,Note\na,,,\"ends with a break\n\n\"\nb,,,\" x\"\nc,,,\"x\"\n", CmnFill(many, 2, 2)},
+             {"ID,Sire,Dam,Note\na,,,  padded  \nb,,, \"quoted\" \n", QString()},
+         }) {
+        ASSERT_EQ(Import(kTextIds + "4:12,1,Note", table), "") << table.constData();
+        const QStringList aboutQuotes = messages.filter("in quotes");
+        EXPECT_EQ(aboutQuotes, told.isEmpty() ? QStringList() : QStringList(told)) << table.constData();
+    }
+}
+
 TEST_F(TableImport, BlankNullAndUnreadableIds_NeverBecomeACommonParent)
 {
     ASSERT_EQ(Import(kTextIds + "nullid:na;cs:1", "a,na,\nA,,NA\n"), "");
