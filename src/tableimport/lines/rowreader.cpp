@@ -186,18 +186,19 @@ QString CBioImportRowReader::CellText(const QString& cell) const
 bool CBioImportRowReader::ReadCell(SBioImportRow& row, int position, const QString& text,
                                    EBioImportDateForm& form) const
 {
-    CBioRegRecord& record = *row.record;
+    // A reading of the mentions alone has no record: only the cells that go into one reach for it.
+    const auto record = [&row]() -> CBioRegRecord& { return *row.record; };
     const CBioImportCols::CElt& column = m_cols.columns[position];
     switch (column.kind) {
-    case AnimalId: return ReadId(row.animal, text) && StoreInputId(row);
+    case AnimalId: return ReadId(row.animal, text) && (!row.record || StoreInputId(row));
     case SireId: return ReadId(row.sire, text);
     case DamId: return ReadId(row.dam, text);
     case Sex: return ReadSex(row, text);
-    case DateOfBirth: return Store(record, kBioBirthField, Date, text, &form);
-    case DateOfDeath: return Store(record, kBioDeathField, Date, text, &form);
-    case Title: return Store(record, kBioTitleField, Text, text);
-    case NameSuffix: return Store(record, kBioNameSuffixField, Text, text);
-    case UserField: return Store(record, m_fieldIds.byColumn[position], column.dataType, text, &form);
+    case DateOfBirth: return Store(record(), kBioBirthField, Date, text, &form);
+    case DateOfDeath: return Store(record(), kBioDeathField, Date, text, &form);
+    case Title: return Store(record(), kBioTitleField, Text, text);
+    case NameSuffix: return Store(record(), kBioNameSuffixField, Text, text);
+    case UserField: return Store(record(), m_fieldIds.byColumn[position], column.dataType, text, &form);
     case Name: row.animal.name = Written(text); break;
     case SireName: row.sire.name = Written(text); break;
     case DamName: row.dam.name = Written(text); break;
