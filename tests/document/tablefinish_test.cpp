@@ -14,6 +14,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QMessageBox>
+#include <QRegularExpression>
 #include <QTableWidget>
 #include <QWizard>
 
@@ -21,6 +22,15 @@ namespace {
 
 /// Well beyond the first screenful and the import's sample.
 constexpr int kAnimals = 400;
+
+/// A million animals of no known parents, the sexes alternating.
+QByteArray MillionRows()
+{
+    QByteArray table = "ID,Sire,Dam,Sex\n";
+    for (int row = 1; row <= 1'000'000; ++row)
+        table += QByteArray::number(row) + (row % 2 ? ",,,M\n" : ",,,F\n");
+    return table;
+}
 
 QTableWidget& ColumnsTable(const QWizard& wizard)
 {
@@ -135,14 +145,8 @@ TEST_F(TableFinish, ATableLargerThanTheFreeMemory_IsRefusedAtFinish_NamingItsRow
 {
     // A million rows take several hundred megabytes to import; the child's address space may grow by 400 MB, which
     // holds the Columns page's pass over them but not the import.
-    static constexpr int kRows = 1'000'000;
     static constexpr qint64 kGrowth = 400'000'000;
-    {
-        QByteArray table = "ID,Sire,Dam,Sex\n";
-        for (int row = 1; row <= kRows; ++row)
-            table += QByteArray::number(row) + (row % 2 ? ",,,M\n" : ",,,F\n");
-        WriteFile(path, table);
-    }
+    WriteFile(path, MillionRows());
     const SLimitedRun run = RunWithinAddressSpace(kGrowth, [this] {
         QString refusal;
         bool stayed = false;
@@ -169,6 +173,43 @@ TEST_F(TableFinish, ATableLargerThanTheFreeMemory_IsRefusedAtFinish_NamingItsRow
         << qPrintable(result[0]);
     EXPECT_EQ(result[1], "stayed");
     EXPECT_EQ(result[2], kCmnCancelledError);
+}
+
+TEST_F(TableFinish, ATableWhoseReadingOnTheColumnsPageRunsOutOfMemory_EndsThatReadingWithItsMessage)
+{
+    // The Columns page's pass over a million rows takes more than the child's address space may grow by, so that
+    // pass runs out of memory; the page then rests on its sample, says so, and refuses Finish.
+    static constexpr qint64 kGrowth = 100'000'000;
+    WriteFile(path, MillionRows());
+    const SLimitedRun run = RunWithinAddressSpace(kGrowth, [this] {
+        QString note;
+        QString refusal;
+        QString afterBack;
+        driver.Expect<QWizard>([&](QWizard& wizard) {
+            Finish(wizard);
+            note = wizard.currentPage()->title() == "Columns" ? ColumnsNotes(wizard) : QString();
+            wizard.back();
+            afterBack = wizard.currentPage()->title();
+            wizard.reject();
+        });
+        driver.Expect<QMessageBox>([&refusal](QMessageBox& box) {
+            refusal = box.text();
+            ClickButton(box, "OK");
+        });
+        Open(nullptr);
+        return QStringList({note, refusal, afterBack, opened.error}).join('|').toUtf8();
+    });
+    ASSERT_FALSE(run.ranOutOfMemory) << "the memory ran out beyond the Columns page";
+    ASSERT_FALSE(run.failed) << qPrintable(run.failure);
+    const QStringList result = QString::fromUtf8(run.output).split('|');
+    ASSERT_EQ(result.size(), 4);
+    const QRegularExpression ranOut("The memory ran out after [0-9,]+ rows of the file had been read, so these "
+                                    "choices rest on its first rows\\. Close other programs and import the file "
+                                    "again, or import it in parts\\.");
+    EXPECT_TRUE(ranOut.match(result[0]).hasMatch()) << qPrintable(result[0]);
+    EXPECT_TRUE(ranOut.match(result[1]).hasMatch()) << qPrintable(result[1]);
+    EXPECT_NE(result[2], "Columns");
+    EXPECT_EQ(result[3], kCmnCancelledError);
 }
 
 TEST_F(TableFinish, AColumnSwitchedBackToAUserField_TakesItsHeadingAsItsLabel)

@@ -18,6 +18,7 @@
 #include "tableimport/decide/record/sexticks.h"
 #include "tableimport/lines/footerrows.h"
 #include "tableimport/lines/lonelines.h"
+#include "tableimport/lines/memorybound.h"
 #include "tableimport/lines/othersetlines.h"
 #include "tableimport/lines/rowblocks.h"
 #include "tableimport/lines/skippedlines.h"
@@ -1213,10 +1214,7 @@ SImportResult ImportRows(CBioReg& reg, const CBioImportCols& cols, const SBioImp
     if (importer)
         rows = importer->RowsRead();
     importer.reset();
-    return {CmnFill("The memory ran out after %1 of the file had been read, so nothing was imported. Close other "
-                    "programs and import the file again, or import it in parts.",
-                    CmnCountText64(rows, "row", "rows")),
-            true};
+    return {BioImportMemoryRanOutMessage(rows, "so nothing was imported"), true};
 }
 
 } // namespace

@@ -46,3 +46,10 @@ QString BioImportMemoryRefusal(const SBioImportTableSize& size, std::optional<qi
                    "other programs and try again, or import the file in parts.",
                    CmnCountText64(size.rows, "row", "rows"), MegabytesText(needed), MegabytesText(*freeBytes));
 }
+
+QString BioImportMemoryRanOutMessage(qint64 rowsRead, const QString& consequence)
+{
+    return CmnFill("The memory ran out after %1 of the file had been read, %2. Close other programs and import the "
+                   "file again, or import it in parts.",
+                   CmnCountText64(rowsRead, "row", "rows"), consequence);
+}

@@ -22,3 +22,7 @@ struct SBioImportTableSize
 /// where it can, or where the system does not say what is free. A national register's export, or a wrong file chosen,
 /// would otherwise fill the memory until the system ends the program.
 QString BioImportMemoryRefusal(const SBioImportTableSize& size, std::optional<qint64> freeBytes);
+
+/// That the memory ran out while the file was read, after so many of its rows, with what follows from it, such as
+/// "so nothing was imported", and what the user can do.
+QString BioImportMemoryRanOutMessage(qint64 rowsRead, const QString& consequence);

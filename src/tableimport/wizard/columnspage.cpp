@@ -142,7 +142,9 @@ bool CBioAutomaticOrCustomImportColsPanel::FitsInMemory(CCmnDataExchange* dx) co
 {
     if (!m_lastDeduction)
         return true;
-    const QString refusal = BioImportMemoryRefusal(m_lastDeduction->size, CmnFreeMemoryBytes());
+    const QString refusal = !m_memoryRanOut.isEmpty()
+                                ? m_memoryRanOut
+                                : BioImportMemoryRefusal(m_lastDeduction->size, CmnFreeMemoryBytes());
     return refusal.isEmpty() || dx->FailNoSelect("<p>" + refusal.toHtmlEscaped() + "</p>", {}, {}, {}, m_table);
 }
 
@@ -176,18 +178,38 @@ CBioImportCols CBioAutomaticOrCustomImportColsPanel::Deduce()
 {
     const QString key = m_wholeTable.key ? m_wholeTable.key() : QString();
     const bool known = m_lastDeduction && m_lastDeduction->whole && m_wholeTable.key && m_lastDeduction->key == key;
-    if (!known)
-        m_lastDeduction = BioImportDecide(*m_headerLabels, *m_sampleRows, RowsUnderBusyCursor(), Window());
+    if (!known) {
+        m_lastDeduction.reset();
+        m_lastDeduction = DecideWithinMemory();
+    }
     return m_lastDeduction->cols;
 }
 
-SBioImportTable CBioAutomaticOrCustomImportColsPanel::RowsUnderBusyCursor() const
+SBioImportDecision CBioAutomaticOrCustomImportColsPanel::DecideWithinMemory()
+{
+    m_memoryRanOut.clear();
+    std::optional<SBioImportDecision> decision;
+    if (!CmnRanOutOfMemory(
+            [&] { decision = BioImportDecide(*m_headerLabels, *m_sampleRows, RowsUnderBusyCursor(), Window()); }))
+        return std::move(*decision);
+    m_memoryRanOut = BioImportMemoryRanOutMessage(m_rowsRead, "so these choices rest on its first rows");
+    SBioImportDecision fromTheSample = BioImportDecide(*m_headerLabels, *m_sampleRows, {}, Window());
+    fromTheSample.whole = false;
+    return fromTheSample;
+}
+
+SBioImportTable CBioAutomaticOrCustomImportColsPanel::RowsUnderBusyCursor()
 {
     SBioImportTable table = m_wholeTable;
     if (table.rows) {
-        table.rows = [rows = m_wholeTable.rows](const CBioImportRowVisitor& visit, QWidget* window) {
+        table.rows = [this, rows = m_wholeTable.rows](const CBioImportRowVisitor& visit, QWidget* window) {
             const CCmnBusyCursor busy;
-            return rows(visit, window);
+            m_rowsRead = 0;
+            const auto counted = [this, &visit](const QStringList& cells, int line) {
+                ++m_rowsRead;
+                visit(cells, line);
+            };
+            return rows(counted, window);
         };
     }
     return table;
@@ -198,6 +220,8 @@ void CBioAutomaticOrCustomImportColsPanel::ShowNote()
     QStringList lines = m_lastDeduction ? BioImportDecisionNotes(*m_lastDeduction) : QStringList();
     if (!lines.isEmpty() && !ShowsWhatAutomaticFound())
         lines.prepend("What automatic found, before your changes under Customize:");
+    if (!m_memoryRanOut.isEmpty())
+        lines.prepend(m_memoryRanOut);
     m_noteLabel->setText(lines.join('\n'));
     m_noteLabel->setVisible(!lines.isEmpty());
 }

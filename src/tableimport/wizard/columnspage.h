@@ -56,8 +56,10 @@ private:
     bool FitsInMemory(CCmnDataExchange* dx) const;
     void UpdateButtons();
     CBioImportCols Deduce();
-    /// The whole table's rows, or the sample's where there is none, read under the busy cursor.
-    SBioImportTable RowsUnderBusyCursor() const;
+    /// Decides by the whole table; where the memory runs out on the way, by the sample, and says so.
+    SBioImportDecision DecideWithinMemory();
+    /// The whole table's rows, or the sample's where there is none, read under the busy cursor and counted.
+    SBioImportTable RowsUnderBusyCursor();
     /// Above the table, the notes on what automatic found, led by a line that says so where the columns or options
     /// shown under Customize no longer stand so; hidden when there are none.
     void ShowNote();
@@ -71,6 +73,9 @@ private:
     std::optional<SBioImportDecision> m_ownDeduction;
     /// The record that automatic made last, kept where the page's owner asked for it.
     std::optional<SBioImportDecision>& m_lastDeduction;
+    qint64 m_rowsRead = 0; ///< By the last pass over the whole table.
+    /// Why the last reading of the table ended before its end, for want of memory; empty where it did not.
+    QString m_memoryRanOut;
 
     QLabel* m_noteLabel = nullptr; ///< Says what the whole table made of the deduced columns.
     CBioImportColsTable* m_table = nullptr;
