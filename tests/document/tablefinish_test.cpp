@@ -178,7 +178,11 @@ TEST_F(TableFinish, ATableLargerThanTheFreeMemory_IsRefusedAtFinish_NamingItsRow
 TEST_F(TableFinish, ATableWhoseReadingOnTheColumnsPageRunsOutOfMemory_EndsThatReadingWithItsMessage)
 {
     // The Columns page's pass over a million rows takes more than the child's address space may grow by, so that
-    // pass runs out of memory; the page then rests on its sample, says so, and refuses Finish.
+    // pass runs out of memory; the page then rests on its sample, says so, and refuses Finish. Under the sanitizer
+    // the bound counts the operator new alone, not the containers' own allocations, and no bound makes that pass,
+    // rather than an earlier one or the painting of the page, run out.
+    if (kTestsUnderAddressSanitizer)
+        GTEST_SKIP() << "the sanitizer's bound does not reach the page's own allocations";
     static constexpr qint64 kGrowth = 100'000'000;
     WriteFile(path, MillionRows());
     const SLimitedRun run = RunWithinAddressSpace(kGrowth, [this] {
