@@ -145,7 +145,7 @@ TEST_F(TableFinish, ATableLargerThanTheFreeMemory_IsRefusedAtFinish_NamingItsRow
 {
     // A million rows take several hundred megabytes to import; the child's address space may grow by 400 MB, which
     // holds the Columns page's pass over them but not the import.
-    static constexpr qint64 kGrowth = 80'000'000;
+    static constexpr qint64 kGrowth = 400'000'000;
     WriteFile(path, MillionRows());
     const SLimitedRun run = RunWithinAddressSpace(kGrowth, [this] {
         QString refusal;
