@@ -597,3 +597,34 @@ TEST_F(TableLines, SectionLinesWithACountOrRules_WhereEveryRowHoldsASexOrABirth_
     EXPECT_EQ(Reg().FindRecord(Reg().RecordIds()[359])->name, "Males Pride");
     EXPECT_EQ(opened.messages, QStringList("3 lines such as 'Males (200)' on line 2 hold no animal and were skipped."));
 }
+
+TEST_F(TableLines, TheColumnsPagesNotes_TellTheLinesThatHoldNoAnimal_AsTheImportsMessagesDo)
+{
+    // Sections of the sexes, a note under every pup past the sample, and the totals after the animals.
+    const struct
+    {
+        const char* what;
+        QStringList last;
+    } cases[] = {{"one total", {"Total,,,,"}}, {"two totals", {"Total,,,,", "Sum,,,,"}}};
+    for (const auto& [what, last] : cases) {
+        SCOPED_TRACE(what);
+        QByteArray table = "ID,Sire,Dam,Sex,Born\nMales,,,,\n";
+        for (int i = 1; i <= 700; ++i) {
+            if (i == 351)
+                table += "Females,,,,\n";
+            const QString parents = i > 10 ? "1,2" : ",";
+            table += CmnFill("%1,%2,%3,2015-03-%4\n", i, parents, i <= 350 ? "M" : "F", 10 + i % 18).toUtf8();
+            if (i > 600)
+                table += CmnFill("Litter %1 notes: weaned late,,,,\n", 1 + i / 6).toUtf8();
+        }
+        table += (last.join('\n') + '\n').toUtf8();
+        ASSERT_GT(table.indexOf("Litter"), 10000);
+        const QString notes = ImportNotingThePage(table);
+        ASSERT_EQ(Pedigree().size(), 700) << qPrintable(opened.messages.join('\n'));
+        const QStringList skipped =
+            opened.messages.filter(QRegularExpression("like a total|like totals|hold no animal"));
+        ASSERT_EQ(skipped.size(), 2) << qPrintable(opened.messages.join('\n'));
+        for (const QString& message : skipped)
+            EXPECT_TRUE(notes.split('\n').contains(message)) << qPrintable(message + "\n--\n" + notes);
+    }
+}

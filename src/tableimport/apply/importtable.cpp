@@ -29,6 +29,7 @@
 #include "tableimport/tell/importaccount.h"
 #include "tableimport/tell/importmessages.h"
 #include "tableimport/tell/parentlinktexts.h"
+#include "tableimport/tell/skippedlinestexts.h"
 #include "tableimport/words/birthparts.h"
 #include "tableimport/words/headerwords.h"
 #include "widgets/messages/progressdialog.h"
@@ -810,11 +811,8 @@ void CTableImporter::ReportTitleLines()
 /// Such as "Count:,3" after the animals, which would otherwise have made the IDs text.
 void CTableImporter::ReportTotalsLines()
 {
-    AppendCountedLines(m_messages, m_skipped.totals,
-                       "Line %2 after the animals holds no name, sex or date of birth and looks like a total, so it "
-                       "was skipped.",
-                       "%1 lines after the animals hold no name, sex or date of birth and look like totals, so they "
-                       "were skipped (first on line %2).");
+    if (!m_skipped.totals.isEmpty())
+        m_messages << BioImportTotalsLinesText(m_skipped.totals);
 }
 
 void CTableImporter::ReportRuleLines()

@@ -1,6 +1,5 @@
 #include "tableimport/lines/lonelines.h"
 
-#include "foundation/text/fill.h"
 #include "foundation/textfiles/csvcell.h"
 #include "tableimport/decide/survey/idcells.h"
 
@@ -174,14 +173,4 @@ QList<SBioImportLoneLine> CBioImportLoneLinesOfRows::WithoutAnimals() const
         const auto id = m_loneIds.find(lone.line);
         return (id != m_loneIds.end() && m_parents.contains(id->second)) || m_parentNames.contains(lone.text.toUpper());
     });
-}
-
-QString BioImportLoneLinesMessage(const QList<SBioImportLoneLine>& lines)
-{
-    if (lines.isEmpty())
-        return {};
-    const SBioImportLoneLine& first = lines.first();
-    return lines.size() == 1 ? CmnFill("Line %1, '%2', holds no animal and was skipped.", first.line, first.text)
-                             : CmnFill("%1 lines such as '%2' on line %3 hold no animal and were skipped.",
-                                       lines.size(), first.text, first.line);
 }

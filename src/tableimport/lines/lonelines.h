@@ -93,6 +93,3 @@ private:
     std::unordered_set<QString> m_parentNames;       ///< In upper case, of the parents given by name.
     std::unordered_map<int, CBioImportId> m_loneIds; ///< Of the lone lines kept, by line, where they give one.
 };
-
-/// "12 lines such as 'Litter 2019:' on line 41 hold no animal and were skipped."; empty for none.
-QString BioImportLoneLinesMessage(const QList<SBioImportLoneLine>& lines);

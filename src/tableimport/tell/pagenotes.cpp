@@ -7,6 +7,7 @@
 #include "tableimport/tell/importmessages.h"
 #include "tableimport/tell/namefieldsnote.h"
 #include "tableimport/tell/parentlinktexts.h"
+#include "tableimport/tell/skippedlinestexts.h"
 #include "tableimport/words/birthparts.h"
 
 QStringList BioImportDecisionNotes(const SBioImportDecision& decision)
@@ -31,6 +32,7 @@ QStringList BioImportDecisionNotes(const SBioImportDecision& decision)
     lines << BioImportFieldLookTexts(decision.fieldLooks, decision.cols, decision.headers);
     if (decision.parentLinks)
         lines << BioImportParentLinksNotes(*decision.parentLinks, decision.cols, decision.headers);
+    lines << BioImportSkippedLinesTexts(decision.skipped);
     if (!decision.whole) {
         lines.prepend(CmnFill("Reading the file was cancelled, so the columns are deduced from its first %1 only.",
                               CmnCountText64(decision.size.rows, "row", "rows")));
