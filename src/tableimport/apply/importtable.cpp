@@ -150,17 +150,21 @@ private:
     struct SAnimal
     {
         int recNo = 0;
+        CBioRegRecord* record = nullptr; ///< That of recNo, which the register keeps.
         QString name;
         CBioImportWrittenId written; ///< As the file first writes it.
         int lineNumber = 0;          ///< Of its own row, or else of its first mention.
         CBioImportParentLinker::SIdState state;
+        bool mentioned = false; ///< By a row that is imported.
     };
-    using CAnimals = TBioImportIdMap<SAnimal>;
 
     // Those that return a bool are false when cancelled.
     bool ReadRows(CCmnTextFileReader& reader, const CCmnCSVFormat& format, const SBioImportHeaderDecision& header,
                   const QIODevice& device);
     void ReadRow(const CBioImportRowReader& rowReader, int lineNumber, const QStringList& cells);
+    /// The ID of the mention as its cell writes it.
+    QString Written(const SBioImportMention& mention) const { return mention.written.Text(m_ids.Id(mention.id)); }
+    QString Written(int key) const { return m_animals[key].written.Text(m_ids.Id(key)); }
     void DropRowsWithoutId();
     /// A litter written with merged cells: its first row gives the sire, the dam and the birth, the rows below it none.
     void FillLitters();
@@ -188,7 +192,7 @@ private:
     /// parent by its name alone.
     struct SNamedParents
     {
-        CBioImportIdSet ids;
+        std::vector<bool> ids; ///< By the keys of the IDs.
         std::unordered_set<QString> names;
     };
     SNamedParents NamedParents() const;
@@ -239,14 +243,15 @@ private:
     void ReportParentsWithoutRows();
     void GatherNames();
     void NameAnimals();
-    void NameTheUnnamed(std::vector<CAnimals::value_type*>& unnamed);
+    /// Of the animals by the keys of their IDs.
+    void NameTheUnnamed(std::vector<int>& unnamed);
     static bool IsRecordNumber(const CBioImportId& id, const SAnimal& animal);
     /// Whether a field keeps their IDs or not.
     void ReportUnknownNames(int count);
     void ReportIdsNotKept(int count, int firstLine);
 
     bool VisitRows(const QString& phase, const std::function<void(SBioImportRow&)>& visit);
-    int ParentRecord(SAnimal& animal, const CBioImportId& id, EBioSex side);
+    int ParentRecord(int id, EBioSex side);
     QString ColumnName(int position) const;
 
     CBioReg& m_reg;
@@ -302,9 +307,10 @@ private:
     /// What the columns headed for a sex hold, as the Columns page read them.
     std::optional<CBioImportSexTickColumns> m_sexTickColumns;
     bool m_registrysSpay = false; ///< The Sex column writes a cat registry's Spay for spayed females.
-    CBioImportParentLinker m_parentLinker{m_cols};
-    QStringList m_header; ///< Empty where the table has no header line.
-    CAnimals m_animals;
+    CBioImportIds m_ids;
+    CBioImportParentLinker m_parentLinker{m_cols, m_ids};
+    QStringList m_header;           ///< Empty where the table has no header line.
+    std::vector<SAnimal> m_animals; ///< By the keys of their IDs.
     QStringList m_messages;
 };
 
@@ -418,7 +424,7 @@ void CTableImporter::ReadRow(const CBioImportRowReader& rowReader, int lineNumbe
         m_fieldLooks.emplace(m_cols, m_header); // the header line, where there is one, comes before the rows
     m_fieldLooks->Add(cells);
     QList<SBioImportDateInOtherForm> otherForms;
-    m_rows.push_back(rowReader.Read(lineNumber, cells, otherForms));
+    m_rows.push_back(rowReader.Read(lineNumber, cells, otherForms, m_ids));
     m_dateAccount->Add(m_rows.back(), otherForms, cells);
     if (m_sexPosition >= 0 && m_rows.back().unconvertedColumns.contains(m_sexPosition))
         m_unconvertedSexWords[lineNumber] = CmnCSVCellText(cells[m_sexPosition]);
@@ -436,14 +442,16 @@ void CTableImporter::ReadRow(const CBioImportRowReader& rowReader, int lineNumbe
 CTableImporter::SNamedParents CTableImporter::NamedParents() const
 {
     SNamedParents named;
+    named.ids.resize(m_ids.Count() + 1);
     for (const SBioImportRow& row : m_rows) {
         for (const EBioSex side : kSides) {
             if (row.ParentByName(side))
                 named.names.insert(row.Parent(side).name.toUpper());
-            else if (const auto& id = row.Parent(side).id)
-                named.ids.insert(*id);
+            else
+                named.ids[row.Parent(side).id] = true;
         }
     }
+    named.ids[0] = false;
     return named;
 }
 
@@ -454,8 +462,8 @@ void CTableImporter::DropCommentRows(QChar comment)
     const SNamedParents named = NamedParents();
     QList<int> kept;
     for (const SBioImportRow& row : m_rows) {
-        const bool isNamed = (row.animal.id && named.ids.contains(*row.animal.id)) ||
-                             (!row.animal.name.isEmpty() && named.names.contains(row.animal.name.toUpper()));
+        const bool isNamed =
+            named.ids[row.animal.id] || (!row.animal.name.isEmpty() && named.names.contains(row.animal.name.toUpper()));
         if (m_commentRows.contains(row.lineNumber) && isNamed)
             kept << row.lineNumber;
     }
@@ -580,7 +588,7 @@ std::optional<std::pair<QString, qint64>> PupNumber(const QString& id)
 
 QString CTableImporter::IdText(const SBioImportRow& row) const
 {
-    return row.animal.id ? row.animal.written.Text(*row.animal.id) : QString();
+    return row.animal.id != 0 ? Written(row.animal) : QString();
 }
 
 bool CTableImporter::IdsNumberOneLitter(const SLitterRun& run, const SBioImportRow* after) const
@@ -666,12 +674,14 @@ void CTableImporter::DropRowsWithoutId()
 
 bool CTableImporter::DropRowsWithDuplicateId()
 {
-    CBioImportIdSet seen(m_rows.size());
+    std::vector<bool> seen(m_ids.Count() + 1);
     const bool finished = VisitRows("Detecting duplicate IDs...", [&](SBioImportRow& row) {
-        if (seen.insert(*row.animal.id).second)
+        if (!seen[row.animal.id]) {
+            seen[row.animal.id] = true;
             return;
+        }
         m_messages << CmnFill("Line %1, %2 with duplicate ID (%3), ignored", row.lineNumber, m_animalWord,
-                              row.animal.written.Text(*row.animal.id));
+                              Written(row.animal));
         row.record.reset();
     });
     m_rows.EraseIf([](const SBioImportRow& row) { return !row.record; });
@@ -889,32 +899,32 @@ void CTableImporter::LinkParentsByName()
 
 void CTableImporter::LinkParentsWrittenOtherwise()
 {
-    const auto hasRow = [this](const CBioImportId& id) {
-        const auto found = m_animals.find(id);
-        return found != m_animals.end() && found->second.state.hasRow;
-    };
+    const auto hasRow = [this](int id) { return m_animals[id].mentioned && m_animals[id].state.hasRow; };
     CBioImportParentLinker::CParentsWithoutRows parents;
-    for (const auto& [id, animal] : m_animals) {
-        if (!animal.state.hasRow && !CBioImportParentLinker::IsNameKey(id))
-            parents.emplace_back(id, animal.written.Text(id));
+    for (int id = 1; id < int(m_animals.size()); ++id) {
+        const SAnimal& animal = m_animals[id];
+        if (animal.mentioned && !animal.state.hasRow && !CBioImportParentLinker::IsNameKey(m_ids.Id(id)))
+            parents.emplace_back(id, Written(id));
     }
     // Each of the IDs resolved is now written nowhere else.
-    for (const CBioImportId& id : m_parentLinker.LinkWrittenOtherwise(m_rows, parents, hasRow))
-        m_animals.erase(id);
+    for (const int id : m_parentLinker.LinkWrittenOtherwise(m_rows, parents, hasRow))
+        m_animals[id].mentioned = false;
     m_messages << BioImportWrittenOtherwiseTexts(m_parentLinker.Links());
 }
 
 bool CTableImporter::CollectIds()
 {
-    m_animals.reserve(m_rows.size());
+    m_animals.resize(m_ids.Count() + 1);
     return VisitRows("Building ID list...", [this](const SBioImportRow& row) {
         for (const SBioImportMention* mention : {&row.animal, &row.sire, &row.dam}) {
-            if (!mention->id)
+            if (mention->id == 0)
                 continue;
-            const auto entry =
-                m_animals.try_emplace(*mention->id, SAnimal{.written = mention->written, .lineNumber = row.lineNumber})
-                    .first;
-            entry->second.state.hasRow = entry->second.state.hasRow || mention == &row.animal;
+            SAnimal& animal = m_animals[mention->id];
+            if (!std::exchange(animal.mentioned, true)) {
+                animal.written = mention->written;
+                animal.lineNumber = row.lineNumber;
+            }
+            animal.state.hasRow = animal.state.hasRow || mention == &row.animal;
         }
     });
 }
@@ -922,8 +932,9 @@ bool CTableImporter::CollectIds()
 void CTableImporter::AddAnimals()
 {
     for (const SBioImportRow& row : m_rows) {
-        SAnimal& animal = m_animals[*row.animal.id];
+        SAnimal& animal = m_animals[row.animal.id];
         animal.recNo = m_reg.AddRecord(row.record, false);
+        animal.record = row.record.get();
         animal.name = row.animal.name;
         // An animal named from its ID takes the spelling of its own row, not that of its first mention as a parent.
         animal.written = row.animal.written;
@@ -937,14 +948,13 @@ void CTableImporter::LinkParents()
     for (const SBioImportRow& row : m_rows) {
         bool ownParent = false;
         for (const EBioSex side : kSides) {
-            const auto& id = row.Parent(side).id;
-            if (!id)
+            const int id = row.Parent(side).id;
+            if (id == 0)
                 continue;
             // Linked as the file says, and counted, since it is more likely a slip of the pen than a pedigree.
-            ownParent = ownParent || *id == *row.animal.id;
-            SAnimal& animal = m_animals[*id];
-            m_parentLinker.CountParent(m_rows, row, side, animal.state);
-            row.record->SetParent(side, ParentRecord(animal, *id, side));
+            ownParent = ownParent || id == row.animal.id;
+            m_parentLinker.CountParent(m_rows, row, side, m_animals[id].state);
+            row.record->SetParent(side, ParentRecord(id, side));
         }
         if (ownParent)
             m_ownParentLines << row.lineNumber;
@@ -971,7 +981,7 @@ void CTableImporter::TakeSexesFromParents()
     int both = 0;
     int firstLineOfBoth = 0;
     for (const SBioImportRow& row : m_rows) {
-        const int recNo = m_animals[*row.animal.id].recNo;
+        const int recNo = m_animals[row.animal.id].recNo;
         const auto [sire, dam] = sides[recNo];
         if (sire != dam)
             row.record->sex = sire ? EBioSex::Male : EBioSex::Female;
@@ -991,8 +1001,8 @@ void CTableImporter::SexTheNeuteredByTheirOffspring()
     for (const SBioImportRow& row : m_rows) {
         if (!row.neutered)
             continue;
-        CBioRegRecord& animal = *m_reg.FindRecord(m_animals[*row.animal.id].recNo);
-        const auto [sire, dam] = named[m_animals[*row.animal.id].recNo];
+        CBioRegRecord& animal = *m_animals[row.animal.id].record;
+        const auto [sire, dam] = named[m_animals[row.animal.id].recNo];
         if (sire != dam)
             animal.sex = sire ? EBioSex::Male : EBioSex::Female;
         else if (m_registrysSpay && !sire && BioImportIsRegistrysNeuter(m_neuteredWords.at(row.lineNumber)))
@@ -1061,7 +1071,7 @@ void CTableImporter::ReportContradictions(int animalsOfRows)
         use.firstLineAsDam = lineOf(parent.firstRow[1]);
         const int side = parent.firstRow[0] >= 0 ? 0 : 1;
         const SBioImportMention& first = m_rows[parent.firstRow[side]].Parent(kSides[side]);
-        use.written = first.written.Text(*first.id);
+        use.written = Written(first);
         count.Add(use);
     }
     m_messages << BioImportContradictionTexts(count.Result(qint64(m_rows.size())), BioImportLinkNames(m_cols, m_header),
@@ -1074,8 +1084,8 @@ void CTableImporter::GatherNames()
     for (const EBioSex side : kSides) {
         for (const SBioImportRow& row : m_rows) {
             const SBioImportMention& parent = row.Parent(side);
-            if (parent.id && !parent.name.isEmpty() && m_animals[*parent.id].name.isEmpty())
-                m_animals[*parent.id].name = parent.name;
+            if (parent.id != 0 && !parent.name.isEmpty() && m_animals[parent.id].name.isEmpty())
+                m_animals[parent.id].name = parent.name;
         }
     }
 }
@@ -1084,21 +1094,24 @@ void CTableImporter::GatherNames()
 void CTableImporter::NameAnimals()
 {
     const bool hasNames = m_cols.Find(EBioImportColKind::Name);
-    std::vector<CAnimals::value_type*> unnamed;
+    std::vector<int> unnamed;
     int notKept = 0;
     int firstLineNotKept = std::numeric_limits<int>::max();
-    for (CAnimals::value_type& entry : m_animals) {
-        auto& [id, animal] = entry;
+    for (int key = 1; key < int(m_animals.size()); ++key) {
+        SAnimal& animal = m_animals[key];
+        if (!animal.mentioned)
+            continue;
+        const CBioImportId& id = m_ids.Id(key);
         if (animal.name.isEmpty()) {
             if (hasNames)
-                unnamed.push_back(&entry);
+                unnamed.push_back(key);
             else
                 animal.name = animal.written.Text(id);
         } else if (hasNames && !IsRecordNumber(id, animal) && !CBioImportParentLinker::IsNameKey(id)) {
             ++notKept;
             firstLineNotKept = std::min(firstLineNotKept, animal.lineNumber);
         }
-        m_reg.FindRecord(animal.recNo)->name = animal.name;
+        animal.record->name = animal.name;
     }
     NameTheUnnamed(unnamed);
     if (m_fieldIds.inputId == 0)
@@ -1106,14 +1119,14 @@ void CTableImporter::NameAnimals()
 }
 
 /// "Unknown-1", "Unknown-2" in the order of their IDs: only these need sorting, which a million IDs would make slow.
-void CTableImporter::NameTheUnnamed(std::vector<CAnimals::value_type*>& unnamed)
+void CTableImporter::NameTheUnnamed(std::vector<int>& unnamed)
 {
     m_progress.StartPhase("Sorting IDs...", 1);
-    std::ranges::sort(unnamed, {}, &CAnimals::value_type::first);
-    for (int number = 0; CAnimals::value_type * entry : unnamed) {
-        SAnimal& animal = entry->second;
+    std::ranges::sort(unnamed, {}, [this](int key) -> const CBioImportId& { return m_ids.Id(key); });
+    for (int number = 0; const int key : unnamed) {
+        SAnimal& animal = m_animals[key];
         animal.name = CmnFill("Unknown-%1", ++number);
-        m_reg.FindRecord(animal.recNo)->name = animal.name;
+        animal.record->name = animal.name;
     }
     ReportUnknownNames(int(unnamed.size()));
 }
@@ -1153,15 +1166,17 @@ bool CTableImporter::VisitRows(const QString& phase, const std::function<void(SB
 }
 
 /// A parent without a row of its own gets a placeholder, of the sex of its first mention.
-int CTableImporter::ParentRecord(SAnimal& animal, const CBioImportId& id, EBioSex side)
+int CTableImporter::ParentRecord(int id, EBioSex side)
 {
+    SAnimal& animal = m_animals[id];
     int& recNo = animal.recNo;
     if (recNo == 0) {
         const auto placeholder = std::make_shared<CBioRegRecord>();
         placeholder->sex = side;
         if (m_fieldIds.inputId != 0)
-            placeholder->SetValue(m_fieldIds.inputId, ECmnDataType::String, animal.written.Text(id));
+            placeholder->SetValue(m_fieldIds.inputId, ECmnDataType::String, Written(id));
         recNo = m_reg.AddRecord(placeholder, false);
+        animal.record = placeholder.get();
     }
     return recNo;
 }

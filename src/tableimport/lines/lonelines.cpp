@@ -156,14 +156,15 @@ CBioImportLoneLinesOfRows::CBioImportLoneLinesOfRows(const CBioImportCols& cols,
 
 void CBioImportLoneLinesOfRows::Add(int line, const QStringList& cells)
 {
-    const SBioImportRow row = m_reader.ReadIds(line, cells);
-    if (m_lone.Add(line, cells) && row.animal.id)
-        m_loneIds.emplace(line, *row.animal.id);
+    const SBioImportRow row = m_reader.ReadIds(line, cells, m_ids);
+    if (m_lone.Add(line, cells) && row.animal.id != 0)
+        m_loneIds.emplace(line, row.animal.id);
+    m_parents.resize(m_ids.Count() + 1);
     for (const EBioSex side : {EBioSex::Male, EBioSex::Female}) {
         if (row.ParentByName(side))
             m_parentNames.insert(row.Parent(side).name.toUpper());
-        else if (const auto& id = row.Parent(side).id)
-            m_parents.insert(*id);
+        else if (const int id = row.Parent(side).id; id != 0)
+            m_parents[id] = true;
     }
 }
 
@@ -171,6 +172,6 @@ QList<SBioImportLoneLine> CBioImportLoneLinesOfRows::WithoutAnimals() const
 {
     return m_lone.WithoutAnimals([this](const SBioImportLoneLine& lone) {
         const auto id = m_loneIds.find(lone.line);
-        return (id != m_loneIds.end() && m_parents.contains(id->second)) || m_parentNames.contains(lone.text.toUpper());
+        return (id != m_loneIds.end() && m_parents[id->second]) || m_parentNames.contains(lone.text.toUpper());
     });
 }

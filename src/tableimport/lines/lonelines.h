@@ -9,6 +9,9 @@
 
 #include <functional>
 #include <optional>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
 
 /// Of the shape of the text, letters as A and digits as 9, each run as one, other characters as they are, as "A 9:" is
 /// that of "Litter 2019:": a hash, which the rows' IDs give without a text of their shapes.
@@ -89,7 +92,8 @@ public:
 private:
     CBioImportLoneLines m_lone;
     CBioImportRowReader m_reader;
-    CBioImportIdSet m_parents;
-    std::unordered_set<QString> m_parentNames;       ///< In upper case, of the parents given by name.
-    std::unordered_map<int, CBioImportId> m_loneIds; ///< Of the lone lines kept, by line, where they give one.
+    CBioImportIds m_ids;
+    std::vector<bool> m_parents;               ///< By the keys of their IDs.
+    std::unordered_set<QString> m_parentNames; ///< In upper case, of the parents given by name.
+    std::unordered_map<int, int> m_loneIds;    ///< The keys of the IDs of the lone lines kept, by line.
 };

@@ -25,16 +25,63 @@ bool WritesTheNumber(const QString& text, qint64 number)
 
 } // namespace
 
-CBioImportWrittenId::CBioImportWrittenId(const CBioImportId& id, const QString& text)
+int CBioImportIds::Key(const CBioImportId& id)
 {
-    if (const qint64* number = std::get_if<qint64>(&id); !number || !WritesTheNumber(text, *number))
+    // Half the slots at most are taken, so that a search ends within a few slots.
+    if (2 * m_ids.size() >= m_slots.size())
+        Grow();
+    const auto hash = std::uint32_t(std::hash<CBioImportId>()(id));
+    SSlot& slot = m_slots[SlotOf(id, hash)];
+    if (slot.key == 0) {
+        slot = {hash, int(m_ids.size())};
+        m_ids.push_back(id);
+    }
+    return slot.key;
+}
+
+int CBioImportIds::Find(const CBioImportId& id) const
+{
+    return m_slots.empty() ? 0 : m_slots[SlotOf(id, std::uint32_t(std::hash<CBioImportId>()(id)))].key;
+}
+
+std::size_t CBioImportIds::SlotOf(const CBioImportId& id, std::uint32_t hash) const
+{
+    const std::size_t mask = m_slots.size() - 1;
+    std::size_t slot = hash & mask;
+    while (m_slots[slot].key != 0 && (m_slots[slot].hash != hash || m_ids[m_slots[slot].key] != id))
+        slot = (slot + 1) & mask;
+    return slot;
+}
+
+void CBioImportIds::Grow()
+{
+    constexpr std::size_t kFirstSlots = 64;
+    std::vector<SSlot> grown(std::max(kFirstSlots, 2 * m_slots.size()));
+    const std::size_t mask = grown.size() - 1;
+    for (const SSlot& taken : m_slots) {
+        if (taken.key == 0)
+            continue;
+        std::size_t slot = taken.hash & mask;
+        while (grown[slot].key != 0)
+            slot = (slot + 1) & mask;
+        grown[slot] = taken;
+    }
+    m_slots = std::move(grown);
+}
+
+CBioImportWrittenId::CBioImportWrittenId(const CBioImportId& id, const QString& text) : m_text()
+{
+    const qint64* number = std::get_if<qint64>(&id);
+    if (number ? !WritesTheNumber(text, *number) : std::get<QString>(id) != text)
         m_text = text;
 }
 
 QString CBioImportWrittenId::Text(const CBioImportId& id) const
 {
+    if (!m_text.isNull())
+        return m_text;
     const qint64* number = std::get_if<qint64>(&id);
-    return number && m_text.isNull() ? QString::number(*number) : m_text;
+    return number ? QString::number(*number) : std::get<QString>(id);
 }
 
 using enum EBioImportColKind;
@@ -54,15 +101,15 @@ CBioImportRowReader::CBioImportRowReader(const CBioImportCols& cols, const SBioI
 {}
 
 SBioImportRow CBioImportRowReader::Read(int lineNumber, const QStringList& cells,
-                                        QList<SBioImportDateInOtherForm>& otherForms) const
+                                        QList<SBioImportDateInOtherForm>& otherForms, CBioImportIds& ids) const
 {
-    return ReadCells(lineNumber, cells, otherForms, false);
+    return ReadCells(lineNumber, cells, otherForms, &ids);
 }
 
 SBioImportRow CBioImportRowReader::ReadDates(int lineNumber, const QStringList& cells,
                                              QList<SBioImportDateInOtherForm>& otherForms) const
 {
-    return ReadCells(lineNumber, cells, otherForms, true);
+    return ReadCells(lineNumber, cells, otherForms, nullptr);
 }
 
 bool CBioImportRowReader::HoldsDates(int position) const
@@ -73,8 +120,9 @@ bool CBioImportRowReader::HoldsDates(int position) const
 }
 
 SBioImportRow CBioImportRowReader::ReadCells(int lineNumber, const QStringList& cells,
-                                             QList<SBioImportDateInOtherForm>& otherForms, bool datesAlone) const
+                                             QList<SBioImportDateInOtherForm>& otherForms, CBioImportIds* ids) const
 {
+    const bool datesAlone = ids == nullptr;
     SBioImportRow row;
     row.lineNumber = lineNumber;
     row.record = std::make_shared<CBioRegRecord>();
@@ -91,7 +139,7 @@ SBioImportRow CBioImportRowReader::ReadCells(int lineNumber, const QStringList& 
             continue;
         }
         EBioImportDateForm form = EBioImportDateForm::Column;
-        if (!ReadCell(row, position, text, form))
+        if (!ReadCell(row, position, text, form, ids))
             row.unconvertedColumns << position;
         else if (form == EBioImportDateForm::BuddhistLeapDay)
             row.buddhistLeapDays << position;
@@ -107,7 +155,7 @@ SBioImportRow CBioImportRowReader::ReadCells(int lineNumber, const QStringList& 
     return row;
 }
 
-SBioImportRow CBioImportRowReader::ReadIds(int lineNumber, const QStringList& cells) const
+SBioImportRow CBioImportRowReader::ReadIds(int lineNumber, const QStringList& cells, CBioImportIds& ids) const
 {
     SBioImportRow row;
     row.lineNumber = lineNumber;
@@ -118,7 +166,7 @@ SBioImportRow CBioImportRowReader::ReadIds(int lineNumber, const QStringList& ce
         if (position < 0 || position >= cells.size())
             continue;
         if (const QString text = CellText(cells[position]); !text.isEmpty() && !IsTooLong(text))
-            ReadId(*mention, text);
+            ReadId(*mention, text, ids);
     }
     ReadParentsByName(row, cells);
     return row;
@@ -146,7 +194,7 @@ void CBioImportRowReader::ReadSexFromTicks(SBioImportRow& row, const QStringList
         row.record->sex = male ? EBioSex::Male : EBioSex::Female;
 }
 
-SBioImportRow CBioImportRowReader::ReadMentions(int lineNumber, const QStringList& cells) const
+SBioImportRow CBioImportRowReader::ReadMentions(int lineNumber, const QStringList& cells, CBioImportIds& ids) const
 {
     static constexpr EBioImportColKind kMentions[] = {AnimalId, SireId, DamId, Name, SireName, DamName};
     SBioImportRow row;
@@ -157,7 +205,7 @@ SBioImportRow CBioImportRowReader::ReadMentions(int lineNumber, const QStringLis
         const QString text = CellText(cells[position]);
         EBioImportDateForm form = EBioImportDateForm::Column;
         if (!text.isEmpty() && (text.size() <= kCmnMostTextCharacters || CmnFitsInDataFile(Written(text))))
-            ReadCell(row, position, text, form);
+            ReadCell(row, position, text, form, &ids);
     }
     row.sireByName = ReadNameBesideEmptyId(row.sire, m_sireIdPosition, m_sireNamePosition, cells);
     row.damByName = ReadNameBesideEmptyId(row.dam, m_damIdPosition, m_damNamePosition, cells);
@@ -183,16 +231,16 @@ QString CBioImportRowReader::CellText(const QString& cell) const
     return m_nullMarkerIsEmpty && text == kBioImportNullMarker ? QString() : text;
 }
 
-bool CBioImportRowReader::ReadCell(SBioImportRow& row, int position, const QString& text,
-                                   EBioImportDateForm& form) const
+bool CBioImportRowReader::ReadCell(SBioImportRow& row, int position, const QString& text, EBioImportDateForm& form,
+                                   CBioImportIds* ids) const
 {
     // A reading of the mentions alone has no record: only the cells that go into one reach for it.
     const auto record = [&row]() -> CBioRegRecord& { return *row.record; };
     const CBioImportCols::CElt& column = m_cols.columns[position];
     switch (column.kind) {
-    case AnimalId: return ReadId(row.animal, text) && (!row.record || StoreInputId(row));
-    case SireId: return ReadId(row.sire, text);
-    case DamId: return ReadId(row.dam, text);
+    case AnimalId: return ReadId(row.animal, text, *ids) && (!row.record || StoreInputId(row, *ids));
+    case SireId: return ReadId(row.sire, text, *ids);
+    case DamId: return ReadId(row.dam, text, *ids);
     case Sex: return ReadSex(row, text);
     case DateOfBirth: return Store(record(), kBioBirthField, Date, text, &form);
     case DateOfDeath: return Store(record(), kBioDeathField, Date, text, &form);
@@ -218,12 +266,12 @@ QString WithoutTextMark(const QString& text)
 
 } // namespace
 
-bool CBioImportRowReader::ReadId(SBioImportMention& mention, const QString& cell) const
+bool CBioImportRowReader::ReadId(SBioImportMention& mention, const QString& cell, CBioImportIds& ids) const
 {
     const QString text = m_idType == Text ? WithoutTextMark(cell) : cell;
     const std::optional<CBioImportId> id = IdFromText(text);
     if (!id || !m_nullIds.contains(*id)) {
-        mention.id = id;
+        mention.id = id ? ids.Key(*id) : 0;
         // A whole number written as 1001.0 is kept as the number that it is.
         if (id)
             mention.written = {*id, m_idType == Text ? Written(text) : BioImportWithoutZeroFraction(text)};
@@ -258,10 +306,10 @@ bool CBioImportRowReader::Store(CBioRegRecord& record, int fieldId, EBioImportCo
     return converted.value.isValid();
 }
 
-bool CBioImportRowReader::StoreInputId(SBioImportRow& row) const
+bool CBioImportRowReader::StoreInputId(SBioImportRow& row, const CBioImportIds& ids) const
 {
-    return !row.animal.id || m_fieldIds.inputId == 0 ||
-           Store(*row.record, m_fieldIds.inputId, Text, row.animal.written.Text(*row.animal.id));
+    return row.animal.id == 0 || m_fieldIds.inputId == 0 ||
+           Store(*row.record, m_fieldIds.inputId, Text, row.animal.written.Text(ids.Id(row.animal.id)));
 }
 
 bool CBioImportRowReader::ReadBirthFromParts(SBioImportRow& row, const QStringList& cells) const

@@ -6,27 +6,44 @@
 #include "tableimport/words/birthparts.h"
 #include "tableimport/words/dateforms.h"
 
+#include <cstdint>
 #include <memory>
-#include <unordered_map>
-#include <unordered_set>
 #include <variant>
+#include <vector>
 
 /// How a table identifies an animal: by number or by text, the same throughout the table.
 using CBioImportId = std::variant<qint64, QString>;
 
-/// For the sets and maps of a table's IDs. The standard library keeps beside each entry a hash that is not declared
-/// noexcept, as this one is not: finding an ID then compares the texts only of IDs of the same hash, rather than
-/// reading, and hashing again, the text of every ID in its bucket, which is most of the time that a million IDs take.
-struct SBioImportIdHash
+/// The different IDs of a table, each held once and known by its key, a number from 1 in the order of their first
+/// mentions, so that the rows link, and are told apart, by whole numbers rather than by looking up texts.
+class CBioImportIds
 {
-    std::size_t operator()(const CBioImportId& id) const { return std::hash<CBioImportId>()(id); }
-};
-template<class Value>
-using TBioImportIdMap = std::unordered_map<CBioImportId, Value, SBioImportIdHash>;
-using CBioImportIdSet = std::unordered_set<CBioImportId, SBioImportIdHash>;
+public:
+    /// The key of the ID, which it receives at its first mention.
+    int Key(const CBioImportId& id);
+    /// 0 where the ID has no key.
+    int Find(const CBioImportId& id) const;
+    const CBioImportId& Id(int key) const { return m_ids[key]; }
+    /// The keys are 1 to this.
+    int Count() const { return int(m_ids.size()) - 1; }
 
-/// An ID as a cell writes it, trimmed. A number written as the number writes itself, as most are, keeps no text of its
-/// own, which spares a million rows of numbers some 140 MB.
+private:
+    /// Where a key stands in m_slots, or the empty slot where it would.
+    std::size_t SlotOf(const CBioImportId& id, std::uint32_t hash) const;
+    void Grow();
+
+    /// An open table of the keys by their hashes; 0 marks an empty slot.
+    struct SSlot
+    {
+        std::uint32_t hash = 0;
+        int key = 0;
+    };
+    std::vector<CBioImportId> m_ids{CBioImportId()}; ///< By key; the first stands for none.
+    std::vector<SSlot> m_slots;
+};
+
+/// An ID as a cell writes it, trimmed. An ID written as it is held, as most are, keeps no text of its own, which
+/// spares a million rows some 140 MB.
 class CBioImportWrittenId
 {
 public:
@@ -37,14 +54,15 @@ public:
     QString Text(const CBioImportId& id) const;
 
 private:
-    QString m_text; ///< Null where the number writes it.
+    /// Null where the ID writes it; empty where no cell wrote it, as of a parent known by its name alone.
+    QString m_text = QStringLiteral("");
 };
 
 /// An animal as one row speaks of it.
 struct SBioImportMention
 {
-    std::optional<CBioImportId> id; ///< Nothing for no animal.
-    CBioImportWrittenId written;    ///< Of the ID.
+    int id = 0;                  ///< The key of its ID in the table's CBioImportIds; 0 for no animal.
+    CBioImportWrittenId written; ///< Of the ID.
     QString name;
 };
 
@@ -100,19 +118,22 @@ public:
     /// for.
     CBioImportRowReader(const CBioImportCols& cols, const SBioImportFieldIds& fieldIds, bool dump);
 
-    /// Adds to `otherForms` the dates that the row writes otherwise than their columns' format.
-    SBioImportRow Read(int lineNumber, const QStringList& cells, QList<SBioImportDateInOtherForm>& otherForms) const;
+    /// Adds to `otherForms` the dates that the row writes otherwise than their columns' format, and to `ids` the IDs
+    /// that the row is the first to write.
+    SBioImportRow Read(int lineNumber, const QStringList& cells, QList<SBioImportDateInOtherForm>& otherForms,
+                       CBioImportIds& ids) const;
     /// Of the same, only the animal's and its parents' IDs and names, as Read reads them, without a record.
-    SBioImportRow ReadMentions(int lineNumber, const QStringList& cells) const;
+    SBioImportRow ReadMentions(int lineNumber, const QStringList& cells, CBioImportIds& ids) const;
     /// The same of the row's own ID and its parents alone, without its record.
-    SBioImportRow ReadIds(int lineNumber, const QStringList& cells) const;
+    SBioImportRow ReadIds(int lineNumber, const QStringList& cells, CBioImportIds& ids) const;
     /// As Read, but of the cells of dates alone: the row holds no IDs, sex, names or other fields.
     SBioImportRow ReadDates(int lineNumber, const QStringList& cells,
                             QList<SBioImportDateInOtherForm>& otherForms) const;
 
 private:
+    /// Of the dates alone where `ids` is null.
     SBioImportRow ReadCells(int lineNumber, const QStringList& cells, QList<SBioImportDateInOtherForm>& otherForms,
-                            bool datesAlone) const;
+                            CBioImportIds* ids) const;
     bool HoldsDates(int position) const;
     /// Where the ID cell is empty, the cell of the parent's name, or of the user field marked so, names the parent.
     /// True where it does.
@@ -124,12 +145,13 @@ private:
     bool IsTooLong(const QString& text) const;
     void ReadParentsByName(SBioImportRow& row, const QStringList& cells) const;
     // These take a trimmed text that is not empty, and are false when it does not convert.
-    bool ReadCell(SBioImportRow& row, int position, const QString& text, EBioImportDateForm& form) const;
-    bool ReadId(SBioImportMention& mention, const QString& text) const;
+    bool ReadCell(SBioImportRow& row, int position, const QString& text, EBioImportDateForm& form,
+                  CBioImportIds* ids) const;
+    bool ReadId(SBioImportMention& mention, const QString& text, CBioImportIds& ids) const;
     bool ReadSex(SBioImportRow& row, const QString& text) const;
     bool Store(CBioRegRecord& record, int fieldId, EBioImportColDataType type, const QString& text,
                EBioImportDateForm* form = nullptr) const;
-    bool StoreInputId(SBioImportRow& row) const;
+    bool StoreInputId(SBioImportRow& row, const CBioImportIds& ids) const;
     /// Where the table writes the days and the months of the births in columns of their own, the date of a birth
     /// whose cell is a year. False where it holds none.
     bool ReadBirthFromParts(SBioImportRow& row, const QStringList& cells) const;

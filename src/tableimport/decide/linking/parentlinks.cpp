@@ -71,8 +71,8 @@ std::unordered_map<QString, SRowsOfName> RowsByName(const TBioImportRowBlocks<SB
 
 } // namespace
 
-CBioImportParentLinker::CBioImportParentLinker(const CBioImportCols& cols)
-    : m_cols(cols), m_sirePosition(cols.Position(EBioImportColKind::SireId)),
+CBioImportParentLinker::CBioImportParentLinker(const CBioImportCols& cols, CBioImportIds& ids)
+    : m_cols(cols), m_ids(ids), m_sirePosition(cols.Position(EBioImportColKind::SireId)),
       m_damPosition(cols.Position(EBioImportColKind::DamId))
 {}
 
@@ -91,7 +91,7 @@ void CBioImportParentLinker::Read(const SBioImportRow& row, const QStringList& c
 {
     for (const EBioSex side : kSides) {
         const qsizetype position = side == EBioSex::Male ? m_sirePosition : m_damPosition;
-        if (position >= 0 && position < cells.size() && !row.Parent(side).id)
+        if (position >= 0 && position < cells.size() && row.Parent(side).id == 0)
             ReadCellOfNoParent(row.lineNumber, CmnCSVCellText(cells[position]));
     }
 }
@@ -138,7 +138,7 @@ void CBioImportParentLinker::LinkByName(CRows& rows)
                 parent.written = named->second.row->animal.written;
                 continue;
             }
-            parent.id = NameKey(parent.name);
+            parent.id = m_ids.Key(NameKey(parent.name));
             if (named == rowsByName.end())
                 withoutRows.insert(key);
             else if (named->second.rows == 1)
@@ -182,7 +182,7 @@ void CBioImportParentLinker::LinkNamesWrittenWithSlips(CRows& rows, std::unorder
     for (const SBioImportRow& row : rows) {
         for (const EBioSex side : kSides) {
             const SBioImportMention& parent = row.Parent(side);
-            if (row.ParentByName(side) && parent.id && IsNameKey(*parent.id) &&
+            if (row.ParentByName(side) && parent.id != 0 && IsNameKey(m_ids.Id(parent.id)) &&
                 withoutRows.contains(parent.name.toUpper()))
                 remaining.insert(parent.name.toUpper());
         }
@@ -198,24 +198,24 @@ void CBioImportParentLinker::TakeOwnNamesForNamesakes(CRows& rows)
     for (SBioImportRow& row : rows) {
         for (const EBioSex side : kSides) {
             SBioImportMention& parent = ParentOf(row, side);
-            if (!parent.id || !row.animal.id || *parent.id != *row.animal.id || row.ParentByName(side))
+            if (parent.id == 0 || parent.id != row.animal.id || row.ParentByName(side))
                 continue;
-            const QString name = parent.written.Text(*parent.id);
+            const QString name = parent.written.Text(m_ids.Id(parent.id));
             QList<int>& lines = m_links.namesakeLines;
             if (lines.isEmpty())
                 m_links.firstNamesake = name;
             if (lines.isEmpty() || lines.back() != row.lineNumber)
                 lines << row.lineNumber;
-            parent.id = NameKey(name);
-            parent.written = {*parent.id, name};
+            parent.id = m_ids.Key(NameKey(name));
+            parent.written = {m_ids.Id(parent.id), name};
         }
     }
 }
 
-std::vector<CBioImportId> CBioImportParentLinker::LinkWrittenOtherwise(CRows& rows, const CParentsWithoutRows& parents,
-                                                                       const FHasRow& hasRow)
+std::vector<int> CBioImportParentLinker::LinkWrittenOtherwise(CRows& rows, const CParentsWithoutRows& parents,
+                                                              const FHasRow& hasRow)
 {
-    std::vector<CBioImportId> resolved;
+    std::vector<int> resolved;
     if (const CBioImportCols::CElt* ids = m_cols.Find(EBioImportColKind::AnimalId);
         ids && ids->dataType == EBioImportColDataType::Text)
         LinkIdsWrittenOtherwise(rows, parents, hasRow, resolved);
@@ -224,26 +224,28 @@ std::vector<CBioImportId> CBioImportParentLinker::LinkWrittenOtherwise(CRows& ro
 }
 
 void CBioImportParentLinker::LinkIdsWrittenOtherwise(CRows& rows, const CParentsWithoutRows& parents,
-                                                     const FHasRow& hasRow, std::vector<CBioImportId>& resolved)
+                                                     const FHasRow& hasRow, std::vector<int>& resolved)
 {
     // Of the IDs that name no row, and are no word for unknown, the row that each names otherwise, and how it names
     // it: nothing for its slips. Two rows are no row.
     struct SNamed
     {
-        std::optional<CBioImportId> row;
+        int row = 0;
         std::optional<EBioImportNamedWithin> how;
     };
-    TBioImportIdMap<SNamed> rowOf;
+    std::unordered_map<int, SNamed> rowOf;
     CRowsWithoutSlips slipped(m_cols.cs);
-    std::vector<std::pair<CBioImportId, QString>> bySlips;
-    const auto isRow = [&hasRow](const QString& id) { return hasRow(CBioImportId(id)); };
+    std::vector<std::pair<int, QString>> bySlips;
+    const auto rowKey = [this](const QString& id) { return m_ids.Find(CBioImportId(id)); };
+    const auto isRow = [&hasRow, &rowKey](const QString& id) {
+        const int key = rowKey(id);
+        return key != 0 && hasRow(key);
+    };
     for (const auto& [id, text] : parents) {
         if (BioImportSaysParentIsUnknown(text))
             continue;
         if (const std::optional<SBioImportNamedWithin> named = BioImportRowNamedWithin(text, m_cols.cs, isRow)) {
-            const std::optional<CBioImportId> to =
-                named->row.isEmpty() ? std::nullopt : std::optional(CBioImportId(named->row));
-            rowOf.try_emplace(id, SNamed{to, named->how});
+            rowOf.try_emplace(id, SNamed{named->row.isEmpty() ? 0 : rowKey(named->row), named->how});
         } else {
             slipped.Want(text);
             bySlips.emplace_back(id, text);
@@ -252,7 +254,7 @@ void CBioImportParentLinker::LinkIdsWrittenOtherwise(CRows& rows, const CParents
     if (rowOf.empty() && bySlips.empty())
         return;
     for (const SBioImportRow& row : rows)
-        slipped.Add(row.animal.written.Text(*row.animal.id), &row);
+        slipped.Add(row.animal.written.Text(m_ids.Id(row.animal.id)), &row);
     for (const auto& [id, text] : bySlips) {
         if (const std::optional<const SBioImportRow*> row = slipped.Find(text))
             rowOf.try_emplace(id, SNamed{(*row)->animal.id, std::nullopt});
@@ -261,24 +263,23 @@ void CBioImportParentLinker::LinkIdsWrittenOtherwise(CRows& rows, const CParents
     // that the cell names another animal: it stays a parent without a row, in every row that writes it.
     for (const SBioImportRow& row : rows) {
         for (const EBioSex side : kSides) {
-            const SBioImportMention& parent = row.Parent(side);
-            const auto found = parent.id ? rowOf.find(*parent.id) : rowOf.end();
-            if (found != rowOf.end() && !found->second.how && *found->second.row == *row.animal.id)
+            const auto found = rowOf.find(row.Parent(side).id);
+            if (found != rowOf.end() && !found->second.how && found->second.row == row.animal.id)
                 rowOf.erase(found);
         }
     }
     if (rowOf.empty())
         return;
     // The rows that they name, as the file first writes each.
-    TBioImportIdMap<CBioImportWrittenId> writtenOf;
+    std::unordered_map<int, CBioImportWrittenId> writtenOf;
     for (const auto& [id, named] : rowOf) {
-        if (named.row)
-            writtenOf.try_emplace(*named.row);
+        if (named.row != 0)
+            writtenOf.try_emplace(named.row);
     }
-    CBioImportIdSet written;
+    std::unordered_set<int> written;
     for (const SBioImportRow& row : rows) {
         for (const SBioImportMention* mention : {&row.animal, &row.sire, &row.dam}) {
-            const auto found = mention->id ? writtenOf.find(*mention->id) : writtenOf.end();
+            const auto found = writtenOf.find(mention->id);
             if (found != writtenOf.end() && written.insert(found->first).second)
                 found->second = mention->written;
         }
@@ -286,19 +287,15 @@ void CBioImportParentLinker::LinkIdsWrittenOtherwise(CRows& rows, const CParents
     for (SBioImportRow& row : rows) {
         for (const EBioSex side : kSides) {
             SBioImportMention& parent = ParentOf(row, side);
-            const auto found = parent.id ? rowOf.find(*parent.id) : rowOf.end();
+            const auto found = rowOf.find(parent.id);
             if (found == rowOf.end())
                 continue;
             const SNamed& named = found->second;
-            const QString from = parent.written.Text(*parent.id);
-            const QString to = named.row ? writtenOf[*named.row].Text(*named.row) : QString();
+            const QString from = parent.written.Text(m_ids.Id(parent.id));
+            const QString to = named.row != 0 ? writtenOf[named.row].Text(m_ids.Id(named.row)) : QString();
             (named.how ? m_links.within[*named.how] : m_links.withoutSlips).push_back({row.lineNumber, from, to});
-            if (named.row) {
-                parent.id = *named.row;
-                parent.written = writtenOf[*named.row];
-            } else {
-                parent.id.reset();
-            }
+            parent.id = named.row;
+            parent.written = named.row != 0 ? writtenOf[named.row] : CBioImportWrittenId();
         }
     }
     for (const auto& entry : rowOf)
@@ -310,7 +307,7 @@ void CBioImportParentLinker::CountParent(const CRows& rows, const SBioImportRow&
     // Beyond so many shapes of the rows' IDs, any parent that is no name is taken for one of them.
     constexpr qsizetype kMostShapesOfIds = 256;
     SBioImportParentsWithoutRows& count = m_links.withoutRows;
-    const CBioImportId& id = *row.Parent(side).id;
+    const CBioImportId& id = m_ids.Id(row.Parent(side).id);
     const bool byId = !row.ParentByName(side);
     if (byId && !std::exchange(state.isParent, true))
         ++count.parents;
@@ -327,7 +324,7 @@ void CBioImportParentLinker::CountParent(const CRows& rows, const SBioImportRow&
     const bool number = std::holds_alternative<qint64>(id);
     if (m_shapesOfIds.empty() && !number) {
         for (const SBioImportRow& other : rows) {
-            m_shapesOfIds.insert(BioImportShapeOf(other.animal.written.Text(*other.animal.id)));
+            m_shapesOfIds.insert(BioImportShapeOf(other.animal.written.Text(m_ids.Id(other.animal.id))));
             if (m_shapesOfIds.size() > kMostShapesOfIds)
                 break;
         }
@@ -363,38 +360,43 @@ SBioImportParentLinks CBioImportParentLinksReading::Links(const CBioImportCols& 
     SBioImportFieldIds noFields;
     noFields.byColumn.fill(0, cols.columns.size());
     const CBioImportRowReader reader(cols, noFields, dump);
-    CBioImportParentLinker linker(cols);
+    CBioImportIds ids;
+    CBioImportParentLinker linker(cols, ids);
     TBioImportRowBlocks<SBioImportRow> rows;
-    CBioImportIdSet ids;
+    std::vector<bool> seen;
     for (SRow& kept : m_rows) {
-        SBioImportRow row = reader.ReadMentions(kept.line, kept.cells);
+        SBioImportRow row = reader.ReadMentions(kept.line, kept.cells, ids);
         linker.Read(row, kept.cells);
         kept.cells = {};
-        if (row.animal.id && ids.insert(*row.animal.id).second)
+        seen.resize(ids.Count() + 1);
+        if (row.animal.id != 0 && !seen[row.animal.id]) {
+            seen[row.animal.id] = true;
             rows.push_back(std::move(row));
+        }
     }
     m_rows = {};
     linker.LinkByName(rows);
-    TBioImportIdMap<CBioImportParentLinker::SIdState> states;
+    std::vector<CBioImportParentLinker::SIdState> states(ids.Count() + 1);
+    std::vector<bool> listed(ids.Count() + 1);
     CBioImportParentLinker::CParentsWithoutRows parents;
     for (const SBioImportRow& row : rows)
-        states[*row.animal.id].hasRow = true;
+        states[row.animal.id].hasRow = true;
     for (const SBioImportRow& row : rows) {
         for (const EBioSex side : kSides) {
             const SBioImportMention& parent = row.Parent(side);
-            if (parent.id && !CBioImportParentLinker::IsNameKey(*parent.id) && states.try_emplace(*parent.id).second)
-                parents.emplace_back(*parent.id, parent.written.Text(*parent.id));
+            if (parent.id == 0 || states[parent.id].hasRow || listed[parent.id] ||
+                CBioImportParentLinker::IsNameKey(ids.Id(parent.id)))
+                continue;
+            listed[parent.id] = true;
+            parents.emplace_back(parent.id, parent.written.Text(ids.Id(parent.id)));
         }
     }
-    const auto hasRow = [&states](const CBioImportId& id) {
-        const auto found = states.find(id);
-        return found != states.end() && found->second.hasRow;
-    };
+    const auto hasRow = [&states](int id) { return states[id].hasRow; };
     linker.LinkWrittenOtherwise(rows, parents, hasRow);
     for (const SBioImportRow& row : rows) {
         for (const EBioSex side : kSides) {
-            if (row.Parent(side).id)
-                linker.CountParent(rows, row, side, states[*row.Parent(side).id]);
+            if (const int id = row.Parent(side).id; id != 0)
+                linker.CountParent(rows, row, side, states[id]);
         }
     }
     return linker.Links();

@@ -78,10 +78,10 @@ class CBioImportParentLinker
 {
 public:
     using CRows = TBioImportRowBlocks<SBioImportRow>;
-    /// Whether an ID is that of a row.
-    using FHasRow = std::function<bool(const CBioImportId&)>;
-    /// A parent ID that no row has, as the file first writes it.
-    using CParentsWithoutRows = std::vector<std::pair<CBioImportId, QString>>;
+    /// Whether an ID, by its key, is that of a row.
+    using FHasRow = std::function<bool(int)>;
+    /// A parent ID that no row has, by its key, as the file first writes it.
+    using CParentsWithoutRows = std::vector<std::pair<int, QString>>;
     /// What the count of the parents keeps of each ID that a row or a parent cell writes.
     struct SIdState
     {
@@ -90,7 +90,8 @@ public:
         bool made = false;     ///< Without a row, an animal was made for it at its first mention.
     };
 
-    explicit CBioImportParentLinker(const CBioImportCols& cols);
+    /// The rows' IDs are keys in `ids`, to which the linker adds the names of parents without rows.
+    CBioImportParentLinker(const CBioImportCols& cols, CBioImportIds& ids);
 
     /// Of a row as it is read: the parent cells that give no parent, and the codes for unknown among them.
     void Read(const SBioImportRow& row, const QStringList& cells);
@@ -104,9 +105,8 @@ public:
     /// own parent.
     void LinkByName(CRows& rows);
     /// A parent ID that names no row as written, but one by more than its ID, or else where its slips are set aside, is
-    /// linked to that row. Returns the IDs so resolved, which no cell writes any more.
-    std::vector<CBioImportId> LinkWrittenOtherwise(CRows& rows, const CParentsWithoutRows& parents,
-                                                   const FHasRow& hasRow);
+    /// linked to that row. Returns the keys of the IDs so resolved, which no cell writes any more.
+    std::vector<int> LinkWrittenOtherwise(CRows& rows, const CParentsWithoutRows& parents, const FHasRow& hasRow);
     /// Counts a parent cell of a row among the parents, and among those that name no row by their shapes, once every
     /// other step is made; in the order of the rows, the sire before the dam.
     void CountParent(const CRows& rows, const SBioImportRow& row, EBioSex side, SIdState& state);
@@ -123,9 +123,10 @@ private:
     void LinkNamesWrittenWithSlips(CRows& rows, std::unordered_set<QString>& withoutRows);
     void TakeOwnNamesForNamesakes(CRows& rows);
     void LinkIdsWrittenOtherwise(CRows& rows, const CParentsWithoutRows& parents, const FHasRow& hasRow,
-                                 std::vector<CBioImportId>& resolved);
+                                 std::vector<int>& resolved);
 
     const CBioImportCols& m_cols;
+    CBioImportIds& m_ids;
     const qsizetype m_sirePosition;
     const qsizetype m_damPosition;
     std::unordered_set<int> m_linesWithParentCells;
