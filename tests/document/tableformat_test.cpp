@@ -371,6 +371,23 @@ TEST_F(TableFormat, DosFiles_AreReadInTheirCodePage_AndThePageSaysWhy)
     }
 }
 
+TEST_F(TableFormat, ARussianDosFile_IsReadInItsCodePage)
+{
+    QString table = "Номер,Кличка,Отец,Мать\r\n";
+    for (int id = 1; id < kPadding; ++id)
+        table += CmnFill("%1,Dog %1,,", id) + "\r\n";
+    table += CmnFill("%1,ЗОРЬКА,1,\r\n%2,Буран Дружок,%1,\r\n", kPadding, kPadding + 1);
+    Import(QTextCodec::codecForName("IBM866")->fromUnicode(table) + "\x1A");
+    EXPECT_EQ(shown.charset, "IBM866");
+    EXPECT_TRUE(
+        shown.encodingNote.contains("the letters of the whole file are Cyrillic, so it is read as DOS code page 866."))
+        << qPrintable(shown.encodingNote);
+    ASSERT_EQ(Pedigree().size(), kPadding + 1);
+    EXPECT_EQ(Pedigree().mid(kPadding - 1), QStringList({"ЗОРЬКА < Dog 1 x ", "Буран Дружок < ЗОРЬКА x "}));
+    EXPECT_EQ(opened.messages, QStringList("The file is not UTF-8, so it was read as DOS code page 866."))
+        << qPrintable(shown.encodingNote);
+}
+
 TEST_F(TableFormat, PsqlsAlignedOutput_ReadsACellOfSeveralLinesAsOne)
 {
     QString table = " id |  name   | sire | dam |   notes\n------+---------+------+-----+-----------\n";

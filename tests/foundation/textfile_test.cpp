@@ -269,6 +269,11 @@ TEST(TextEncoding, LettersOfTheWholeFile_ChooseACyrillicOrCentralEuropeanSet_And
         {capitals, "IBM437", ascii, "IBM850"},
         {russian, "windows-1251", {}, "windows-1251"},
         {russian, "KOI8-R", {}, "KOI8-R"},
+        // The code page of DOS for Russian puts the capitals and most small letters at bytes that Windows-1251 reads
+        // as signs and capitals.
+        {russian, "IBM866", {}, "IBM866"},
+        {russian, "IBM866", ascii, "IBM866"},
+        {russianWithFewNames, "IBM866", {}, "IBM866"},
         {russian, "windows-1251", ascii, "windows-1251"},
         {russianWithFewNames, "windows-1251", {}, "windows-1251"},
         {czech, "windows-1250", {}, "windows-1250"},

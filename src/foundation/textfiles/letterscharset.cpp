@@ -35,7 +35,7 @@ struct SCmnScript
 
 namespace {
 
-const SCmnScript kCyrillic = {"Cyrillic", {"windows-1251", "KOI8-R", "ISO-8859-5"}};
+const SCmnScript kCyrillic = {"Cyrillic", {"windows-1251", "KOI8-R", "ISO-8859-5", "IBM866"}};
 const SCmnScript kCentralEuropean = {"Central European", {"windows-1250", "ISO-8859-2"}};
 const SCmnScript kGreek = {"Greek", {"windows-1253", "ISO-8859-7"}};
 const SCmnScript kTurkish = {"Turkish", {"windows-1254", "ISO-8859-9"}};
