@@ -457,3 +457,59 @@ TEST_F(TableDates, DatesThatNoDayAfterThe12thOrders_AreReadInTheFormatShown_AndT
         }
     }
 }
+
+TEST_F(TableDates, AYearHeadingAloneOverYears_GivesTheBirthsAsYears_WhileOtherNumbersAndEventsDoNot)
+{
+    // 400 animals whose late parents, and a slip in the years, stand beyond the sample.
+    constexpr int kYearAnimals = 400;
+    constexpr int kSlip = 377;
+    const auto year = [](int animal) { return QString::number(1990 + animal % 25); };
+    struct SCase
+    {
+        const char* heading;
+        std::function<QString(int)> cell;
+        bool births;
+    };
+    const SCase cases[] = {
+        {"YYYY", year, true},
+        {"Jahr", year, true},
+        {"Année", year, true},
+        {"Año", year, true},
+        {"JJJJ", year, true},
+        {"Died", year, false},
+        {"Year of death", year, false},
+        {"Weaning year", year, false},
+        {"No", [](int animal) { return QString::number(1000 + animal * 11 / 4); }, false},
+        {"Weight", [](int animal) { return QString::number(1500 + animal % 500); }, false},
+    };
+    for (const SCase& test : cases) {
+        const QString heading = QString::fromUtf8(test.heading);
+        SCOPED_TRACE(test.heading);
+        QByteArray table = CmnFill("ID,Name,Sire,Dam,Sex,%1,Notes\n", heading).toUtf8();
+        for (int animal = 1; animal <= kYearAnimals; ++animal) {
+            const int sire = animal > 340 ? 2 * (animal % 100) + 1 : 0;
+            const auto id = [](int number) { return number ? CmnFill("A%1", number) : QString(); };
+            table += CmnFill("%1,Dog %2,%3,%4,%5,%6,Raised on the Ashby farm\n", id(animal), animal, id(sire),
+                             id(sire ? sire + 1 : 0), animal % 2 ? "M" : "F",
+                             test.births && animal == kSlip ? "unbekannt" : test.cell(animal))
+                         .toUtf8();
+        }
+        ASSERT_GT(table.indexOf("\nA341,"), kSampleBytes);
+        Import(table, test.births ? "import-columns-years-alone" : "import-columns-years-not-births", kYearAnimals);
+        const QString told = CmnFill("No heading names the births: they are read as years from '%1', whose heading "
+                                     "names a year and whose cells are years in nearly every row.",
+                                     heading);
+        EXPECT_EQ(pageNotes.contains(told), test.births) << qPrintable(pageNotes);
+        EXPECT_EQ(opened.messages.contains(told), test.births) << qPrintable(opened.messages.join('\n'));
+        for (int animal = 1; animal <= kYearAnimals; ++animal) {
+            const bool born = test.births && animal != kSlip;
+            ASSERT_EQ(DateOfBirth(animal), born ? "0.0." + test.cell(animal) : "0.0.0") << animal;
+        }
+        if (test.births) {
+            EXPECT_TRUE(opened.messages.contains(
+                CmnFill("Column 6 (Date of Birth), 1 value could not be converted, ignored (line %1)", kSlip + 1)))
+                << qPrintable(opened.messages.join('\n'));
+            ExpectThePageToldTheDates();
+        }
+    }
+}

@@ -32,6 +32,10 @@ QString BioImportBirthsByTheirDatesText(const CBioImportCols& cols, const QStrin
     // The years of births written in three columns are told with their days and months.
     if (BioImportHeadingOf(heading)->IsBirthDate() || BioImportBirthPartHeadings(headers, position))
         return {};
+    if (BioImportHeadingNamesAYearAlone(heading))
+        return CmnFill("No heading names the births: they are read as years from '%1', whose heading names a year and "
+                       "whose cells are years in nearly every row.",
+                       heading);
     return CmnFill("No heading names the births: they are read from '%1', whose cells are dates in nearly every row.",
                    heading);
 }

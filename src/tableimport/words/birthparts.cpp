@@ -1,8 +1,10 @@
 #include "tableimport/words/birthparts.h"
 #include "foundation/textfiles/csvcell.h"
 
+#include "foundation/dates/datetext.h"
 #include "foundation/dates/monthnames.h"
 #include "foundation/text/fill.h"
+#include "tableimport/words/dateformat.h"
 #include "tableimport/words/vocabulary.h"
 
 namespace {
@@ -82,6 +84,28 @@ int BioImportBirthPartNumber(const QString& text, EBioImportConcept part)
         return number >= 1 && number <= (part == Month ? kMonths : kDays) ? number : -1;
     const int named = part == Month ? CmnGregorianMonthFromName(text.toUpper(), false, false) : 0;
     return named > 0 ? named : -1;
+}
+
+bool BioImportHeadingsNameAMonth(const QStringList& headings)
+{
+    return FirstNaming(headings, Month, nullptr).first >= 0;
+}
+
+bool BioImportHeadingNamesAYearAlone(const QString& heading)
+{
+    const auto classified = BioImportHeadingOf(CmnCSVCellText(heading));
+    return classified->Is(Year) || classified->NamesWhereCellsShow(Year);
+}
+
+bool BioImportYearsInNearlyEveryRow(const QList<QStringList>& rows, qsizetype position)
+{
+    constexpr qsizetype kYearsPerRow = 9; // in tenths
+    static const CCmnDatePattern kYears("yyyy");
+    const auto years = std::ranges::count_if(rows, [position](const QStringList& row) {
+        const QString cell = CmnCSVCellText(row.value(position)).trimmed();
+        return BioImportBirthPartNumber(cell, Year) > 0 && !BioImportAnimalDate(kYears, cell).IsEmpty();
+    });
+    return !rows.isEmpty() && kYearsPerRow * rows.size() <= 10 * years;
 }
 
 bool BioImportCellsAreOfPart(const QList<QStringList>& rows, qsizetype position, EBioImportConcept part)

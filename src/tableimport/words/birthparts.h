@@ -27,6 +27,13 @@ std::optional<SBioImportBirthParts> BioImportBirthPartHeadings(const QStringList
 /// A cell of a part: the day (1 to 31), the month (1 to 12, or by its name) or the year (four digits); 0 for an empty
 /// cell and -1 for one that is none of them.
 int BioImportBirthPartNumber(const QString& text, EBioImportConcept part);
+/// Some heading names a month, alone or beside a word of birth ("Month", "Birth Month"), or by a date format's letters
+/// ("MM"), whatever its cells.
+bool BioImportHeadingsNameAMonth(const QStringList& headings);
+/// The heading is a year's word or a date format's letters for the year, and nothing else: "Year", "Jahr", "YYYY".
+bool BioImportHeadingNamesAYearAlone(const QString& heading);
+/// Nearly every row, nine in ten, holds at the position a year of four digits, as BioImportAnimalDate takes a year.
+bool BioImportYearsInNearlyEveryRow(const QList<QStringList>& rows, qsizetype position);
 /// Nearly every filled cell of the rows at the position, and at least one, is of the part.
 bool BioImportCellsAreOfPart(const QList<QStringList>& rows, qsizetype position, EBioImportConcept part);
 /// The same of a column set by its labels, where those columns are left out beside its Date of Birth column: the

@@ -35,6 +35,7 @@ constexpr SColRule kColRules[] = {
     {SexWords,                         false},
     {BirthsUnderADate,                 true},
     {PartOfTheBirths,                  true},
+    {BirthsByTheirYears,               true},
     {BirthsByTheirDates,               true},
     {UserFieldByHeading,               true},
     {IdsByCells,                       false},

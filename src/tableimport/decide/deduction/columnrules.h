@@ -22,6 +22,7 @@ enum class EBioImportColRule {
     SexWords,             ///< No heading names the sexes; its cells are their words, or their codes under a letter.
     BirthsUnderADate,     ///< No heading names the births; the word for a date alone heads it, over dates.
     PartOfTheBirths,      ///< Its heading names the day, the month or the year of births written in columns apart.
+    BirthsByTheirYears,   ///< No heading names the births or their months; a year's word heads it, over years.
     BirthsByTheirDates,   ///< No heading names the births; its cells are dates in nearly every row.
     UserFieldByHeading,   ///< No rule takes its heading: a field under it.
     IdsByCells,           ///< No heading names the columns: the first whose cells can be IDs.

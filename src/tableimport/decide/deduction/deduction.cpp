@@ -681,6 +681,23 @@ void DecideDaysAndMonthsOfTheBirths(CBioImportColsDeciding& cols, const SSample&
     }
 }
 
+/// Where no heading names the births, nor a month of them: the first open column that a year's word or a date
+/// format's letters head alone ("Jahr", "YYYY") and whose cells are years in nearly every row gives them as years.
+void DecideBirthsByTheirYears(CBioImportColsDeciding& cols, const SSample& sample)
+{
+    if (cols.Takes(DateOfBirth) || BioImportHeadingsNameAMonth(sample.headers))
+        return;
+    const qsizetype size = std::min(cols.Size(), sample.headers.size());
+    for (qsizetype i = 0; i < size; ++i) {
+        const QString label = HeadingAt(sample, i);
+        if (cols.IsOpen(i) && BioImportHeadingNamesAYearAlone(label) &&
+            BioImportYearsInNearlyEveryRow(sample.rows, i)) {
+            cols.Decide(i, DateOfBirth, label, EBioImportColRule::BirthsByTheirYears);
+            return;
+        }
+    }
+}
+
 /// Nearly every row holds a date there, not only a year.
 bool HoldsDatesInNearlyEveryRow(const SCellClasses& cells, qsizetype rows)
 {
@@ -796,8 +813,9 @@ using FBioImportColDecision = void (*)(CBioImportColsDeciding&, const SSample&);
 /// The order in which the rules decide the columns where the header names them; each decides only the columns that
 /// those before it left open.
 constexpr FBioImportColDecision kDecisionsByHeadings[] = {
-    DecideKindsOfHeadings,  DecideLeftOutHeadings,          DecideKindsOfCellsBesideParents, DecideSexesByTheirWords,
-    DecideBirthsUnderADate, DecideDaysAndMonthsOfTheBirths, DecideBirthsByTheirDates,        DecideUserFieldsByHeadings,
+    DecideKindsOfHeadings,    DecideLeftOutHeadings,    DecideKindsOfCellsBesideParents,
+    DecideSexesByTheirWords,  DecideBirthsUnderADate,   DecideDaysAndMonthsOfTheBirths,
+    DecideBirthsByTheirYears, DecideBirthsByTheirDates, DecideUserFieldsByHeadings,
 };
 /// And where it does not.
 constexpr FBioImportColDecision kDecisionsByCells[] = {
