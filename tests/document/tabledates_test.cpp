@@ -249,6 +249,7 @@ TEST_F(TableDates, DatesInFormsOfTheirOwn_AreReadAndTold_AsIsABirthAfterToday)
         std::function<SBirth(int)> birth;
         QString message; ///< %1 the first animal's date as written, %2 as taken.
         int firstAnimal;
+        const char* format = "[[dd/]mm/]yyyy";
     };
     // Days above the 12th from the first rows on show the day first.
     const auto birthDay = [](int animal) { return QDate(2000 + animal % 20, 1 + animal % 12, 1 + animal % 28); };
@@ -288,11 +289,19 @@ TEST_F(TableDates, DatesInFormsOfTheirOwn_AreReadAndTold_AsIsABirthAfterToday)
                  "(first on line 51). They were kept as the file writes them.",
                  nextYear),
          50},
+        {"dots in a column of the month first",
+         [&](int animal) {
+             const QDate day = birthDay(animal);
+             return SBirth{day.toString(animal > 180 ? "dd.MM.yyyy" : "MM/dd/yyyy"), day};
+         },
+         "Column 6 (Date of Birth), 40 dates written with dots were read day first, as dots are written, rather than "
+         "in the order of mm/dd/yyyy, such as '%1' (first on line 182)",
+         181, "[mm/[dd/]]yyyy"},
     };
     for (const SCase& test : cases) {
         SCOPED_TRACE(test.what);
         Import(Studbook(test.birth), "import-columns-dates-own-forms");
-        EXPECT_EQ(dateFormat, "[[dd/]mm/]yyyy");
+        EXPECT_EQ(dateFormat, test.format);
         const SBirth first = test.birth(test.firstAnimal);
         EXPECT_EQ(opened.messages, QStringList(CmnFill(test.message, first.text, first.day.toString("dd/MM/yyyy"))));
         ExpectThePageToldTheDates();
@@ -424,37 +433,65 @@ TEST_F(TableDates, ADateFormatsLettersWhoseCellsAreNoDaysOrMonths_StayFields_And
 
 TEST_F(TableDates, DatesThatNoDayAfterThe12thOrders_AreReadInTheFormatShown_AndTold)
 {
-    // No day is above 12, and none is its month: each date reads as another day the other way round.
+    // No day is above 12, and none is its month: each date reads as another day the other way round. Where the
+    // animals after the sample write theirs otherwise, with days above 12 that show nothing of the order of the
+    // others, those are read as they are written.
     const auto unordered = [](int animal) { return QDate(2000 + animal % 20, 1 + (animal + 5) % 12, 1 + animal % 12); };
-    const std::pair<const char*, bool> cases[] = {{"dd/MM/yyyy", true}, {"MM/dd/yyyy", true}, {"yyyy-MM-dd", false}};
-    for (const auto& [written, told] : cases) {
-        SCOPED_TRACE(written);
-        const auto birth = [&](int animal) { return SBirth{unordered(animal).toString(written), unordered(animal)}; };
-        Import(Studbook(birth), "import-columns-dates-unordered-" + QString(written).remove(u'/').remove(u'-'));
+    const auto late = [](int animal) { return QDate(2000 + animal % 20, 1 + animal % 12, 13 + animal % 16); };
+    const QDate spreadsheetsDayZero(1899, 12, 30);
+    struct SCase
+    {
+        const char* written;
+        const char* lateWritten; ///< Of the animals after the 180th; "serial" for a spreadsheet's serial numbers.
+        bool told;
+    };
+    const SCase cases[] = {
+        {"dd/MM/yyyy", nullptr, true},  {"MM/dd/yyyy", nullptr, true},      {"yyyy-MM-dd", nullptr, false},
+        {"dd/MM/yyyy", "serial", true}, {"MM/dd/yyyy", "yyyy-MM-dd", true}, {"dd.MM.yyyy", nullptr, false},
+        {"MM.dd.yyyy", nullptr, false},
+    };
+    for (const auto& [written, lateWritten, told] : cases) {
+        SCOPED_TRACE(CmnFill("%1, then %2", written, lateWritten ? lateWritten : "the same").toStdString());
+        const auto birth = [&](int animal) {
+            if (!lateWritten || animal <= 180)
+                return SBirth{unordered(animal).toString(written), unordered(animal)};
+            const QDate day = late(animal);
+            return SBirth{lateWritten == QString("serial") ? QString::number(spreadsheetsDayZero.daysTo(day))
+                                                           : day.toString(lateWritten),
+                          day};
+        };
+        const QByteArray table = Studbook(birth);
+        if (lateWritten) {
+            ASSERT_GT(table.indexOf(birth(181).text.toUtf8()), kSampleBytes);
+        }
+        Import(table, "import-columns-dates-unordered-" + QString(written).remove(u'/').remove(u'-'));
+        // Dots are written day first: so they are read, and their order is no question.
+        const bool dayFirst = dateFormat.startsWith("[[d") || QString(written).contains(u'.');
+        const auto read = [&](int animal) {
+            const QDate day = unordered(animal);
+            return animal > 180 && lateWritten                     ? late(animal)
+                   : dayFirst == QString(written).startsWith("dd") ? day
+                                                                   : QDate(day.year(), day.day(), day.month());
+        };
+        for (int animal = 1; animal <= kAnimals; ++animal)
+            ASSERT_EQ(DateOfBirth(animal), Described(SBirth{{}, read(animal)})) << animal;
         if (!told) {
             EXPECT_EQ(note, "");
             EXPECT_EQ(opened.messages, QStringList());
             continue;
         }
-        const bool dayFirst = dateFormat.startsWith("[[d");
-        const QDate first = unordered(1);
-        const QDate read =
-            dayFirst == QString(written).startsWith("dd") ? first : QDate(first.year(), first.day(), first.month());
-        const QString firstRead = QLocale::c().toString(read, "d MMMM yyyy");
+        const int swappable = lateWritten ? 180 : kAnimals;
+        const QString format = dayFirst ? "dd/mm/yyyy" : "mm/dd/yyyy";
+        const QString firstRead = QLocale::c().toString(read(1), "d MMMM yyyy");
         EXPECT_EQ(note, CmnFill("No date has a day after the 12th to show whether the day or the month comes first, so "
-                                "the dates will be read in the date format %1: 220 of them name other days the other "
-                                "way round, such as '%2' as %3.",
-                                dayFirst ? "dd/mm/yyyy" : "mm/dd/yyyy", birth(1).text, firstRead));
-        EXPECT_EQ(opened.messages,
-                  QStringList(CmnFill("Column 6 (Date of Birth), no date has a day after the 12th to show whether the "
-                                      "day or the month comes first, so the dates were read as %1; 220 of them name "
-                                      "other days the other way round, such as '%2' as %3 (first on line 2)",
-                                      dayFirst ? "dd/mm/yyyy" : "mm/dd/yyyy", birth(1).text, firstRead)));
-        for (int animal = 1; animal <= kAnimals; ++animal) {
-            const QDate day = unordered(animal);
-            const QDate expected = read == first ? day : QDate(day.year(), day.day(), day.month());
-            ASSERT_EQ(DateOfBirth(animal), Described(SBirth{{}, expected})) << animal;
-        }
+                                "the dates will be read in the date format %1: %2 of them name other days the other "
+                                "way round, such as '%3' as %4.",
+                                format, swappable, birth(1).text, firstRead));
+        const QString order = CmnFill("Column 6 (Date of Birth), no date has a day after the 12th to show whether the "
+                                      "day or the month comes first, so the dates were read as %1; %2 of them name "
+                                      "other days the other way round, such as '%3' as %4 (first on line 2)",
+                                      format, swappable, birth(1).text, firstRead);
+        EXPECT_TRUE(opened.messages.contains(order)) << qPrintable(opened.messages.join('\n'));
     }
 }
 

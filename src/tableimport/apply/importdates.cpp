@@ -80,25 +80,29 @@ void CBioImportSettledDates::Add(const SBioImportRow& row)
 void CBioImportSettledDates::Tell(SColumn& column, const SBioImportRow& row, const CCmnDate& date)
 {
     static const int today = CCmnDate::Today().LastDay();
-    const bool leapDay = row.buddhistLeapDays.contains(column.position);
+    const EBioImportDateForm form = row.DateForm(column.position);
+    const bool leapDay = form == EBioImportDateForm::BuddhistLeapDay;
+    const auto noteOrder = [&](SBioImportToldDates& swappable, const CCmnDate& kept) {
+        NoteOrder(swappable, row.lineNumber, {kept, form});
+    };
     const auto tellAfterToday = [&](SBioImportToldDates& dates, const CCmnDate& kept) {
         if (column.births && kept.FirstDay() > today)
             dates.Add(row.lineNumber, CmnFill("'%1'", kept.ToText(m_format)));
     };
     if (!leapDay) {
         tellAfterToday(column.afterToday, date);
-        NoteOrder(column.swappable, row.lineNumber, date);
+        noteOrder(column.swappable, date);
     }
     if (!BeyondNextYear(date)) {
         tellAfterToday(column.afterTodayTakenBack, date);
-        NoteOrder(column.swappableTakenBack, row.lineNumber, date);
+        noteOrder(column.swappableTakenBack, date);
         return;
     }
     const CCmnDate taken = leapDay ? LeapDayTakenBack(date) : TakenBack(date);
     if (leapDay)
         column.leapDays = true;
     else
-        NoteOrder(column.swappableTakenBack, row.lineNumber, taken);
+        noteOrder(column.swappableTakenBack, taken);
     const QString written = leapDay
                                 ? CmnFormatDatePattern(m_format, {29, 2, CmnDateYear(date)}, ECmnCalendar::Gregorian)
                                 : date.ToText(m_format);
@@ -112,7 +116,7 @@ void CBioImportSettledDates::Settle(SBioImportRow& row) const
         const CCmnDate date = StoredDate(row, column.fieldId);
         if (date.IsEmpty())
             continue;
-        const bool leapDay = row.buddhistLeapDays.contains(column.position);
+        const bool leapDay = row.DateForm(column.position) == EBioImportDateForm::BuddhistLeapDay;
         if (leapDay && !column.TakesBack()) {
             row.record->SetValue(column.fieldId, ECmnDataType::Date, {});
             row.unconvertedColumns << column.position;
@@ -123,14 +127,14 @@ void CBioImportSettledDates::Settle(SBioImportRow& row) const
     }
 }
 
-void CBioImportSettledDates::NoteOrder(SBioImportToldDates& swappable, int line, const CCmnDate& date)
+void CBioImportSettledDates::NoteOrder(SBioImportToldDates& swappable, int line, const SBioImportDate& read)
 {
     if (!m_orderSwappable || m_dayAfterTwelfth)
         return;
-    const EBioImportDayOrder order = BioImportDayOrderOf(date);
+    const EBioImportDayOrder order = BioImportDayOrderOf(read);
     m_dayAfterTwelfth = order == EBioImportDayOrder::Shown;
     if (order == EBioImportDayOrder::Swappable)
-        swappable.Add(line, BioImportDateReadText(date.ToText(m_format), date));
+        swappable.Add(line, BioImportDateReadText(read.date.ToText(m_format), read.date));
 }
 
 bool CBioImportSettledDates::DayAfterTwelfth() const

@@ -52,8 +52,9 @@ private:
 
     /// Whether the column's years are taken back is known once every row is read: the dates are told both ways.
     void Tell(SColumn& column, const SBioImportRow& row, const CCmnDate& date);
-    /// Notes a day date that does or does not show whether the format's day or month comes first.
-    void NoteOrder(SBioImportToldDates& swappable, int line, const CCmnDate& date);
+    /// Notes a day date that does or does not show whether the format's day or month comes first, as the Columns page
+    /// notes its cells (BioImportDayOrderOf).
+    void NoteOrder(SBioImportToldDates& swappable, int line, const SBioImportDate& read);
     bool DayAfterTwelfth() const;
 
     const QString m_format; ///< Of the column set, in which the dates are told.

@@ -25,6 +25,12 @@ bool WritesTheNumber(const QString& text, qint64 number)
 
 } // namespace
 
+EBioImportDateForm SBioImportRow::DateForm(int position) const
+{
+    const auto found = std::ranges::find(dateForms, position, &SBioImportDateInOtherForm::position);
+    return found == dateForms.end() ? EBioImportDateForm::Column : found->form;
+}
+
 int CBioImportIds::Key(const CBioImportId& id)
 {
     // Half the slots at most are taken, so that a search ends within a few slots.
@@ -141,13 +147,15 @@ SBioImportRow CBioImportRowReader::ReadCells(int lineNumber, const QStringList& 
         EBioImportDateForm form = EBioImportDateForm::Column;
         if (!ReadCell(row, position, text, form, ids))
             row.unconvertedColumns << position;
-        else if (form == EBioImportDateForm::BuddhistLeapDay)
-            row.buddhistLeapDays << position;
         else if (form != EBioImportDateForm::Column)
+            row.dateForms.append({position, form});
+        if (form != EBioImportDateForm::Column && form != EBioImportDateForm::BuddhistLeapDay)
             otherForms.append({position, form});
     }
-    if (ReadBirthFromParts(row, cells))
-        otherForms.append({int(m_birthsPosition), EBioImportDateForm::WithParts});
+    if (ReadBirthFromParts(row, cells)) {
+        row.dateForms.append({int(m_birthsPosition), EBioImportDateForm::WithParts});
+        otherForms.append(row.dateForms.back());
+    }
     if (datesAlone)
         return row;
     ReadSexFromTicks(row, cells);

@@ -66,8 +66,17 @@ struct SBioImportMention
     QString name;
 };
 
+/// A date that a row writes otherwise than its column's format, and which was read so.
+struct SBioImportDateInOtherForm
+{
+    int position = 0;
+    EBioImportDateForm form = EBioImportDateForm::OwnForm;
+};
+
 struct SBioImportRow
 {
+    /// The form in which the date at the position was read.
+    EBioImportDateForm DateForm(int position) const;
     const SBioImportMention& Parent(EBioSex side) const { return side == EBioSex::Male ? sire : dam; }
     /// Its ID cell is empty, and its name is given: the import links it by that name.
     bool ParentByName(EBioSex side) const { return side == EBioSex::Male ? sireByName : damByName; }
@@ -86,14 +95,9 @@ struct SBioImportRow
     SBioImportMention dam;
     QList<int> unconvertedColumns; ///< The positions of the cells whose text was lost.
     QList<int> tooLongColumns;     ///< Those of the cells left out as longer than a data file holds.
-    QList<int> buddhistLeapDays;   ///< Those of the dates held as the day before a leap day of the Buddhist era.
-};
-
-/// A date that a row writes otherwise than its column's format, and which was read so.
-struct SBioImportDateInOtherForm
-{
-    int position = 0;
-    EBioImportDateForm form = EBioImportDateForm::OwnForm;
+    /// The dates read otherwise than in their column's format, such as those held as the day before a leap day of
+    /// the Buddhist era.
+    QList<SBioImportDateInOtherForm> dateForms;
 };
 
 /// A cat registry writes a neutered male so beside its word for a spayed female, in upper case.

@@ -34,6 +34,11 @@ std::pair<const char*, const char*> BioImportDatesInFormTexts(EBioImportDateForm
                 "of %4: '%5' (line %6)",
                 "Column %1 (%2), %3 dates written with other separators or two digits of the year were read in the "
                 "order of %4, such as '%5' (first on line %6)"};
+    case EBioImportDateForm::DotsDayFirst:
+        return {"Column %1 (%2), 1 date written with dots was read day first, as dots are written, rather than in the "
+                "order of %4: '%5' (line %6)",
+                "Column %1 (%2), %3 dates written with dots were read day first, as dots are written, rather than in "
+                "the order of %4, such as '%5' (first on line %6)"};
     case EBioImportDateForm::Approximate:
         return {"Column %1 (%2), 1 date is marked as approximate, and was read as the date it names: '%5' (line %6)",
                 "Column %1 (%2), %3 dates are marked as approximate, and were read as the dates they name, such as "

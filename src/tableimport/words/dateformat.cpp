@@ -111,7 +111,9 @@ bool IsDateOfEitherEra(const CCmnDatePattern& pattern, const QString& cell)
 bool BioImportDayOrderSwappable(const QString& format)
 {
     const QString pattern = CmnRemoveBrackets(format);
-    return !pattern.startsWith(u'y') && !pattern.contains(u"mmm") && pattern.contains(u'd');
+    // Dots are written day first nearly everywhere; a table whose dots put the month first shows it by its days.
+    const bool dotsDayFirst = pattern.startsWith(u'd') && pattern.contains(u'.');
+    return !pattern.startsWith(u'y') && !pattern.contains(u"mmm") && pattern.contains(u'd') && !dotsDayFirst;
 }
 
 EBioImportDayOrder BioImportDayOrderOf(const CCmnDate& date)
@@ -123,6 +125,11 @@ EBioImportDayOrder BioImportDayOrderOf(const CCmnDate& date)
     return day.day > kMonths      ? EBioImportDayOrder::Shown
            : day.day != day.month ? EBioImportDayOrder::Swappable
                                   : EBioImportDayOrder::Same;
+}
+
+EBioImportDayOrder BioImportDayOrderOf(const SBioImportDate& read)
+{
+    return BioImportFormShowsDayOrder(read.form) ? BioImportDayOrderOf(read.date) : EBioImportDayOrder::NotADay;
 }
 
 QString BioImportDateReadText(const QString& written, const CCmnDate& date)
@@ -245,8 +252,9 @@ void CBioImportDateCells::CountSwappable(SBioImportDateFormat& format, const CBi
     if (!m_positions || !BioImportDayOrderSwappable(format.pattern))
         return;
     for (const SCell& cell : m_cells) {
-        const CCmnDate date = dates.Read(cell.text).date;
-        switch (BioImportDayOrderOf(date)) {
+        const SBioImportDate read = dates.Read(cell.text);
+        const CCmnDate& date = read.date;
+        switch (BioImportDayOrderOf(read)) {
         case EBioImportDayOrder::Shown: format.swappable = 0; return;
         case EBioImportDayOrder::Swappable:
             if (format.swappable == 0)

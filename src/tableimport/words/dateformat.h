@@ -12,6 +12,7 @@
 class CCmnDate;
 class CCmnDatePattern;
 class CBioImportDateReader;
+struct SBioImportDate;
 
 /// How far the Buddhist era, in which some tables count their years, is ahead of the common era.
 constexpr int kBioImportBuddhistEraYears = 543;
@@ -33,7 +34,7 @@ CCmnDate BioImportDayBeforeBuddhistLeapDay(const QString& cell, const std::funct
 CCmnDate BioImportAnimalDate(const CCmnDatePattern& pattern, const QString& cell);
 
 /// The format writes the day and the month as numbers before the year, in an order that a table may swap:
-/// "[[dd/]mm/]yyyy" or "[mm/[dd/]]yyyy".
+/// "[[dd/]mm/]yyyy" or "[mm/[dd/]]yyyy", but not "[[dd.]mm.]yyyy", as dots are written day first.
 bool BioImportDayOrderSwappable(const QString& format);
 
 /// What a date read in such a format shows of the order of its day and month.
@@ -44,6 +45,9 @@ enum class EBioImportDayOrder : quint8 {
     Same,      ///< A day that is its month's number.
 };
 EBioImportDayOrder BioImportDayOrderOf(const CCmnDate& date);
+/// The same of a cell as the column's reader read it: one written in a form that shows nothing of the order, such as
+/// a serial number or 2019-04-25, is NotADay (BioImportFormShowsDayOrder).
+EBioImportDayOrder BioImportDayOrderOf(const SBioImportDate& read);
 
 /// A date as written and as read: "'05/06/2019' as 5 June 2019".
 QString BioImportDateReadText(const QString& written, const CCmnDate& date);

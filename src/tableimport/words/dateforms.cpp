@@ -308,6 +308,12 @@ QString BioImportDateOutsideItsEra(const QString& cell)
                    IsoDate(CmnGregorianToDayNumber(next.firstDay, next.firstMonth, next.firstYear) - 1));
 }
 
+bool BioImportFormShowsDayOrder(EBioImportDateForm form)
+{
+    using enum EBioImportDateForm;
+    return form == Column || form == ColumnOrder || form == BuddhistLeapDay;
+}
+
 CBioImportDateReader::CBioImportDateReader(const QString& pattern)
     : m_pattern(pattern), m_fullest(CmnExpandDatePattern(pattern).value(0))
 {}
@@ -339,11 +345,24 @@ SBioImportDate CBioImportDateReader::ReadExactly(const QString& cell) const
         if (const CCmnDate date = BioImportDateFromTheFirstYear(read(text)); !date.IsEmpty())
             return {date, OwnForm};
     }
+    if (const CCmnDate date = BioImportDateFromTheFirstYear(DottedDayFirst(text)); !date.IsEmpty())
+        return {date, DotsDayFirst};
     if (const CCmnDate date = BioImportDateFromTheFirstYear(InColumnOrder(text)); !date.IsEmpty())
         return {date, ColumnOrder};
     if (const CCmnDate date = SpreadsheetSerialDate(text); !date.IsEmpty())
         return {date, SerialNumber};
     return {};
+}
+
+/// 12.04.2019 where the column writes 04/12/2019: dots are written day first nearly everywhere, so a dotted date is
+/// read so where the column puts the month first, unless its day is no day, as in 04.25.2019.
+CCmnDate CBioImportDateReader::DottedDayFirst(const QString& cell) const
+{
+    static const QRegularExpression kShape(R"(^\d{1,2}\.\d{1,2}\.(?:\d{2}|\d{4})$)");
+    if (!m_fullest.startsWith(u'm') || !kShape.match(cell).hasMatch())
+        return {};
+    const QString year = cell.size() - cell.lastIndexOf(u'.') - 1 == 2 ? "yy" : "yyyy";
+    return CmnMatchDatePattern(cell, "d.m." + year, ECmnCalendar::Gregorian);
 }
 
 /// 03-01-90 where the column writes 03/01/1990: the numbers in the column's order, between other separators.

@@ -9,6 +9,7 @@ enum class EBioImportDateForm : quint8 {
     OwnForm,      ///< In a form that can be read only one way: the year first, a month's name, or the year, month and
                   ///< day marks of East Asia, with a Japanese era's year too.
     ColumnOrder,  ///< In the order of the column's format, with other separators or two digits of the year.
+    DotsDayFirst, ///< With dots, day first as dots are written, where the column's format puts the month first.
     Approximate,  ///< A date that is only guessed at, such as ~2014 or 1998?, as the date it names.
     SerialNumber, ///< As a spreadsheet counts its days, 43536 for 12 March 2019.
     WithParts,    ///< A year, with the day and the month that the row writes in columns of their own.
@@ -21,6 +22,10 @@ struct SBioImportDate
     CCmnDate date;
     EBioImportDateForm form = EBioImportDateForm::Column;
 };
+
+/// A date read in the form is written in the numbers of its column's format, in the format's order of the day and the
+/// month, which it may show; one of a form of its own, a serial number or a guess shows nothing of that order.
+bool BioImportFormShowsDayOrder(EBioImportDateForm form);
 
 /// Where the cell is a date of a Japanese era that falls outside the era's days, as 令和元年4月30日 does, when and how
 /// the era began or ended, as "令和 began on 2019-05-01"; else empty.
@@ -41,6 +46,7 @@ public:
 private:
     /// As Read, but for a date that is guessed at.
     SBioImportDate ReadExactly(const QString& cell) const;
+    CCmnDate DottedDayFirst(const QString& cell) const;
     CCmnDate InColumnOrder(const QString& cell) const;
 
     CCmnDatePattern m_pattern;

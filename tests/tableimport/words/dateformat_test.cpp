@@ -137,6 +137,12 @@ TEST(ImportDateReader, ACellInAFormOfItsOwn_IsReadSo_AndOneThatCouldBeReadTwoWay
         {"[[dd/]mm/]yyyy", "03-01-90", "3.1.1990", ColumnOrder},
         {"[mm/[dd/]]yyyy", "03-01-90", "1.3.1990", ColumnOrder},
         {"yyyy[-mm[-dd]]", "03.01.1990", "", Column},
+        // Dots are written day first, also in a column of the month first, unless the day could be no month.
+        {"[mm/[dd/]]yyyy", "03.01.1990", "3.1.1990", DotsDayFirst},
+        {"[mm/[dd/]]yyyy", "3.1.90", "3.1.1990", DotsDayFirst},
+        {"[mm/[dd/]]yyyy", "25.01.1990", "25.1.1990", DotsDayFirst},
+        {"[mm/[dd/]]yyyy", "01.25.1990", "25.1.1990", ColumnOrder},
+        {"[mm.[dd.]]yyyy", "03.01.1990", "1.3.1990", Column},
         // Tags and notches stay no dates, nor does a day past the month's end.
         {"[[dd/]mm/]yyyy", "08-0001", "", Column},
         {"[[dd/]mm/]yyyy", "12-3", "", Column},
