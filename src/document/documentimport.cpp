@@ -45,8 +45,11 @@ QString ImportTableFile(CBioReg& reg, CCmnProgressDialog* progress, QStringList*
     const SCmnImportSample& sample = wizard.Sample();
     const SBioImportTable table = {
         [&wizard](const CBioImportRowVisitor& visit, QWidget* window) { return wizard.ForEachRow(visit, window); },
-        [&wizard] { return wizard.RowsKey(); }, [&wizard] { return wizard.formatChoice.Chosen().databaseEscapes; },
-        [&wizard] { return wizard.Sample().header; }, [&wizard] { return wizard.LabelsOfBlocks(); }};
+        [&wizard] { return wizard.RowsKey(); },
+        [&wizard] { return wizard.formatChoice.Chosen().databaseEscapes; },
+        [&wizard] { return wizard.Sample().header; },
+        [&wizard] { return wizard.LabelsOfBlocks(); },
+        [&wizard] { return wizard.LinesAside(); }};
     wizard.AddPageEx(
         new CBioAutomaticOrCustomImportColsPage(&columns, &sample.headerLabels, &sample.sampleRows, table, &record));
     wizard.ReadSample(file);

@@ -628,3 +628,101 @@ TEST_F(TableLines, TheColumnsPagesNotes_TellTheLinesThatHoldNoAnimal_AsTheImport
             EXPECT_TRUE(notes.split('\n').contains(message)) << qPrintable(message + "\n--\n" + notes);
     }
 }
+
+TEST_F(TableLines, TheColumnsPagesNotes_TellWhatTheImportMakesOfTheRows_WithTheImportsCounts)
+{
+    // Each table holds the case past the sample and the first screenful; the page's notes of its kind are the import's
+    // messages, word for word.
+    const auto litter = [](int i, bool column, bool numbered) {
+        if (i <= 500)
+            return CmnFill("Dog %1 of Glenmoor,%2,2015-03-%3,,,", i, SexOf(i), 10 + i % 18);
+        const int number = (i - 501) / 4 + 1, pup = (i - 501) % 4 + 1;
+        const QString parents = pup == 1 ? CmnFill("2020-05-%1,Dog %2 of Glenmoor,Dog %3 of Glenmoor", 10 + number % 18,
+                                                   2 * number + 1, 2 * number + 2)
+                                         : QString(",,");
+        const QString name = numbered ? CmnFill("Pup %1-%2", number, pup) : CmnFill("Pup %1", i - 500);
+        return CmnFill("%1,%2,%3,%4", name, SexOf(pup), parents, column ? CmnFill("L%1", number) : QString());
+    };
+    const auto hashed = [](int i) {
+        const QString row =
+            CmnFill("K%1,Dog %1,%2,%3,Black and tan", i, i > 10 ? (i == 700 ? "#901,K2" : "K1,K2") : ",", SexOf(i));
+        return i == 450 ? "# weighed at eight weeks\n#901,Hashy,K1,K2,M,Red\n" + row : row;
+    };
+    const auto quoted = [](int i) {
+        const QString name = i > 400 ? CmnFill("\" Dog %1 \"", i) : CmnFill("Dog %1", i);
+        return CmnFill("%1,%2,%3,%4,Black and tan", i, name, i > 10 ? "1,2" : ",", SexOf(i));
+    };
+    const auto ticked = [](int i) {
+        const QString ticks = i == 470 ? "X,X" : (i % 2 ? "X," : ",X");
+        const QString row = CmnFill("%1,Dog %1,%2,%3,Black and tan", i, i > 10 ? "1,2" : ",", ticks);
+        // A second row of ID 5, a row without an ID and a spreadsheet's empty row, each ticked under neither.
+        return i == 450 ? "5,Dog 5 again,,,,,Red\n,No ID,1,2,,,Red\n,,,,,,\n" + row : row;
+    };
+    const QString fromFirstRows = "were given those of their litter's first row (first on line 503).";
+    const struct
+    {
+        const char* what;
+        QString header;
+        std::function<QString(int)> row;
+        int firstLine; ///< Of the case.
+        QString kind;
+        QStringList told;
+    } cases[] = {
+        {"a litter column",
+         "Name,Sex,Born,Sire,Dam,Litter",
+         [&](int i) { return litter(i, true, true); },
+         503,
+         "merged cells",
+         {"150 rows leave the sire, the dam and the date of birth empty below the first rows of their litters in "
+          "'Litter', as merged cells of a litter do, and " +
+          fromFirstRows}},
+        {"IDs that number the pups",
+         "Name,Sex,Born,Sire,Dam,Notes",
+         [&](int i) { return litter(i, false, true); },
+         503,
+         "merged cells",
+         {"150 rows leave the sire, the dam and the date of birth empty below the first rows of their litters, as "
+          "merged cells of a litter do, and number on from those rows' IDs, as 'Pup 1-2' from 'Pup 1-1', so they " +
+          fromFirstRows}},
+        {"nothing that shows the litters",
+         "Name,Sex,Born,Sire,Dam,Notes",
+         [&](int i) { return litter(i, false, false); },
+         503,
+         "merged cells",
+         {"147 rows between rows that give the sire, the dam and the date of birth leave them empty, as merged cells "
+          "of a litter do, but no column shows their litters, so they were left without them (first on line 503)."}},
+        {"a comment line named as a parent",
+         "ID,Name,Sire,Dam,Sex,Colour",
+         hashed,
+         451,
+         "begins with|in no row",
+         {"Line 452 begins with \"#\", but other rows name it as a parent, so it was read as a row.",
+          "Line 451 begins with \"#\" and was skipped as a comment."}},
+        {"cells stripped inside quotes",
+         "ID,Name,Sire,Dam,Sex,Colour",
+         quoted,
+         402,
+         "Strip spaces",
+         {"300 lines have cells whose text in quotes begins or ends with spaces or line breaks, and they were "
+          "stripped, as \"Strip spaces\" asks (first on line 402)."}},
+        {"ticks of rows that give no animal",
+         "ID,Name,Sire,Dam,Male,Female,Colour",
+         ticked,
+         451,
+         "ticked under",
+         {"1 row is ticked under both 'Male' and 'Female', or under neither, and was given no sex (line 474)."}},
+    };
+    for (const auto& [what, header, row, firstLine, kind, told] : cases) {
+        SCOPED_TRACE(what);
+        const QByteArray table = Herd(header, 700, row);
+        qsizetype start = 0;
+        for (int line = 1; line < firstLine; ++line)
+            start = table.indexOf('\n', start) + 1;
+        ASSERT_GT(start, 10000);
+        const QString notes = ImportNotingThePage(table);
+        ASSERT_TRUE(opened.document) << qPrintable(opened.error);
+        const QRegularExpression ofKind(kind);
+        EXPECT_EQ(opened.messages.filter(ofKind), told) << qPrintable(opened.messages.join('\n'));
+        EXPECT_EQ(notes.split('\n').filter(ofKind), told) << qPrintable(notes);
+    }
+}

@@ -119,7 +119,7 @@ TEST(ParentCells, TheRowsOfAWholeTable_ResolveUnderTheColumnsChosenOnceAllAreRea
     for (int line = 0; line < rows.size(); ++line)
         reading.Add(rows[line], line + 2);
     ASSERT_TRUE(reading.Holds());
-    const SBioImportParentLinks links = reading.Links(DogColumns(), false);
+    const SBioImportParentLinks links = reading.Links(DogColumns(), false, {}, {}).links;
     using enum EBioImportNamedWithin;
     EXPECT_EQ(links.within.at(Title), std::vector<SBioImportTakenFor>({{4, "CH F1", "F1"}}));
     EXPECT_EQ(links.within.at(TwoRows), std::vector<SBioImportTakenFor>({{5, "F1/F2", ""}}));

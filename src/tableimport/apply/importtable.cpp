@@ -14,6 +14,7 @@
 #include "tableimport/apply/importdates.h"
 #include "tableimport/apply/importfields.h"
 #include "tableimport/decide/linking/parentlinks.h"
+#include "tableimport/decide/linking/rowstaken.h"
 #include "tableimport/decide/record/columns.h"
 #include "tableimport/decide/record/sexticks.h"
 #include "tableimport/lines/footerrows.h"
@@ -29,6 +30,7 @@
 #include "tableimport/tell/importaccount.h"
 #include "tableimport/tell/importmessages.h"
 #include "tableimport/tell/parentlinktexts.h"
+#include "tableimport/tell/rowstakentexts.h"
 #include "tableimport/tell/skippedlinestexts.h"
 #include "tableimport/words/birthparts.h"
 #include "tableimport/words/headerwords.h"
@@ -74,30 +76,11 @@ QString CharsetMessage(const CCmnTextEncoding& encoding, const CBioImportOtherSe
     return CmnFill("The file is not UTF-8, so it was read as %1.", CmnCharsetTitle(name));
 }
 
-/// %1 is the number of lines, %2 the first of them, %3 the detail.
-QString CountedLinesMessage(const QList<int>& lines, const QString& one, const QString& many, const QString& detail)
-{
-    return CmnFill(lines.size() == 1 ? one : many, lines.size(), lines.first(), detail);
-}
-
-/// The same, where there are lines to count.
+/// Where there are lines to count, as BioImportCountedLinesText counts them.
 void AppendCountedLines(QStringList& messages, const QList<int>& lines, const QString& one, const QString& many)
 {
     if (!lines.isEmpty())
-        messages << CountedLinesMessage(lines, one, many, {});
-}
-
-/// A comment line as a row, as "#3,Hashy,1,2,M" may be one: its cells, where it fills as many cells as the table has
-/// columns, more than one of them filled; none otherwise. Only a row that names it as a parent keeps it an animal.
-QStringList CommentedRow(CCmnCSVFormat format, const QString& comment, qsizetype columns)
-{
-    if (comment.isEmpty() || format.databaseEscapes)
-        return {};
-    format.comment = QChar();
-    const QStringList cells = CmnCSVSplitLine(format, comment);
-    const auto filled =
-        std::ranges::count_if(cells, [](const QString& cell) { return !CmnCSVTrimmed(cell).isEmpty(); });
-    return cells.size() == columns && filled > 1 ? cells : QStringList();
+        messages << BioImportCountedLinesText(lines, one, many);
 }
 
 /// Keeps a progress window, which may be null, up to date.
@@ -168,34 +151,6 @@ private:
     void DropRowsWithoutId();
     /// A litter written with merged cells: its first row gives the sire, the dam and the birth, the rows below it none.
     void FillLitters();
-    qsizetype LitterColumn() const;
-    QString LitterOf(const SBioImportRow& row, qsizetype litter) const;
-    bool GivesTheLitter(const SBioImportRow& row) const;
-    bool GivesNoneOfTheLitter(const SBioImportRow& row) const;
-    /// A litter's first row, the rows below it that give none of its cells, and the rows around them.
-    struct SLitterRun
-    {
-        const SBioImportRow* before = nullptr;
-        const SBioImportRow* first = nullptr;
-        std::vector<SBioImportRow*> below;
-    };
-    /// Of the rows below a litter's first row; `after` is the row that ends them, null at the end, and `between`
-    /// where it gives the cells of a litter.
-    void FillLitter(const SLitterRun& run, const SBioImportRow* after, qsizetype litter, bool between);
-    /// Where no column shows the litters: the IDs of the run number its pups on from the first row's ID, as "Pup 2-2"
-    /// and "Pup 2-3" from "Pup 2-1", under a start of the ID that neither the row before nor the row after shares.
-    bool IdsNumberOneLitter(const SLitterRun& run, const SBioImportRow* after) const;
-    QString IdText(const SBioImportRow& row) const;
-    void ReportLitters(qsizetype litter);
-    /// Such as "Litter 2019:" above the rows of a litter, as the record gives them.
-    /// The animals that the rows name as parents: by their IDs, and by their names in upper case where a row gives a
-    /// parent by its name alone.
-    struct SNamedParents
-    {
-        std::vector<bool> ids; ///< By the keys of the IDs.
-        std::unordered_set<QString> names;
-    };
-    SNamedParents NamedParents() const;
     /// A comment line that another row names as a parent holds that animal; the others were comments.
     void DropCommentRows(QChar comment);
     /// Drops the rows of the lines, which hold no animal.
@@ -213,7 +168,7 @@ private:
     void ReportUnconvertedCells();
     void ReportSexTicks();
     void ReportUndecodedLines();
-    void ReportCommentLines(QChar comment);
+    void ReportCommentLines();
     void ReportRepeatedHeaderLines();
     void ReportTitleLines();
     void ReportEmptyLines();
@@ -263,17 +218,13 @@ private:
     const qsizetype m_sexPosition = m_cols.Position(EBioImportColKind::Sex);
     const bool m_sexTicks = m_cols.SexTicks().has_value();
     const qsizetype m_idPosition = m_cols.Position(EBioImportColKind::AnimalId);
-    const qsizetype m_sirePosition = m_cols.Position(EBioImportColKind::SireId);
-    const qsizetype m_damPosition = m_cols.Position(EBioImportColKind::DamId);
-    const qsizetype m_birthPosition = m_cols.Position(EBioImportColKind::DateOfBirth);
     const QString m_animalWord = BioTerm(EBioTerm::Animal, EBioTermFlag::LowerCase);
     TBioImportRowBlocks<SBioImportRow> m_rows;
     QList<int> m_undecodedLines;
     std::optional<CBioImportOtherSetRecords> m_otherSet;
-    QList<int> m_commentLines;
-    /// Of the rows, those with a cell whose text in quotes began or ended with blanks or line breaks.
-    QList<int> m_linesStrippedInsideQuotes;
+    SBioImportLinesAside m_linesAside;     ///< As the reading of the lines found them.
     std::unordered_set<int> m_commentRows; ///< The comment lines read as rows, until no other row names them.
+    QList<int> m_commentRowsKept;          ///< Those that other rows name.
     QList<int> m_repeatedHeaderLines;
     QList<int> m_titleLines;
     SBioImportGroupLine m_groupLine; ///< Read with the labels below it.
@@ -295,10 +246,6 @@ private:
     QList<int> m_linesWithCellsBeyondTheColumns;
     std::optional<CBioImportFieldLooks> m_fieldLooks; ///< Made at the first row.
     QList<int> m_ownParentLines;                      ///< Of rows that name their own animal as its sire or dam.
-    QList<int> m_filledLitterLines;   ///< Of rows given the sire, the dam and the birth of their litter's first row.
-    QList<int> m_unfilledLitterLines; ///< Of rows that may be of a litter above them, which no column shows.
-    QList<int> m_litterLinesByIds;    ///< Of rows filled so, whose IDs number on from their litter's first row's.
-    std::pair<QString, QString> m_litterByIdsExample; ///< The first of those rows' ID, and that of its first row.
     /// The cells of the Sex column that name no sex, by the line of their row.
     std::unordered_map<int, QString> m_unconvertedSexWords;
     std::optional<CBioImportDateAccount> m_dateAccount; ///< Made with the row reader.
@@ -327,7 +274,7 @@ QString CTableImporter::Run(CCmnTextFileReader& reader, const CCmnCSVFormat& for
     ReportBlocks();
     ReportTotalsLines();
     ReportEmptyLines();
-    DropCommentRows(format.comment);
+    DropCommentRows(m_linesAside.comment);
     DropLoneLines();
     DropRowsWithoutId();
     FillLitters();
@@ -352,12 +299,10 @@ QString CTableImporter::Run(CCmnTextFileReader& reader, const CCmnCSVFormat& for
     m_messages << m_dateAccount->OtherFormsMessages([this](int position) { return ColumnName(position); });
     m_messages << settledDates;
     ReportUndecodedLines();
-    ReportCommentLines(format.comment);
-    AppendCountedLines(m_messages, m_linesStrippedInsideQuotes,
-                       "Line %2 has a cell whose text in quotes begins or ends with spaces or line breaks, and they "
-                       "were stripped, as \"Strip spaces\" asks.",
-                       "%1 lines have cells whose text in quotes begins or ends with spaces or line breaks, and they "
-                       "were stripped, as \"Strip spaces\" asks (first on line %2).");
+    ReportCommentLines();
+    if (const QString stripped = BioImportStrippedInsideQuotesText(m_linesAside.strippedInsideQuotes);
+        !stripped.isEmpty())
+        m_messages << stripped;
     ReportRepeatedHeaderLines();
     AddAnimals();
     LinkParents();
@@ -399,14 +344,11 @@ bool CTableImporter::ReadRows(CCmnTextFileReader& reader, const CCmnCSVFormat& f
         case EBioImportLine::Row:
             if (!m_skipped.totals.contains(line))
                 ReadRow(rowReader, line, cells);
-            if (records.StrippedInsideQuotes())
-                m_linesStrippedInsideQuotes << line;
             break;
         }
-        if (cells.isEmpty() && !records.NamedTheSeparator()) {
-            m_commentLines << line;
-            if (const QStringList row = CommentedRow(format, records.Comment(), m_cols.columns.size());
-                !row.isEmpty()) {
+        if (records.WasComment()) {
+            if (const QStringList& row = records.Aside().comments.back().cells;
+                BioImportCommentIsRow(row, m_cols.columns.size())) {
                 m_commentRows.insert(line);
                 ReadRow(rowReader, line, row);
             }
@@ -415,6 +357,7 @@ bool CTableImporter::ReadRows(CCmnTextFileReader& reader, const CCmnCSVFormat& f
             m_undecodedLines << line;
     }
     m_otherSet->End();
+    m_linesAside = records.Aside();
     return !records.Cancelled();
 }
 
@@ -439,46 +382,14 @@ void CTableImporter::ReadRow(const CBioImportRowReader& rowReader, int lineNumbe
         m_linesWithCellsBeyondTheColumns << lineNumber;
 }
 
-CTableImporter::SNamedParents CTableImporter::NamedParents() const
-{
-    SNamedParents named;
-    named.ids.resize(m_ids.Count() + 1);
-    for (const SBioImportRow& row : m_rows) {
-        for (const EBioSex side : kSides) {
-            if (row.ParentByName(side))
-                named.names.insert(row.Parent(side).name.toUpper());
-            else
-                named.ids[row.Parent(side).id] = true;
-        }
-    }
-    named.ids[0] = false;
-    return named;
-}
-
 void CTableImporter::DropCommentRows(QChar comment)
 {
-    if (m_commentRows.empty())
-        return;
-    const SNamedParents named = NamedParents();
-    QList<int> kept;
-    for (const SBioImportRow& row : m_rows) {
-        const bool isNamed =
-            named.ids[row.animal.id] || (!row.animal.name.isEmpty() && named.names.contains(row.animal.name.toUpper()));
-        if (m_commentRows.contains(row.lineNumber) && isNamed)
-            kept << row.lineNumber;
-    }
-    for (const int line : std::as_const(kept))
+    m_commentRowsKept = BioImportNamedCommentRows(m_rows, m_commentRows, m_ids.Count());
+    for (const int line : std::as_const(m_commentRowsKept))
         m_commentRows.erase(line);
-    m_commentLines.removeIf([&kept](int line) { return kept.contains(line); });
     DropLines(m_commentRows);
-    if (!kept.isEmpty()) {
-        m_messages << CountedLinesMessage(kept,
-                                          "Line %2 begins with \"%3\", but other rows name it as a parent, so it was "
-                                          "read as a row.",
-                                          "%1 lines begin with \"%3\", but other rows name them as parents, so they "
-                                          "were read as rows (first on line %2).",
-                                          comment);
-    }
+    if (const QString text = BioImportCommentRowsText(m_commentRowsKept, comment); !text.isEmpty())
+        m_messages << text;
 }
 
 void CTableImporter::DropLines(const std::unordered_set<int>& dropped)
@@ -499,168 +410,9 @@ void CTableImporter::DropLoneLines()
     DropLines(dropped);
 }
 
-namespace {
-
-/// The words that head a column of litters, in upper case, within the heading.
-bool NamesALitter(const QString& label)
-{
-    static const QStringList words = {"LITTER",     "WURF",   "PORTÉE", "WORP", "NIDIATA",
-                                      "CUCCIOLATA", "CAMADA", "KULL",   "MIOT", "VRH"};
-    const QString upper = label.toUpper();
-    return std::ranges::any_of(words, [&upper](const QString& word) { return upper.contains(word); });
-}
-
-} // namespace
-
-qsizetype CTableImporter::LitterColumn() const
-{
-    for (qsizetype position = 0; position < m_cols.columns.size(); ++position) {
-        const CBioImportCols::CElt& column = m_cols.columns[position];
-        if (column.kind == EBioImportColKind::UserField && m_fieldIds.byColumn.value(position) != 0 &&
-            NamesALitter(column.label))
-            return position;
-    }
-    return -1;
-}
-
-QString CTableImporter::LitterOf(const SBioImportRow& row, qsizetype litter) const
-{
-    return litter < 0 ? QString()
-                      : row.record->Value(m_fieldIds.byColumn[litter], ECmnDataType::String).toString().trimmed();
-}
-
-bool CTableImporter::GivesTheLitter(const SBioImportRow& row) const
-{
-    return (row.sire.id || row.sireByName) && (row.dam.id || row.damByName) &&
-           (m_birthPosition < 0 || row.record->HasValue(kBioBirthField));
-}
-
-bool CTableImporter::GivesNoneOfTheLitter(const SBioImportRow& row) const
-{
-    return !row.sire.id && !row.sireByName && !row.dam.id && !row.damByName &&
-           (m_birthPosition < 0 || !row.record->HasValue(kBioBirthField)) &&
-           !row.unconvertedColumns.contains(m_sirePosition) && !row.unconvertedColumns.contains(m_damPosition) &&
-           !row.unconvertedColumns.contains(m_birthPosition);
-}
-
 void CTableImporter::FillLitters()
 {
-    if (m_sirePosition < 0 || m_damPosition < 0)
-        return;
-    const qsizetype litter = LitterColumn();
-    SLitterRun run;
-    const SBioImportRow* last = nullptr;
-    for (SBioImportRow& row : m_rows) {
-        if (GivesTheLitter(row)) {
-            if (run.first)
-                FillLitter(run, &row, litter, true);
-            run = {last, &row, {}};
-        } else if (run.first && GivesNoneOfTheLitter(row) && !m_parentLinker.WritesEmptyParent(row.lineNumber)) {
-            run.below.push_back(&row);
-        } else {
-            if (run.first)
-                FillLitter(run, &row, litter, false);
-            run = {};
-        }
-        last = &row;
-    }
-    if (run.first)
-        FillLitter(run, nullptr, litter, false);
-    ReportLitters(litter);
-}
-
-namespace {
-
-/// An ID as the start that a litter's pups share and the number of the pup after it: "Pup 2-3" as "Pup 2-" and 3;
-/// none without a number at its end, or without a start.
-std::optional<std::pair<QString, qint64>> PupNumber(const QString& id)
-{
-    constexpr qsizetype kMostDigits = 9;
-    qsizetype start = id.size();
-    while (start > 0 && id[start - 1].isDigit())
-        --start;
-    if (start == 0 || start == id.size() || id.size() - start > kMostDigits)
-        return std::nullopt;
-    return std::pair{id.left(start), id.mid(start).toLongLong()};
-}
-
-} // namespace
-
-QString CTableImporter::IdText(const SBioImportRow& row) const
-{
-    return row.animal.id != 0 ? Written(row.animal) : QString();
-}
-
-bool CTableImporter::IdsNumberOneLitter(const SLitterRun& run, const SBioImportRow* after) const
-{
-    const auto litter = PupNumber(IdText(*run.first));
-    const auto ofLitter = [this, &litter](const SBioImportRow* row) {
-        const auto pup = row ? PupNumber(IdText(*row)) : std::nullopt;
-        return pup && pup->first == litter->first;
-    };
-    if (!litter || run.below.empty() || ofLitter(run.before) || ofLitter(after))
-        return false;
-    for (size_t i = 0; i < run.below.size(); ++i) {
-        if (PupNumber(IdText(*run.below[i])) != std::pair{litter->first, litter->second + qint64(i) + 1})
-            return false;
-    }
-    return true;
-}
-
-void CTableImporter::FillLitter(const SLitterRun& run, const SBioImportRow* after, qsizetype litter, bool between)
-{
-    const SBioImportRow& first = *run.first;
-    const bool byIds = litter < 0 && IdsNumberOneLitter(run, after);
-    if (byIds && m_litterLinesByIds.isEmpty())
-        m_litterByIdsExample = {IdText(*run.below.front()), IdText(first)};
-    const QString ofFirst = LitterOf(first, litter);
-    auto row = run.below.begin();
-    for (; row != run.below.end() && (byIds || (!ofFirst.isEmpty() && LitterOf(**row, litter) == ofFirst)); ++row) {
-        SBioImportRow& pup = **row;
-        pup.sire = first.sire;
-        pup.dam = first.dam;
-        pup.sireByName = first.sireByName;
-        pup.damByName = first.damByName;
-        if (m_birthPosition >= 0)
-            pup.record->SetValue(kBioBirthField, ECmnDataType::Date,
-                                 first.record->Value(kBioBirthField, ECmnDataType::Date));
-        (byIds ? m_litterLinesByIds : m_filledLitterLines) << pup.lineNumber;
-    }
-    // The others may be founders, unless rows of a litter follow them, and founders have their births.
-    for (; between && m_birthPosition >= 0 && row != run.below.end(); ++row)
-        m_unfilledLitterLines << (*row)->lineNumber;
-}
-
-void CTableImporter::ReportLitters(qsizetype litter)
-{
-    const QString cells = m_birthPosition >= 0 ? "the sire, the dam and the date of birth" : "the sire and the dam";
-    if (!m_filledLitterLines.isEmpty())
-        m_messages << CmnFill(m_filledLitterLines.size() == 1
-                                  ? "1 row leaves %2 empty below the first row of its litter in '%3', as merged cells "
-                                    "of a litter do, and was given those of that row (line %4)."
-                                  : "%1 rows leave %2 empty below the first rows of their litters in '%3', as merged "
-                                    "cells of a litter do, and were given those of their litter's first row (first on "
-                                    "line %4).",
-                              m_filledLitterLines.size(), cells, ColumnName(int(litter)), m_filledLitterLines.first());
-    if (!m_litterLinesByIds.isEmpty())
-        m_messages << CmnFill(
-            m_litterLinesByIds.size() == 1
-                ? "1 row leaves %2 empty below the first row of its litter, as merged cells of a "
-                  "litter do, and numbers on from that row's ID, as '%3' from '%4', so it was given "
-                  "those of that row (line %5)."
-                : "%1 rows leave %2 empty below the first rows of their litters, as merged cells of a "
-                  "litter do, and number on from those rows' IDs, as '%3' from '%4', so they were "
-                  "given those of their litter's first row (first on line %5).",
-            m_litterLinesByIds.size(), cells, m_litterByIdsExample.first, m_litterByIdsExample.second,
-            m_litterLinesByIds.first());
-    if (!m_unfilledLitterLines.isEmpty())
-        m_messages << CmnFill(m_unfilledLitterLines.size() == 1
-                                  ? "1 row between rows that give %2 leaves them empty, as merged cells of a litter "
-                                    "do, but no column shows a litter, so it was left without them (line %3)."
-                                  : "%1 rows between rows that give %2 leave them empty, as merged cells of a litter "
-                                    "do, but no column shows their litters, so they were left without them (first on "
-                                    "line %3).",
-                              m_unfilledLitterLines.size(), cells, m_unfilledLitterLines.first());
+    m_messages << BioImportLitterTexts(CBioImportLitterFilling(m_cols, m_ids, m_parentLinker).Fill(m_rows));
 }
 
 void CTableImporter::DropRowsWithoutId()
@@ -731,14 +483,9 @@ void CTableImporter::ReportSexTicks()
     if (!m_sexTicks)
         return;
     m_messages << BioImportSexTicksText(m_cols, m_header);
-    qint64 rows = 0;
-    int firstLine = 0;
-    for (const SBioImportRow& row : m_rows) {
-        if (row.unsexedByTicks && rows++ == 0)
-            firstLine = row.lineNumber;
-    }
-    if (rows > 0)
-        m_messages << BioImportUnsexedByTicksText(m_cols, m_header, rows, firstLine);
+    const SBioImportUnsexed unsexed = BioImportUnsexedByTicks(m_rows);
+    if (unsexed.rows > 0)
+        m_messages << BioImportUnsexedByTicksText(m_cols, m_header, unsexed.rows, unsexed.firstLine);
 }
 
 QStringList CTableImporter::SettleDates()
@@ -780,7 +527,7 @@ void CTableImporter::ReportUndecodedLines()
     if (m_undecodedLines.isEmpty())
         return;
     const QString charset = CmnTextCodecNameForEncodingName(m_encoding.charset);
-    m_messages << CountedLinesMessage(
+    m_messages << BioImportCountedLinesText(
         m_undecodedLines, "Line %2 has characters that could not be read. %3",
         "%1 lines have characters that could not be read (first on line %2). %3",
         CmnFill("No character of %1 reads their bytes: to keep them, import the file again with another character "
@@ -789,21 +536,18 @@ void CTableImporter::ReportUndecodedLines()
 }
 
 /// Such a line may have been meant as a row, as a first cell "#3" would be.
-void CTableImporter::ReportCommentLines(QChar comment)
+void CTableImporter::ReportCommentLines()
 {
-    if (m_commentLines.isEmpty())
-        return;
-    m_messages << CountedLinesMessage(m_commentLines, "Line %2 begins with \"%3\" and was skipped as a comment.",
-                                      "%1 lines begin with \"%3\" and were skipped as comments (first on line %2).",
-                                      comment);
+    if (const QString text = BioImportCommentLinesText(m_linesAside, m_commentRowsKept); !text.isEmpty())
+        m_messages << text;
 }
 
 void CTableImporter::ReportRepeatedHeaderLines()
 {
     if (m_repeatedHeaderLines.isEmpty())
         return;
-    m_messages << CountedLinesMessage(m_repeatedHeaderLines, "Line %2 repeats the header line and was skipped.",
-                                      "%1 lines repeat the header line and were skipped (first on line %2).", {});
+    m_messages << BioImportCountedLinesText(m_repeatedHeaderLines, "Line %2 repeats the header line and was skipped.",
+                                            "%1 lines repeat the header line and were skipped (first on line %2).", {});
 }
 
 void CTableImporter::ReportTitleLines()

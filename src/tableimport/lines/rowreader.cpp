@@ -4,6 +4,7 @@
 #include "breeding/terminology.h"
 #include "foundation/streams/datastream.h"
 #include "tableimport/decide/linking/parentnamecolumns.h"
+#include "tableimport/decide/linking/rowstaken.h"
 #include "tableimport/decide/survey/idcells.h"
 #include "tableimport/lines/tablerecords.h"
 #include "tableimport/words/unknownparents.h"
@@ -96,7 +97,7 @@ using enum EBioImportColDataType;
 CBioImportRowReader::CBioImportRowReader(const CBioImportCols& cols, const SBioImportFieldIds& fieldIds, bool dump)
     : m_cols(cols), m_fieldIds(fieldIds), m_idType(cols.Find(AnimalId)->dataType), m_nullIds(NullIds()),
       m_dates(cols.dateformat), m_birthParts(BioImportBirthParts(cols)), m_birthsPosition(cols.Position(DateOfBirth)),
-      m_maleWords(cols.MaleWords()),
+      m_litterPosition(BioImportLitterColumn(cols)), m_maleWords(cols.MaleWords()),
       m_femaleWords(cols.FemaleWords()), m_unknownSexWords{BioSexTerm(EBioSex::Unknown, EBioTermFlag::UpperCase),
                                                            BioSexTerm(EBioSex::Unknown, EBioTermFlag::UpperCase |
                                                                                             EBioTermFlag::FirstLetter)},
@@ -144,6 +145,8 @@ SBioImportRow CBioImportRowReader::ReadCells(int lineNumber, const QStringList& 
             row.tooLongColumns << position;
             continue;
         }
+        if (position == m_litterPosition)
+            row.litter = Written(text);
         EBioImportDateForm form = EBioImportDateForm::Column;
         if (!ReadCell(row, position, text, form, ids))
             row.unconvertedColumns << position;
@@ -202,24 +205,6 @@ void CBioImportRowReader::ReadSexFromTicks(SBioImportRow& row, const QStringList
         row.record->sex = male ? EBioSex::Male : EBioSex::Female;
 }
 
-SBioImportRow CBioImportRowReader::ReadMentions(int lineNumber, const QStringList& cells, CBioImportIds& ids) const
-{
-    static constexpr EBioImportColKind kMentions[] = {AnimalId, SireId, DamId, Name, SireName, DamName};
-    SBioImportRow row;
-    row.lineNumber = lineNumber;
-    for (int position = 0; position < std::min(cells.size(), m_cols.columns.size()); ++position) {
-        if (std::ranges::find(kMentions, m_cols.columns[position].kind) == std::end(kMentions))
-            continue;
-        const QString text = CellText(cells[position]);
-        EBioImportDateForm form = EBioImportDateForm::Column;
-        if (!text.isEmpty() && (text.size() <= kCmnMostTextCharacters || CmnFitsInDataFile(Written(text))))
-            ReadCell(row, position, text, form, &ids);
-    }
-    row.sireByName = ReadNameBesideEmptyId(row.sire, m_sireIdPosition, m_sireNamePosition, cells);
-    row.damByName = ReadNameBesideEmptyId(row.dam, m_damIdPosition, m_damNamePosition, cells);
-    return row;
-}
-
 bool CBioImportRowReader::ReadNameBesideEmptyId(SBioImportMention& mention, qsizetype idPosition,
                                                 qsizetype namePosition, const QStringList& cells) const
 {
@@ -242,19 +227,18 @@ QString CBioImportRowReader::CellText(const QString& cell) const
 bool CBioImportRowReader::ReadCell(SBioImportRow& row, int position, const QString& text, EBioImportDateForm& form,
                                    CBioImportIds* ids) const
 {
-    // A reading of the mentions alone has no record: only the cells that go into one reach for it.
-    const auto record = [&row]() -> CBioRegRecord& { return *row.record; };
+    CBioRegRecord& record = *row.record;
     const CBioImportCols::CElt& column = m_cols.columns[position];
     switch (column.kind) {
-    case AnimalId: return ReadId(row.animal, text, *ids) && (!row.record || StoreInputId(row, *ids));
+    case AnimalId: return ReadId(row.animal, text, *ids) && StoreInputId(row, *ids);
     case SireId: return ReadId(row.sire, text, *ids);
     case DamId: return ReadId(row.dam, text, *ids);
     case Sex: return ReadSex(row, text);
-    case DateOfBirth: return Store(record(), kBioBirthField, Date, text, &form);
-    case DateOfDeath: return Store(record(), kBioDeathField, Date, text, &form);
-    case Title: return Store(record(), kBioTitleField, Text, text);
-    case NameSuffix: return Store(record(), kBioNameSuffixField, Text, text);
-    case UserField: return Store(record(), m_fieldIds.byColumn[position], column.dataType, text, &form);
+    case DateOfBirth: return Store(record, kBioBirthField, Date, text, &form);
+    case DateOfDeath: return Store(record, kBioDeathField, Date, text, &form);
+    case Title: return Store(record, kBioTitleField, Text, text);
+    case NameSuffix: return Store(record, kBioNameSuffixField, Text, text);
+    case UserField: return Store(record, m_fieldIds.byColumn[position], column.dataType, text, &form);
     case Name: row.animal.name = Written(text); break;
     case SireName: row.sire.name = Written(text); break;
     case DamName: row.dam.name = Written(text); break;

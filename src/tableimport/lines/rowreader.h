@@ -93,6 +93,7 @@ struct SBioImportRow
     SBioImportMention animal;
     SBioImportMention sire;
     SBioImportMention dam;
+    QString litter;                ///< Its cell of the column that shows the litters, as written.
     QList<int> unconvertedColumns; ///< The positions of the cells whose text was lost.
     QList<int> tooLongColumns;     ///< Those of the cells left out as longer than a data file holds.
     /// The dates read otherwise than in their column's format, such as those held as the day before a leap day of
@@ -126,8 +127,6 @@ public:
     /// that the row is the first to write.
     SBioImportRow Read(int lineNumber, const QStringList& cells, QList<SBioImportDateInOtherForm>& otherForms,
                        CBioImportIds& ids) const;
-    /// Of the same, only the animal's and its parents' IDs and names, as Read reads them, without a record.
-    SBioImportRow ReadMentions(int lineNumber, const QStringList& cells, CBioImportIds& ids) const;
     /// The same of the row's own ID and its parents alone, without its record.
     SBioImportRow ReadIds(int lineNumber, const QStringList& cells, CBioImportIds& ids) const;
     /// As Read, but of the cells of dates alone: the row holds no IDs, sex, names or other fields.
@@ -176,6 +175,7 @@ private:
     const CBioImportDateReader m_dates;
     const std::optional<SBioImportBirthParts> m_birthParts;
     const qsizetype m_birthsPosition;
+    const qsizetype m_litterPosition;
     const QStringList m_maleWords;
     const QStringList m_femaleWords;
     const QStringList m_unknownSexWords;

@@ -495,17 +495,17 @@ QStringList BioImportLinesBelowTitle(const SBioImportHeaderDecision& header, con
 CBioImportTableRecords::CBioImportTableRecords(const CCmnCSVFormat& format, CCmnTextFileReader& reader,
                                                const SBioImportHeaderDecision& header, std::function<bool()> goOn)
     : m_records(format, reader), m_format(format), m_goOn(std::move(goOn)), m_titleLines(header.titleLines),
-      m_headerAhead(header.header)
+      m_headerAhead(header.header), m_aside{{}, format.comment, {}}
 {}
 
 CBioImportTableRecords::CBioImportTableRecords(const CCmnCSVFormat& format, const QStringList& lines)
-    : m_records(format, lines), m_format(format)
+    : m_records(format, lines), m_format(format), m_aside{{}, format.comment, {}}
 {
     FindTheHeader(format.header);
 }
 
 CBioImportTableRecords::CBioImportTableRecords(const CCmnCSVFormat& format, CCmnTextFileReader& reader)
-    : m_records(format, reader), m_format(format)
+    : m_records(format, reader), m_format(format), m_aside{{}, format.comment, {}}
 {
     FindTheHeader(format.header);
 }
@@ -579,7 +579,22 @@ QStringList CBioImportTableRecords::ReadRecord()
     }
     Arrange(m_last);
     m_line = Classify(m_last);
+    SetAside(m_last);
     return m_last.cells;
+}
+
+void CBioImportTableRecords::SetAside(const SRecord& record)
+{
+    if (m_line == EBioImportLine::Row && record.strippedInsideQuotes)
+        m_aside.strippedInsideQuotes << record.line;
+    m_wasComment = record.cells.isEmpty() && !record.namedTheSeparator;
+    if (!m_wasComment)
+        return;
+    // A comment of a database's dump holds no row.
+    CCmnCSVFormat asRow = m_format;
+    asRow.comment = QChar();
+    const bool read = !record.comment.isEmpty() && !m_format.databaseEscapes;
+    m_aside.comments.append({record.line, read ? CmnCSVSplitLine(asRow, record.comment) : QStringList()});
 }
 
 EBioImportLine CBioImportTableRecords::Classify(const SRecord& record) const

@@ -137,6 +137,28 @@ enum class EBioImportLine : quint8 {
     Row,            ///< A row of the table, which may yet prove to be no animal.
 };
 
+/// A comment line, as "#3,Hashy,1,2,M" may be one: its cells as a row would have them, none for a comment whose
+/// cells are not read.
+struct SBioImportCommentLine
+{
+    bool operator==(const SBioImportCommentLine&) const = default;
+
+    int line = 0;
+    QStringList cells;
+};
+
+/// What a reading of a table's records finds beside its rows, which the import tells.
+struct SBioImportLinesAside
+{
+    bool operator==(const SBioImportLinesAside&) const = default;
+
+    /// Of the rows, those with a cell whose text in quotes began or ended with blanks or line breaks, which the
+    /// stripping of spaces took away.
+    QList<int> strippedInsideQuotes;
+    QChar comment; ///< The format's comment character.
+    QList<SBioImportCommentLine> comments;
+};
+
 /// Reads the records of a table as CCmnCSVRecordReader does, spelt as above, and tells those above its header line. A
 /// rule under the column labels or a count of the rows (CmnCSVIsRuleRecord) is read as a blank record, and told.
 ///
@@ -165,17 +187,16 @@ public:
     QStringList ReadRecord();
 
     int LineNumber() const { return m_last.line; }
-    bool NamedTheSeparator() const { return m_last.namedTheSeparator; }
-    /// As CCmnCSVRecordReader::StrippedInsideQuotes, of the record last read.
-    bool StrippedInsideQuotes() const { return m_last.strippedInsideQuotes; }
-    /// The comment line that the record last read was, as it stands; empty for another record.
-    const QString& Comment() const { return m_last.comment; }
+    /// The record last read was a comment line, the last of Aside().comments.
+    bool WasComment() const { return m_wasComment; }
     /// What the record last read holds.
     EBioImportLine Line() const { return m_line; }
     /// The record last read holds a row's cells, empty or not, as the wizard hands the rows on.
     bool HoldsCells() const { return m_line == EBioImportLine::Row || m_line == EBioImportLine::Empty; }
     /// The labels that the blocks read so far add to the header line's, as CBioImportBlocks::AddedLabels.
     const QStringList& AddedLabels() const { return m_blocks.AddedLabels(); }
+    /// What the records read so far hold beside the rows.
+    const SBioImportLinesAside& Aside() const { return m_aside; }
 
 private:
     static constexpr int kRecordsPerQuestion = 500;
@@ -197,6 +218,7 @@ private:
 
     void FindTheHeader(bool header);
     void Arrange(SRecord& record);
+    void SetAside(const SRecord& record);
     EBioImportLine Classify(const SRecord& record) const;
     SRecord Next();
     /// Holds the record ahead, a blank one as one more of the run of blanks before it where it continues one.
@@ -215,4 +237,6 @@ private:
     EBioImportLine m_line = EBioImportLine::Blank;
     bool m_headerAhead = false;
     bool m_ended = false;
+    SBioImportLinesAside m_aside;
+    bool m_wasComment = false;
 };

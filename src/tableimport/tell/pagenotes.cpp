@@ -7,6 +7,7 @@
 #include "tableimport/tell/importmessages.h"
 #include "tableimport/tell/namefieldsnote.h"
 #include "tableimport/tell/parentlinktexts.h"
+#include "tableimport/tell/rowstakentexts.h"
 #include "tableimport/tell/skippedlinestexts.h"
 #include "tableimport/words/birthparts.h"
 
@@ -32,6 +33,12 @@ QStringList BioImportDecisionNotes(const SBioImportDecision& decision)
     lines << BioImportFieldLookTexts(decision.fieldLooks, decision.cols, decision.headers);
     if (decision.parentLinks)
         lines << BioImportParentLinksNotes(*decision.parentLinks, decision.cols, decision.headers);
+    if (decision.rowsTaken) {
+        lines << BioImportLitterTexts(decision.rowsTaken->litters);
+        lines << BioImportCommentRowsText(decision.rowsTaken->commentRows, decision.linesAside.comment);
+        lines << BioImportCommentLinesText(decision.linesAside, decision.rowsTaken->commentRows);
+    }
+    lines << BioImportStrippedInsideQuotesText(decision.linesAside.strippedInsideQuotes);
     lines << BioImportSkippedLinesTexts(decision.skipped);
     if (!decision.whole) {
         lines.prepend(CmnFill("Reading the file was cancelled, so the columns are deduced from its first %1 only.",

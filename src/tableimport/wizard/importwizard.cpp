@@ -552,6 +552,9 @@ bool CCmnImportCSVWizard::ForEachRow(const std::function<void(const QStringList&
         visit(cells, records.LineNumber());
     }
     m_labelsOfBlocks = records.AddedLabels();
+    m_linesAside = records.Aside();
+    for (SBioImportCommentLine& comment : m_linesAside.comments)
+        DropTrailingEmptyCells(comment.cells, m_sample.trailingEmptyCells);
     return !records.Cancelled();
 }
 

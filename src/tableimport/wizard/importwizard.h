@@ -4,6 +4,7 @@
 #include "output/wizards/choicepanels.h"
 #include "output/wizards/wizardbase.h"
 #include "tableimport/lines/headerline.h"
+#include "tableimport/lines/tablerecords.h"
 
 #include <functional>
 #include <memory>
@@ -53,6 +54,8 @@ public:
     /// The labels that blocks of the rows add to the header line's (CBioImportBlocks::AddedLabels), as the last
     /// ForEachRow found them.
     const QStringList& LabelsOfBlocks() const { return m_labelsOfBlocks; }
+    /// What the last ForEachRow found beside the rows: the comments with their cells as the rows hold them.
+    const SBioImportLinesAside& LinesAside() const { return m_linesAside; }
     /// Where the wizard is not shown: decides the header line, as the Column Formatting page does for the format
     /// chosen, from the whole file's first lines.
     void DecideWithoutThePages();
@@ -72,4 +75,5 @@ private:
     std::unique_ptr<CBioImportKeptFile> m_file;
     std::unique_ptr<CCmnImportWholeFile> m_wholeFile;
     mutable QStringList m_labelsOfBlocks;
+    mutable SBioImportLinesAside m_linesAside;
 };

@@ -179,3 +179,30 @@ TEST(TableRecords, EachLine_IsOfOneClass_AsTheImportAndTheWizardsRowsReadIt)
     // A block's rows come in the header line's order.
     EXPECT_EQ(rows, QStringList({"1,Rex,,,M", "2,Bella,,,F", "3,Max,1,2,M"}));
 }
+
+TEST(TableRecords, CommentsAndCellsStrippedInsideQuotes_AreKeptAside_LineByLine)
+{
+    // A run of the same comment is read as one record ahead; each of its lines is a comment still. A header whose
+    // label in quotes is stripped is no row, and a comment shaped as a row keeps its cells.
+    const QStringList text = {"\" ID \",Sire,Dam", "# checked", "# checked",     "#3,1,2",
+                              "\" 4 \",1,2",       "5,1,2",     "\"6\",\"1 \",2"};
+    CCmnCSVFormat format;
+    format.PresetCommaQuoted();
+    format.header = true;
+    format.comment = u'#';
+    format.stripSpaces = true;
+    CBioImportTableRecords records(format, text);
+    QList<int> comments;
+    while (records.HasMore()) {
+        records.ReadRecord();
+        if (records.WasComment())
+            comments << records.LineNumber();
+    }
+    EXPECT_EQ(comments, QList<int>({2, 3, 4}));
+    const SBioImportLinesAside& aside = records.Aside();
+    EXPECT_EQ(aside.strippedInsideQuotes, QList<int>({5, 7}));
+    QStringList commentCells;
+    for (const SBioImportCommentLine& comment : aside.comments)
+        commentCells << QString::number(comment.line) + ": " + comment.cells.join('|');
+    EXPECT_EQ(commentCells, QStringList({"2: # checked", "3: # checked", "4: #3|1|2"}));
+}

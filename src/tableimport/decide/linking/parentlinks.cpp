@@ -6,6 +6,7 @@
 #include "tableimport/words/unknownparents.h"
 
 #include <algorithm>
+#include <limits>
 #include <utility>
 
 namespace {
@@ -355,26 +356,78 @@ void CBioImportParentLinksReading::Add(const QStringList& cells, int line)
     m_rows.push_back({line, cells});
 }
 
-SBioImportParentLinks CBioImportParentLinksReading::Links(const CBioImportCols& cols, bool dump)
+CBioImportRows CBioImportParentLinksReading::ReadRows(const CBioImportRowReader& reader,
+                                                      const SBioImportLinesAside& aside, const QList<int>& totals,
+                                                      qsizetype columns, CBioImportIds& ids,
+                                                      CBioImportParentLinker& linker,
+                                                      std::unordered_set<int>& commentRows)
+{
+    CBioImportRows rows;
+    const auto read = [&](int line, const QStringList& cells) {
+        QList<SBioImportDateInOtherForm> otherForms;
+        rows.push_back(reader.Read(line, cells, otherForms, ids));
+        linker.Read(rows.back(), cells);
+    };
+    auto comment = aside.comments.begin();
+    const auto readCommentsBefore = [&](int line) {
+        for (; comment != aside.comments.end() && comment->line < line; ++comment) {
+            if (BioImportCommentIsRow(comment->cells, columns)) {
+                commentRows.insert(comment->line);
+                read(comment->line, comment->cells);
+            }
+        }
+    };
+    for (SRow& kept : m_rows) {
+        readCommentsBefore(kept.line);
+        // The import reads no row of empty cells, nor a line of totals.
+        if (!CmnCSVIsEmptyRecord(kept.cells) && !totals.contains(kept.line))
+            read(kept.line, kept.cells);
+        kept.cells = {};
+    }
+    readCommentsBefore(std::numeric_limits<int>::max());
+    m_rows = {};
+    return rows;
+}
+
+SBioImportRowsTaken CBioImportParentLinksReading::Take(CBioImportRows& rows, std::unordered_set<int>& commentRows,
+                                                       const SBioImportSkippedLines& skipped,
+                                                       const CBioImportCols& cols, const CBioImportIds& ids,
+                                                       const CBioImportParentLinker& linker)
+{
+    SBioImportRowsTaken taken;
+    taken.commentRows = BioImportNamedCommentRows(rows, commentRows, ids.Count());
+    for (const int line : std::as_const(taken.commentRows))
+        commentRows.erase(line);
+    std::unordered_set<int> lone;
+    for (const SBioImportLoneLine& line : skipped.lone)
+        lone.insert(line.line);
+    rows.EraseIf([&](const SBioImportRow& row) {
+        return !row.animal.id || commentRows.contains(row.lineNumber) || lone.contains(row.lineNumber);
+    });
+    taken.litters = CBioImportLitterFilling(cols, ids, linker).Fill(rows);
+    std::vector<bool> seen(ids.Count() + 1);
+    rows.EraseIf([&seen](const SBioImportRow& row) {
+        const bool again = seen[row.animal.id];
+        seen[row.animal.id] = true;
+        return again;
+    });
+    taken.unsexedByTicks = BioImportUnsexedByTicks(rows);
+    return taken;
+}
+
+SBioImportRowsLinked CBioImportParentLinksReading::Links(const CBioImportCols& cols, bool dump,
+                                                         const SBioImportSkippedLines& skipped,
+                                                         const SBioImportLinesAside& aside)
 {
     SBioImportFieldIds noFields;
     noFields.byColumn.fill(0, cols.columns.size());
     const CBioImportRowReader reader(cols, noFields, dump);
     CBioImportIds ids;
     CBioImportParentLinker linker(cols, ids);
-    TBioImportRowBlocks<SBioImportRow> rows;
-    std::vector<bool> seen;
-    for (SRow& kept : m_rows) {
-        SBioImportRow row = reader.ReadMentions(kept.line, kept.cells, ids);
-        linker.Read(row, kept.cells);
-        kept.cells = {};
-        seen.resize(ids.Count() + 1);
-        if (row.animal.id != 0 && !seen[row.animal.id]) {
-            seen[row.animal.id] = true;
-            rows.push_back(std::move(row));
-        }
-    }
-    m_rows = {};
+    std::unordered_set<int> commentRows;
+    CBioImportRows rows = ReadRows(reader, aside, skipped.totals, cols.columns.size(), ids, linker, commentRows);
+    SBioImportRowsLinked result;
+    result.taken = Take(rows, commentRows, skipped, cols, ids, linker);
     linker.LinkByName(rows);
     std::vector<CBioImportParentLinker::SIdState> states(ids.Count() + 1);
     std::vector<bool> listed(ids.Count() + 1);
@@ -399,5 +452,6 @@ SBioImportParentLinks CBioImportParentLinksReading::Links(const CBioImportCols& 
                 linker.CountParent(rows, row, side, states[id]);
         }
     }
-    return linker.Links();
+    result.links = linker.Links();
+    return result;
 }

@@ -2,9 +2,12 @@
 // How each parent cell of a table's rows resolves: to a row, to a namesake without a row, or to no parent.
 
 #include "tableimport/decide/linking/parentslips.h"
+#include "tableimport/decide/linking/rowstaken.h"
 #include "tableimport/decide/record/columns.h"
 #include "tableimport/lines/rowblocks.h"
 #include "tableimport/lines/rowreader.h"
+#include "tableimport/lines/skippedlines.h"
+#include "tableimport/lines/tablerecords.h"
 #include "tableimport/tell/importmessages.h"
 
 #include <QSet>
@@ -137,9 +140,17 @@ private:
     SBioImportParentLinks m_links;
 };
 
+/// The rows of a table as the import takes them, and how their parent cells resolve.
+struct SBioImportRowsLinked
+{
+    SBioImportRowsTaken taken;
+    SBioImportParentLinks links;
+};
+
 /// Keeps the rows of a whole table, as they come, for how their parent cells resolve under the columns that are chosen
-/// once all are read, as the import resolves them: the rows without an ID, and those of an ID that a row before them
-/// has, give no animal.
+/// once all are read, as the import takes the rows and resolves them: the lines that hold no animal, the comment lines
+/// that no row names, the rows without an ID, and those of an ID that a row before them has, give no animal, and the
+/// litters written with merged cells are filled.
 class CBioImportParentLinksReading
 {
 public:
@@ -148,10 +159,22 @@ public:
     /// the Columns page may, and it drops them.
     bool Holds() const { return !m_dropped; }
     static constexpr qsizetype kMostBytes = 16 << 20;
-    /// Once every row is in, where it holds them, under valid columns; the rows are gone then.
-    SBioImportParentLinks Links(const CBioImportCols& cols, bool dump);
+    /// Once every row is in, where it holds them, under valid columns, with the lines that hold no animal and what the
+    /// reading found beside the rows; the rows are gone then.
+    SBioImportRowsLinked Links(const CBioImportCols& cols, bool dump, const SBioImportSkippedLines& skipped,
+                               const SBioImportLinesAside& aside);
 
 private:
+    /// The rows read under the columns, each with the comment lines before it that are shaped as rows, which go into
+    /// `commentRows`.
+    CBioImportRows ReadRows(const CBioImportRowReader& reader, const SBioImportLinesAside& aside,
+                            const QList<int>& totals, qsizetype columns, CBioImportIds& ids,
+                            CBioImportParentLinker& linker, std::unordered_set<int>& commentRows);
+    /// Drops the rows that give no animal and fills the litters, as the import does.
+    static SBioImportRowsTaken Take(CBioImportRows& rows, std::unordered_set<int>& commentRows,
+                                    const SBioImportSkippedLines& skipped, const CBioImportCols& cols,
+                                    const CBioImportIds& ids, const CBioImportParentLinker& linker);
+
     struct SRow
     {
         int line = 0;

@@ -234,6 +234,8 @@ void CBioImportDecider::Record(const CBioImportColsSurvey& chosen)
         BioImportTakeSexTicks(record.cols, *record.sexTicks);
     record.fieldLooks = m_fieldLooks->Looks(record.cols);
     record.lastRows = facts.LinesOfTotals();
+    if (m_record.whole && m_table.linesAside)
+        record.linesAside = m_table.linesAside();
     RecordSkippedLines();
     RecordHeadingsNotTaken();
     RecordDateNotes();
@@ -276,8 +278,14 @@ void CBioImportDecider::LinkTheParentCells()
 {
     if (!m_record.whole || !m_linksReading || !m_linksReading->Holds() || !m_record.cols.Validate().isEmpty())
         return;
-    m_record.parentLinks = m_linksReading->Links(m_record.cols, m_dump);
+    SBioImportRowsLinked linked = m_linksReading->Links(m_record.cols, m_dump, m_record.skipped, m_record.linesAside);
     m_linksReading.reset();
+    m_record.parentLinks = std::move(linked.links);
+    m_record.rowsTaken = std::move(linked.taken);
+    // The rows that ticks give no sex are counted among the rows that the import keeps.
+    if (m_record.sexTicks)
+        std::tie(m_record.sexTicks->unsexed, m_record.sexTicks->firstUnsexedLine) =
+            std::pair{m_record.rowsTaken->unsexedByTicks.rows, m_record.rowsTaken->unsexedByTicks.firstLine};
     // The parents without rows are told as the links count them, by their shapes, rather than as the survey did.
     if (!m_record.surveys.isEmpty())
         m_record.surveys.back().parentsOfNoRow.reset();

@@ -38,6 +38,8 @@ struct SBioImportTable
     std::function<SBioImportHeaderDecision()> header;
     /// The labels that blocks of the rows add to the header line's, as the last reading of the rows found them.
     std::function<QStringList()> labelsOfBlocks;
+    /// What the last reading of the rows found beside them, with the comments' cells as the rows hold theirs.
+    std::function<SBioImportLinesAside()> linesAside;
 };
 
 /// Where the columns lack the IDs' or a parent's column: which, and of each heading that could have named it, why it
@@ -93,6 +95,9 @@ struct SBioImportDecision
     /// How the parent cells of the whole table resolve under `cols`; nothing where the columns cannot be imported or
     /// only the first rows were read.
     std::optional<SBioImportParentLinks> parentLinks;
+    /// What the import makes of the rows before it links them, where `parentLinks` holds: the comment lines that rows
+    /// name, and the litters filled. `sexTicks` then counts the rows given no sex among the rows that it keeps.
+    std::optional<SBioImportRowsTaken> rowsTaken;
     /// The last rows of the table and the shapes of the cells above them in the columns that may hold the IDs, from
     /// which the lines of totals of columns that take one of those for the IDs are found.
     CBioImportTotalsLines lastRows;
@@ -101,6 +106,8 @@ struct SBioImportDecision
     qint64 loneShapedRows = 0;
     /// The lines that read as rows but hold no animal, for `cols`.
     SBioImportSkippedLines skipped;
+    /// What the reading of the whole table found beside its rows: the cells stripped inside quotes, and the comments.
+    SBioImportLinesAside linesAside;
     /// What the import tells of the dates that it reads in other forms, takes back, keeps after today or leaves out.
     QStringList dateNotes;
 };

@@ -1,0 +1,24 @@
+#pragma once
+// The texts on what the import makes of the lines and the rows before it links them, as the import and the Columns
+// page tell them.
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+struct SBioImportLinesAside;
+struct SBioImportLitterFills;
+
+/// `one` where there is one line, `many` else: %1 is the number of lines, %2 the first of them, %3 the detail. Empty
+/// for no lines.
+QString BioImportCountedLinesText(const QList<int>& lines, const QString& one, const QString& many,
+                                  const QString& detail = {});
+
+/// "Line 224 has a cell whose text in quotes begins or ends with spaces or line breaks, …", or counted for more lines.
+QString BioImportStrippedInsideQuotesText(const QList<int>& lines);
+/// "Line 4 begins with "#", but other rows name it as a parent, so it was read as a row.", or counted.
+QString BioImportCommentRowsText(const QList<int>& lines, QChar comment);
+/// Of the comment lines, those not read as rows: "Line 3 begins with "#" and was skipped as a comment.", or counted.
+QString BioImportCommentLinesText(const SBioImportLinesAside& aside, const QList<int>& readAsRows);
+/// Of the rows filled from their litter's first row, by a column or by their IDs, and those left without.
+QStringList BioImportLitterTexts(const SBioImportLitterFills& fills);
