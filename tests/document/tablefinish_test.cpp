@@ -177,13 +177,10 @@ TEST_F(TableFinish, ATableLargerThanTheFreeMemory_IsRefusedAtFinish_NamingItsRow
 
 TEST_F(TableFinish, ATableWhoseReadingOnTheColumnsPageRunsOutOfMemory_EndsThatReadingWithItsMessage)
 {
-    // The Columns page's pass over a million rows takes more than the child's address space may grow by, so that
-    // pass runs out of memory; the page then rests on its sample, says so, and refuses Finish. Under the sanitizer
-    // the bound counts the operator new alone, not the containers' own allocations, and no bound makes that pass,
-    // rather than an earlier one or the painting of the page, run out.
-    if (kTestsUnderAddressSanitizer)
-        GTEST_SKIP() << "the sanitizer's bound does not reach the page's own allocations";
-    static constexpr qint64 kGrowth = 80'000'000;
+    // The Columns page's pass over a million rows takes more than the child's memory may grow by, so that pass runs
+    // out of memory; the page then rests on its sample, says so, and refuses Finish. Under the sanitizer the bound is
+    // of the heap's bytes alone, of which the steps before that pass take about 30 MB and the pass 50 MB.
+    static constexpr qint64 kGrowth = kTestsUnderAddressSanitizer ? 40'000'000 : 80'000'000;
     WriteFile(path, MillionRows());
     const SLimitedRun run = RunWithinAddressSpace(kGrowth, [this] {
         QString note;
@@ -196,10 +193,7 @@ TEST_F(TableFinish, ATableWhoseReadingOnTheColumnsPageRunsOutOfMemory_EndsThatRe
             afterBack = wizard.currentPage()->title();
             wizard.reject();
         });
-        driver.Expect<QMessageBox>([&refusal](QMessageBox& box) {
-            refusal = box.text();
-            ClickButton(box, "OK");
-        });
+        ExpectMessageNoted(refusal);
         Open(nullptr);
         return QStringList({note, refusal, afterBack, opened.error}).join('|').toUtf8();
     });
@@ -207,10 +201,9 @@ TEST_F(TableFinish, ATableWhoseReadingOnTheColumnsPageRunsOutOfMemory_EndsThatRe
     ASSERT_FALSE(run.failed) << qPrintable(run.failure);
     const QStringList result = QString::fromUtf8(run.output).split('|');
     ASSERT_EQ(result.size(), 4);
-    const QRegularExpression ranOut("The memory ran out after [0-9,]+ rows of the file had been read, so these "
-                                    "choices rest on its first rows\\. Close other programs and import the file "
-                                    "again, or import it in parts\\.");
+    const QRegularExpression ranOut = MemoryRanOutMessage("so these choices rest on its first rows");
     EXPECT_TRUE(ranOut.match(result[0]).hasMatch()) << qPrintable(result[0]);
+    EXPECT_FALSE(result[0].contains("cancelled")) << qPrintable(result[0]);
     EXPECT_TRUE(ranOut.match(result[1]).hasMatch()) << qPrintable(result[1]);
     EXPECT_NE(result[2], "Columns");
     EXPECT_EQ(result[3], kCmnCancelledError);

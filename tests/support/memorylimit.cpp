@@ -47,22 +47,28 @@ void ResetPeakMemory()
 
 } // namespace
 
-/// Where a test program bounds what its own operator new holds, as under AddressSanitizer, whose allocations a limit
-/// on the address space does not bound as the program's are (tests/tableimport/failingallocation.cpp).
-extern "C" void TarvixTestsBoundOperatorNew(long long bytes) __attribute__((weak));
+/// Where a test program bounds what its heap holds, as under AddressSanitizer, whose allocations a limit on the address
+/// space does not bound as the program's are (tests/tableimport/failingallocation.cpp).
+extern "C" void TarvixTestsBoundTheHeap(long long bytes) __attribute__((weak));
 
 namespace {
+
+/// Where the heap is bounded, the address space may grow by this much more: room for the blocks that the sanitizer
+/// holds back a while after they are freed and for its own bookkeeping, which ends the program where it gets no memory,
+/// while what is left of the address space still tells the program that its memory is short.
+constexpr qint64 kRoomBesideABoundedHeap = 400'000'000;
 
 void LimitAddressSpaceGrowth(qint64 bytes)
 {
     QFile statm("/proc/self/statm");
     const qint64 pages = statm.open(QIODevice::ReadOnly) ? statm.readAll().split(' ').value(0).toLongLong() : 0;
-    const rlim_t most = rlim_t(pages * ::sysconf(_SC_PAGESIZE) + bytes);
+    const qint64 room = TarvixTestsBoundTheHeap ? kRoomBesideABoundedHeap : 0;
+    const rlim_t most = rlim_t(pages * ::sysconf(_SC_PAGESIZE) + bytes + room);
     const rlimit limit{most, most};
     if (pages == 0 || ::setrlimit(RLIMIT_AS, &limit) != 0)
         ::_exit(NoLimit);
-    if (TarvixTestsBoundOperatorNew)
-        TarvixTestsBoundOperatorNew(bytes);
+    if (TarvixTestsBoundTheHeap)
+        TarvixTestsBoundTheHeap(bytes);
 }
 
 bool WriteAll(int fd, const QByteArray& bytes)

@@ -12,9 +12,19 @@
 #include "support/wizards.h"
 
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <optional>
+
+/// Finds the message that the memory ran out after some rows of the file, with what followed from it, such as "so
+/// these choices rest on its first rows".
+inline QRegularExpression MemoryRanOutMessage(const QString& consequence)
+{
+    return QRegularExpression("The memory ran out after [0-9,]+ rows of the file had been read, " +
+                              QRegularExpression::escape(consequence) +
+                              "\\. Close other programs and import the file again, or import it in parts\\.");
+}
 
 /// A file name and the format that its export is to be written in; none for the one that its extension presets.
 using CExportChoice = std::pair<QString, std::optional<CCmnCSVFormat>>;
@@ -75,6 +85,15 @@ protected:
     {
         WriteFile(path, table);
         Open(step);
+    }
+
+    /// Expects a message box next, keeps its text, and answers OK.
+    void ExpectMessageNoted(QString& text)
+    {
+        driver.Expect<QMessageBox>([&text](QMessageBox& box) {
+            text = box.text();
+            ClickButton(box, "OK");
+        });
     }
 
     /// Imports the table on automatic, and gives the notes that the Columns page showed before Finish.

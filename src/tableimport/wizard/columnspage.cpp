@@ -218,6 +218,9 @@ SBioImportTable CBioAutomaticOrCustomImportColsPanel::RowsUnderBusyCursor()
 void CBioAutomaticOrCustomImportColsPanel::ShowNote()
 {
     QStringList lines = m_lastDeduction ? BioImportDecisionNotes(*m_lastDeduction) : QStringList();
+    // A reading that ran out of memory was not cancelled: the first note, which says it was, gives way to the memory's.
+    if (!m_memoryRanOut.isEmpty() && !lines.isEmpty())
+        lines.removeFirst();
     if (!lines.isEmpty() && !ShowsWhatAutomaticFound())
         lines.prepend("What automatic found, before your changes under Customize:");
     if (!m_memoryRanOut.isEmpty())
