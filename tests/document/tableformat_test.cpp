@@ -10,6 +10,7 @@
 #include "support/animals.h"
 #include "support/captions.h"
 #include "support/files.h"
+#include "support/memorylimit.h"
 #include "support/snapshot.h"
 #include "support/tableimports.h"
 #include "widgets/messages/progressdialog.h"
@@ -18,8 +19,10 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QProgressDialog>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QStringEncoder>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -687,6 +690,46 @@ TEST_F(TableFormat, LineLongerThanAnyRow_RefusesTheFile_NamingTheLine)
         opened = OpenDocumentFile(path);
         EXPECT_EQ(page, "Column Formatting");
     }
+}
+
+TEST_F(TableFormat, AReadingOfTheWholeFileThatRunsOutOfMemory_RestsOnTheSample_AndTheFileGoesNoFurther)
+{
+    // A cell of ten million characters, such as a photo pasted as text, past the sample: the Column Formatting page's
+    // reading of the whole file holds its line in more copies than the child's memory may grow by.
+    static constexpr qint64 kGrowth = 40'000'000;
+    QByteArray table = "ID,Name,Sire,Dam,Sex,Notes\n";
+    for (int id = 1; id <= kPadding; ++id)
+        table += CmnFill("%1,Dog %1,,,M,plain\n", id).toLatin1();
+    table += CmnFill("%1,Dog %1,,,F,", kPadding + 1).toLatin1() + QByteArray(10'000'000, 'x') + '\n';
+    WriteFile(path, table);
+    const SLimitedRun run = RunWithinAddressSpace(kGrowth, [this] {
+        QString note;
+        QString refusal;
+        QString afterNext;
+        QString afterBack;
+        driver.Expect<QWizard>([&](QWizard& wizard) {
+            wizard.next();
+            note = PageNotes(wizard);
+            wizard.next();
+            afterNext = wizard.currentPage()->title();
+            wizard.back();
+            afterBack = wizard.currentPage()->title();
+            wizard.reject();
+        });
+        ExpectMessageNoted(refusal);
+        opened = OpenDocumentFile(path);
+        return QStringList({note, refusal, afterNext, afterBack, opened.error}).join('|').toUtf8();
+    });
+    ASSERT_FALSE(run.ranOutOfMemory) << "the memory ran out beyond the Column Formatting page";
+    ASSERT_FALSE(run.failed) << qPrintable(run.failure);
+    const QStringList result = QString::fromUtf8(run.output).split('|');
+    ASSERT_EQ(result.size(), 5);
+    const QRegularExpression ranOut = MemoryRanOutMessage("so these choices rest on its first 10,000 bytes");
+    EXPECT_TRUE(ranOut.match(result[0]).hasMatch()) << qPrintable(result[0]);
+    EXPECT_TRUE(ranOut.match(result[1]).hasMatch()) << qPrintable(result[1]);
+    EXPECT_EQ(result[2], "Column Formatting");
+    EXPECT_EQ(result[3], "Character Encoding");
+    EXPECT_EQ(result[4], kCmnCancelledError);
 }
 
 TEST_F(TableFormat, TitleAboveRowsWiderThanTheSample_IsSkipped_AndTheRowsBelowItAreAnimals)

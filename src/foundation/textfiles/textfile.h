@@ -47,6 +47,8 @@ public:
 
     /// Why the device could not be read to its end; empty while all is well.
     const QString& Error() const { return m_error; }
+    /// The lines read so far, the one being read among them.
+    qint64 LinesRead() const { return m_lines; }
     /// Tells the characters of the lines that stand for bytes that no character of the set reads.
     const CCmnUnreadBytes& UnreadBytes() const { return m_unreadBytes; }
     /// Of the lines read so far; none unless the codec mixes UTF-8 with another set.

@@ -2,6 +2,7 @@
 #include "foundation/textfiles/csvcell.h"
 
 #include "foundation/application/appinfo.h"
+#include "foundation/application/environment.h"
 #include "foundation/text/fill.h"
 #include "foundation/text/numbertext.h"
 #include "foundation/textfiles/codecs.h"
@@ -9,6 +10,7 @@
 #include "foundation/textfiles/textfile.h"
 #include "tableimport/decide/record/columns.h"
 #include "tableimport/lines/keptfile.h"
+#include "tableimport/lines/memorybound.h"
 #include "tableimport/lines/tablerecords.h"
 #include "tableimport/wizard/headingcharset.h"
 #include "widgets/choosers/encodingchoosers.h"
@@ -145,6 +147,7 @@ public:
                                         const QStringList& sampleLines, QWidget* parent)
     {
         const QString key = encoding.ToString() + '|' + deduced.ToText();
+        m_memoryRanOut.clear();
         if (const auto found = m_surveys.find(key); found == m_surveys.end()) {
             m_readError.clear();
             std::optional<SCmnCSVSurvey> survey =
@@ -173,11 +176,15 @@ public:
 
     /// Why the last survey could not read the file to its end, which refuses the file; empty while all is well.
     const QString& ReadError() const { return m_readError; }
+    /// That the memory ran out during the last survey, which then gave nothing; empty where it did not.
+    const QString& MemoryRanOut() const { return m_memoryRanOut; }
 
     static constexpr char kCancelledNote[] =
         "Reading the whole file was cancelled, so these choices rest on its first 10,000 bytes.";
 
 private:
+    static constexpr char kRestsOnTheSample[] = "so these choices rest on its first 10,000 bytes";
+
     static CCmnTextEncoding DeducedFromTheSample(const SCmnImportSample& sample)
     {
         CCmnTextEncoding encoding;
@@ -256,8 +263,14 @@ private:
         if (!m_file->seek(0) || !reader.Open(encoding, m_file).isEmpty())
             return SurveyLines(deduced, sampleLines);
         CPassProgress progress(parent, "Reading the columns of the whole file...", *m_file);
-        std::optional<SCmnCSVSurvey> survey =
-            CmnCSVSurvey(deduced, sampleLines, reader, [&progress] { return progress.GoOn(); });
+        std::optional<SCmnCSVSurvey> survey;
+        // A line of millions of characters, or a quote that never closes, is held in several copies.
+        if (CmnRanOutOfMemory([&] {
+                survey = CmnCSVSurvey(deduced, sampleLines, reader, [&progress] { return progress.GoOn(); });
+            })) {
+            m_memoryRanOut = BioImportMemoryRanOutMessage(reader.LinesRead(), kRestsOnTheSample);
+            return {};
+        }
         m_readError = reader.Error();
         return survey;
     }
@@ -274,6 +287,7 @@ private:
     /// Each with the error that ended its reading.
     std::map<QString, std::pair<SCmnCSVSurvey, QString>> m_surveys;
     QString m_readError;
+    QString m_memoryRanOut;
 };
 
 namespace {
@@ -389,10 +403,8 @@ public:
     {
         if (dx->IsLoading())
             Choice().SetDeduced(Deduce());
-        if (dx->IsValidating() && !m_wholeFile.ReadError().isEmpty())
-            return dx->FailNoSelect(
-                CmnFill("<p>The file cannot be imported: %1.</p>", m_wholeFile.ReadError().toHtmlEscaped()), {}, {}, {},
-                nullptr);
+        if (const QString refusal = dx->IsValidating() ? Refusal() : QString(); !refusal.isEmpty())
+            return dx->FailNoSelect(refusal, {}, {}, {}, nullptr);
         const bool accepted = CCmnImportExportCSVFormatBasePanel::DoDataExchange(dx);
         if (dx->IsSaving()) {
             const CCmnCSVFormat& chosen = Choice().Chosen();
@@ -420,6 +432,16 @@ protected:
     }
 
 private:
+    /// Why the file goes no further than this page, as HTML; empty where it may.
+    QString Refusal() const
+    {
+        if (!m_wholeFile.ReadError().isEmpty())
+            return CmnFill("<p>The file cannot be imported: %1.</p>", m_wholeFile.ReadError().toHtmlEscaped());
+        if (!m_wholeFile.MemoryRanOut().isEmpty())
+            return "<p>" + m_wholeFile.MemoryRanOut().toHtmlEscaped() + "</p>";
+        return {};
+    }
+
     /// The sample's format, then the whole file's, each with its header line.
     CCmnCSVFormat Deduce()
     {
@@ -432,7 +454,8 @@ private:
         m_wholeFile.PlaceHeaderLine(m_deducedHeader, m_encoding.Chosen(), sample, m_sample);
         sample.header = m_deducedHeader.header;
         if (!survey) {
-            ShowNote(m_note, CCmnImportWholeFile::kCancelledNote);
+            const QString& ranOut = m_wholeFile.MemoryRanOut();
+            ShowNote(m_note, ranOut.isEmpty() ? QString(CCmnImportWholeFile::kCancelledNote) : ranOut);
             return sample;
         }
         CCmnCSVFormat whole = survey->format;
