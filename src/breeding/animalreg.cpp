@@ -82,8 +82,8 @@ void CBioReg::RebuildPopulation()
 {
     m_population.Pop_Reset();
     m_childrenByParent.reset();
-    for (const int recNo : RecordIds())
-        LinkParents(recNo, *FindRecord(recNo));
+    ForEachRecord(
+        [this](int recNo, CCmnRegRecord& record) { LinkParents(recNo, static_cast<CBioRegRecord&>(record)); });
 }
 
 QList<int> CBioReg::Children(int recNo) const

@@ -102,27 +102,47 @@ void CCmnReg::ClearIndexes()
         index->Assign({});
 }
 
-void CCmnReg::RebuildIndexes()
+void CCmnReg::ForEachRecord(const std::function<void(int recNo, CCmnRegRecord& record)>& visit)
 {
-    QList<CCmnRegIndexElt> all;
-    all.reserve(RecordCount());
-    for (const int recNo : RecordIds())
-        all.append(Index()->MakeElement(FindRecord(recNo)->NameForIndex(), recNo));
-    // Records added in the order of their names, as a table sorted by its IDs gives them, need no sorting.
-    if (!std::is_sorted(all.cbegin(), all.cend()))
-        std::sort(all.begin(), all.end());
-
-    QList<QList<CCmnRegIndexElt>> subsets(std::ssize(m_indexes));
-    for (const CCmnRegIndexElt& element : std::as_const(all)) {
-        const CCmnRegRecord& record = *FindRecord(element.recNo);
-        for (int number = 1; number < subsets.size(); ++number) {
-            if (IsInIndex(number, record))
-                subsets[number].append(element);
+    // Gathered in one pass over the hash and put in order: looking each number up costs a large register far more.
+    // The numbers are mostly those from 1 to the count, which are put in order by placing each at its own.
+    std::vector<CCmnRegRecord*> byNumber(2 * std::size_t(m_records.size()));
+    std::vector<std::pair<int, CCmnRegRecord*>> sparse;
+    for (auto record = m_records.cbegin(); record != m_records.cend(); ++record) {
+        if (const auto place = std::size_t(record.key()); place < byNumber.size()) {
+            byNumber[place] = record->get();
+        } else {
+            sparse.emplace_back(record.key(), record->get());
         }
     }
-    subsets[0] = std::move(all);
-    for (int number = 0; number < subsets.size(); ++number)
-        m_indexes[number]->Assign(std::move(subsets[number]));
+    for (std::size_t recNo = 0; recNo < byNumber.size(); ++recNo) {
+        if (byNumber[recNo])
+            visit(int(recNo), *byNumber[recNo]);
+    }
+    std::ranges::sort(sparse, {}, &std::pair<int, CCmnRegRecord*>::first);
+    for (const auto& [recNo, record] : sparse)
+        visit(recNo, *record);
+}
+
+void CCmnReg::RebuildIndexes()
+{
+    QList<QList<CCmnRegIndexElt>> lists(std::ssize(m_indexes));
+    lists[0].reserve(RecordCount());
+    ForEachRecord([&](int recNo, const CCmnRegRecord& record) {
+        CCmnRegIndexElt element = Index()->MakeElement(record.NameForIndex(), recNo);
+        for (int number = 1; number < lists.size(); ++number) {
+            if (IsInIndex(number, record))
+                lists[number].append(element);
+        }
+        lists[0].append(std::move(element));
+    });
+    for (int number = 0; number < lists.size(); ++number) {
+        // Records added in the order of their names, as a table sorted by its IDs gives them, need no sorting.
+        QList<CCmnRegIndexElt>& list = lists[number];
+        if (!std::is_sorted(list.cbegin(), list.cend()))
+            std::sort(list.begin(), list.end());
+        m_indexes[number]->Assign(std::move(list));
+    }
 }
 
 CCmnRegIndex* CCmnReg::Index(int number) const

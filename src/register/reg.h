@@ -11,6 +11,7 @@
 
 #include <QObject>
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <vector>
@@ -121,6 +122,8 @@ protected:
     /// Leaves the indexes to be rebuilt. On failure the register is empty.
     bool ReadRecords(QDataStream& stream);
 
+    /// Hands each record to the visitor in the order of their numbers.
+    void ForEachRecord(const std::function<void(int recNo, CCmnRegRecord& record)>& visit);
     virtual std::shared_ptr<CCmnRegRecord> CreateRecord() const { return std::make_shared<CCmnRegRecord>(); }
     virtual bool IsInIndex(int /*number*/, const CCmnRegRecord&) const { return true; }
     /// Called once the record is stored, before the indexes follow. `after` is null for a removed record.
