@@ -24,6 +24,30 @@ bool WritesTheNumber(const QString& text, qint64 number)
     return QLatin1StringView(digits, end) == text;
 }
 
+/// The hash of an ID, the same of a text whether or not it is held as an ID.
+std::uint32_t HashOf(const QString& id)
+{
+    return std::uint32_t(std::hash<QString>()(id));
+}
+
+std::uint32_t HashOf(const CBioImportId& id)
+{
+    const QString* text = std::get_if<QString>(&id);
+    return text ? HashOf(*text) : std::uint32_t(std::hash<qint64>()(std::get<qint64>(id)));
+}
+
+/// The ID held is the one sought.
+bool IsId(const CBioImportId& held, const CBioImportId& id)
+{
+    return held == id;
+}
+
+bool IsId(const CBioImportId& held, const QString& id)
+{
+    const QString* text = std::get_if<QString>(&held);
+    return text && *text == id;
+}
+
 } // namespace
 
 EBioImportDateForm SBioImportRow::DateForm(int position) const
@@ -32,30 +56,47 @@ EBioImportDateForm SBioImportRow::DateForm(int position) const
     return found == dateForms.end() ? EBioImportDateForm::Column : found->form;
 }
 
-int CBioImportIds::Key(const CBioImportId& id)
+template<typename TId>
+int CBioImportIds::KeyOf(const TId& id)
 {
     // Half the slots at most are taken, so that a search ends within a few slots.
     if (2 * m_ids.size() >= m_slots.size())
         Grow();
-    const auto hash = std::uint32_t(std::hash<CBioImportId>()(id));
+    const std::uint32_t hash = HashOf(id);
     SSlot& slot = m_slots[SlotOf(id, hash)];
     if (slot.key == 0) {
         slot = {hash, int(m_ids.size())};
-        m_ids.push_back(id);
+        m_ids.emplace_back(id);
     }
     return slot.key;
 }
 
-int CBioImportIds::Find(const CBioImportId& id) const
+int CBioImportIds::Key(const CBioImportId& id)
 {
-    return m_slots.empty() ? 0 : m_slots[SlotOf(id, std::uint32_t(std::hash<CBioImportId>()(id)))].key;
+    return KeyOf(id);
 }
 
-std::size_t CBioImportIds::SlotOf(const CBioImportId& id, std::uint32_t hash) const
+int CBioImportIds::Key(const QString& id)
+{
+    return KeyOf(id);
+}
+
+int CBioImportIds::Find(const CBioImportId& id) const
+{
+    return m_slots.empty() ? 0 : m_slots[SlotOf(id, HashOf(id))].key;
+}
+
+int CBioImportIds::Find(const QString& id) const
+{
+    return m_slots.empty() ? 0 : m_slots[SlotOf(id, HashOf(id))].key;
+}
+
+template<typename TId>
+std::size_t CBioImportIds::SlotOf(const TId& id, std::uint32_t hash) const
 {
     const std::size_t mask = m_slots.size() - 1;
     std::size_t slot = hash & mask;
-    while (m_slots[slot].key != 0 && (m_slots[slot].hash != hash || m_ids[m_slots[slot].key] != id))
+    while (m_slots[slot].key != 0 && (m_slots[slot].hash != hash || !IsId(m_ids[m_slots[slot].key], id)))
         slot = (slot + 1) & mask;
     return slot;
 }

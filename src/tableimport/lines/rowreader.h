@@ -21,15 +21,21 @@ class CBioImportIds
 public:
     /// The key of the ID, which it receives at its first mention.
     int Key(const CBioImportId& id);
+    /// The same of a text ID, which is not copied to be looked up.
+    int Key(const QString& id);
     /// 0 where the ID has no key.
     int Find(const CBioImportId& id) const;
+    int Find(const QString& id) const;
     const CBioImportId& Id(int key) const { return m_ids[key]; }
     /// The keys are 1 to this.
     int Count() const { return int(m_ids.size()) - 1; }
 
 private:
     /// Where a key stands in m_slots, or the empty slot where it would.
-    std::size_t SlotOf(const CBioImportId& id, std::uint32_t hash) const;
+    template<typename TId>
+    std::size_t SlotOf(const TId& id, std::uint32_t hash) const;
+    template<typename TId>
+    int KeyOf(const TId& id);
     void Grow();
 
     /// An open table of the keys by their hashes; 0 marks an empty slot.

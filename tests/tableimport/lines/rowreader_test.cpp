@@ -20,6 +20,10 @@ TEST(ImportIds, EachIdKeepsTheKeyOfItsFirstMention_ThroughTheGrowthOfTheTable)
     EXPECT_EQ(ids.Find(qint64(18)), 0);
     EXPECT_EQ(ids.Find(QString("n0000001")), 0) << "the case is the caller's to fold";
     EXPECT_EQ(CBioImportIds().Find(qint64(1)), 0);
+    // A text is one ID whether it is asked for as a text or as an ID.
+    EXPECT_EQ(ids.Find(CBioImportId(QString("N0000003"))), 4);
+    EXPECT_EQ(ids.Key(CBioImportId(QString("17"))), kTexts + 2);
+    EXPECT_EQ(ids.Find(CBioImportId(qint64(17))), kTexts + 1);
 }
 
 TEST(ImportIds, WrittenId_GivesTheCellsSpelling_OrNoneWhereNoCellWroteIt)

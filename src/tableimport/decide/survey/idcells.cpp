@@ -238,11 +238,22 @@ const QSet<QString>& CBioImportIdCells::ParentsWithoutRowIds() const
         TakeWaitingParents();
         m_parentsWithoutRowIds.emplace();
         for (auto parent = m_parents.cbegin(); parent != m_parents.cend(); ++parent) {
-            if (!m_rowIds.contains(parent.key()))
+            if (!RowOfParent(parent))
                 m_parentsWithoutRowIds->insert(parent.key());
         }
     }
     return *m_parentsWithoutRowIds;
+}
+
+const CBioImportIdCells::SRowId* CBioImportIdCells::RowOfParent(TBioImportTextMap<SParent>::const_iterator parent) const
+{
+    // Each parent is looked up among the rows once, however many questions ask of it.
+    for (auto next = m_parents.from(qsizetype(m_rowsOfParents.size())); next != m_parents.cend(); ++next) {
+        const auto row = m_rowIds.constFind(next.key());
+        m_rowsOfParents.push_back(row == m_rowIds.cend() ? -1 : row.place());
+    }
+    const qsizetype row = m_rowsOfParents[std::size_t(parent.place())];
+    return row < 0 ? nullptr : &m_rowIds.at(row);
 }
 
 bool CBioImportIdCells::TextNamesRow(const QString& key) const
@@ -396,13 +407,13 @@ void CBioImportIdCells::ForEachParentCells(const FParentCells& visit, EBioImport
         for (auto parent = m_parents.cbegin(); parent != m_parents.cend(); ++parent) {
             if (NamesTwoRows(parent.key()))
                 continue;
-            auto row = m_rowIds.constFind(parent.key());
-            if (const auto other = row == m_rowIds.cend() ? RowsWrittenOtherwise().constFind(parent.key())
-                                                          : RowsWrittenOtherwise().cend();
-                other != RowsWrittenOtherwise().cend())
-                row = m_rowIds.constFind(*other);
-            visit(qHash(parent.key()), parent->asSire, parent->asDam,
-                  row == m_rowIds.cend() ? SBioImportIdCellsAt() : row->cells);
+            const SRowId* row = RowOfParent(parent);
+            if (const auto other = row ? RowsWrittenOtherwise().cend() : RowsWrittenOtherwise().constFind(parent.key());
+                other != RowsWrittenOtherwise().cend()) {
+                const auto found = m_rowIds.constFind(*other);
+                row = found == m_rowIds.cend() ? nullptr : &*found;
+            }
+            visit(qHash(parent.key()), parent->asSire, parent->asDam, row ? row->cells : SBioImportIdCellsAt());
         }
     }
     ForEachNumberParentCells(visit, compare);
@@ -445,6 +456,7 @@ void CBioImportIdCells::ForEachRowCells(const std::function<void(size_t hash, SB
 
 void CBioImportIdCells::ForgetWhatTheRowsShowed() const
 {
+    m_rowsOfParents.clear();
     m_parentsWithoutRowIds.reset();
     m_rowsWrittenOtherwise.reset();
     m_rowsWrittenOtherwiseInCase.reset();
@@ -533,8 +545,7 @@ QList<CBioImportIdCells::STextParentInCase> CBioImportIdCells::FindTextParentsIn
     QList<STextParentInCase> parents;
     parents.reserve(m_parents.size());
     for (auto parent = m_parents.cbegin(); parent != m_parents.cend(); ++parent) {
-        const auto found = m_rowIds.constFind(parent.key());
-        const SRowId* row = found == m_rowIds.cend() ? nullptr : &*found;
+        const SRowId* row = RowOfParent(parent);
         const TSpellings others = OtherSpellings(parent.key());
         if (others.isEmpty() && (!row || row->written == parent->written)) {
             parents.append({parent->written, parent->asSire, parent->asDam, row ? row->cells : SBioImportIdCellsAt()});

@@ -4,6 +4,7 @@
 #include "tableimport/decide/linking/parentslips.h"
 #include "tableimport/decide/record/columns.h"
 #include "tableimport/decide/survey/numberids.h"
+#include "tableimport/decide/survey/textmap.h"
 
 #include <QHash>
 #include <QSet>
@@ -217,8 +218,8 @@ private:
     qsizetype m_sirePosition = -1;
     qsizetype m_damPosition = -1;
     qsizetype m_cellsOfRow = 0;
-    QHash<QString, SRowId> m_rowIds;           ///< By their upper case; of those that are no number only.
-    mutable QHash<QString, SParent> m_parents; ///< By their upper case; of those that are not whole numbers only.
+    TBioImportTextMap<SRowId> m_rowIds;           ///< By their upper case; of those that are no number only.
+    mutable TBioImportTextMap<SParent> m_parents; ///< By their upper case; of those that are not whole numbers only.
     /// A parent cell of a row whose ID is a whole number, by the index of its text: such texts are few, as "AI".
     struct SWaitingParent
     {
@@ -231,6 +232,8 @@ private:
     mutable QStringList m_waitingTexts;
     mutable QHash<QString, qint32> m_waitingTextIndex;
     CBioImportNumberIds m_numbers;
+    /// The row whose ID has the text parent's key; null where none has.
+    const SRowId* RowOfParent(TBioImportTextMap<SParent>::const_iterator parent) const;
     bool TextNamesRow(const QString& key) const;
     /// The same of a key of m_parents, which the few parents that are no row's ID tell.
     bool ParentNamesRow(const QString& key) const;
@@ -272,6 +275,9 @@ private:
     qint64 m_rowsRepeatingButForCase = 0; ///< Likewise.
     std::vector<bool> m_droppedRows;      ///< Of those without an ID or with a repeated text ID, by row.
     std::optional<SBioImportRowOfZero> m_rowOfZero;
+    /// Of each text parent in the order of m_parents, the place in m_rowIds of the row of its key, or -1; found once
+    /// the rows are in, for the parents that have come.
+    mutable std::vector<qsizetype> m_rowsOfParents;
     mutable std::optional<QSet<QString>> m_parentsWithoutRowIds;           ///< Found once the rows are in.
     mutable std::optional<QHash<QString, QString>> m_rowsWrittenOtherwise; ///< Likewise.
     mutable std::optional<QHash<QString, SBioImportIdCellsAt>> m_rowsWrittenOtherwiseInCase; ///< Likewise.
