@@ -13,7 +13,7 @@
 #include "foundation/textfiles/textfile.h"
 #include "tableimport/apply/importdates.h"
 #include "tableimport/apply/importfields.h"
-#include "tableimport/decide/linking/parentlinks.h"
+#include "tableimport/decide/linking/linkedrows.h"
 #include "tableimport/decide/linking/rowstaken.h"
 #include "tableimport/decide/record/columns.h"
 #include "tableimport/decide/record/sexticks.h"
@@ -130,15 +130,12 @@ public:
 
 private:
     /// What is known of the animal behind an ID, whether it has a row or is only named as a parent.
-    struct SAnimal
+    /// As the linking of the rows found it, with the spelling and the line of its own row once it is added.
+    struct SAnimal : SBioImportIdOfRows
     {
         int recNo = 0;
         CBioRegRecord* record = nullptr; ///< That of recNo, which the register keeps.
         QString name;
-        CBioImportWrittenId written; ///< As the file first writes it.
-        int lineNumber = 0;          ///< Of its own row, or else of its first mention.
-        CBioImportParentLinker::SIdState state;
-        bool mentioned = false; ///< By a row that is imported.
     };
 
     // Those that return a bool are false when cancelled.
@@ -178,10 +175,8 @@ private:
     /// Of a line that heads a block, where the labels that blocks add were `added` once it was read.
     void TakeTheBlock(int line, const QStringList& added);
     void ReportBlocks();
-    /// Resolves the parent cells that name a row otherwise than as it writes its ID, and tells them.
-    void LinkParentsByName();
-    void LinkParentsWrittenOtherwise();
-    bool CollectIds();
+    /// Resolves the parent cells of the rows, and tells those that name a row otherwise than as it writes its ID.
+    bool LinkRows();
     void AddAnimals();
     void LinkParents();
     /// A neutered animal is of the sex that its offspring show, and else of no sex, which the messages count; but a cat
@@ -258,6 +253,7 @@ private:
     CBioImportParentLinker m_parentLinker{m_cols, m_ids};
     QStringList m_header;           ///< Empty where the table has no header line.
     std::vector<SAnimal> m_animals; ///< By the keys of their IDs.
+    TBioImportIdsOfRows<SAnimal> m_idsOfAnimals{m_animals};
     QStringList m_messages;
 };
 
@@ -280,10 +276,8 @@ QString CTableImporter::Run(CCmnTextFileReader& reader, const CCmnCSVFormat& for
     FillLitters();
     if (!DropRowsWithDuplicateId())
         return kCancelled;
-    LinkParentsByName();
-    if (!CollectIds())
+    if (!LinkRows())
         return kCancelled;
-    LinkParentsWrittenOtherwise();
     ReportLinesWithCellsBeyondTheColumns();
     ReportTooLongCells();
     const QStringList settledDates = SettleDates();
@@ -635,42 +629,14 @@ void CTableImporter::ReportEmptyLines()
                        "%1 lines hold only empty cells and were skipped (first on line %2).");
 }
 
-void CTableImporter::LinkParentsByName()
+bool CTableImporter::LinkRows()
 {
-    m_parentLinker.LinkByName(m_rows);
+    if (!BioImportLinkRows(m_parentLinker, m_rows, m_ids, m_idsOfAnimals,
+                           [this](const QString& phase, const auto& visit) { return VisitRows(phase, visit); }))
+        return false;
     m_messages << BioImportParentsByNameTexts(m_parentLinker.Links());
-}
-
-void CTableImporter::LinkParentsWrittenOtherwise()
-{
-    const auto hasRow = [this](int id) { return m_animals[id].mentioned && m_animals[id].state.hasRow; };
-    CBioImportParentLinker::CParentsWithoutRows parents;
-    for (int id = 1; id < int(m_animals.size()); ++id) {
-        const SAnimal& animal = m_animals[id];
-        if (animal.mentioned && !animal.state.hasRow && !CBioImportParentLinker::IsNameKey(m_ids.Id(id)))
-            parents.emplace_back(id, Written(id));
-    }
-    // Each of the IDs resolved is now written nowhere else.
-    for (const int id : m_parentLinker.LinkWrittenOtherwise(m_rows, parents, hasRow))
-        m_animals[id].mentioned = false;
     m_messages << BioImportWrittenOtherwiseTexts(m_parentLinker.Links());
-}
-
-bool CTableImporter::CollectIds()
-{
-    m_animals.resize(m_ids.Count() + 1);
-    return VisitRows("Building ID list...", [this](const SBioImportRow& row) {
-        for (const SBioImportMention* mention : {&row.animal, &row.sire, &row.dam}) {
-            if (mention->id == 0)
-                continue;
-            SAnimal& animal = m_animals[mention->id];
-            if (!std::exchange(animal.mentioned, true)) {
-                animal.written = mention->written;
-                animal.lineNumber = row.lineNumber;
-            }
-            animal.state.hasRow = animal.state.hasRow || mention == &row.animal;
-        }
-    });
+    return true;
 }
 
 void CTableImporter::AddAnimals()
@@ -697,7 +663,6 @@ void CTableImporter::LinkParents()
                 continue;
             // Linked as the file says, and counted, since it is more likely a slip of the pen than a pedigree.
             ownParent = ownParent || id == row.animal.id;
-            m_parentLinker.CountParent(m_rows, row, side, m_animals[id].state);
             row.record->SetParent(side, ParentRecord(id, side));
         }
         if (ownParent)

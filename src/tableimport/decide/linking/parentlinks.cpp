@@ -1,6 +1,7 @@
 #include "tableimport/decide/linking/parentlinks.h"
 
 #include "foundation/textfiles/csvcell.h"
+#include "tableimport/decide/linking/linkedrows.h"
 #include "tableimport/lines/lonelines.h"
 #include "tableimport/words/headerwords.h"
 #include "tableimport/words/unknownparents.h"
@@ -428,30 +429,12 @@ SBioImportRowsLinked CBioImportParentLinksReading::Links(const CBioImportCols& c
     CBioImportRows rows = ReadRows(reader, aside, skipped.totals, cols.columns.size(), ids, linker, commentRows);
     SBioImportRowsLinked result;
     result.taken = Take(rows, commentRows, skipped, cols, ids, linker);
-    linker.LinkByName(rows);
-    std::vector<CBioImportParentLinker::SIdState> states(ids.Count() + 1);
-    std::vector<bool> listed(ids.Count() + 1);
-    CBioImportParentLinker::CParentsWithoutRows parents;
-    for (const SBioImportRow& row : rows)
-        states[row.animal.id].hasRow = true;
-    for (const SBioImportRow& row : rows) {
-        for (const EBioSex side : kSides) {
-            const SBioImportMention& parent = row.Parent(side);
-            if (parent.id == 0 || states[parent.id].hasRow || listed[parent.id] ||
-                CBioImportParentLinker::IsNameKey(ids.Id(parent.id)))
-                continue;
-            listed[parent.id] = true;
-            parents.emplace_back(parent.id, parent.written.Text(ids.Id(parent.id)));
-        }
-    }
-    const auto hasRow = [&states](int id) { return states[id].hasRow; };
-    linker.LinkWrittenOtherwise(rows, parents, hasRow);
-    for (const SBioImportRow& row : rows) {
-        for (const EBioSex side : kSides) {
-            if (const int id = row.Parent(side).id; id != 0)
-                linker.CountParent(rows, row, side, states[id]);
-        }
-    }
+    std::vector<SBioImportIdOfRows> idsOfRows;
+    TBioImportIdsOfRows<SBioImportIdOfRows> keptIds(idsOfRows);
+    BioImportLinkRows(linker, rows, ids, keptIds, [&rows](const QString&, const auto& visit) {
+        std::ranges::for_each(rows, visit);
+        return true;
+    });
     result.links = linker.Links();
     return result;
 }
