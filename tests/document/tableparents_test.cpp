@@ -493,3 +493,27 @@ TEST_F(TableParents, AParentWrittenWithATitleOrItsIdBesideItsName_IsTheRow_AndTw
         EXPECT_TRUE(notes.contains(message)) << qPrintable(message + "\n--\n" + notes);
     }
 }
+
+TEST_F(TableParents, ASectionLineThatHoldsNoAnimal_GivesNoShapeOfIdsOnThePage_AsItGivesNoneAfterTheImport)
+{
+    // "Litters" heads the rows from line 402 on and holds no animal. The sires of rows 451 and 461 have no rows:
+    // "Zorro" is written as no row's ID is, though as a word alone it is shaped as the section's line; "LR9999" as
+    // the rows' IDs are.
+    const QByteArray table = DogsWrittenByTheirRows("ID,Name,Sire,Dam,Sex", [](int row, int sire, int dam) {
+        const QString sireCell = row == 451   ? QString("Zorro")
+                                 : row == 461 ? QString("LR9999")
+                                 : sire == 0  ? QString()
+                                              : CmnFill("LR%1", sire);
+        return QString(row == 401 ? "Litters\n" : "") + CmnFill("LR%1,Dog %1 of Glenmoor Kennel,%2,%3,%4", row,
+                                                                sireCell, dam == 0 ? QString() : CmnFill("LR%1", dam),
+                                                                row % 2 ? "M" : "F");
+    });
+    ExpectHardRowsBeyondTheSample(table);
+    const QString notes = ImportNotingThePage(table);
+    ASSERT_TRUE(opened.document) << qPrintable(opened.error);
+    const QString otherShape = "1 written otherwise than any row's ID, 'Zorro' (line 453)";
+    EXPECT_TRUE(notes.contains(otherShape)) << qPrintable(notes);
+    EXPECT_EQ(opened.messages.filter(otherShape).size(), 1) << qPrintable(opened.messages.join('\n'));
+    EXPECT_EQ(opened.messages.filter("Litters").size(), 1) << qPrintable(opened.messages.join('\n'));
+    EXPECT_EQ(Reg().RecordCount(), 602);
+}
