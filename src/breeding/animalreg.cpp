@@ -174,7 +174,7 @@ QList<ECmnRegNotification> CBioReg::ChangesBetween(const CCmnRegRecord& before, 
 void CBioReg::LinkParents(int recNo, CBioRegRecord& record)
 {
     for (int* parent : {&record.sire, &record.dam}) {
-        if (!HasRecord(*parent))
+        if (*parent != 0 && !HasRecord(*parent))
             *parent = 0;
     }
     m_population.Pop_SetParents(recNo, record.sire, record.dam);

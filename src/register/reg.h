@@ -58,6 +58,8 @@ public:
     void ApplyFieldDefaults(CCmnRegRecord& record) const;
     /// Returns the record's number. Without `update` nothing is kept up or announced.
     int AddRecord(std::shared_ptr<CCmnRegRecord> record, bool update = true);
+    /// Makes room for that many records in all before a bulk add, so that the record hash is not rebuilt as it grows.
+    void ReserveRecords(qsizetype count) { m_records.reserve(count); }
     /// Both return false when no record has that number.
     bool ReplaceRecord(int recNo, std::shared_ptr<CCmnRegRecord> record);
     bool RemoveRecord(int recNo);

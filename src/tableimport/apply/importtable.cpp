@@ -641,6 +641,8 @@ bool CTableImporter::LinkRows()
 
 void CTableImporter::AddAnimals()
 {
+    // Every ID may become a record: a row's, or that of a parent without a row.
+    m_reg.ReserveRecords(m_reg.RecordCount() + m_ids.Count());
     for (const SBioImportRow& row : m_rows) {
         SAnimal& animal = m_animals[row.animal.id];
         animal.recNo = m_reg.AddRecord(row.record, false);
