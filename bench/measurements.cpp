@@ -261,9 +261,14 @@ void ReadThreadsOnCores(std::map<int, long long>& onCores)
 {
     for (const QString& thread : QDir("/proc/self/task").entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
         QFile file("/proc/self/task/" + thread + "/schedstat");
-        // A thread that ended since the list was read keeps what it had at the last reading.
-        if (file.open(QIODevice::ReadOnly))
-            onCores[thread.toInt()] = file.readAll().split(' ').value(0).toLongLong();
+        // A thread that ends as it is read can still be opened and then reads as nothing: it keeps what it had at the
+        // last reading, as one that ended since the list was read does, rather than losing all its time.
+        if (!file.open(QIODevice::ReadOnly))
+            continue;
+        bool read = false;
+        const long long nanoseconds = file.readAll().split(' ').value(0).toLongLong(&read);
+        if (read)
+            onCores[thread.toInt()] = std::max(onCores[thread.toInt()], nanoseconds);
     }
 }
 
