@@ -147,7 +147,7 @@ TEST_F(TableFinish, ATableLargerThanTheFreeMemory_IsRefusedAtFinish_NamingItsRow
     // holds the Columns page's pass over them but not the import.
     static constexpr qint64 kGrowth = 400'000'000;
     WriteFile(path, MillionRows());
-    const SLimitedRun run = RunWithinAddressSpace(kGrowth, [this] {
+    const QStringList result = TextsWithinAddressSpace(kGrowth, "the import ran out of memory", [this] {
         QString refusal;
         bool stayed = false;
         driver.Expect<QWizard>([&stayed](QWizard& wizard) {
@@ -161,11 +161,8 @@ TEST_F(TableFinish, ATableLargerThanTheFreeMemory_IsRefusedAtFinish_NamingItsRow
             ClickButton(box, "OK");
         });
         Open(nullptr);
-        return QStringList({refusal, stayed ? "stayed" : "left", opened.error}).join('|').toUtf8();
+        return QStringList({refusal, stayed ? "stayed" : "left", opened.error});
     });
-    ASSERT_FALSE(run.ranOutOfMemory) << "the import ran out of memory";
-    ASSERT_FALSE(run.failed) << qPrintable(run.failure);
-    const QStringList result = QString::fromUtf8(run.output).split('|');
     ASSERT_EQ(result.size(), 3);
     EXPECT_TRUE(result[0].contains("The file holds 1,000,000 rows, which would take about ")) << qPrintable(result[0]);
     EXPECT_TRUE(result[0].contains(" MB of memory to import, but only ")) << qPrintable(result[0]);
@@ -182,7 +179,7 @@ TEST_F(TableFinish, ATableWhoseReadingOnTheColumnsPageRunsOutOfMemory_EndsThatRe
     // of the heap's bytes alone, of which the steps before that pass take about 30 MB and the pass 50 MB.
     static constexpr qint64 kGrowth = kTestsUnderAddressSanitizer ? 40'000'000 : 80'000'000;
     WriteFile(path, MillionRows());
-    const SLimitedRun run = RunWithinAddressSpace(kGrowth, [this] {
+    const QStringList result = TextsWithinAddressSpace(kGrowth, "the memory ran out beyond the Columns page", [this] {
         QString note;
         QString refusal;
         QString afterBack;
@@ -195,11 +192,8 @@ TEST_F(TableFinish, ATableWhoseReadingOnTheColumnsPageRunsOutOfMemory_EndsThatRe
         });
         ExpectMessageNoted(refusal);
         Open(nullptr);
-        return QStringList({note, refusal, afterBack, opened.error}).join('|').toUtf8();
+        return QStringList({note, refusal, afterBack, opened.error});
     });
-    ASSERT_FALSE(run.ranOutOfMemory) << "the memory ran out beyond the Columns page";
-    ASSERT_FALSE(run.failed) << qPrintable(run.failure);
-    const QStringList result = QString::fromUtf8(run.output).split('|');
     ASSERT_EQ(result.size(), 4);
     const QRegularExpression ranOut = MemoryRanOutMessage("so these choices rest on its first rows");
     EXPECT_TRUE(ranOut.match(result[0]).hasMatch()) << qPrintable(result[0]);

@@ -702,7 +702,7 @@ TEST_F(TableFormat, AReadingOfTheWholeFileThatRunsOutOfMemory_RestsOnTheSample_A
         table += CmnFill("%1,Dog %1,,,M,plain\n", id).toLatin1();
     table += CmnFill("%1,Dog %1,,,F,", kPadding + 1).toLatin1() + QByteArray(10'000'000, 'x') + '\n';
     WriteFile(path, table);
-    const SLimitedRun run = RunWithinAddressSpace(kGrowth, [this] {
+    const QStringList result = TextsWithinAddressSpace(kGrowth, "the memory ran out beyond Column Formatting", [this] {
         QString note;
         QString refusal;
         QString afterNext;
@@ -718,11 +718,8 @@ TEST_F(TableFormat, AReadingOfTheWholeFileThatRunsOutOfMemory_RestsOnTheSample_A
         });
         ExpectMessageNoted(refusal);
         opened = OpenDocumentFile(path);
-        return QStringList({note, refusal, afterNext, afterBack, opened.error}).join('|').toUtf8();
+        return QStringList({note, refusal, afterNext, afterBack, opened.error});
     });
-    ASSERT_FALSE(run.ranOutOfMemory) << "the memory ran out beyond the Column Formatting page";
-    ASSERT_FALSE(run.failed) << qPrintable(run.failure);
-    const QStringList result = QString::fromUtf8(run.output).split('|');
     ASSERT_EQ(result.size(), 5);
     const QRegularExpression ranOut = MemoryRanOutMessage("so these choices rest on its first 10,000 bytes");
     EXPECT_TRUE(ranOut.match(result[0]).hasMatch()) << qPrintable(result[0]);

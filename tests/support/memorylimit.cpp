@@ -178,3 +178,19 @@ SLimitedRun RunWithinAddressSpace(qint64 bytes, const std::function<QByteArray()
     }
     return run;
 }
+
+QStringList TextsWithinAddressSpace(qint64 bytes, const char* ranOut, const std::function<QStringList()>& work)
+{
+    // The unit separator, which no text of the program holds.
+    constexpr QChar kBetweenTexts = u'\x1f';
+    const SLimitedRun run = RunWithinAddressSpace(bytes, [&work] { return work().join(kBetweenTexts).toUtf8(); });
+    if (run.ranOutOfMemory) {
+        ADD_FAILURE() << ranOut;
+        return {};
+    }
+    if (run.failed) {
+        ADD_FAILURE() << qPrintable(run.failure);
+        return {};
+    }
+    return QString::fromUtf8(run.output).split(kBetweenTexts);
+}

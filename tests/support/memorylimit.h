@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
@@ -38,3 +39,7 @@ struct SLimitedRun
 /// program running the current test alone, which does there what it does here up to this call and then the work: a
 /// test calls this once, after steps that do the same each time.
 SLimitedRun RunWithinAddressSpace(qint64 bytes, const std::function<QByteArray()>& work);
+
+/// The texts that the work gave in such a child. Where the child ran out of memory or ended otherwise, the test fails,
+/// with `ranOut` or what ended the child, and the texts are empty.
+QStringList TextsWithinAddressSpace(qint64 bytes, const char* ranOut, const std::function<QStringList()>& work);

@@ -77,10 +77,12 @@ QString CharsetMessage(const CCmnTextEncoding& encoding, const CBioImportOtherSe
 }
 
 /// Where there are lines to count, as BioImportCountedLinesText counts them.
-void AppendCountedLines(QStringList& messages, const QList<int>& lines, const QString& one, const QString& many)
+template<class... Details>
+void AppendCountedLines(QStringList& messages, const QList<int>& lines, const QString& one, const QString& many,
+                        const Details&... details)
 {
     if (!lines.isEmpty())
-        messages << BioImportCountedLinesText(lines, one, many);
+        messages << BioImportCountedLinesText(lines, one, many, details...);
 }
 
 /// Keeps a progress window, which may be null, up to date.
@@ -447,13 +449,12 @@ std::map<int, QList<int>> CTableImporter::LinesByColumn(QList<int> SBioImportRow
 void CTableImporter::ReportTooLongCells()
 {
     for (const auto& [position, lines] : LinesByColumn(&SBioImportRow::tooLongColumns)) {
-        m_messages << CmnFill(
-            lines.size() == 1 ? "Column %1 (%2), %3 text is longer than the %4 characters that a data file holds in "
-                                "one text, ignored (line %5)"
-                              : "Column %1 (%2), %3 texts are longer than the %4 characters that a data file holds "
-                                "in one text, ignored (first on line %5)",
-            position + 1, ColumnName(position), lines.size(), CmnThousandsText64(kCmnMostTextCharacters),
-            lines.first());
+        AppendCountedLines(m_messages, lines,
+                           "Column %3 (%4), %1 text is longer than the %5 characters that a data file holds in one "
+                           "text, ignored (line %2)",
+                           "Column %3 (%4), %1 texts are longer than the %5 characters that a data file holds in one "
+                           "text, ignored (first on line %2)",
+                           position + 1, ColumnName(position), CmnThousandsText64(kCmnMostTextCharacters));
     }
 }
 
@@ -461,9 +462,9 @@ void CTableImporter::ReportUnconvertedCells()
 {
     for (const auto& [position, lines] : LinesByColumn(&SBioImportRow::unconvertedColumns)) {
         QString message =
-            CmnFill(lines.size() == 1 ? "Column %1 (%2), %3 value could not be converted, ignored (line %4)"
-                                      : "Column %1 (%2), %3 values could not be converted, ignored (first on line %4)",
-                    position + 1, ColumnName(position), lines.size(), lines.first());
+            BioImportCountedLinesText(lines, "Column %3 (%4), %1 value could not be converted, ignored (line %2)",
+                                      "Column %3 (%4), %1 values could not be converted, ignored (first on line %2)",
+                                      position + 1, ColumnName(position));
         if (m_cols.columns[position].kind == EBioImportColKind::Sex)
             message += ": " + BioImportWordRowsText(BioImportWordsOfLines(lines, m_unconvertedSexWords));
         m_messages << message;
@@ -504,16 +505,16 @@ void CTableImporter::ReportLinesWithCellsBeyondTheColumns()
         named << QString::number(line);
     const QString where =
         lines.size() <= kLinesNamed ? "lines " + BioImportListed(named) : CmnFill("first on line %1", lines.first());
-    m_messages << CmnFill(lines.size() == 1
-                              ? "Line %2 has more cells than the %3 columns, and the cells beyond the last column were "
-                                "ignored; where a cell in it holds the separator without quotes, the cells after it "
-                                "were read in the columns after their own (its name, sex, date or parents may be "
-                                "wrong). A cell that holds the separator must be in quotes."
-                              : "%1 lines have more cells than the %3 columns (%4), and the cells beyond the last "
-                                "column were ignored; where a cell in one holds the separator without quotes, the "
-                                "cells after it were read in the columns after their own (their names, sexes, dates or "
-                                "parents may be wrong). A cell that holds the separator must be in quotes.",
-                          lines.size(), lines.first(), m_cols.columns.size(), where);
+    m_messages << BioImportCountedLinesText(
+        lines,
+        "Line %2 has more cells than the %3 columns, and the cells beyond the last column were ignored; where a cell "
+        "in "
+        "it holds the separator without quotes, the cells after it were read in the columns after their own (its name, "
+        "sex, date or parents may be wrong). A cell that holds the separator must be in quotes.",
+        "%1 lines have more cells than the %3 columns (%4), and the cells beyond the last column were ignored; where a "
+        "cell in one holds the separator without quotes, the cells after it were read in the columns after their own "
+        "(their names, sexes, dates or parents may be wrong). A cell that holds the separator must be in quotes.",
+        m_cols.columns.size(), where);
 }
 
 void CTableImporter::ReportUndecodedLines()
@@ -538,10 +539,8 @@ void CTableImporter::ReportCommentLines()
 
 void CTableImporter::ReportRepeatedHeaderLines()
 {
-    if (m_repeatedHeaderLines.isEmpty())
-        return;
-    m_messages << BioImportCountedLinesText(m_repeatedHeaderLines, "Line %2 repeats the header line and was skipped.",
-                                            "%1 lines repeat the header line and were skipped (first on line %2).", {});
+    AppendCountedLines(m_messages, m_repeatedHeaderLines, "Line %2 repeats the header line and was skipped.",
+                       "%1 lines repeat the header line and were skipped (first on line %2).");
 }
 
 void CTableImporter::ReportTitleLines()

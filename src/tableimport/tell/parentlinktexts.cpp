@@ -4,6 +4,7 @@
 #include "foundation/text/fill.h"
 #include "tableimport/decide/linking/parentlinks.h"
 #include "tableimport/tell/contradictiontexts.h"
+#include "tableimport/tell/rowstakentexts.h"
 
 #include <ranges>
 
@@ -12,12 +13,6 @@ namespace {
 QString Lower(EBioTerm term, EBioTermFlags flags = {})
 {
     return BioTerm(term, flags | EBioTermFlag::LowerCase);
-}
-
-/// %1 is the number of lines, %2 the first of them, %3 the detail.
-QString CountedLines(const QList<int>& lines, const QString& one, const QString& many, const QString& detail)
-{
-    return CmnFill(lines.size() == 1 ? one : many, lines.size(), lines.first(), detail);
 }
 
 QString ParentsByNameText(const SBioImportParentLinks& links)
@@ -30,12 +25,12 @@ QString ParentsByNameText(const SBioImportParentLinks& links)
     else if (links.namesWithoutRows > 1)
         madeForThem = CmnFill(" %1 of those names are in no row, so a %2 without a row of its own was made by each.",
                               links.namesWithoutRows, animal);
-    return CountedLines(links.byNameLines,
-                        "Line %2 names its sire or dam by name alone, with no ID beside it, and was linked by that "
-                        "name.%3",
-                        "%1 rows name their sire or dam by name alone, with no ID beside it, and were linked by that "
-                        "name (first on line %2).%3",
-                        madeForThem);
+    return BioImportCountedLinesText(links.byNameLines,
+                                     "Line %2 names its sire or dam by name alone, with no ID beside it, and was "
+                                     "linked by that name.%3",
+                                     "%1 rows name their sire or dam by name alone, with no ID beside it, and "
+                                     "were linked by that name (first on line %2).%3",
+                                     madeForThem);
 }
 
 QString OwnNamesText(const std::vector<SBioImportNameMention>& mentions)
@@ -70,12 +65,13 @@ QString NameOfSeveralRowsText(const SBioImportParentLinks::SNameOfSeveralRows& n
 
 QString NamesakesText(const SBioImportParentLinks& links)
 {
-    return CountedLines(links.namesakeLines,
-                        "Line %2 names a sire or dam by the name of its own row, '%3', which was taken for a namesake "
-                        "without a row of its own.",
-                        "%1 rows name a sire or dam by the name of their own row, such as '%3', each taken for a "
-                        "namesake without a row of its own (first on line %2).",
-                        links.firstNamesake);
+    return BioImportCountedLinesText(
+        links.namesakeLines,
+        "Line %2 names a sire or dam by the name of its own row, '%3', which was taken for a namesake "
+        "without a row of its own.",
+        "%1 rows name a sire or dam by the name of their own row, such as '%3', each taken for a "
+        "namesake without a row of its own (first on line %2).",
+        links.firstNamesake);
 }
 
 /// Names the first few.

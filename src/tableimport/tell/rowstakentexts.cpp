@@ -1,16 +1,7 @@
 #include "tableimport/tell/rowstakentexts.h"
 
-#include "foundation/text/fill.h"
 #include "tableimport/decide/linking/rowstaken.h"
 #include "tableimport/lines/tablerecords.h"
-
-QString BioImportCountedLinesText(const QList<int>& lines, const QString& one, const QString& many,
-                                  const QString& detail)
-{
-    if (lines.isEmpty())
-        return {};
-    return CmnFill(lines.size() == 1 ? one : many, lines.size(), lines.first(), detail);
-}
 
 QString BioImportStrippedInsideQuotesText(const QList<int>& lines)
 {
@@ -47,29 +38,30 @@ QString BioImportCommentLinesText(const SBioImportLinesAside& aside, const QList
 QStringList BioImportLitterTexts(const SBioImportLitterFills& fills)
 {
     const QString cells = fills.births ? "the sire, the dam and the date of birth" : "the sire and the dam";
-    QStringList texts;
-    if (!fills.filled.isEmpty())
-        texts << CmnFill(fills.filled.size() == 1
-                             ? "1 row leaves %2 empty below the first row of its litter in '%3', as merged cells of a "
-                               "litter do, and was given those of that row (line %4)."
-                             : "%1 rows leave %2 empty below the first rows of their litters in '%3', as merged cells "
-                               "of a litter do, and were given those of their litter's first row (first on line %4).",
-                         fills.filled.size(), cells, fills.column, fills.filled.first());
-    if (!fills.byIds.isEmpty())
-        texts << CmnFill(fills.byIds.size() == 1
-                             ? "1 row leaves %2 empty below the first row of its litter, as merged cells of a litter "
-                               "do, and numbers on from that row's ID, as '%3' from '%4', so it was given those of "
-                               "that row (line %5)."
-                             : "%1 rows leave %2 empty below the first rows of their litters, as merged cells of a "
-                               "litter do, and number on from those rows' IDs, as '%3' from '%4', so they were given "
-                               "those of their litter's first row (first on line %5).",
-                         fills.byIds.size(), cells, fills.firstById, fills.itsFirstRow, fills.byIds.first());
-    if (!fills.unfilled.isEmpty())
-        texts << CmnFill(fills.unfilled.size() == 1
-                             ? "1 row between rows that give %2 leaves them empty, as merged cells of a litter do, but "
-                               "no column shows a litter, so it was left without them (line %3)."
-                             : "%1 rows between rows that give %2 leave them empty, as merged cells of a litter do, "
-                               "but no column shows their litters, so they were left without them (first on line %3).",
-                         fills.unfilled.size(), cells, fills.unfilled.first());
+    QStringList texts{
+        BioImportCountedLinesText(fills.filled,
+                                  "1 row leaves %3 empty below the first row of its litter in '%4', as merged cells of "
+                                  "a litter do, and was given those of that row (line %2).",
+                                  "%1 rows leave %3 empty below the first rows of their litters in '%4', as merged "
+                                  "cells of a litter do, and were given those of their litter's first row (first on "
+                                  "line %2).",
+                                  cells, fills.column),
+        BioImportCountedLinesText(
+            fills.byIds,
+            "1 row leaves %3 empty below the first row of its litter, as merged cells of a litter "
+            "do, and numbers on from that row's ID, as '%4' from '%5', so it was given those of "
+            "that row (line %2).",
+            "%1 rows leave %3 empty below the first rows of their litters, as merged cells of a "
+            "litter do, and number on from those rows' IDs, as '%4' from '%5', so they were "
+            "given those of their litter's first row (first on line %2).",
+            cells, fills.firstById, fills.itsFirstRow),
+        BioImportCountedLinesText(fills.unfilled,
+                                  "1 row between rows that give %3 leaves them empty, as merged cells of a litter do, "
+                                  "but no column shows a litter, so it was left without them (line %2).",
+                                  "%1 rows between rows that give %3 leave them empty, as merged cells of a litter do, "
+                                  "but no column shows their litters, so they were left without them (first on line "
+                                  "%2).",
+                                  cells)};
+    texts.removeAll(QString());
     return texts;
 }

@@ -2,6 +2,8 @@
 // The texts on what the import makes of the lines and the rows before it links them, as the import and the Columns
 // page tell them.
 
+#include "foundation/text/fill.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -9,10 +11,16 @@
 struct SBioImportLinesAside;
 struct SBioImportLitterFills;
 
-/// `one` where there is one line, `many` else: %1 is the number of lines, %2 the first of them, %3 the detail. Empty
-/// for no lines.
+/// `one` where there is one line, `many` else: %1 is the number of lines, %2 the first of them, %3 on the details.
+/// Empty for no lines.
+template<class... Details>
 QString BioImportCountedLinesText(const QList<int>& lines, const QString& one, const QString& many,
-                                  const QString& detail = {});
+                                  const Details&... details)
+{
+    if (lines.isEmpty())
+        return {};
+    return CmnFill(lines.size() == 1 ? one : many, lines.size(), lines.first(), details...);
+}
 
 /// "Line 224 has a cell whose text in quotes begins or ends with spaces or line breaks, …", or counted for more lines.
 QString BioImportStrippedInsideQuotesText(const QList<int>& lines);

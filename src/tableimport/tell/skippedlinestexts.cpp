@@ -1,27 +1,27 @@
 #include "tableimport/tell/skippedlinestexts.h"
 
-#include "foundation/text/fill.h"
 #include "tableimport/lines/skippedlines.h"
+#include "tableimport/tell/rowstakentexts.h"
 
 QString BioImportTotalsLinesText(const QList<int>& lines)
 {
-    if (lines.isEmpty())
-        return {};
-    return CmnFill(lines.size() == 1 ? "Line %2 after the animals holds no name, sex or date of birth and looks like a "
-                                       "total, so it was skipped."
-                                     : "%1 lines after the animals hold no name, sex or date of birth and look like "
-                                       "totals, so they were skipped (first on line %2).",
-                   lines.size(), lines.first());
+    return BioImportCountedLinesText(lines,
+                                     "Line %2 after the animals holds no name, sex or date of birth and looks like a "
+                                     "total, so it was skipped.",
+                                     "%1 lines after the animals hold no name, sex or date of birth and look like "
+                                     "totals, so they were skipped (first on line %2).");
 }
 
 QString BioImportLoneLinesMessage(const QList<SBioImportLoneLine>& lines)
 {
     if (lines.isEmpty())
         return {};
-    const SBioImportLoneLine& first = lines.first();
-    return lines.size() == 1 ? CmnFill("Line %1, '%2', holds no animal and was skipped.", first.line, first.text)
-                             : CmnFill("%1 lines such as '%2' on line %3 hold no animal and were skipped.",
-                                       lines.size(), first.text, first.line);
+    QList<int> numbers;
+    for (const SBioImportLoneLine& lone : lines)
+        numbers << lone.line;
+    return BioImportCountedLinesText(numbers, "Line %2, '%3', holds no animal and was skipped.",
+                                     "%1 lines such as '%3' on line %2 hold no animal and were skipped.",
+                                     lines.first().text);
 }
 
 QStringList BioImportSkippedLinesTexts(const SBioImportSkippedLines& skipped)

@@ -670,13 +670,10 @@ TEST_F(TableImport, AllocationThatFails_EndsTheImportWithAMessage_TheRegisterAsI
     QByteArray table;
     for (int id = 1; id <= kRows; ++id)
         table += QByteArray::number(id) + ",,,Black\n";
-    const SLimitedRun run = RunWithinAddressSpace(kGrowth, [&] {
+    const QStringList result = TextsWithinAddressSpace(kGrowth, "the allocation that failed was not caught", [&] {
         const QString error = Import(kIntegerIds + "4:12,1,Colour;", table);
-        return QString("%1|%2|%3").arg(error).arg(reg->RecordCount()).arg(reg->FieldLabelToID("Colour")).toUtf8();
+        return QStringList{error, QString::number(reg->RecordCount()), QString::number(reg->FieldLabelToID("Colour"))};
     });
-    ASSERT_FALSE(run.ranOutOfMemory) << "the allocation that failed was not caught";
-    ASSERT_FALSE(run.failed) << qPrintable(run.failure);
-    const QStringList result = QString::fromUtf8(run.output).split('|');
     ASSERT_EQ(result.size(), 3);
     EXPECT_TRUE(result[0].startsWith("The memory ran out after ")) << qPrintable(result[0]);
     EXPECT_TRUE(result[0].endsWith(" rows of the file had been read, so nothing was imported. Close other programs "
