@@ -598,6 +598,54 @@ TEST_F(TableLines, SectionLinesWithACountOrRules_WhereEveryRowHoldsASexOrABirth_
     EXPECT_EQ(opened.messages, QStringList("3 lines such as 'Males (200)' on line 2 hold no animal and were skipped."));
 }
 
+TEST_F(TableLines, TheColumnsPagesNotes_CountTheRowsWithoutAnIdAndThoseOfARepeatedId_AsTheImportDropsThem)
+{
+    // 600 dogs, AB1001 on line 2 to AB1600 on line 601; past the sample some leave the ID empty and some repeat the ID
+    // of the row 240 lines above, which the import tells one line each.
+    const struct
+    {
+        const char* what;
+        QList<int> withoutId;
+        QList<int> repeating;
+        QStringList noted;
+    } cases[] = {
+        {"neither", {}, {}, {}},
+        {"a row without an ID", {562}, {}, {"The dog of line 562 has no ID and is ignored."}},
+        {"rows of repeated IDs",
+         {},
+         {540, 571, 600},
+         {"The dogs of 3 lines have duplicate IDs, which rows above them have, and are ignored (first on line 540, "
+          "AB1300)."}},
+        {"both",
+         {562, 580},
+         {540},
+         {"The dogs of 2 lines have no ID and are ignored (first on line 562).",
+          "The dog of line 540 has a duplicate ID (AB1300), which a row above it has, and is ignored."}},
+    };
+    for (const auto& [what, withoutId, repeating, noted] : cases) {
+        SCOPED_TRACE(what);
+        const QByteArray table = Herd("ID,Name,Sire,Dam,Sex", 600, [&](int i) {
+            const int line = i + 1;
+            const QString id = withoutId.contains(line)   ? QString()
+                               : repeating.contains(line) ? CmnFill("AB%1", 1000 + line - 240)
+                                                          : CmnFill("AB%1", 1000 + line);
+            return CmnFill("%1,Dog %2,%3,%4", id, i, i > 10 ? "AB1002,AB1003" : ",", SexOf(i));
+        });
+        ASSERT_GT(table.indexOf(",Dog 539,"), 10000);
+        const QString notes = ImportNotingThePage(table);
+        ASSERT_EQ(Pedigree().size(), 600 - withoutId.size() - repeating.size())
+            << qPrintable(opened.messages.join('\n'));
+        QStringList dropped;
+        for (const int line : withoutId)
+            dropped << CmnFill("Line %1, dog with no ID, ignored", line);
+        for (const int line : repeating)
+            dropped << CmnFill("Line %1, dog with duplicate ID (AB%2), ignored", line, 1000 + line - 240);
+        const QRegularExpression ofRows("no ID|duplicate ID");
+        EXPECT_EQ(opened.messages.filter(ofRows), dropped) << qPrintable(opened.messages.join('\n'));
+        EXPECT_EQ(notes.split('\n').filter(ofRows), noted) << qPrintable(notes);
+    }
+}
+
 TEST_F(TableLines, TheColumnsPagesNotes_TellTheLinesThatHoldNoAnimal_AsTheImportsMessagesDo)
 {
     // Sections of the sexes, a note under every pup past the sample, and the totals after the animals.

@@ -413,27 +413,20 @@ void CTableImporter::FillLitters()
 
 void CTableImporter::DropRowsWithoutId()
 {
-    for (const SBioImportRow& row : m_rows) {
-        if (!row.animal.id)
-            m_messages << CmnFill("Line %1, %2 with no ID, ignored", row.lineNumber, m_animalWord);
-    }
-    m_rows.EraseIf([](const SBioImportRow& row) { return !row.animal.id; });
+    for (const int line : BioImportDropRowsWithoutId(m_rows))
+        m_messages << CmnFill("Line %1, %2 with no ID, ignored", line, m_animalWord);
 }
 
 bool CTableImporter::DropRowsWithDuplicateId()
 {
-    std::vector<bool> seen(m_ids.Count() + 1);
-    const bool finished = VisitRows("Detecting duplicate IDs...", [&](SBioImportRow& row) {
-        if (!seen[row.animal.id]) {
-            seen[row.animal.id] = true;
-            return;
-        }
-        m_messages << CmnFill("Line %1, %2 with duplicate ID (%3), ignored", row.lineNumber, m_animalWord,
-                              Written(row.animal));
-        row.record.reset();
-    });
-    m_rows.EraseIf([](const SBioImportRow& row) { return !row.record; });
-    return finished;
+    const std::optional<SBioImportRepeatedIds> repeated = BioImportDropRowsWithRepeatedIds(
+        m_rows, m_ids, [this](const QString& phase, const auto& visit) { return VisitRows(phase, visit); });
+    if (!repeated)
+        return false;
+    for (qsizetype i = 0; i < repeated->lines.size(); ++i)
+        m_messages << CmnFill("Line %1, %2 with duplicate ID (%3), ignored", repeated->lines[i], m_animalWord,
+                              repeated->ids[i]);
+    return true;
 }
 
 std::map<int, QList<int>> CTableImporter::LinesByColumn(QList<int> SBioImportRow::*positions) const

@@ -34,7 +34,9 @@ QStringList BioImportDecisionNotes(const SBioImportDecision& decision)
     if (decision.parentLinks)
         lines << BioImportParentLinksNotes(*decision.parentLinks, decision.cols, decision.headers);
     if (decision.rowsTaken) {
+        lines << BioImportRowsWithoutIdText(decision.rowsTaken->withoutId);
         lines << BioImportLitterTexts(decision.rowsTaken->litters);
+        lines << BioImportRepeatedIdsText(decision.rowsTaken->repeatedIds);
         lines << BioImportCommentRowsText(decision.rowsTaken->commentRows, decision.linesAside.comment);
         lines << BioImportCommentLinesText(decision.linesAside, decision.rowsTaken->commentRows);
     }

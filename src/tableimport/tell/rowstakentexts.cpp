@@ -1,5 +1,7 @@
 #include "tableimport/tell/rowstakentexts.h"
 
+#include "breeding/terminology.h"
+
 #include "tableimport/decide/linking/rowstaken.h"
 #include "tableimport/lines/tablerecords.h"
 
@@ -33,6 +35,34 @@ QString BioImportCommentLinesText(const SBioImportLinesAside& aside, const QList
     return BioImportCountedLinesText(lines, "Line %2 begins with \"%3\" and was skipped as a comment.",
                                      "%1 lines begin with \"%3\" and were skipped as comments (first on line %2).",
                                      aside.comment);
+}
+
+namespace {
+
+/// The word for the animals of the lines, lower-cased.
+QString AnimalsOfLines(const QList<int>& lines)
+{
+    return BioTerm(EBioTerm::Animal, (lines.size() == 1 ? EBioTermFlags() : EBioTermFlags(EBioTermFlag::Plural)) |
+                                         EBioTermFlag::LowerCase);
+}
+
+} // namespace
+
+QString BioImportRowsWithoutIdText(const QList<int>& lines)
+{
+    return BioImportCountedLinesText(lines, "The %3 of line %2 has no ID and is ignored.",
+                                     "The %3 of %1 lines have no ID and are ignored (first on line %2).",
+                                     AnimalsOfLines(lines));
+}
+
+QString BioImportRepeatedIdsText(const SBioImportRepeatedIds& repeated)
+{
+    return BioImportCountedLinesText(repeated.lines,
+                                     "The %3 of line %2 has a duplicate ID (%4), which a row above it has, and is "
+                                     "ignored.",
+                                     "The %3 of %1 lines have duplicate IDs, which rows above them have, and are "
+                                     "ignored (first on line %2, %4).",
+                                     AnimalsOfLines(repeated.lines), repeated.ids.value(0));
 }
 
 QStringList BioImportLitterTexts(const SBioImportLitterFills& fills)

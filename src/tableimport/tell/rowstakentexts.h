@@ -10,6 +10,7 @@
 
 struct SBioImportLinesAside;
 struct SBioImportLitterFills;
+struct SBioImportRepeatedIds;
 
 /// `one` where there is one line, `many` else: %1 is the number of lines, %2 the first of them, %3 on the details.
 /// Empty for no lines.
@@ -28,5 +29,9 @@ QString BioImportStrippedInsideQuotesText(const QList<int>& lines);
 QString BioImportCommentRowsText(const QList<int>& lines, QChar comment);
 /// Of the comment lines, those not read as rows: "Line 3 begins with "#" and was skipped as a comment.", or counted.
 QString BioImportCommentLinesText(const SBioImportLinesAside& aside, const QList<int>& readAsRows);
+/// "The dog of line 562 has no ID and is ignored.", or counted.
+QString BioImportRowsWithoutIdText(const QList<int>& lines);
+/// "The dog of line 540 has a duplicate ID (AB1300), which a row above it has, and is ignored.", or counted.
+QString BioImportRepeatedIdsText(const SBioImportRepeatedIds& repeated);
 /// Of the rows filled from their litter's first row, by a column or by their IDs, and those left without.
 QStringList BioImportLitterTexts(const SBioImportLitterFills& fills);

@@ -43,9 +43,6 @@ private:
     std::vector<Id>& m_ids;
 };
 
-/// Visits the rows in their order as one phase of a long task; false when the user cancelled it.
-using FBioImportVisitRows = std::function<bool(const QString& phase, const std::function<void(SBioImportRow&)>& visit)>;
-
 /// Resolves the parent cells of the rows that give animals, once the rows that give none are gone and the litters are
 /// filled, by the linker that read the rows: the parents given by name alone, then the IDs that the rows mention, kept
 /// in `idsOfRows`, then the parent IDs written otherwise than their rows, and last the count of the parents in the

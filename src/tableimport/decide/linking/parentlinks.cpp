@@ -71,6 +71,15 @@ std::unordered_map<QString, SRowsOfName> RowsByName(const TBioImportRowBlocks<SB
     return rowsByName;
 }
 
+/// Visits every row in one go, with no progress to show and no cancelling.
+FBioImportVisitRows VisitingAll(CBioImportRows& rows)
+{
+    return [&rows](const QString&, const std::function<void(SBioImportRow&)>& visit) {
+        std::ranges::for_each(rows, visit);
+        return true;
+    };
+}
+
 } // namespace
 
 CBioImportParentLinker::CBioImportParentLinker(const CBioImportCols& cols, CBioImportIds& ids)
@@ -403,15 +412,11 @@ SBioImportRowsTaken CBioImportParentLinksReading::Take(CBioImportRows& rows, std
     for (const SBioImportLoneLine& line : skipped.lone)
         lone.insert(line.line);
     rows.EraseIf([&](const SBioImportRow& row) {
-        return !row.animal.id || commentRows.contains(row.lineNumber) || lone.contains(row.lineNumber);
+        return commentRows.contains(row.lineNumber) || lone.contains(row.lineNumber);
     });
+    taken.withoutId = BioImportDropRowsWithoutId(rows);
     taken.litters = CBioImportLitterFilling(cols, ids, linker).Fill(rows);
-    std::vector<bool> seen(ids.Count() + 1);
-    rows.EraseIf([&seen](const SBioImportRow& row) {
-        const bool again = seen[row.animal.id];
-        seen[row.animal.id] = true;
-        return again;
-    });
+    taken.repeatedIds = *BioImportDropRowsWithRepeatedIds(rows, ids, VisitingAll(rows));
     taken.unsexedByTicks = BioImportUnsexedByTicks(rows);
     return taken;
 }
@@ -431,10 +436,7 @@ SBioImportRowsLinked CBioImportParentLinksReading::Links(const CBioImportCols& c
     result.taken = Take(rows, commentRows, skipped, cols, ids, linker);
     std::vector<SBioImportIdOfRows> idsOfRows;
     TBioImportIdsOfRows<SBioImportIdOfRows> keptIds(idsOfRows);
-    BioImportLinkRows(linker, rows, ids, keptIds, [&rows](const QString&, const auto& visit) {
-        std::ranges::for_each(rows, visit);
-        return true;
-    });
+    BioImportLinkRows(linker, rows, ids, keptIds, VisitingAll(rows));
     result.links = linker.Links();
     return result;
 }

@@ -76,6 +76,40 @@ QList<int> BioImportNamedCommentRows(const CBioImportRows& rows, const std::unor
     return named;
 }
 
+QList<int> BioImportDropRowsWithoutId(CBioImportRows& rows)
+{
+    QList<int> lines;
+    rows.EraseIf([&lines](const SBioImportRow& row) {
+        if (row.animal.id)
+            return false;
+        lines << row.lineNumber;
+        return true;
+    });
+    return lines;
+}
+
+std::optional<SBioImportRepeatedIds> BioImportDropRowsWithRepeatedIds(CBioImportRows& rows, const CBioImportIds& ids,
+                                                                      const FBioImportVisitRows& visit)
+{
+    SBioImportRepeatedIds repeated;
+    std::vector<bool> seen(ids.Count() + 1);
+    const bool finished = visit("Detecting duplicate IDs...", [&](SBioImportRow& row) {
+        if (!seen[row.animal.id]) {
+            seen[row.animal.id] = true;
+            return;
+        }
+        repeated.lines << row.lineNumber;
+        repeated.ids << row.animal.written.Text(ids.Id(row.animal.id));
+    });
+    if (!finished)
+        return std::nullopt;
+    if (!repeated.lines.isEmpty()) {
+        const std::unordered_set<int> dropped(repeated.lines.cbegin(), repeated.lines.cend());
+        rows.EraseIf([&dropped](const SBioImportRow& row) { return dropped.contains(row.lineNumber); });
+    }
+    return repeated;
+}
+
 SBioImportUnsexed BioImportUnsexedByTicks(const CBioImportRows& rows)
 {
     SBioImportUnsexed unsexed;

@@ -1,17 +1,23 @@
 #pragma once
 // The rows of a table as the import takes them before it links their parents: the comment lines that rows name, the
-// litters written with merged cells, and the rows that ticks give no sex. The Columns page and the import take them by
+// rows without an ID and those of an ID that a row above them has, the litters written with merged cells, and the rows
+// that ticks give no sex. The Columns page and the import take them by
 // the same functions, so that the page tells what the import does.
 
 #include "tableimport/decide/record/columns.h"
 #include "tableimport/lines/rowblocks.h"
 #include "tableimport/lines/rowreader.h"
 
+#include <functional>
+#include <optional>
 #include <unordered_set>
 
 class CBioImportParentLinker;
 
 using CBioImportRows = TBioImportRowBlocks<SBioImportRow>;
+
+/// Visits the rows in their order as one phase of a long task; false when the user cancelled it.
+using FBioImportVisitRows = std::function<bool(const QString& phase, const std::function<void(SBioImportRow&)>& visit)>;
 
 /// The column whose heading names the litters, among the user fields; -1 for none.
 qsizetype BioImportLitterColumn(const CBioImportCols& cols);
@@ -23,6 +29,21 @@ bool BioImportCommentIsRow(const QStringList& cells, qsizetype columns);
 /// IDs.
 QList<int> BioImportNamedCommentRows(const CBioImportRows& rows, const std::unordered_set<int>& commentRows,
                                      int idCount);
+
+/// Takes out the rows without an ID, which give no animal; their lines.
+QList<int> BioImportDropRowsWithoutId(CBioImportRows& rows);
+
+/// The rows whose ID a row above them has, which give no animal: their lines, and their IDs as each writes it.
+struct SBioImportRepeatedIds
+{
+    bool operator==(const SBioImportRepeatedIds&) const = default;
+
+    QList<int> lines;
+    QStringList ids;
+};
+/// Takes out the rows whose ID a row above them has, visiting the rows as one phase; nothing where it was cancelled.
+std::optional<SBioImportRepeatedIds> BioImportDropRowsWithRepeatedIds(CBioImportRows& rows, const CBioImportIds& ids,
+                                                                      const FBioImportVisitRows& visit);
 
 /// The rows that ticks give no sex, as ticked under both columns or under neither, and the first of them.
 struct SBioImportUnsexed
@@ -93,6 +114,8 @@ struct SBioImportRowsTaken
     bool operator==(const SBioImportRowsTaken&) const = default;
 
     QList<int> commentRows; ///< The comment lines read as rows, as rows name them.
+    QList<int> withoutId;   ///< Of rows without an ID.
     SBioImportLitterFills litters;
+    SBioImportRepeatedIds repeatedIds;
     SBioImportUnsexed unsexedByTicks;
 };

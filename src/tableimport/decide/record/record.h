@@ -96,7 +96,8 @@ struct SBioImportDecision
     /// only the first rows were read.
     std::optional<SBioImportParentLinks> parentLinks;
     /// What the import makes of the rows before it links them, where `parentLinks` holds: the comment lines that rows
-    /// name, and the litters filled. `sexTicks` then counts the rows given no sex among the rows that it keeps.
+    /// name, the rows without an ID and those of a repeated ID, and the litters filled. `sexTicks` then counts the rows
+    /// given no sex among the rows that it keeps.
     std::optional<SBioImportRowsTaken> rowsTaken;
     /// The last rows of the table and the shapes of the cells above them in the columns that may hold the IDs, from
     /// which the lines of totals of columns that take one of those for the IDs are found.
