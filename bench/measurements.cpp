@@ -199,12 +199,18 @@ SFiles WriteHerdTable(const QString& stem, int rows)
     return files;
 }
 
+/// A figure of the process's memory in bytes, from the line of /proc/self/status that `field` names.
+long long StatusBytes(const QString& field)
+{
+    const QString status = QString::fromLatin1(ReadFile("/proc/self/status"));
+    return QRegularExpression(field + R"(:\s*(\d+) kB)").match(status).captured(1).toLongLong() * 1024;
+}
+
 /// The most that this process has had resident, in bytes, since it started or since ForgetPeakMemory.
 /// Unlike getrusage, this does not count what the parent process had resident when it started this one.
 long long PeakMemory()
 {
-    const QString status = QString::fromLatin1(ReadFile("/proc/self/status"));
-    return QRegularExpression(R"(VmHWM:\s*(\d+) kB)").match(status).captured(1).toLongLong() * 1024;
+    return StatusBytes("VmHWM");
 }
 
 /// Hands free memory back first, so that what the next work needs shows in the peak.
@@ -216,13 +222,15 @@ void ForgetPeakMemory()
 }
 
 /// From opening the table through the wizard on automatic to the imported animals. Each run also reports the real
-/// time to Finish and to the end, and the most that the process had resident.
+/// time to Finish and to the end, the most that the process had resident, and what it had resident before, which
+/// earlier runs of the same process leave behind.
 void ImportHerd(State& state, CProgram& program, const SFiles& files)
 {
     constexpr double kMegabyte = 1e6;
     QElapsedTimer clock;
     qint64 toFinish = 0;
     ForgetPeakMemory();
+    state.counters["before MB"] = double(StatusBytes("VmRSS")) / kMegabyte;
     for (auto _ : state) {
         clock.start();
         program.Import(files.Table(), [&] { toFinish = clock.elapsed(); });
