@@ -2,8 +2,10 @@
 
 #include <QByteArrayList>
 #include <QFile>
+#include <QSemaphore>
 #include <QString>
 #include <QTemporaryDir>
+#include <QThreadPool>
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
@@ -85,8 +87,31 @@ bool WriteAll(int fd, const QByteArray& bytes)
 /// Names the pipe's end to which a test program started by RunWithinAddressSpace writes what the work gave.
 constexpr char kOutputVariable[] = "TARVIX_TESTS_LIMITED_OUTPUT";
 
+/// Starts the threads of the pool that paints parts of the widgets, and keeps them: under the bound a thread may fail
+/// to start, and the painting would then wait for it for ever.
+void StartThePaintingThreads()
+{
+    QThreadPool& pool = *QThreadPool::globalInstance();
+    pool.setExpiryTimeout(-1);
+    const int threads = pool.maxThreadCount();
+    QSemaphore started;
+    QSemaphore released;
+    QSemaphore ended;
+    for (int thread = 0; thread < threads; ++thread) {
+        pool.start([&] {
+            started.release();
+            released.acquire();
+            ended.release();
+        });
+    }
+    started.acquire(threads);
+    released.release(threads);
+    ended.acquire(threads);
+}
+
 [[noreturn]] void RunChild(int fd, qint64 bytes, const std::function<QByteArray()>& work)
 {
+    StartThePaintingThreads();
     LimitAddressSpaceGrowth(bytes);
     ResetPeakMemory();
     const qint64 start = StatusKilobytes("VmRSS");
