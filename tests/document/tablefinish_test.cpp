@@ -58,6 +58,16 @@ QByteArray WithoutParents()
     return table;
 }
 
+/// The note of the page that says that the memory ran out; empty where none does.
+QString MemoryNote(const QWizard& wizard)
+{
+    for (const QLabel* label : wizard.currentPage()->findChildren<QLabel*>()) {
+        if (label->isVisible() && label->text().contains("The memory ran out"))
+            return label->text();
+    }
+    return {};
+}
+
 class TableFinish : public CTableImportTest
 {
 protected:
@@ -202,6 +212,65 @@ TEST_F(TableFinish, ATableWhoseReadingOnTheColumnsPageRunsOutOfMemory_EndsThatRe
     EXPECT_NE(result[2], "Columns");
     EXPECT_EQ(result[3], kCmnCancelledError);
 }
+
+/// A page of the wizard on which the memory runs out while it reads or deduces from the sample, and the bound of the
+/// child's memory that lets the pages before it through.
+struct SSampleOutOfMemory
+{
+    const char* page;
+    qint64 growth;
+    qint64 sanitizerGrowth; ///< Of the heap's bytes alone.
+};
+
+class TableFinishOnTheSample : public TableFinish, public testing::WithParamInterface<SSampleOutOfMemory>
+{};
+
+TEST_P(TableFinishOnTheSample, MemoryRunningOut_IsToldOnThePage_WhichGoesNoFurther_AndTheWizardCancels)
+{
+    // A first row whose notes run to megabytes makes the sample megabytes of short rows, which each page reads or
+    // deduces from as it is entered or left.
+    QByteArray table = "ID,Sire,Dam,Sex,Notes\n1,,,M," + QByteArray("long note").repeated(260'000) + '\n';
+    for (int row = 2; row <= 70'000; ++row)
+        table += QByteArray::number(row) + (row % 2 ? ",,,M,a\n" : ",,,F,b\n");
+    WriteFile(path, table);
+    const SSampleOutOfMemory& test = GetParam();
+    const qint64 growth = kTestsUnderAddressSanitizer ? test.sanitizerGrowth : test.growth;
+    const QStringList result = TextsWithinAddressSpace(growth, "the allocation that failed was not caught", [this] {
+        QString page;
+        QString note;
+        QString refusal;
+        driver.Expect<QWizard>([&](QWizard& wizard) {
+            // On to Finish, until a page goes no further.
+            for (int left = -1; left != wizard.currentId();) {
+                left = wizard.currentId();
+                if (wizard.nextId() < 0)
+                    ClickButton(wizard, "Finish");
+                else
+                    wizard.next();
+            }
+            note = MemoryNote(wizard);
+            page = wizard.currentPage()->title();
+            wizard.reject();
+        });
+        ExpectMessageNoted(refusal);
+        Open(nullptr);
+        return QStringList({page, note, refusal, opened.error});
+    });
+    ASSERT_EQ(result.size(), 4);
+    EXPECT_EQ(result[0], test.page);
+    const QRegularExpression ranOut(
+        "^The memory ran out while the first [0-9,]+ (bytes|rows) of the file were read, so "
+        "it cannot be imported\\. Close other programs and import the file again, or "
+        "import it in parts\\.$");
+    EXPECT_TRUE(ranOut.match(result[1]).hasMatch()) << qPrintable(result[1]);
+    EXPECT_EQ("<p><p>" + result[1] + "</p></p>", result[2]);
+    EXPECT_EQ(result[3], kCmnCancelledError);
+}
+
+INSTANTIATE_TEST_SUITE_P(Pages, TableFinishOnTheSample,
+                         testing::Values(SSampleOutOfMemory{"Character Encoding", 24'000'000, 18'000'000},
+                                         SSampleOutOfMemory{"Column Formatting", 40'000'000, 30'000'000},
+                                         SSampleOutOfMemory{"Columns", 50'000'000, 42'000'000}));
 
 TEST_F(TableFinish, AColumnSwitchedBackToAUserField_TakesItsHeadingAsItsLabel)
 {

@@ -53,3 +53,10 @@ QString BioImportMemoryRanOutMessage(qint64 rowsRead, const QString& consequence
                    "file again, or import it in parts.",
                    CmnCountText64(rowsRead, "row", "rows"), consequence);
 }
+
+QString BioImportSampleRanOutMessage(const QString& sample)
+{
+    return CmnFill("The memory ran out while the first %1 of the file were read, so it cannot be imported. Close "
+                   "other programs and import the file again, or import it in parts.",
+                   sample);
+}

@@ -4,6 +4,7 @@
 #include "foundation/application/environment.h"
 #include "foundation/dates/date.h"
 #include "foundation/text/fill.h"
+#include "foundation/text/numbertext.h"
 #include "tableimport/decide/linking/parentnamecolumns.h"
 #include "tableimport/lines/memorybound.h"
 #include "tableimport/tell/bothparentscell.h"
@@ -130,6 +131,8 @@ bool CBioAutomaticOrCustomImportColsPanel::DoDataExchange(CCmnDataExchange* dx)
 {
     if (dx->IsLoading())
         Choice().SetDeduced(Deduce());
+    else if (!m_memoryRanOut.isEmpty())
+        return Refuse(dx, m_memoryRanOut);
     else if (!IsCustom() && !(Validate(dx, Choice().deduced, true) && ConfirmThePedigree()))
         return false;
     const bool exchanged = TCmnChoicePanel::DoDataExchange(dx) && (dx->IsLoading() || FitsInMemory(dx));
@@ -140,12 +143,14 @@ bool CBioAutomaticOrCustomImportColsPanel::DoDataExchange(CCmnDataExchange* dx)
 
 bool CBioAutomaticOrCustomImportColsPanel::FitsInMemory(CCmnDataExchange* dx) const
 {
-    if (!m_lastDeduction)
-        return true;
-    const QString refusal = !m_memoryRanOut.isEmpty()
-                                ? m_memoryRanOut
-                                : BioImportMemoryRefusal(m_lastDeduction->size, CmnFreeMemoryBytes());
-    return refusal.isEmpty() || dx->FailNoSelect("<p>" + refusal.toHtmlEscaped() + "</p>", {}, {}, {}, m_table);
+    const QString refusal =
+        m_lastDeduction ? BioImportMemoryRefusal(m_lastDeduction->size, CmnFreeMemoryBytes()) : QString();
+    return refusal.isEmpty() || Refuse(dx, refusal);
+}
+
+bool CBioAutomaticOrCustomImportColsPanel::Refuse(CCmnDataExchange* dx, const QString& refusal) const
+{
+    return dx->FailNoSelect("<p>" + refusal.toHtmlEscaped() + "</p>", {}, {}, {}, m_table);
 }
 
 void CBioAutomaticOrCustomImportColsPanel::OnCustomStateChanged(bool custom)
@@ -182,20 +187,28 @@ CBioImportCols CBioAutomaticOrCustomImportColsPanel::Deduce()
         m_lastDeduction.reset();
         m_lastDeduction = DecideWithinMemory();
     }
-    return m_lastDeduction->cols;
+    return m_lastDeduction ? m_lastDeduction->cols : CBioImportCols();
 }
 
-SBioImportDecision CBioAutomaticOrCustomImportColsPanel::DecideWithinMemory()
+std::optional<SBioImportDecision> CBioAutomaticOrCustomImportColsPanel::DecideWithinMemory()
 {
     m_memoryRanOut.clear();
+    m_rowsRead = 0;
     std::optional<SBioImportDecision> decision;
     if (!CmnRanOutOfMemory(
             [&] { decision = BioImportDecide(*m_headerLabels, *m_sampleRows, RowsUnderBusyCursor(), Window()); }))
-        return std::move(*decision);
+        return decision;
+    decision.reset();
     m_memoryRanOut = BioImportMemoryRanOutMessage(m_rowsRead, "so these choices rest on its first rows");
-    SBioImportDecision fromTheSample = BioImportDecide(*m_headerLabels, *m_sampleRows, {}, Window());
-    fromTheSample.whole = false;
-    return fromTheSample;
+    const QString sample = CmnCountText64(m_sampleRows->size(), "row", "rows");
+    if (const QString ranOut = BioImportSampleStepWithinMemory(
+            sample, [&] { decision = BioImportDecide(*m_headerLabels, *m_sampleRows, {}, Window()); });
+        !ranOut.isEmpty()) {
+        m_memoryRanOut = ranOut;
+        return {};
+    }
+    decision->whole = false;
+    return decision;
 }
 
 SBioImportTable CBioAutomaticOrCustomImportColsPanel::RowsUnderBusyCursor()

@@ -54,10 +54,13 @@ private:
     bool ConfirmThePedigree() const;
     /// Refuses a table that the memory that is free cannot import, before anything changes.
     bool FitsInMemory(CCmnDataExchange* dx) const;
+    /// Says over the table why the page goes no further, in plain text; false.
+    bool Refuse(CCmnDataExchange* dx, const QString& refusal) const;
     void UpdateButtons();
     CBioImportCols Deduce();
-    /// Decides by the whole table; where the memory runs out on the way, by the sample, and says so.
-    SBioImportDecision DecideWithinMemory();
+    /// Decides by the whole table; where the memory runs out on the way, by the sample, and says so. Nothing where the
+    /// memory runs out in the deduction from the sample too, which the page then refuses to go on without.
+    std::optional<SBioImportDecision> DecideWithinMemory();
     /// The whole table's rows, or the sample's where there is none, read under the busy cursor and counted.
     SBioImportTable RowsUnderBusyCursor();
     /// Above the table, the notes on what automatic found, led by a line that says so where the columns or options

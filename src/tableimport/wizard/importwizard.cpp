@@ -352,6 +352,20 @@ void ShowNote(CCmnLabel* label, const QString& note)
     label->setVisible(!note.isEmpty());
 }
 
+/// Runs a page's step on the sample; the message that the memory ran out in it, naming the sample's bytes, or empty.
+template<class Step>
+QString WithinMemory(const SCmnImportSample& sample, Step&& step)
+{
+    return BioImportSampleStepWithinMemory(CmnCountText64(sample.rawSample.size(), "byte", "bytes"),
+                                           std::forward<Step>(step));
+}
+
+/// False, and says why, where the memory ran out.
+bool RefuseWhereMemoryRanOut(CCmnDataExchange* dx, const QString& ranOut)
+{
+    return ranOut.isEmpty() || dx->FailNoSelect("<p>" + ranOut.toHtmlEscaped() + "</p>", {}, {}, {}, nullptr);
+}
+
 class CCmnImportTextEncodingPanel : public CCmnImportExportTextEncodingBasePanel
 {
 public:
@@ -366,13 +380,21 @@ public:
     bool DoDataExchange(CCmnDataExchange* dx) override
     {
         if (dx->IsLoading()) {
-            const CCmnImportWholeFile::SEncoding deduced = m_wholeFile.Encoding(m_sample, Window());
+            CCmnImportWholeFile::SEncoding deduced;
+            m_memoryRanOut = WithinMemory(m_sample, [&] { deduced = m_wholeFile.Encoding(m_sample, Window()); });
             Choice().SetDeduced(deduced.encoding);
-            ShowNote(m_note, deduced.note);
+            ShowNote(m_note, m_memoryRanOut.isEmpty() ? deduced.note : m_memoryRanOut);
         }
         const bool accepted = CCmnImportExportTextEncodingBasePanel::DoDataExchange(dx);
-        if (dx->IsSaving())
-            m_sample.sampleLines = DecodeLines(m_sample, Choice().Chosen());
+        if (accepted && dx->IsSaving()) {
+            QString ranOut = m_memoryRanOut;
+            if (ranOut.isEmpty())
+                ranOut =
+                    WithinMemory(m_sample, [this] { m_sample.sampleLines = DecodeLines(m_sample, Choice().Chosen()); });
+            if (!ranOut.isEmpty())
+                ShowNote(m_note, ranOut);
+            return RefuseWhereMemoryRanOut(dx, ranOut);
+        }
         return accepted;
     }
 
@@ -387,6 +409,7 @@ private:
     SCmnImportSample& m_sample;
     CCmnImportWholeFile& m_wholeFile;
     CCmnLabel* m_note;
+    QString m_memoryRanOut; ///< In the deduction as the page was entered.
 };
 
 class CCmnImportCSVFormatPanel : public CCmnImportExportCSVFormatBasePanel
@@ -402,25 +425,12 @@ public:
     bool DoDataExchange(CCmnDataExchange* dx) override
     {
         if (dx->IsLoading())
-            Choice().SetDeduced(Deduce());
+            Choice().SetDeduced(DeduceWithinMemory());
         if (const QString refusal = dx->IsValidating() ? Refusal() : QString(); !refusal.isEmpty())
             return dx->FailNoSelect(refusal, {}, {}, {}, nullptr);
         const bool accepted = CCmnImportExportCSVFormatBasePanel::DoDataExchange(dx);
-        if (dx->IsSaving()) {
-            const CCmnCSVFormat& chosen = Choice().Chosen();
-            m_sample.trailingEmptyCells = chosen == Choice().deduced ? m_trailingEmptyCells : 0;
-            m_sample.header = chosen == Choice().deduced ? m_deducedHeader : ChosenHeader(chosen);
-            const QStringList table = BioImportLinesBelowTitle(m_sample.header, m_sample.sampleLines);
-            m_sample.headerLabels = BioImportHeaderLabels(chosen, m_sample.header, m_sample.sampleLines);
-            m_sample.sampleRows = chosen.ReadRows(table);
-            BioImportSpellCells(chosen, m_sample.headerLabels);
-            for (QStringList& row : m_sample.sampleRows)
-                BioImportSpellCells(chosen, row);
-            m_sample.sampleRows.removeIf(CmnCSVIsRuleRecord);
-            if (chosen.header)
-                DropRepeatedHeaders();
-            DropTrailingCells();
-        }
+        if (accepted && dx->IsSaving())
+            return RefuseWhereMemoryRanOut(dx, WithinMemory(m_sample, [this] { ReadTheSample(); }));
         return accepted;
     }
 
@@ -437,9 +447,39 @@ private:
     {
         if (!m_wholeFile.ReadError().isEmpty())
             return CmnFill("<p>The file cannot be imported: %1.</p>", m_wholeFile.ReadError().toHtmlEscaped());
-        if (!m_wholeFile.MemoryRanOut().isEmpty())
-            return "<p>" + m_wholeFile.MemoryRanOut().toHtmlEscaped() + "</p>";
+        for (const QString& ranOut : {m_wholeFile.MemoryRanOut(), m_memoryRanOut}) {
+            if (!ranOut.isEmpty())
+                return "<p>" + ranOut.toHtmlEscaped() + "</p>";
+        }
         return {};
+    }
+
+    /// The sample's labels and rows, as the format chosen reads them.
+    void ReadTheSample()
+    {
+        const CCmnCSVFormat& chosen = Choice().Chosen();
+        m_sample.trailingEmptyCells = chosen == Choice().deduced ? m_trailingEmptyCells : 0;
+        m_sample.header = chosen == Choice().deduced ? m_deducedHeader : ChosenHeader(chosen);
+        const QStringList table = BioImportLinesBelowTitle(m_sample.header, m_sample.sampleLines);
+        m_sample.headerLabels = BioImportHeaderLabels(chosen, m_sample.header, m_sample.sampleLines);
+        m_sample.sampleRows = chosen.ReadRows(table);
+        BioImportSpellCells(chosen, m_sample.headerLabels);
+        for (QStringList& row : m_sample.sampleRows)
+            BioImportSpellCells(chosen, row);
+        m_sample.sampleRows.removeIf(CmnCSVIsRuleRecord);
+        if (chosen.header)
+            DropRepeatedHeaders();
+        DropTrailingCells();
+    }
+
+    /// Where the memory runs out in the deduction, the format that is preset, with the page's note saying so.
+    CCmnCSVFormat DeduceWithinMemory()
+    {
+        CCmnCSVFormat format;
+        m_memoryRanOut = WithinMemory(m_sample, [&] { format = Deduce(); });
+        if (!m_memoryRanOut.isEmpty())
+            ShowNote(m_note, m_memoryRanOut);
+        return format;
     }
 
     /// The sample's format, then the whole file's, each with its header line.
@@ -494,6 +534,7 @@ private:
     CCmnLabel* m_note;
     int m_trailingEmptyCells = 0;
     SBioImportHeaderDecision m_deducedHeader; ///< Of the format deduced.
+    QString m_memoryRanOut;                   ///< In the last deduction from the sample.
 };
 
 class CCmnImportTextEncodingPage : public TCmnValuePage<CCmnImportExportTextEncodingBase>
