@@ -185,9 +185,10 @@ TEST_F(TableFinish, ATableLargerThanTheFreeMemory_IsRefusedAtFinish_NamingItsRow
 TEST_F(TableFinish, ATableWhoseReadingOnTheColumnsPageRunsOutOfMemory_EndsThatReadingWithItsMessage)
 {
     // The Columns page's pass over a million rows takes more than the child's memory may grow by, so that pass runs
-    // out of memory; the page then rests on its sample, says so, and refuses Finish. Under the sanitizer the bound is
-    // of the heap's bytes alone, of which the steps before that pass take about 30 MB and the pass 50 MB.
-    static constexpr qint64 kGrowth = kTestsUnderAddressSanitizer ? 40'000'000 : 80'000'000;
+    // out of memory; the page then rests on its sample, says so, and refuses Finish. The pass runs out from 40 MB to
+    // 65 MB of growth, the stacks of the painting threads aside. Under the sanitizer the bound is of the heap's bytes
+    // alone, of which the steps before that pass take about 30 MB and the pass 50 MB.
+    static constexpr qint64 kGrowth = kTestsUnderAddressSanitizer ? 40'000'000 : 50'000'000;
     WriteFile(path, MillionRows());
     const QStringList result = TextsWithinAddressSpace(kGrowth, "the memory ran out beyond the Columns page", [this] {
         QString note;
