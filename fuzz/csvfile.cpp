@@ -106,8 +106,11 @@ bool Import(QBuffer& file, const STable& table, CBioImportCols columns)
     CBioReg reg(BioRegDefaultFieldsSettings());
     QStringList messages;
     const SBioImportSkippedLines skipped = BioImportReadSkippedLines(WholeTable(table), columns, nullptr).value();
+    CCmnTextFileReader lines;
+    if (!lines.Open(table.encoding, &file).isEmpty())
+        return false;
     const QString error = reg.ImportTable(nullptr, &messages, {}, table.encoding, table.format, table.header, skipped,
-                                          columns, &file, CDocument::kMaxUserFields, {});
+                                          columns, lines, CDocument::kMaxUserFields, {});
     ExerciseRegister(reg);
     return error.isEmpty() && reg.RecordCount() > 0;
 }

@@ -14,6 +14,7 @@ class CBioInbreedingPass;
 class CCmnCSVFormat;
 class CCmnProgressDialog;
 class CCmnTextEncoding;
+class CCmnTextFileReader;
 struct SBioImportHeaderDecision;
 struct SBioImportSkippedLines;
 class QPoint;
@@ -52,14 +53,15 @@ public:
     /// Replaces the animals. Failure marks the stream and leaves none.
     void Read(QDataStream& stream);
     /// Replaces the animals and the user fields by those of a table of delimited text, and adds to `messages` what it
-    /// left out. The header line and the titles above it stand where `header` decided them, and the lines that hold no
-    /// animal though they read as rows are those of `skipped`. Returns an error text;
-    /// once reading has begun, a failure leaves no animals. `progress` may be null. Defined in the tableimport layer.
+    /// left out. The table's lines are read from `lines`, open at the first in `encoding`. The header line and the
+    /// titles above it stand where `header` decided them, and the lines that hold no animal though they read as rows
+    /// are those of `skipped`. Returns an error text; once reading has begun, a failure leaves no animals. `progress`
+    /// may be null. Defined in the tableimport layer.
     [[nodiscard]] QString ImportTable(CCmnProgressDialog* progress, QStringList* messages,
                                       const CCmnRegUsageMask& usage, const CCmnTextEncoding& encoding,
                                       const CCmnCSVFormat& format, const SBioImportHeaderDecision& header,
                                       const SBioImportSkippedLines& skipped, const CBioImportCols& columns,
-                                      QIODevice* device, int maxUserFields, const QString& maxUserFieldsNote);
+                                      CCmnTextFileReader& lines, int maxUserFields, const QString& maxUserFieldsNote);
 
     /// Null when no animal has that number.
     CBioRegRecord* FindRecord(int recNo) { return static_cast<CBioRegRecord*>(CCmnReg::FindRecord(recNo)); }

@@ -6,6 +6,7 @@
 #include "foundation/application/appinfo.h"
 #include "foundation/files/filenames.h"
 #include "foundation/text/fill.h"
+#include "foundation/textfiles/textfile.h"
 #include "legacy/filekinds.h"
 #include "legacy/importfile.h"
 #include "output/wizards/rememberedchoice.h"
@@ -75,9 +76,12 @@ QString ImportTableFile(CBioReg& reg, CCmnProgressDialog* progress, QStringList*
     // The empty cells after the separators that end every line are no columns of the table.
     for (int cell = 0; cell < sample.trailingEmptyCells; ++cell)
         cols.columns.append({EBioImportColKind::Ignore, EBioImportColDataType::Text, {}});
+    CCmnTextFileReader lines;
+    if (const QString error = wizard.OpenLinesForTheImport(lines); !error.isEmpty())
+        return error;
     const QString error =
         reg.ImportTable(progress, messages, usage, wizard.encodingChoice.Chosen(), wizard.formatChoice.Chosen(),
-                        sample.header, *skipped, cols, &wizard.FileForTheImport(), kMaxImportedUserFields, limit);
+                        sample.header, *skipped, cols, lines, kMaxImportedUserFields, limit);
     if (error.isEmpty())
         *account << columnsAccount;
     return error;

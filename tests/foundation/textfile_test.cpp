@@ -667,3 +667,113 @@ TEST(Codecs, OwnCodecs_TakeNoNumberOfTheRegisteredSets)
     for (const QTextCodec* codec : own)
         EXPECT_EQ(QTextCodec::codecForMib(codec->mibEnum()), codec) << codec->name().constData();
 }
+
+namespace {
+
+/// What a reading of lines gave.
+struct SLinesRead
+{
+    QStringList lines;
+    QString error;
+    SCmnLinesInOtherSet inOtherSet;
+    bool unreadBytesFound = false; ///< in the first line that holds the replacement character
+};
+
+SLinesRead ReadToTheEnd(CCmnTextFileReader& reader)
+{
+    SLinesRead read;
+    read.lines = reader.ReadAllLines();
+    read.error = reader.Error();
+    read.inOtherSet = reader.LinesInOtherSet();
+    for (const QString& line : std::as_const(read.lines)) {
+        if (line.contains(QChar::ReplacementCharacter)) {
+            read.unreadBytesFound = reader.UnreadBytes().In(line);
+            break;
+        }
+    }
+    return read;
+}
+
+void ExpectSame(const SLinesRead& kept, const SLinesRead& read)
+{
+    EXPECT_EQ(kept.lines, read.lines);
+    EXPECT_EQ(kept.error, read.error);
+    EXPECT_EQ(kept.inOtherSet.lines, read.inOtherSet.lines);
+    EXPECT_EQ(kept.inOtherSet.firstWord, read.inOtherSet.firstWord);
+    EXPECT_EQ(kept.unreadBytesFound, read.unreadBytesFound);
+}
+
+} // namespace
+
+TEST(KeptLines, ReadingsOfTheLinesKept_GiveWhatTheReadingThatKeptThemGave)
+{
+    QByteArray manyBlocks;
+    for (int line = 1; line <= 150'000; ++line)
+        manyBlocks += "Dog " + QByteArray::number(line) + ",\xC3\xA9t\xC3\xA9,\r\n" + (line % 1000 == 0 ? "\r\n" : "");
+    const struct
+    {
+        const char* what;
+        QByteArray bytes;
+        CCmnTextEncoding encoding;
+        bool failsAfterABlock = false;
+    } cases[] = {
+        {"lines of more than a block, some empty", manyBlocks, {"UTF-8", "CRLF"}},
+        {"no line", "", {"UTF-8", "LF"}},
+        {"a last line without its end, and a CR within a line", "a\rb\nc", {"UTF-8", "LF"}},
+        {"bytes that no character reads", "ok\n\xFF\xFE\xFF\nok", {"UTF-8", "LF"}},
+        {"lines of two character sets", "1,Zo\xC3\xAB\n2,Bell\xE9\n3,r\xF4le\n", {"UTF-8/windows-1252", "LF"}},
+        {"a read that fails", QByteArray(30000, '\n'), {"UTF-8", "LF"}, true},
+        {"a line longer than any file's", "a\n" + QByteArray(kCmnMostLineCharacters + 1, 'x') + "\nb\n", {}},
+    };
+    for (const auto& [what, bytes, encoding, fails] : cases) {
+        SCOPED_TRACE(what);
+        std::unique_ptr<QBuffer> device =
+            fails ? std::make_unique<CUnreadableAfterOneBlock>() : std::make_unique<QBuffer>();
+        device->setData(bytes);
+        device->open(QIODevice::ReadOnly | QIODevice::Unbuffered);
+        CCmnTextFileReader keeping;
+        ASSERT_EQ(keeping.Open(encoding, device.get()), "");
+        const auto lines = std::make_shared<CCmnKeptLines>();
+        keeping.Keep(lines);
+        const SLinesRead read = ReadToTheEnd(keeping);
+        ASSERT_TRUE(lines->Whole());
+        const qint64 position = device->pos();
+        for (int reading = 0; reading < 2; ++reading) {
+            CCmnTextFileReader kept;
+            ASSERT_EQ(kept.OpenKept(lines), "");
+            ExpectSame(ReadToTheEnd(kept), read);
+            EXPECT_EQ(kept.SourcePosition(), kept.SourceSize());
+        }
+        EXPECT_EQ(device->pos(), position) << "the lines kept are read without the device";
+    }
+}
+
+TEST(KeptLines, AReadingEndedFromOutside_LeavesThemNotWhole_AndTheLastReadingLetsGoOfThem)
+{
+    QByteArray bytes;
+    for (int line = 1; line <= 300'000; ++line)
+        bytes += "Dog " + QByteArray::number(line) + '\n';
+    QBuffer device(&bytes);
+    device.open(QIODevice::ReadOnly);
+    const auto cutShort = std::make_shared<CCmnKeptLines>();
+    CCmnTextFileReader ended;
+    ASSERT_EQ(ended.Open({}, &device), "");
+    ended.Keep(cutShort);
+    ended.ReadLine();
+    ended.EndWithError("a record too long");
+    EXPECT_FALSE(ended.HasMore());
+    EXPECT_FALSE(cutShort->Whole()) << "another format may read further";
+
+    device.seek(0);
+    const auto lines = std::make_shared<CCmnKeptLines>();
+    CCmnTextFileReader keeping;
+    ASSERT_EQ(keeping.Open({}, &device), "");
+    keeping.Keep(lines);
+    const QStringList read = keeping.ReadAllLines();
+    ASSERT_TRUE(lines->Whole());
+    lines->LetGoOfWhatIsRead();
+    CCmnTextFileReader last;
+    ASSERT_EQ(last.OpenKept(lines), "");
+    EXPECT_EQ(last.ReadAllLines(), read);
+    EXPECT_FALSE(lines->Whole()) << "what is let go of cannot be read again";
+}

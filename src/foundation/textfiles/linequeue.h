@@ -20,6 +20,8 @@ public:
     void Append(QStringView line);
     /// The same, taking the line's own text where the queue is empty, so that lines read one at a time are not copied.
     void Append(QString&& line);
+    /// Makes room for the text of lines of that many characters in all, as where their number is known.
+    void Reserve(qsizetype characters) { m_text.reserve(characters); }
     bool IsEmpty() const { return m_front.line == m_back.line; }
     qint64 Size() const { return m_back.line - m_front.line; }
     /// The first line held; at the back where none is.

@@ -86,6 +86,7 @@ QString CCmnTextFileReader::Open(const CCmnTextEncoding& encoding, QIODevice* de
         return "internal error, cannot create text decoder";
 
     m_device = device;
+    m_source = device;
     m_bytesAreCharacters = codec->fromUnicode(QStringLiteral("\n")).size() == 1;
     m_pendingMark = MarkOf(encoding);
     HasMore();
@@ -101,21 +102,71 @@ void CCmnTextFileReader::OpenText(ECmnLineEnding lineEnding, const QString& text
     m_linesInOther = {};
     m_lineEnding = lineEnding;
     m_device = nullptr;
+    m_source = nullptr;
+    m_keeping.reset();
+    m_kept.reset();
+    m_keptAt = {};
+    m_keptCharacters = 0;
+    m_keptSize = -1;
     m_buffer = text;
     m_position = 0;
     m_lines = 0;
     m_error.clear();
 }
 
+void CCmnTextFileReader::Keep(std::shared_ptr<CCmnKeptLines> lines)
+{
+    m_keeping = std::move(lines);
+}
+
+QString CCmnTextFileReader::OpenKept(std::shared_ptr<CCmnKeptLines> lines)
+{
+    OpenText(ECmnLineEnding::LF, {});
+    m_unreadBytes = lines->UnreadBytes();
+    m_linesInOther = lines->LinesInOtherSet();
+    m_keptSize = lines->Characters();
+    m_kept = std::move(lines);
+    HasMore();
+    return m_error;
+}
+
 bool CCmnTextFileReader::HasMore()
+{
+    if (m_kept) {
+        if (!m_kept->AtEnd(m_keptAt))
+            return true;
+        End(m_kept->Error());
+        return false;
+    }
+    if (BufferHasMore())
+        return true;
+    if (m_keeping)
+        std::exchange(m_keeping, nullptr)->End(m_error, m_unreadBytes, m_linesInOther);
+    return false;
+}
+
+bool CCmnTextFileReader::BufferHasMore()
 {
     while (m_position >= m_buffer.size() && m_device)
         FillBuffer();
     return m_position < m_buffer.size();
 }
 
+QString CCmnTextFileReader::ReadKeptLine()
+{
+    ++m_lines;
+    QString line = m_kept->Next(m_keptAt).toString();
+    m_keptCharacters += line.size() + 1;
+    m_kept->Passed(m_keptAt);
+    if (m_kept->AtEnd(m_keptAt) && !m_kept->Error().isEmpty())
+        End(m_kept->Error());
+    return line;
+}
+
 QString CCmnTextFileReader::ReadLine()
 {
+    if (m_kept)
+        return ReadKeptLine();
     ++m_lines;
     QString line;
     if (m_lineEnding != ECmnLineEnding::CRLF) {
@@ -127,6 +178,8 @@ QString CCmnTextFileReader::ReadLine()
         line.chop(1);
     }
     EndLineInOtherSet(line);
+    if (m_keeping)
+        m_keeping->Append(line);
     return line;
 }
 
@@ -173,7 +226,7 @@ QStringList CCmnTextFileReader::ReadAllLines()
 /// Passes the terminator without appending it; false when the text ends first.
 bool CCmnTextFileReader::AppendUpTo(QChar terminator, QString& line)
 {
-    while (HasMore()) {
+    while (BufferHasMore()) {
         const qsizetype found = m_buffer.indexOf(terminator, m_position);
         const qsizetype end = found < 0 ? m_buffer.size() : found;
         NoteOtherSet(end, line);
@@ -181,7 +234,7 @@ bool CCmnTextFileReader::AppendUpTo(QChar terminator, QString& line)
         m_position = end + 1;
         if (line.size() > kCmnMostLineCharacters) {
             line.clear();
-            EndWithError(CmnLongLineError(m_lines));
+            End(CmnLongLineError(m_lines));
             return false;
         }
         if (found >= 0)
@@ -200,10 +253,31 @@ QString CmnLongLineError(qint64 line)
 
 void CCmnTextFileReader::EndWithError(const QString& error)
 {
+    m_keeping.reset();
+    End(error);
+}
+
+void CCmnTextFileReader::End(const QString& error)
+{
     m_error = error;
     m_device = nullptr;
+    m_kept.reset();
     m_buffer.clear();
     m_position = 0;
+}
+
+qint64 CCmnTextFileReader::SourcePosition() const
+{
+    if (m_keptSize >= 0)
+        return m_keptCharacters;
+    return m_source ? m_source->pos() : m_position;
+}
+
+qint64 CCmnTextFileReader::SourceSize() const
+{
+    if (m_keptSize >= 0)
+        return m_keptSize;
+    return m_source ? m_source->size() : m_buffer.size();
 }
 
 void CCmnTextFileReader::FillBuffer()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "foundation/textfiles/keptlines.h"
 #include "foundation/textfiles/textencoding.h"
 
 #include <QIODevice>
@@ -11,14 +12,6 @@
 class CCmnMixedUtf8Codec;
 class QTextDecoder;
 
-/// The lines of a file in a character set that mixes UTF-8 with another (CCmnMixedUtf8Codec) that hold bytes read in
-/// the other, counted from 1.
-struct SCmnLinesInOtherSet
-{
-    QList<qint64> lines;
-    QString firstWord; ///< the word around the first of those bytes, as read
-};
-
 /// No line of a breeder's file comes near this many characters: a table of 100,000 columns of ten characters each
 /// has a tenth of it. A longer line is a damaged file, or none of text.
 constexpr qsizetype kCmnMostLineCharacters = 16 * 1024 * 1024;
@@ -26,9 +19,9 @@ constexpr qsizetype kCmnMostLineCharacters = 16 * 1024 * 1024;
 /// Why the reading of a file ends at a line, or a record of lines, longer than kCmnMostLineCharacters.
 QString CmnLongLineError(qint64 line);
 
-/// Reads lines from a device, which it does not own, one block at a time, or from a text in memory.
-/// Open it, call ReadLine() while HasMore(), then check Error(): a failed read also ends the lines, and so does a line
-/// longer than kCmnMostLineCharacters, which is given empty.
+/// Reads lines from a device, which it does not own, one block at a time, from a text in memory, or from the lines that
+/// another reader kept (CCmnKeptLines). Open it, call ReadLine() while HasMore(), then check Error(): a failed read
+/// also ends the lines, and so does a line longer than kCmnMostLineCharacters, which is given empty.
 class CCmnTextFileReader
 {
 public:
@@ -38,6 +31,11 @@ public:
     /// Gives an error text, empty on success. A codec, when given, replaces that of the encoding.
     [[nodiscard]] QString Open(const CCmnTextEncoding& encoding, QIODevice* device, QTextCodec* codec = nullptr);
     void OpenText(ECmnLineEnding lineEnding, const QString& text);
+    /// Keeps in `lines`, which must be empty, each line that it reads from here on; once it has read to the end of
+    /// its text, they are whole (CCmnKeptLines::Whole). A reading ended from outside (EndWithError) leaves them not.
+    void Keep(std::shared_ptr<CCmnKeptLines> lines);
+    /// Reads the lines kept, which must be whole, from their first. Gives an error text, empty on success, as Open.
+    [[nodiscard]] QString OpenKept(std::shared_ptr<CCmnKeptLines> lines);
 
     bool HasMore();
     /// The next line without its ending. Under CRLF, a CR that no LF follows belongs to the line. The ^Z with which DOS
@@ -55,8 +53,17 @@ public:
     const SCmnLinesInOtherSet& LinesInOtherSet() const { return m_linesInOther; }
     /// Ends the lines with the error, as where their reader finds a record of them longer than any file's.
     void EndWithError(const QString& error);
+    /// How far the reading has come through what it reads, and how far that goes: the bytes of a device, or the
+    /// characters of a text or of kept lines.
+    qint64 SourcePosition() const;
+    qint64 SourceSize() const;
 
 private:
+    /// The text read from the device holds more, once it has read a block where it needed one.
+    bool BufferHasMore();
+    QString ReadKeptLine();
+    /// The lines have ended with the error, as their reader found it.
+    void End(const QString& error);
     void FillBuffer();
     QString Decode(const QByteArray& block);
     bool AppendUpTo(QChar terminator, QString& line);
@@ -75,7 +82,13 @@ private:
     SCmnLinesInOtherSet m_linesInOther;
     CCmnUnreadBytes m_unreadBytes;
     ECmnLineEnding m_lineEnding = ECmnLineEnding::LF;
-    QIODevice* m_device = nullptr; ///< null once there is nothing more to read from it
+    QIODevice* m_device = nullptr;       ///< null once there is nothing more to read from it
+    const QIODevice* m_source = nullptr; ///< the device opened
+    std::shared_ptr<CCmnKeptLines> m_keeping;
+    std::shared_ptr<CCmnKeptLines> m_kept; ///< read from, where the reader was opened on kept lines
+    CCmnKeptLines::SCursor m_keptAt;
+    qint64 m_keptCharacters = 0; ///< read of them
+    qint64 m_keptSize = -1;      ///< of them all; -1 where the reader reads no kept lines
     QString m_buffer;
     qsizetype m_position = 0;
     qint64 m_lines = 0; ///< read so far

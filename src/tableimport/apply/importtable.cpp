@@ -124,8 +124,7 @@ public:
     {}
 
     /// Returns an error text; the register is then still empty.
-    QString Run(CCmnTextFileReader& reader, const CCmnCSVFormat& format, const SBioImportHeaderDecision& header,
-                const QIODevice& device);
+    QString Run(CCmnTextFileReader& reader, const CCmnCSVFormat& format, const SBioImportHeaderDecision& header);
     const QStringList& Messages() const { return m_messages; }
     qint64 RowsRead() const { return qint64(m_rows.size()); }
     const CBioImportOtherSetRecords& OtherSetRecords() const { return *m_otherSet; }
@@ -141,8 +140,7 @@ private:
     };
 
     // Those that return a bool are false when cancelled.
-    bool ReadRows(CCmnTextFileReader& reader, const CCmnCSVFormat& format, const SBioImportHeaderDecision& header,
-                  const QIODevice& device);
+    bool ReadRows(CCmnTextFileReader& reader, const CCmnCSVFormat& format, const SBioImportHeaderDecision& header);
     void ReadRow(const CBioImportRowReader& rowReader, int lineNumber, const QStringList& cells);
     /// The ID of the mention as its cell writes it.
     QString Written(const SBioImportMention& mention) const { return mention.written.Text(m_ids.Id(mention.id)); }
@@ -260,9 +258,9 @@ private:
 };
 
 QString CTableImporter::Run(CCmnTextFileReader& reader, const CCmnCSVFormat& format,
-                            const SBioImportHeaderDecision& header, const QIODevice& device)
+                            const SBioImportHeaderDecision& header)
 {
-    if (!ReadRows(reader, format, header, device))
+    if (!ReadRows(reader, format, header))
         return kCancelled;
     if (!reader.Error().isEmpty())
         return reader.Error();
@@ -310,13 +308,13 @@ QString CTableImporter::Run(CCmnTextFileReader& reader, const CCmnCSVFormat& for
 }
 
 bool CTableImporter::ReadRows(CCmnTextFileReader& reader, const CCmnCSVFormat& format,
-                              const SBioImportHeaderDecision& header, const QIODevice& device)
+                              const SBioImportHeaderDecision& header)
 {
-    m_progress.StartPhase("Scanning file...", device.size() / kBytesPerStep + 1);
+    m_progress.StartPhase("Scanning file...", reader.SourceSize() / kBytesPerStep + 1);
     const CBioImportRowReader rowReader(m_cols, m_fieldIds, format.databaseEscapes);
     m_dateAccount.emplace(m_cols);
-    CBioImportTableRecords records(format, reader, header,
-                                   [this, &device] { return m_progress.Report(device.pos() / kBytesPerStep); });
+    CBioImportTableRecords records(
+        format, reader, header, [this, &reader] { return m_progress.Report(reader.SourcePosition() / kBytesPerStep); });
     // A line of groups right above the header is read with its labels, and is no title, as the wizard read them.
     if (header.groupLine.read)
         m_groupLine = header.groupLine;
@@ -911,13 +909,13 @@ struct SImportResult
 SImportResult ImportRows(CBioReg& reg, const CBioImportCols& cols, const SBioImportFieldIds& fieldIds,
                          CCmnProgressDialog* progress, CCmnTextFileReader& reader, const CCmnCSVFormat& format,
                          const SBioImportHeaderDecision& header, const SBioImportSkippedLines& skipped,
-                         const CCmnTextEncoding& encoding, const QIODevice& device, QStringList& messages)
+                         const CCmnTextEncoding& encoding, QStringList& messages)
 {
     std::optional<CTableImporter> importer(std::in_place, reg, cols, skipped, fieldIds, encoding, progress);
     qint64 rows = 0;
     QString error;
     const bool ranOut = CmnRanOutOfMemory([&] {
-        error = importer->Run(reader, format, header, device);
+        error = importer->Run(reader, format, header);
         if (const QString charset = CharsetMessage(encoding, importer->OtherSetRecords()); !charset.isEmpty())
             messages << charset;
         messages << importer->Messages();
@@ -938,14 +936,11 @@ SImportResult ImportRows(CBioReg& reg, const CBioImportCols& cols, const SBioImp
 QString CBioReg::ImportTable(CCmnProgressDialog* progress, QStringList* messages, const CCmnRegUsageMask& usage,
                              const CCmnTextEncoding& encoding, const CCmnCSVFormat& format,
                              const SBioImportHeaderDecision& header, const SBioImportSkippedLines& skipped,
-                             const CBioImportCols& columns, QIODevice* device, int maxUserFields,
+                             const CBioImportCols& columns, CCmnTextFileReader& lines, int maxUserFields,
                              const QString& maxUserFieldsNote)
 {
     if (const QString refusal = columns.Validate(); !refusal.isEmpty())
         return refusal;
-    CCmnTextFileReader reader;
-    if (const QString error = reader.Open(encoding, device); !error.isEmpty())
-        return error;
 
     const CCmnRegFieldsSettings fieldsBefore = FieldsSettings();
     ClearRecords();
@@ -957,7 +952,7 @@ QString CBioReg::ImportTable(CCmnProgressDialog* progress, QStringList* messages
         *messages << BioDiscardedColumnsMessage(fields.discardedColumns, maxUserFieldsNote);
 
     const SImportResult result =
-        ImportRows(*this, columns, fields.ids, progress, reader, format, header, skipped, encoding, *device, *messages);
+        ImportRows(*this, columns, fields.ids, progress, lines, format, header, skipped, encoding, *messages);
     if (result.outOfMemory) {
         ClearRecords();
         SetFieldsSettings(fieldsBefore, false);

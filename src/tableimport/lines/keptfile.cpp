@@ -1,5 +1,9 @@
 #include "tableimport/lines/keptfile.h"
 
+#include "foundation/files/fileaccess.h"
+
+#include <QFile>
+
 #include <algorithm>
 #include <cstring>
 
@@ -93,4 +97,49 @@ void CBioImportKeptFile::LetGoOfBlocksBefore(qint64 position)
 {
     for (; m_firstHeld < m_blocks.size() && qint64(m_firstHeld + 1) * kBlockBytes <= position; ++m_firstHeld)
         m_blocks[m_firstHeld] = QByteArray();
+}
+
+std::shared_ptr<CCmnKeptLines> CBioImportKeptFile::WholeLines(const CCmnTextEncoding& encoding) const
+{
+    return m_lines && m_lines->Whole() && m_linesEncoding == encoding.ToString() ? m_lines : nullptr;
+}
+
+QString CBioImportKeptFile::OpenLines(CCmnTextFileReader& reader, const CCmnTextEncoding& encoding)
+{
+    if (const std::shared_ptr<CCmnKeptLines> lines = WholeLines(encoding))
+        return reader.OpenKept(lines);
+    // Lines that the memory could not hold under the encoding are not kept again, but decoded by each reading.
+    const bool keeps = m_keeps && !(m_lines && m_lines->RanOutOfMemory() && m_linesEncoding == encoding.ToString());
+    // The lines of another encoding, or of a reading that did not end, make room for these.
+    if (keeps)
+        m_lines.reset();
+    if (!seek(0))
+        return CmnFileErrorText(QFile::PositionError);
+    if (QString error = reader.Open(encoding, this); !error.isEmpty())
+        return error;
+    if (keeps) {
+        m_lines = std::make_shared<CCmnKeptLines>();
+        m_linesEncoding = encoding.ToString();
+        reader.Keep(m_lines);
+    }
+    return {};
+}
+
+QString CBioImportKeptFile::OpenLastLines(CCmnTextFileReader& reader, const CCmnTextEncoding& encoding)
+{
+    const std::shared_ptr<CCmnKeptLines> lines = WholeLines(encoding);
+    m_lines.reset();
+    if (!lines) {
+        m_letsGo = true;
+        if (!seek(0))
+            return CmnFileErrorText(QFile::PositionError);
+        return reader.Open(encoding, this);
+    }
+    // The bytes are read no more.
+    for (QByteArray& block : m_blocks)
+        block = QByteArray();
+    m_firstHeld = m_blocks.size();
+    m_letsGo = true;
+    lines->LetGoOfWhatIsRead();
+    return reader.OpenKept(lines);
 }

@@ -1,11 +1,13 @@
 #pragma once
-// The bytes of the file being imported, read from it once and kept for every later reading of its lines.
+// The file being imported, read from it once, and its lines, decoded once: kept for every later reading.
 
 #include "foundation/application/environment.h"
+#include "foundation/textfiles/textfile.h"
 
 #include <QByteArray>
 #include <QIODevice>
 
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -28,6 +30,11 @@ private:
 /// it, and kept. A file bigger than what the free memory could import is not kept: each reading reads it from the file
 /// again, until the import is refused.
 ///
+/// Its lines are decoded and split once for each encoding: the first reading under an encoding that reads them to the
+/// end keeps them (CCmnKeptLines), and the later readings under it read those, until another encoding is read. The
+/// lines of a file that is not kept are not kept either, nor those that the memory ran out for: each reading decodes
+/// them again.
+///
 /// It is open for reading, at its start. The file must outlive it; its position is left where it was.
 class CBioImportKeptFile : public QIODevice
 {
@@ -35,8 +42,11 @@ public:
     /// `freeBytes` is the memory that is free, where the system says.
     explicit CBioImportKeptFile(QIODevice& file, std::optional<qint64> freeBytes = CmnFreeMemoryBytes());
 
-    /// The reading that follows is the last: each block that it has passed is let go of, and it may not seek back.
-    void LetGoOfWhatIsRead() { m_letsGo = true; }
+    /// Opens the reader on the file's lines under the encoding, from the first. Gives an error text, empty on success.
+    [[nodiscard]] QString OpenLines(CCmnTextFileReader& reader, const CCmnTextEncoding& encoding);
+    /// The same for the reading that is the last: each part of the bytes or of the lines kept that it has passed is let
+    /// go of, and none may be read again.
+    [[nodiscard]] QString OpenLastLines(CCmnTextFileReader& reader, const CCmnTextEncoding& encoding);
 
     bool isSequential() const override { return false; }
     qint64 size() const override { return m_size; }
@@ -53,6 +63,8 @@ private:
     /// Where the bytes are not kept.
     qint64 ReadFromTheFile(qint64 position, char* data, qint64 most);
     void LetGoOfBlocksBefore(qint64 position);
+    /// The lines kept under the encoding, where they are whole.
+    std::shared_ptr<CCmnKeptLines> WholeLines(const CCmnTextEncoding& encoding) const;
 
     QIODevice& m_file;
     const qint64 m_size;
@@ -62,4 +74,6 @@ private:
     size_t m_firstHeld = 0;           ///< The blocks before it are let go of.
     bool m_fileEnded = false;
     bool m_letsGo = false;
+    std::shared_ptr<CCmnKeptLines> m_lines;
+    QString m_linesEncoding; ///< that of m_lines, as text
 };

@@ -92,25 +92,35 @@ QString SeparatorTitle(QChar separator)
 class CPassProgress
 {
 public:
-    CPassProgress(QWidget* parent, const QString& label, const QIODevice& file) : m_window(parent), m_file(file)
-    {
-        m_window.Initialize("Import CSV");
-        m_window.setLabelText(label);
-        m_window.setMinimumDuration(kQuickPassMilliseconds);
-        m_window.SetMaximumAndReset(int(file.size() / kBytesPerStep + 1));
-    }
+    /// Through the file's bytes.
+    CPassProgress(QWidget* parent, const QString& label, const QIODevice& file)
+        : CPassProgress(parent, label, file.size(), [&file] { return file.pos(); })
+    {}
+    /// Through the lines that the reader reads, kept or not.
+    CPassProgress(QWidget* parent, const QString& label, const CCmnTextFileReader& lines)
+        : CPassProgress(parent, label, lines.SourceSize(), [&lines] { return lines.SourcePosition(); })
+    {}
 
     /// False once the user has cancelled.
     bool GoOn()
     {
-        m_window.SetProgress(int(m_file.pos() / kBytesPerStep));
+        m_window.SetProgress(int(m_position() / kBytesPerStep));
         m_window.ProcessEvents();
         return !m_window.WasCancelled();
     }
 
 private:
+    CPassProgress(QWidget* parent, const QString& label, qint64 size, std::function<qint64()> position)
+        : m_window(parent), m_position(std::move(position))
+    {
+        m_window.Initialize("Import CSV");
+        m_window.setLabelText(label);
+        m_window.setMinimumDuration(kQuickPassMilliseconds);
+        m_window.SetMaximumAndReset(int(size / kBytesPerStep + 1));
+    }
+
     CCmnProgressDialog m_window;
-    const QIODevice& m_file;
+    std::function<qint64()> m_position;
 };
 
 } // namespace
@@ -121,7 +131,7 @@ private:
 class CCmnImportWholeFile
 {
 public:
-    void SetFile(QIODevice* file) { m_file = file; }
+    void SetFile(CBioImportKeptFile* file) { m_file = file; }
 
     struct SEncoding
     {
@@ -170,7 +180,7 @@ public:
             return;
         const CBioImportKeptPosition kept(*m_file);
         CCmnTextFileReader reader;
-        if (m_file->seek(0) && reader.Open(encoding, m_file).isEmpty())
+        if (m_file->OpenLines(reader, encoding).isEmpty())
             BioImportPlaceHeaderLine(decision, format, reader);
     }
 
@@ -260,9 +270,9 @@ private:
     {
         const CBioImportKeptPosition kept(*m_file);
         CCmnTextFileReader reader;
-        if (!m_file->seek(0) || !reader.Open(encoding, m_file).isEmpty())
+        if (!m_file->OpenLines(reader, encoding).isEmpty())
             return SurveyLines(deduced, sampleLines);
-        CPassProgress progress(parent, "Reading the columns of the whole file...", *m_file);
+        CPassProgress progress(parent, "Reading the columns of the whole file...", reader);
         std::optional<SCmnCSVSurvey> survey;
         // A line of millions of characters, or a quote that never closes, is held in several copies.
         if (CmnRanOutOfMemory([&] {
@@ -282,7 +292,7 @@ private:
         return CmnCSVSurvey(deduced, lines, reader);
     }
 
-    QIODevice* m_file = nullptr;
+    CBioImportKeptFile* m_file = nullptr;
     std::optional<SEncoding> m_encoding;
     /// Each with the error that ended its reading.
     std::map<QString, std::pair<SCmnCSVSurvey, QString>> m_surveys;
@@ -600,11 +610,11 @@ bool CCmnImportCSVWizard::ForEachRow(const std::function<void(const QStringList&
 {
     const CBioImportKeptPosition kept(*m_file);
     CCmnTextFileReader reader;
-    if (!m_file->seek(0) || !reader.Open(encodingChoice.Chosen(), m_file.get()).isEmpty())
+    if (!m_file->OpenLines(reader, encodingChoice.Chosen()).isEmpty())
         return true;
     std::optional<CPassProgress> progress;
     if (progressParent)
-        progress.emplace(progressParent, "Reading the cells of the whole file...", *m_file);
+        progress.emplace(progressParent, "Reading the cells of the whole file...", reader);
     const CCmnCSVFormat& format = formatChoice.Chosen();
     CBioImportTableRecords records(format, reader, m_sample.header,
                                    [&progress] { return !progress || progress->GoOn(); });
@@ -629,11 +639,9 @@ void CCmnImportCSVWizard::DecideWithoutThePages()
     m_wholeFile->PlaceHeaderLine(m_sample.header, encodingChoice.Chosen(), format, m_sample);
 }
 
-QIODevice& CCmnImportCSVWizard::FileForTheImport()
+QString CCmnImportCSVWizard::OpenLinesForTheImport(CCmnTextFileReader& reader)
 {
-    m_file->seek(0);
-    m_file->LetGoOfWhatIsRead();
-    return *m_file;
+    return m_file->OpenLastLines(reader, encodingChoice.Chosen());
 }
 
 QString CCmnImportCSVWizard::RowsKey() const

@@ -11,6 +11,7 @@
 
 class CBioImportKeptFile;
 class CCmnImportWholeFile;
+class CCmnTextFileReader;
 class QIODevice;
 class QWidget;
 
@@ -35,7 +36,8 @@ struct SCmnImportSample
 ///
 /// The deduction begins with the sample, and then the whole file's lines are read for each encoding and format that it
 /// proposes, to change what the rest of the file contradicts; a page says what the whole file changed. The file itself
-/// is read once: its bytes are kept for the pages and the import (CBioImportKeptFile).
+/// is read once, and its lines are decoded once for each encoding: its bytes and lines are kept for the pages and the
+/// import (CBioImportKeptFile).
 class CCmnImportCSVWizard : public CCmnImportExportCSVWizardBase
 {
 public:
@@ -63,9 +65,9 @@ public:
     QString RowsKey() const;
     /// Each stage is derived when the page that decides it is left forward.
     const SCmnImportSample& Sample() const { return m_sample; }
-    /// The file's bytes as the pages read them, at its start, for the import, which reads them last: each part that it
-    /// has read is let go of.
-    QIODevice& FileForTheImport();
+    /// Opens the reader on the file's lines as the pages read them, for the import, which reads them last: each part
+    /// that it has read is let go of. Gives an error text, empty on success.
+    [[nodiscard]] QString OpenLinesForTheImport(CCmnTextFileReader& reader);
 
 protected:
     void InitializeWizard() override;

@@ -49,8 +49,11 @@ protected:
         file.open(QIODevice::ReadOnly | QIODevice::Unbuffered);
         messages.clear();
         const SBioImportHeaderDecision decision = Header(format, table);
+        CCmnTextFileReader lines;
+        if (const QString error = lines.Open({}, &file); !error.isEmpty())
+            return error;
         return reg->ImportTable(progress, &messages, {40}, {}, format, decision,
-                                skipped ? *skipped : Skipped(format, decision, cols, table), cols, &file, maxUserFields,
+                                skipped ? *skipped : Skipped(format, decision, cols, table), cols, lines, maxUserFields,
                                 "Note.");
     }
 

@@ -5,6 +5,7 @@
 
 #include <QBuffer>
 #include <gtest/gtest.h>
+#include <limits>
 
 namespace {
 
@@ -46,11 +47,13 @@ QByteArray Lines(qint64 size)
     return bytes;
 }
 
+const CCmnTextEncoding kUtf8{"UTF-8", "LF", false};
+
 QStringList ReadLines(QIODevice& device)
 {
     device.seek(0);
     CCmnTextFileReader reader;
-    EXPECT_EQ(reader.Open(CCmnTextEncoding{"UTF-8", "LF", false}, &device), "");
+    EXPECT_EQ(reader.Open(kUtf8, &device), "");
     const QStringList lines = reader.ReadAllLines();
     EXPECT_EQ(reader.Error(), "");
     return lines;
@@ -84,9 +87,10 @@ TEST(KeptFile, TheLastReading_LetsGoOfWhatItRead_AndCannotReadItAgain)
     CCountedFile file(bytes);
     CBioImportKeptFile kept(file);
     ReadLines(kept);
-    kept.seek(0);
-    kept.LetGoOfWhatIsRead();
-    EXPECT_EQ(kept.readAll(), bytes);
+    CCmnTextFileReader reader;
+    ASSERT_EQ(kept.OpenLastLines(reader, kUtf8), "");
+    CCountedFile direct(bytes);
+    EXPECT_EQ(reader.ReadAllLines(), ReadLines(direct));
     kept.seek(0);
     char byte = 0;
     EXPECT_EQ(kept.read(&byte, 1), -1) << "a part let go of gives no other bytes";
@@ -113,4 +117,51 @@ TEST(KeptFile, FileTooBigForTheFreeMemory_IsReadFromTheFileByEachReading)
     EXPECT_EQ(ReadLines(kept), lines);
     EXPECT_EQ(ReadLines(kept), lines);
     EXPECT_EQ(file.bytesRead, 2 * kFileBytes);
+}
+
+TEST(KeptFile, LinesAreDecodedOnceForEachEncoding_AndTheLastReadingReadsThoseKept)
+{
+    // The name past the first blocks reads otherwise in each character set.
+    const QByteArray bytes = Lines(kFileBytes) + "\nCh\xC3\xA9ri\n";
+    const CCmnTextEncoding latin1{"ISO-8859-1", "LF", false};
+    CCountedFile file(bytes);
+    CBioImportKeptFile kept(file);
+    // Whether a reading read the lines kept or decoded the bytes, by where it leaves the kept file.
+    const auto read = [&kept](const CCmnTextEncoding& encoding, bool last = false) {
+        kept.seek(0);
+        CCmnTextFileReader reader;
+        EXPECT_EQ(last ? kept.OpenLastLines(reader, encoding) : kept.OpenLines(reader, encoding), "");
+        const QStringList lines = reader.ReadAllLines();
+        EXPECT_EQ(reader.Error(), "");
+        return std::pair(lines.value(lines.size() - 1), kept.pos() == kept.size() ? "decoded" : "kept");
+    };
+    using TRead = std::pair<QString, const char*>;
+    EXPECT_EQ(read(kUtf8), TRead("Chéri", "decoded"));
+    EXPECT_EQ(read(kUtf8), TRead("Chéri", "kept"));
+    EXPECT_EQ(read(kUtf8), TRead("Chéri", "kept"));
+    EXPECT_EQ(read(latin1), TRead("ChÃ©ri", "decoded"));
+    EXPECT_EQ(read(latin1), TRead("ChÃ©ri", "kept"));
+    EXPECT_EQ(read(kUtf8), TRead("Chéri", "decoded"));
+    EXPECT_EQ(read(kUtf8, true), TRead("Chéri", "kept"));
+    kept.seek(0);
+    char byte = 0;
+    EXPECT_EQ(kept.read(&byte, 1), -1) << "the last reading lets go of the bytes too";
+    EXPECT_EQ(file.bytesRead, bytes.size());
+}
+
+TEST(KeptFile, ReadingThatStopsBeforeTheEnd_KeepsNoLines)
+{
+    CCountedFile file(Lines(kFileBytes));
+    CBioImportKeptFile kept(file);
+    const auto decodes = [&kept](int lines) {
+        kept.seek(0);
+        CCmnTextFileReader reader;
+        EXPECT_EQ(kept.OpenLines(reader, kUtf8), "");
+        for (int line = 0; line < lines && reader.HasMore(); ++line)
+            reader.ReadLine();
+        return kept.pos() != 0;
+    };
+    EXPECT_TRUE(decodes(10));
+    EXPECT_TRUE(decodes(std::numeric_limits<int>::max())) << "ten lines are not the file's";
+    EXPECT_FALSE(decodes(10));
 }
