@@ -187,8 +187,9 @@ TEST_F(TableFinish, ATableWhoseReadingOnTheColumnsPageRunsOutOfMemory_EndsThatRe
     // The Columns page's pass over a million rows takes more than the child's memory may grow by, so that pass runs
     // out of memory; the page then rests on its sample, says so, and refuses Finish. The pass runs out from 40 MB to
     // 65 MB of growth, the stacks of the painting threads aside. Under the sanitizer the bound is of the heap's bytes
-    // alone, of which the steps before that pass take about 30 MB and the pass 50 MB.
-    static constexpr qint64 kGrowth = kTestsUnderAddressSanitizer ? 40'000'000 : 50'000'000;
+    // alone, and the pass runs out from about 50 MB to 62 MB: below, the Column Formatting page's reading, which keeps
+    // the file's lines, runs out first.
+    static constexpr qint64 kGrowth = kTestsUnderAddressSanitizer ? 58'000'000 : 50'000'000;
     WriteFile(path, MillionRows());
     const QStringList result = TextsWithinAddressSpace(kGrowth, "the memory ran out beyond the Columns page", [this] {
         QString note;
@@ -271,7 +272,7 @@ TEST_P(TableFinishOnTheSample, MemoryRunningOut_IsToldOnThePage_WhichGoesNoFurth
 INSTANTIATE_TEST_SUITE_P(Pages, TableFinishOnTheSample,
                          testing::Values(SSampleOutOfMemory{"Character Encoding", 24'000'000, 18'000'000},
                                          SSampleOutOfMemory{"Column Formatting", 40'000'000, 30'000'000},
-                                         SSampleOutOfMemory{"Columns", 50'000'000, 42'000'000}));
+                                         SSampleOutOfMemory{"Columns", 50'000'000, 48'000'000}));
 
 TEST_F(TableFinish, AColumnSwitchedBackToAUserField_TakesItsHeadingAsItsLabel)
 {

@@ -777,3 +777,31 @@ TEST(KeptLines, AReadingEndedFromOutside_LeavesThemNotWhole_AndTheLastReadingLet
     EXPECT_EQ(last.ReadAllLines(), read);
     EXPECT_FALSE(lines->Whole()) << "what is let go of cannot be read again";
 }
+
+TEST(KeptLines, AReadingThatStopsBeforeItsEnd_LetsGoOfTheLinesThatItKept)
+{
+    // Where the memory ran out further on, or the user cancelled, the lines kept so far would hold the memory that the
+    // pages after need, though no reading reads lines that are not whole.
+    QByteArray bytes;
+    for (int line = 1; line <= 300'000; ++line)
+        bytes += "Dog " + QByteArray::number(line) + '\n';
+    QBuffer device(&bytes);
+    device.open(QIODevice::ReadOnly);
+    for (const bool endedFromOutside : {true, false}) {
+        SCOPED_TRACE(endedFromOutside ? "ended from outside" : "the reader gone");
+        const auto lines = std::make_shared<CCmnKeptLines>();
+        {
+            CCmnTextFileReader reader;
+            ASSERT_TRUE(device.seek(0));
+            ASSERT_EQ(reader.Open({}, &device), "");
+            reader.Keep(lines);
+            for (int line = 0; line < 200'000; ++line)
+                reader.ReadLine();
+            ASSERT_FALSE(lines->AtEnd({}));
+            if (endedFromOutside)
+                reader.EndWithError("a record too long");
+        }
+        EXPECT_TRUE(lines->AtEnd({})) << "the lines are still held";
+        EXPECT_FALSE(lines->Whole());
+    }
+}

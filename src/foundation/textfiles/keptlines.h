@@ -55,6 +55,8 @@ private:
     friend class CCmnTextFileReader;
     /// Keeps the line, where the memory lets it.
     void Append(QStringView line);
+    /// The reading that kept them ended before the end of its text: no reading reads them, and their memory is freed.
+    void LetGoOfAll() { std::vector<CCmnLineQueue>().swap(m_blocks); }
     void AppendLine(QStringView line);
     void End(const QString& error, const CCmnUnreadBytes& unreadBytes, const SCmnLinesInOtherSet& linesInOther);
 

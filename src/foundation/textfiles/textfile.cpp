@@ -69,7 +69,16 @@ std::optional<QStringList> ReadWholeFile(const QString& path)
 } // namespace
 
 CCmnTextFileReader::CCmnTextFileReader() = default;
-CCmnTextFileReader::~CCmnTextFileReader() = default;
+CCmnTextFileReader::~CCmnTextFileReader()
+{
+    StopKeeping();
+}
+
+void CCmnTextFileReader::StopKeeping()
+{
+    if (m_keeping)
+        std::exchange(m_keeping, nullptr)->LetGoOfAll();
+}
 
 QString CCmnTextFileReader::Open(const CCmnTextEncoding& encoding, QIODevice* device, QTextCodec* codec)
 {
@@ -103,7 +112,7 @@ void CCmnTextFileReader::OpenText(ECmnLineEnding lineEnding, const QString& text
     m_lineEnding = lineEnding;
     m_device = nullptr;
     m_source = nullptr;
-    m_keeping.reset();
+    StopKeeping();
     m_kept.reset();
     m_keptAt = {};
     m_keptCharacters = 0;
@@ -253,7 +262,7 @@ QString CmnLongLineError(qint64 line)
 
 void CCmnTextFileReader::EndWithError(const QString& error)
 {
-    m_keeping.reset();
+    StopKeeping();
     End(error);
 }
 

@@ -64,6 +64,8 @@ private:
     QString ReadKeptLine();
     /// The lines have ended with the error, as their reader found it.
     void End(const QString& error);
+    /// Lines kept of a reading that did not come to the end of its text are let go of.
+    void StopKeeping();
     void FillBuffer();
     QString Decode(const QByteArray& block);
     bool AppendUpTo(QChar terminator, QString& line);

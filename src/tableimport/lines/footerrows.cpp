@@ -182,7 +182,7 @@ std::optional<CBioImportFooterRows::SRow> CBioImportTotalsLines::Add(int line, c
         CBioImportIdShapes& shapes = m_shapes[i];
         if (m_positions[i] >= first.cells.size() || shapes.Mixed())
             continue;
-        if (const QStringView cell = CmnCSVCellView(first.cells[m_positions[i]]); !cell.isEmpty())
+        if (const QStringView cell = CmnCSVCellView(first.cells.at(m_positions[i])); !cell.isEmpty())
             shapes.Add(cell);
     }
     return first;
