@@ -703,6 +703,15 @@ void ExpectSame(const SLinesRead& kept, const SLinesRead& read)
     EXPECT_EQ(kept.unreadBytesFound, read.unreadBytesFound);
 }
 
+/// Lines enough to fill several blocks of kept lines: "Dog 1" to "Dog 300000".
+QByteArray ManyDogs()
+{
+    QByteArray bytes;
+    for (int line = 1; line <= 300'000; ++line)
+        bytes += "Dog " + QByteArray::number(line) + '\n';
+    return bytes;
+}
+
 } // namespace
 
 TEST(KeptLines, ReadingsOfTheLinesKept_GiveWhatTheReadingThatKeptThemGave)
@@ -750,9 +759,7 @@ TEST(KeptLines, ReadingsOfTheLinesKept_GiveWhatTheReadingThatKeptThemGave)
 
 TEST(KeptLines, AReadingEndedFromOutside_LeavesThemNotWhole_AndTheLastReadingLetsGoOfThem)
 {
-    QByteArray bytes;
-    for (int line = 1; line <= 300'000; ++line)
-        bytes += "Dog " + QByteArray::number(line) + '\n';
+    QByteArray bytes = ManyDogs();
     QBuffer device(&bytes);
     device.open(QIODevice::ReadOnly);
     const auto cutShort = std::make_shared<CCmnKeptLines>();
@@ -782,9 +789,7 @@ TEST(KeptLines, AReadingThatStopsBeforeItsEnd_LetsGoOfTheLinesThatItKept)
 {
     // Where the memory ran out further on, or the user cancelled, the lines kept so far would hold the memory that the
     // pages after need, though no reading reads lines that are not whole.
-    QByteArray bytes;
-    for (int line = 1; line <= 300'000; ++line)
-        bytes += "Dog " + QByteArray::number(line) + '\n';
+    QByteArray bytes = ManyDogs();
     QBuffer device(&bytes);
     device.open(QIODevice::ReadOnly);
     for (const bool endedFromOutside : {true, false}) {
