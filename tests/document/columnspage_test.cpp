@@ -413,3 +413,27 @@ TEST_F(ColumnsPage, TotalsUnderTheColumnsChosen_AreLeftOut_ThoughTheChoicesBefor
         EXPECT_EQ(watcher.passes, 2) << "read again, the last rows judged by the columns chosen";
     });
 }
+
+TEST_F(ColumnsPage, ACellOfMegabytes_IsShownCutShort_AndAShortCellWhole)
+{
+    // Laying out a cell of megabytes on every paint fails inside Qt where the memory is short.
+    const QByteArray notes = QByteArray("long note ").repeated(260'000);
+    Run("ID,Sire,Dam,Sex,Notes\n1,,,M," + notes + "\n2,,,F,short\n", [](QWizard& wizard) {
+        wizard.next();
+        wizard.next();
+        const QTableWidget& table = ColumnsTable(wizard);
+        ASSERT_EQ(table.columnCount(), 5);
+        QString longCell;
+        QString shortCell;
+        for (int row = 0; row < table.rowCount(); ++row) {
+            if (const QTableWidgetItem* cell = table.item(row, 4); cell && cell->text().startsWith("long note"))
+                longCell = cell->text();
+            else if (cell && cell->text() == "short")
+                shortCell = cell->text();
+        }
+        Snapshot(wizard, "import-columns-long-cell");
+        EXPECT_EQ(longCell.size(), 1001);
+        EXPECT_TRUE(longCell.endsWith(QChar(0x2026)));
+        EXPECT_EQ(shortCell, "short");
+    });
+}

@@ -19,6 +19,18 @@ enum ERow { kKindRow, kTypeRow, kLabelRow, kFirstPreviewRow };
 constexpr int kMaxPreviewRows = 10;
 constexpr int kMaxColumnChars = 24;
 
+/// A cell of the preview shows at most so many characters of its text: a cell of megabytes would be laid out whole
+/// as the table is painted, and where the memory is short that layout fails inside Qt and ends the program.
+constexpr qsizetype kMostPreviewCharacters = 1000;
+
+QString PreviewText(const QString& cell)
+{
+    if (cell.size() <= kMostPreviewCharacters)
+        return cell;
+    const qsizetype kept = kMostPreviewCharacters - (cell[kMostPreviewCharacters - 1].isHighSurrogate() ? 1 : 0);
+    return cell.left(kept) + QChar(0x2026);
+}
+
 QTableWidgetItem* NewItem(const QString& text, bool editable, const QVariant& value = {})
 {
     auto* item = new QTableWidgetItem(text);
@@ -163,8 +175,8 @@ void CBioImportColsTable::ShowPreview()
         const QSignalBlocker blocker(model());
         for (int row = 0; row < m_previewCaptions.size(); ++row) {
             for (int position = 0; position < columnCount(); ++position) {
-                QTableWidgetItem* cell =
-                    NewItem(row < m_previewRows.size() ? m_previewRows[row].value(position) : "...", false);
+                QTableWidgetItem* cell = NewItem(
+                    row < m_previewRows.size() ? PreviewText(m_previewRows[row].value(position)) : "...", false);
                 cell->setForeground(Qt::blue);
                 setItem(kFirstPreviewRow + row, position, cell);
             }
