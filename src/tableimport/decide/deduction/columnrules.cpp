@@ -98,10 +98,9 @@ SBioImportColsDeduction CBioImportColsDeciding::Finished(const QStringList& head
                                                          const QList<QStringList>& rows) const
 {
     SBioImportColsDeduction deduction{m_words, {}};
-    for (const std::optional<SChosen>& chosen : m_chosen) {
-        Q_ASSERT(chosen);
-        deduction.cols.columns << CBioImportCols::CElt{chosen->kind, chosen->cellsType, chosen->label};
-    }
+    // The last rule of each order takes every column left open; value() holds that in every build.
+    for (const std::optional<SChosen>& chosen : m_chosen)
+        deduction.cols.columns << CBioImportCols::CElt{chosen.value().kind, chosen->cellsType, chosen->label};
     CBioImportCellTypes types(deduction.cols.columns);
     CBioImportIdCells ids(deduction.cols);
     for (const QStringList& row : rows) {
