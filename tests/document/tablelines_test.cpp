@@ -334,7 +334,8 @@ TEST_F(TableLines, LabelsGroupedUnderTheAnimalAndItsParents_AreReadAsOneHeader)
     // As a spreadsheet writes merged cells above the labels that repeat under them.
     QByteArray table = "Dog,,,,Sire,,Dam,,\nID,Name,Sex,Born,ID,Name,ID,Name,Notes\n";
     for (int i = 1; i <= 500; ++i) {
-        const int sire = 1 + 2 * (i % 5), dam = 2 + 2 * (i % 5);
+        // One sire, after the sample, has no row: the messages name the parents' columns with their groups.
+        const int sire = i == 450 ? 999 : 1 + 2 * (i % 5), dam = 2 + 2 * (i % 5);
         const QString parents = i > 10 ? CmnFill("%1,Dog %1,%2,Dog %2", sire, dam) : ",,,";
         table += CmnFill("%1,Dog %1,%2,2015-03-%3,%4,quiet\n", i, SexOf(i), 10 + i % 18, parents).toUtf8();
     }
@@ -351,15 +352,20 @@ TEST_F(TableLines, LabelsGroupedUnderTheAnimalAndItsParents_AreReadAsOneHeader)
     });
     EXPECT_EQ(formatNote, "Line 1 groups the column labels below it under 'Dog', 'Sire' and 'Dam', and each label is "
                           "read with its group.");
-    ASSERT_EQ(Pedigree().size(), 500) << qPrintable(opened.messages.join('\n'));
+    ASSERT_EQ(Pedigree().size(), 501) << qPrintable(opened.messages.join('\n'));
     EXPECT_EQ(Pedigree()[499], "Dog 500 < Dog 1 x Dog 2");
     EXPECT_EQ(Pedigree()[0], "Dog 1");
     EXPECT_EQ(Reg().FindRecord(500)->sex, EBioSex::Female);
     EXPECT_EQ(Reg().FindRecord(500)->DateOfBirth(), DateValue(24, 3, 2015).value<CCmnDate>());
     EXPECT_EQ(Text(500, "Notes"), "quiet");
     // The group line was read with the labels, as the Column Formatting page said, and not skipped.
-    EXPECT_EQ(opened.messages, QStringList("Line 1 groups the column labels below it under 'Dog', 'Sire' and 'Dam', "
-                                           "and each label was read with its group."));
+    EXPECT_EQ(opened.messages,
+              QStringList({"Line 1 groups the column labels below it under 'Dog', 'Sire' and 'Dam', and each label was "
+                           "read with its group.",
+                           "1 of the 11 parents in 'Sire ID' and 'Dam ID' is in no row of 'ID', so a dog without a "
+                           "row of its own was made for it (line 452).",
+                           "1 dog has an ID that is not the number that it receives, so its ID is not kept (line "
+                           "452). To keep it, import again with \"Create ID field\" ticked."}));
 }
 
 TEST_F(TableLines, GroupsAboveLabelsThatDoNotRepeatUnderThem_AreAsked_AndImportAnywayTakesTheLabels)

@@ -319,6 +319,8 @@ bool CTableImporter::ReadRows(CCmnTextFileReader& reader, const CCmnCSVFormat& f
     if (header.groupLine.read)
         m_groupLine = header.groupLine;
     m_otherSet.emplace(reader.LinesInOtherSet());
+    // The columns are named by their labels read with the groups above them, as the Columns page names them.
+    QStringList groups;
     while (records.HasMore()) {
         const QStringList cells = records.ReadRecord();
         const int line = records.LineNumber();
@@ -329,8 +331,10 @@ bool CTableImporter::ReadRows(CCmnTextFileReader& reader, const CCmnCSVFormat& f
         case EBioImportLine::Title:
             if (line != m_groupLine.line)
                 m_titleLines << line;
+            else
+                groups = cells;
             break;
-        case EBioImportLine::Header: m_header = cells; break;
+        case EBioImportLine::Header: m_header = BioImportGroupedHeadings(groups, cells).value_or(cells); break;
         case EBioImportLine::BlockHeading: TakeTheBlock(line, records.AddedLabels()); break;
         case EBioImportLine::EndOfRows: m_rowsEnd = {line, cells}; break;
         case EBioImportLine::RepeatedHeader: m_repeatedHeaderLines << line; break;
