@@ -484,6 +484,13 @@ TEST_F(TableImport, BreedersSexWords_OfNeuteredCastratedAndYoungAnimals_KeepTheS
         {"castrated Stallion", 'M'},
         {"Kater kastriert", 'M'},
         {"Femelle stérilisée", 'F'},
+        // As Scandinavian and German cat registries write a neutered tom and a spayed queen.
+        {"Kastrat", 'M'},
+        {"Sterilisert", 'F'},
+        {"steriliserad", 'F'},
+        {"Steriliseret", 'F'},
+        {"Kastratin", 'F'},
+        {"Hann sterilisert", 'M'},
     };
     QByteArray table;
     QStringList expected;
