@@ -34,6 +34,7 @@ constexpr SSpeciesWords kSpeciesWords[] = {
 
 constexpr quint32 Bit(EBioImportConcept meaning)
 {
+    static_assert(int(EBioImportConcept::Event) < 32, "every meaning has a bit of its own");
     return quint32(1) << int(meaning);
 }
 
@@ -351,8 +352,9 @@ EBioSex SexOfOneWord(QStringView upperCell)
 {
     EBioSex sex = EBioSex::Unknown;
     AnyEntry(upperCell, [&sex](const SEntry& entry) {
-        if (entry.match != Letter && (entry.meaning == Male || entry.meaning == Female || entry.meaning == Spayed))
-            sex = entry.meaning == Male ? EBioSex::Male : EBioSex::Female;
+        if (entry.match != Letter && (entry.meaning == Male || entry.meaning == Female || entry.meaning == Spayed ||
+                                      entry.meaning == NeuteredMale))
+            sex = entry.meaning == Male || entry.meaning == NeuteredMale ? EBioSex::Male : EBioSex::Female;
         return sex != EBioSex::Unknown;
     });
     return sex;
@@ -361,7 +363,8 @@ EBioSex SexOfOneWord(QStringView upperCell)
 bool IsNeuteringWord(QStringView upperWord)
 {
     return AnyEntry(upperWord, [](const SEntry& entry) {
-        return entry.match != Letter && (entry.meaning == Neutered || entry.meaning == Spayed);
+        return entry.match != Letter &&
+               (entry.meaning == Neutered || entry.meaning == Spayed || entry.meaning == NeuteredMale);
     });
 }
 

@@ -29,8 +29,10 @@ enum class EBioImportConcept : quint8 {
     Sex,
     Male,
     Female,
-    Neutered,  ///< Of an animal neutered, as a sex's word without its sex: Neutered, Castrated.
-    Spayed,    ///< Of a female neutered: Spay, Spayed.
+    Neutered, ///< Of an animal neutered, as a sex's word without its sex: Neutered, Castrated.
+    Spayed,   ///< Of a female neutered: Spay, Spayed.
+    /// Of a male neutered, in the masculine form of a language that gives the word the animal's gender: Castrado.
+    NeuteredMale,
     Birth,     ///< Of the birth or of its date: Born, Foaled.
     BirthDate, ///< A heading of the dates of birth as a whole: DOB.
     Date,      ///< The word of a date, beside which a word of birth or death heads its dates.

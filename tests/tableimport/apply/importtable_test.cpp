@@ -491,6 +491,13 @@ TEST_F(TableImport, BreedersSexWords_OfNeuteredCastratedAndYoungAnimals_KeepTheS
         {"Steriliseret", 'F'},
         {"Kastratin", 'F'},
         {"Hann sterilisert", 'M'},
+        // The masculine and feminine forms of a language that gives the word the animal's gender.
+        {"Castrado", 'M'},
+        {"Castrada", 'F'},
+        {"castré", 'M'},
+        {"Castrée", 'F'},
+        {"Castrato", 'M'},
+        {"Capado", 'M'},
     };
     QByteArray table;
     QStringList expected;

@@ -117,7 +117,8 @@ std::optional<SKindOfHeader> KindOfHeader(const CBioImportColsDeciding& cols, co
 bool HoldsSexCodes(const QList<QStringList>& rows, qsizetype position)
 {
     constexpr EBioImportConcept kOfSexes[] = {EBioImportConcept::Male, EBioImportConcept::Female,
-                                              EBioImportConcept::Neutered, EBioImportConcept::Spayed};
+                                              EBioImportConcept::Neutered, EBioImportConcept::Spayed,
+                                              EBioImportConcept::NeuteredMale};
     QSet<QString> codes;
     for (const QStringList& row : rows) {
         const QString cell = BioImportFolded(CmnCSVCellText(row.value(position)));
