@@ -5,6 +5,7 @@
 #include "foundation/textfiles/textfile.h"
 #include "fuzz/exercise.h"
 #include "fuzz/targets.h"
+#include "tableimport/apply/recordedrows.h"
 #include "tableimport/decide/record/columns.h"
 #include "tableimport/decide/record/record.h"
 #include "tableimport/lines/tablerecords.h"
@@ -110,7 +111,7 @@ bool Import(QBuffer& file, const STable& table, CBioImportCols columns)
     if (!lines.Open(table.encoding, &file).isEmpty())
         return false;
     const QString error = reg.ImportTable(nullptr, &messages, {}, table.encoding, table.format, table.header, skipped,
-                                          columns, lines, CDocument::kMaxUserFields, {});
+                                          {}, columns, lines, CDocument::kMaxUserFields, {});
     ExerciseRegister(reg);
     return error.isEmpty() && reg.RecordCount() > 0;
 }

@@ -16,6 +16,7 @@ class CCmnProgressDialog;
 class CCmnTextEncoding;
 class CCmnTextFileReader;
 struct SBioImportHeaderDecision;
+struct SBioImportRowsRecord;
 struct SBioImportSkippedLines;
 class QPoint;
 class QWidget;
@@ -55,13 +56,15 @@ public:
     /// Replaces the animals and the user fields by those of a table of delimited text, and adds to `messages` what it
     /// left out. The table's lines are read from `lines`, open at the first in `encoding`. The header line and the
     /// titles above it stand where `header` decided them, and the lines that hold no animal though they read as rows
-    /// are those of `skipped`. Returns an error text; once reading has begun, a failure leaves no animals. `progress`
-    /// may be null. Defined in the tableimport layer.
+    /// are those of `skipped`. The rows are taken and their parents linked as `rows` records it, where it fits the rows
+    /// read, and else as the import decides them itself. Returns an error text; once reading has begun, a failure
+    /// leaves no animals. `progress` may be null. Defined in the tableimport layer.
     [[nodiscard]] QString ImportTable(CCmnProgressDialog* progress, QStringList* messages,
                                       const CCmnRegUsageMask& usage, const CCmnTextEncoding& encoding,
                                       const CCmnCSVFormat& format, const SBioImportHeaderDecision& header,
-                                      const SBioImportSkippedLines& skipped, const CBioImportCols& columns,
-                                      CCmnTextFileReader& lines, int maxUserFields, const QString& maxUserFieldsNote);
+                                      const SBioImportSkippedLines& skipped, const SBioImportRowsRecord& rows,
+                                      const CBioImportCols& columns, CCmnTextFileReader& lines, int maxUserFields,
+                                      const QString& maxUserFieldsNote);
 
     /// Null when no animal has that number.
     CBioRegRecord* FindRecord(int recNo) { return static_cast<CBioRegRecord*>(CCmnReg::FindRecord(recNo)); }

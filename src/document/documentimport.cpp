@@ -10,6 +10,7 @@
 #include "legacy/filekinds.h"
 #include "legacy/importfile.h"
 #include "output/wizards/rememberedchoice.h"
+#include "tableimport/apply/recordedrows.h"
 #include "tableimport/tell/importaccount.h"
 #include "tableimport/wizard/columnspage.h"
 #include "tableimport/wizard/importwizard.h"
@@ -26,15 +27,28 @@ void PresetColumns(CBioAutomaticOrCustomImportCols& choice, const QString& text)
         choice.Preset(cols);
 }
 
+/// The Columns page made the record of the whole table's rows as they stand.
+bool RecordsTheRows(const std::optional<SBioImportDecision>& record, const SBioImportTable& table)
+{
+    return record && record->whole && record->key == table.key();
+}
+
 /// The lines that hold no animal though they read as rows, for the columns chosen: from the record that the Columns
 /// page made of the rows as they stand, or else from a reading of them.
 std::optional<SBioImportSkippedLines> SkippedLines(const std::optional<SBioImportDecision>& record,
                                                    const SBioImportTable& table, const CBioImportCols& cols,
                                                    QWidget* window)
 {
-    if (record && record->whole && record->key == table.key())
+    if (RecordsTheRows(record, table))
         return BioImportSkippedLines(*record, table, cols, window);
     return BioImportReadSkippedLines(table, cols, window);
+}
+
+/// The record of how the rows are taken and linked, where the Columns page made it for the rows and the columns chosen.
+const SBioImportRowsLinked* RowsLinked(const std::optional<SBioImportDecision>& record, const SBioImportTable& table,
+                                       const CBioImportCols& cols)
+{
+    return RecordsTheRows(record, table) && record->cols == cols && record->rowsLinked ? &*record->rowsLinked : nullptr;
 }
 
 QString ImportTableFile(CBioReg& reg, CCmnProgressDialog* progress, QStringList* messages, QStringList* account,
@@ -73,6 +87,7 @@ QString ImportTableFile(CBioReg& reg, CCmnProgressDialog* progress, QStringList*
     const std::optional<SBioImportSkippedLines> skipped = SkippedLines(record, table, cols, parent);
     if (!skipped)
         return kCmnCancelledError;
+    const SBioImportRowsRecord rows = {RowsLinked(record, table, cols), sample.trailingEmptyCells};
     // The empty cells after the separators that end every line are no columns of the table.
     for (int cell = 0; cell < sample.trailingEmptyCells; ++cell)
         cols.columns.append({EBioImportColKind::Ignore, EBioImportColDataType::Text, {}});
@@ -81,7 +96,7 @@ QString ImportTableFile(CBioReg& reg, CCmnProgressDialog* progress, QStringList*
         return error;
     const QString error =
         reg.ImportTable(progress, messages, usage, wizard.encodingChoice.Chosen(), wizard.formatChoice.Chosen(),
-                        sample.header, *skipped, cols, lines, kMaxImportedUserFields, limit);
+                        sample.header, *skipped, rows, cols, lines, kMaxImportedUserFields, limit);
     if (error.isEmpty())
         *account << columnsAccount;
     return error;

@@ -517,3 +517,78 @@ TEST_F(TableParents, ASectionLineThatHoldsNoAnimal_GivesNoShapeOfIdsOnThePage_As
     EXPECT_EQ(opened.messages.filter("Litters").size(), 1) << qPrintable(opened.messages.join('\n'));
     EXPECT_EQ(Reg().RecordCount(), 602);
 }
+
+TEST_F(TableParents, ABreedersFileWithItsHardRowsPastTheSample_GivesTheParentsThatTheFileSays)
+{
+    // 600 dogs AB1001 to AB1600, the first 100 founders, the others by the odd dogs 1 to 99 and the even 2 to 100.
+    // Past the first screenful and the sample: a litter whose rows below its first leave their parents and birth to
+    // the merged cells (lines 452 to 454), a sire by name alone (line 481), a sire whose ID is written with a note
+    // (line 501) and a row that repeats the ID of line 301 (line 541).
+    const auto ofLitter = [](int i) { return i >= 451 && i <= 453; };
+    // The row that gives a dog its parents: its own, or its litter's first.
+    const auto giver = [&ofLitter](int i) { return ofLitter(i) ? 451 : i; };
+    const auto sireOf = [&giver](int i) { return i <= 100 ? 0 : 2 * (giver(i) % 50) + 1; };
+    const auto damOf = [&giver](int i) { return i <= 100 ? 0 : 2 * (giver(i) % 50) + 2; };
+    const auto name = [](int i) { return CmnFill("Dog %1 of Glenmoor", i); };
+    QByteArray table = "ID,Name,Sire ID,Sire,Dam ID,Dam,Sex,Born,Litter\n";
+    for (int i = 1; i <= 600; ++i) {
+        const int sire = sireOf(i), dam = damOf(i);
+        QString sireId = sire ? CmnFill("AB%1", 1000 + sire) : QString();
+        if (i == 480)
+            sireId.clear();
+        else if (i == 500)
+            sireId += " (AI)";
+        const QString parents = sire ? CmnFill("%1,%2,AB%3,%4", sireId, name(sire), 1000 + dam, name(dam)) : ",,,";
+        const bool pupBelow = i == 452 || i == 453;
+        const QString id = i == 540 ? "AB1300" : CmnFill("AB%1", 1000 + i);
+        const QString born = pupBelow ? QString() : CmnFill("2019-01-%1", 10 + i % 18);
+        const QString litter = ofLitter(i) ? "W7" : CmnFill("L%1", i);
+        table +=
+            CmnFill("%1,%2,%3,%4,%5,%6\n", id, name(i), pupBelow ? ",,," : parents, i % 2 ? "M" : "F", born, litter)
+                .toUtf8();
+    }
+    ExpectHardRowsBeyondTheSample(table);
+    ASSERT_GT(table.indexOf(",Dog 451 of"), 10000);
+    Import(table);
+    ASSERT_TRUE(opened.document) << qPrintable(opened.error);
+    QStringList expected;
+    for (int i = 1; i <= 600; ++i) {
+        // The record numbers of the dogs that the parents name: the row of line 541 is dropped, none before it.
+        if (i == 540)
+            continue;
+        expected << (sireOf(i) ? name(i) + " < " + name(sireOf(i)) + " x " + name(damOf(i)) : name(i));
+    }
+    EXPECT_EQ(Pedigree(), expected) << qPrintable(opened.messages.join('\n'));
+    for (const QString& told :
+         {QString("Line 541, dog with duplicate ID (AB1300), ignored"),
+          QString("2 rows leave the sire, the dam and the date of birth empty below the first rows of their litters in "
+                  "'Litter', as merged cells of a litter do, and were given those of their litter's first row (first "
+                  "on line 453).")}) {
+        EXPECT_TRUE(opened.messages.contains(told)) << qPrintable(opened.messages.join('\n'));
+    }
+    EXPECT_EQ(Reg().FindRecord(452)->Value(kBioBirthField, ECmnDataType::Date), DateValue(10 + 451 % 18, 1, 2019));
+}
+
+TEST_F(TableParents, ACommentLineNamedAsAParent_InAFileWhoseLinesEndWithASeparator_IsReadAsARowWithOrWithoutIt)
+{
+    // 500 dogs K1 to K500 whose lines end with a separator; past the sample, the comment line "#901" that the last
+    // row names as its sire, written with that separator or without it.
+    for (const QString end : {",", ""}) {
+        SCOPED_TRACE(end.toStdString());
+        QByteArray table = "ID,Name,Sire,Dam,Sex,Colour,\n";
+        for (int i = 1; i <= 500; ++i) {
+            if (i == 450)
+                table += ("#901,Hashy,K1,K2,M,Red" + end + '\n').toUtf8();
+            const QString parents = i == 500 ? "#901,K2" : i > 10 ? "K1,K2" : ",";
+            table += CmnFill("K%1,Dog %1,%2,%3,Black and tan,\n", i, parents, i % 2 ? "M" : "F").toUtf8();
+        }
+        ASSERT_GT(table.indexOf("#901"), 10000);
+        const QString notes = ImportNotingThePage(table);
+        ASSERT_TRUE(opened.document) << qPrintable(opened.error);
+        const QString told = "Line 451 begins with \"#\", but other rows name it as a parent, so it was read as a row.";
+        EXPECT_TRUE(notes.contains(told)) << qPrintable(notes);
+        EXPECT_TRUE(opened.messages.contains(told)) << qPrintable(opened.messages.join('\n'));
+        ASSERT_EQ(Reg().RecordCount(), 501) << qPrintable(opened.messages.join('\n'));
+        EXPECT_EQ(Animal(501), "Dog 500 < Hashy x Dog 2");
+    }
+}

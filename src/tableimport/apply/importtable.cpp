@@ -13,6 +13,7 @@
 #include "foundation/textfiles/textfile.h"
 #include "tableimport/apply/importdates.h"
 #include "tableimport/apply/importfields.h"
+#include "tableimport/apply/recordedrows.h"
 #include "tableimport/decide/linking/linkedrows.h"
 #include "tableimport/decide/linking/rowstaken.h"
 #include "tableimport/decide/record/columns.h"
@@ -119,8 +120,10 @@ class CTableImporter
 {
 public:
     CTableImporter(CBioReg& reg, const CBioImportCols& cols, const SBioImportSkippedLines& skipped,
-                   const SBioImportFieldIds& fieldIds, const CCmnTextEncoding& encoding, CCmnProgressDialog* progress)
-        : m_reg(reg), m_cols(cols), m_skipped(skipped), m_fieldIds(fieldIds), m_encoding(encoding), m_progress(progress)
+                   const SBioImportRowsRecord& record, const SBioImportFieldIds& fieldIds,
+                   const CCmnTextEncoding& encoding, CCmnProgressDialog* progress)
+        : m_reg(reg), m_cols(cols), m_skipped(skipped), m_record(record), m_fieldIds(fieldIds), m_encoding(encoding),
+          m_progress(progress)
     {}
 
     /// Returns an error text; the register is then still empty.
@@ -145,15 +148,11 @@ private:
     /// The ID of the mention as its cell writes it.
     QString Written(const SBioImportMention& mention) const { return mention.written.Text(m_ids.Id(mention.id)); }
     QString Written(int key) const { return m_animals[key].written.Text(m_ids.Id(key)); }
-    void DropRowsWithoutId();
-    /// A litter written with merged cells: its first row gives the sire, the dam and the birth, the rows below it none.
-    void FillLitters();
-    /// A comment line that another row names as a parent holds that animal; the others were comments.
-    void DropCommentRows(QChar comment);
-    /// Drops the rows of the lines, which hold no animal.
-    void DropLines(const std::unordered_set<int>& dropped);
-    void DropLoneLines();
-    bool DropRowsWithDuplicateId();
+    /// Takes the rows that give animals and links their parents as the Columns page's record says, where it fits the
+    /// rows read, and else as the same function decides it of those rows.
+    bool TakeRows();
+    /// The lines dropped, the litters filled and the parents linked by name or by IDs written otherwise.
+    void ReportRowsTaken();
     /// Takes back the years of the Buddhist era, leaving out a leap day of that era where the column does not count it,
     /// and gives the messages that tell them and the births after today.
     QStringList SettleDates();
@@ -175,8 +174,6 @@ private:
     /// Of a line that heads a block, where the labels that blocks add were `added` once it was read.
     void TakeTheBlock(int line, const QStringList& added);
     void ReportBlocks();
-    /// Resolves the parent cells of the rows, and tells those that name a row otherwise than as it writes its ID.
-    bool LinkRows();
     void AddAnimals();
     void LinkParents();
     /// A neutered animal is of the sex that its offspring show, and else of no sex, which the messages count; but a cat
@@ -207,6 +204,7 @@ private:
     CBioReg& m_reg;
     const CBioImportCols& m_cols;
     const SBioImportSkippedLines& m_skipped;
+    const SBioImportRowsRecord& m_record;
     const SBioImportFieldIds& m_fieldIds;
     const CCmnTextEncoding& m_encoding;
     const CProgress m_progress;
@@ -218,8 +216,7 @@ private:
     QList<int> m_undecodedLines;
     std::optional<CBioImportOtherSetRecords> m_otherSet;
     SBioImportLinesAside m_linesAside;     ///< As the reading of the lines found them.
-    std::unordered_set<int> m_commentRows; ///< The comment lines read as rows, until no other row names them.
-    QList<int> m_commentRowsKept;          ///< Those that other rows name.
+    std::unordered_set<int> m_commentRows; ///< The comment lines read as rows.
     QList<int> m_repeatedHeaderLines;
     QList<int> m_titleLines;
     SBioImportGroupLine m_groupLine; ///< Read with the labels below it.
@@ -250,9 +247,11 @@ private:
     std::optional<CBioImportSexTickColumns> m_sexTickColumns;
     bool m_registrysSpay = false; ///< The Sex column writes a cat registry's Spay for spayed females.
     CBioImportIds m_ids;
-    CBioImportParentLinker m_parentLinker{m_cols, m_ids};
-    QStringList m_header;           ///< Empty where the table has no header line.
-    std::vector<SAnimal> m_animals; ///< By the keys of their IDs.
+    CBioImportParentLinker m_parentLinker{m_cols, m_ids}; ///< For the rows taken where the record does not fit.
+    std::optional<SBioImportRowsLinked> m_decided;        ///< Likewise.
+    const SBioImportRowsLinked* m_taken = nullptr;        ///< As the rows were taken: the record, or m_decided.
+    QStringList m_header;                                 ///< Empty where the table has no header line.
+    std::vector<SAnimal> m_animals;                       ///< By the keys of their IDs.
     TBioImportIdsOfRows<SAnimal> m_idsOfAnimals{m_animals};
     QStringList m_messages;
 };
@@ -270,14 +269,9 @@ QString CTableImporter::Run(CCmnTextFileReader& reader, const CCmnCSVFormat& for
     ReportBlocks();
     ReportTotalsLines();
     ReportEmptyLines();
-    DropCommentRows(m_linesAside.comment);
-    DropLoneLines();
-    DropRowsWithoutId();
-    FillLitters();
-    if (!DropRowsWithDuplicateId())
+    if (!TakeRows())
         return kCancelled;
-    if (!LinkRows())
-        return kCancelled;
+    ReportRowsTaken();
     ReportLinesWithCellsBeyondTheColumns();
     ReportTooLongCells();
     const QStringList settledDates = SettleDates();
@@ -288,7 +282,7 @@ QString CTableImporter::Run(CCmnTextFileReader& reader, const CCmnCSVFormat& for
     if (const QString parts = BioImportBirthPartsNotTakenNote(m_cols, m_header); !parts.isEmpty())
         m_messages << parts;
     m_messages << m_dateAccount->OutsideTheirEraMessages([this](int position) { return ColumnName(position); });
-    if (const QString unknown = BioImportUnknownParentWordsText(m_parentLinker.Links()); !unknown.isEmpty())
+    if (const QString unknown = BioImportUnknownParentWordsText(m_taken->links); !unknown.isEmpty())
         m_messages << unknown;
     m_messages << m_dateAccount->OtherFormsMessages([this](int position) { return ColumnName(position); });
     m_messages << settledDates;
@@ -345,8 +339,10 @@ bool CTableImporter::ReadRows(CCmnTextFileReader& reader, const CCmnCSVFormat& f
             break;
         }
         if (records.WasComment()) {
+            // As the record counts the columns, without the empty cells after separators that end every line.
+            const qsizetype trailing = m_record.trailingEmptyCells;
             if (const QStringList& row = records.Aside().comments.back().cells;
-                BioImportCommentIsRow(row, m_cols.columns.size())) {
+                BioImportCommentIsRow(row, m_cols.columns.size() - trailing, trailing)) {
                 m_commentRows.insert(line);
                 ReadRow(rowReader, line, row);
             }
@@ -380,55 +376,44 @@ void CTableImporter::ReadRow(const CBioImportRowReader& rowReader, int lineNumbe
         m_linesWithCellsBeyondTheColumns << lineNumber;
 }
 
-void CTableImporter::DropCommentRows(QChar comment)
+bool CTableImporter::TakeRows()
 {
-    m_commentRowsKept = BioImportNamedCommentRows(m_rows, m_commentRows, m_ids.Count());
-    for (const int line : std::as_const(m_commentRowsKept))
-        m_commentRows.erase(line);
-    DropLines(m_commentRows);
-    if (const QString text = BioImportCommentRowsText(m_commentRowsKept, comment); !text.isEmpty())
-        m_messages << text;
-}
-
-void CTableImporter::DropLines(const std::unordered_set<int>& dropped)
-{
-    m_rows.EraseIf([&dropped](const SBioImportRow& row) { return dropped.contains(row.lineNumber); });
-    m_linesWithCellsBeyondTheColumns.removeIf([&dropped](int line) { return dropped.contains(line); });
-}
-
-void CTableImporter::DropLoneLines()
-{
-    const QList<SBioImportLoneLine>& lines = m_skipped.lone;
-    if (lines.isEmpty())
-        return;
-    m_messages << BioImportLoneLinesMessage(lines);
-    std::unordered_set<int> dropped;
-    for (const SBioImportLoneLine& lone : lines)
-        dropped.insert(lone.line);
-    DropLines(dropped);
-}
-
-void CTableImporter::FillLitters()
-{
-    m_messages << BioImportLitterTexts(CBioImportLitterFilling(m_cols, m_ids, m_parentLinker).Fill(m_rows));
-}
-
-void CTableImporter::DropRowsWithoutId()
-{
-    for (const int line : BioImportDropRowsWithoutId(m_rows))
-        m_messages << CmnFill("Line %1, %2 with no ID, ignored", line, m_animalWord);
-}
-
-bool CTableImporter::DropRowsWithDuplicateId()
-{
-    const std::optional<SBioImportRepeatedIds> repeated = BioImportDropRowsWithRepeatedIds(
-        m_rows, m_ids, [this](const QString& phase, const auto& visit) { return VisitRows(phase, visit); });
-    if (!repeated)
-        return false;
-    for (qsizetype i = 0; i < repeated->lines.size(); ++i)
-        m_messages << CmnFill("Line %1, %2 with duplicate ID (%3), ignored", repeated->lines[i], m_animalWord,
-                              repeated->ids[i]);
+    const FBioImportVisitRows visit = [this](const QString& phase, const auto& each) { return VisitRows(phase, each); };
+    if (m_record.linked &&
+        BioImportRecordFitsRows(*m_record.linked, m_rows, m_commentRows, m_skipped, m_ids, m_parentLinker)) {
+        BioImportApplyRowsRecord(*m_record.linked, m_rows, m_commentRows, m_skipped, m_cols, m_ids);
+        m_taken = m_record.linked;
+        if (!BioImportCollectIds(m_idsOfAnimals, m_ids.Count(), visit))
+            return false;
+    } else {
+        m_decided = BioImportTakeAndLinkRows(m_rows, m_commentRows, m_skipped, m_cols, m_ids, m_parentLinker,
+                                             m_idsOfAnimals, visit);
+        if (!m_decided)
+            return false;
+        m_taken = &*m_decided;
+    }
+    const std::unordered_set<int> noAnimal =
+        BioImportLinesOfNoAnimal(m_commentRows, m_taken->taken.commentRows, m_skipped);
+    m_linesWithCellsBeyondTheColumns.removeIf([&noAnimal](int line) { return noAnimal.contains(line); });
     return true;
+}
+
+void CTableImporter::ReportRowsTaken()
+{
+    const SBioImportRowsTaken& taken = m_taken->taken;
+    if (const QString text = BioImportCommentRowsText(taken.commentRows, m_linesAside.comment); !text.isEmpty())
+        m_messages << text;
+    if (!m_skipped.lone.isEmpty())
+        m_messages << BioImportLoneLinesMessage(m_skipped.lone);
+    for (const int line : taken.withoutId)
+        m_messages << CmnFill("Line %1, %2 with no ID, ignored", line, m_animalWord);
+    m_messages << BioImportLitterTexts(taken.litters);
+    const SBioImportRepeatedIds& repeated = taken.repeatedIds;
+    for (qsizetype i = 0; i < repeated.lines.size(); ++i)
+        m_messages << CmnFill("Line %1, %2 with duplicate ID (%3), ignored", repeated.lines[i], m_animalWord,
+                              repeated.ids[i]);
+    m_messages << BioImportParentsByNameTexts(m_taken->links);
+    m_messages << BioImportWrittenOtherwiseTexts(m_taken->links);
 }
 
 std::map<int, QList<int>> CTableImporter::LinesByColumn(QList<int> SBioImportRow::*positions) const
@@ -473,7 +458,7 @@ void CTableImporter::ReportSexTicks()
     if (!m_sexTicks)
         return;
     m_messages << BioImportSexTicksText(m_cols, m_header);
-    const SBioImportUnsexed unsexed = BioImportUnsexedByTicks(m_rows);
+    const SBioImportUnsexed& unsexed = m_taken->taken.unsexedByTicks;
     if (unsexed.rows > 0)
         m_messages << BioImportUnsexedByTicksText(m_cols, m_header, unsexed.rows, unsexed.firstLine);
 }
@@ -528,7 +513,7 @@ void CTableImporter::ReportUndecodedLines()
 /// Such a line may have been meant as a row, as a first cell "#3" would be.
 void CTableImporter::ReportCommentLines()
 {
-    if (const QString text = BioImportCommentLinesText(m_linesAside, m_commentRowsKept); !text.isEmpty())
+    if (const QString text = BioImportCommentLinesText(m_linesAside, m_taken->taken.commentRows); !text.isEmpty())
         m_messages << text;
 }
 
@@ -621,16 +606,6 @@ void CTableImporter::ReportEmptyLines()
 {
     AppendCountedLines(m_messages, m_emptyLines, "Line %2 holds only empty cells and was skipped.",
                        "%1 lines hold only empty cells and were skipped (first on line %2).");
-}
-
-bool CTableImporter::LinkRows()
-{
-    if (!BioImportLinkRows(m_parentLinker, m_rows, m_ids, m_idsOfAnimals,
-                           [this](const QString& phase, const auto& visit) { return VisitRows(phase, visit); }))
-        return false;
-    m_messages << BioImportParentsByNameTexts(m_parentLinker.Links());
-    m_messages << BioImportWrittenOtherwiseTexts(m_parentLinker.Links());
-    return true;
 }
 
 void CTableImporter::AddAnimals()
@@ -728,7 +703,7 @@ void CTableImporter::ReportBirthsByTheirDates()
 
 void CTableImporter::ReportParentsWithoutRows()
 {
-    const SBioImportParentsWithoutRows& count = m_parentLinker.Links().withoutRows;
+    const SBioImportParentsWithoutRows& count = m_taken->links.withoutRows;
     if (count.placeholders == 0)
         return;
     const SBioImportLinkNames names = BioImportLinkNames(m_cols, m_header);
@@ -913,9 +888,9 @@ struct SImportResult
 SImportResult ImportRows(CBioReg& reg, const CBioImportCols& cols, const SBioImportFieldIds& fieldIds,
                          CCmnProgressDialog* progress, CCmnTextFileReader& reader, const CCmnCSVFormat& format,
                          const SBioImportHeaderDecision& header, const SBioImportSkippedLines& skipped,
-                         const CCmnTextEncoding& encoding, QStringList& messages)
+                         const SBioImportRowsRecord& record, const CCmnTextEncoding& encoding, QStringList& messages)
 {
-    std::optional<CTableImporter> importer(std::in_place, reg, cols, skipped, fieldIds, encoding, progress);
+    std::optional<CTableImporter> importer(std::in_place, reg, cols, skipped, record, fieldIds, encoding, progress);
     qint64 rows = 0;
     QString error;
     const bool ranOut = CmnRanOutOfMemory([&] {
@@ -940,8 +915,8 @@ SImportResult ImportRows(CBioReg& reg, const CBioImportCols& cols, const SBioImp
 QString CBioReg::ImportTable(CCmnProgressDialog* progress, QStringList* messages, const CCmnRegUsageMask& usage,
                              const CCmnTextEncoding& encoding, const CCmnCSVFormat& format,
                              const SBioImportHeaderDecision& header, const SBioImportSkippedLines& skipped,
-                             const CBioImportCols& columns, CCmnTextFileReader& lines, int maxUserFields,
-                             const QString& maxUserFieldsNote)
+                             const SBioImportRowsRecord& rows, const CBioImportCols& columns, CCmnTextFileReader& lines,
+                             int maxUserFields, const QString& maxUserFieldsNote)
 {
     if (const QString refusal = columns.Validate(); !refusal.isEmpty())
         return refusal;
@@ -956,7 +931,7 @@ QString CBioReg::ImportTable(CCmnProgressDialog* progress, QStringList* messages
         *messages << BioDiscardedColumnsMessage(fields.discardedColumns, maxUserFieldsNote);
 
     const SImportResult result =
-        ImportRows(*this, columns, fields.ids, progress, lines, format, header, skipped, encoding, *messages);
+        ImportRows(*this, columns, fields.ids, progress, lines, format, header, skipped, rows, encoding, *messages);
     if (result.outOfMemory) {
         ClearRecords();
         SetFieldsSettings(fieldsBefore, false);

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <variant>
 #include <vector>
 
@@ -27,6 +28,8 @@ public:
     int Find(const CBioImportId& id) const;
     int Find(const QString& id) const;
     const CBioImportId& Id(int key) const { return m_ids[key]; }
+    /// The same, and nothing for the key 0, which stands for none.
+    std::optional<CBioImportId> IdOrNone(int key) const { return key != 0 ? std::optional(m_ids[key]) : std::nullopt; }
     /// The keys are 1 to this.
     int Count() const { return int(m_ids.size()) - 1; }
 

@@ -31,14 +31,14 @@ QStringList BioImportDecisionNotes(const SBioImportDecision& decision)
         lines << decision.dateFormat->Note();
     lines << decision.dateNotes;
     lines << BioImportFieldLookTexts(decision.fieldLooks, decision.cols, decision.headers);
-    if (decision.parentLinks)
-        lines << BioImportParentLinksNotes(*decision.parentLinks, decision.cols, decision.headers);
-    if (decision.rowsTaken) {
-        lines << BioImportRowsWithoutIdText(decision.rowsTaken->withoutId);
-        lines << BioImportLitterTexts(decision.rowsTaken->litters);
-        lines << BioImportRepeatedIdsText(decision.rowsTaken->repeatedIds);
-        lines << BioImportCommentRowsText(decision.rowsTaken->commentRows, decision.linesAside.comment);
-        lines << BioImportCommentLinesText(decision.linesAside, decision.rowsTaken->commentRows);
+    if (decision.rowsLinked) {
+        const SBioImportRowsTaken& taken = decision.rowsLinked->taken;
+        lines << BioImportParentLinksNotes(decision.rowsLinked->links, decision.cols, decision.headers);
+        lines << BioImportRowsWithoutIdText(taken.withoutId);
+        lines << BioImportLitterTexts(taken.litters);
+        lines << BioImportRepeatedIdsText(taken.repeatedIds);
+        lines << BioImportCommentRowsText(taken.commentRows, decision.linesAside.comment);
+        lines << BioImportCommentLinesText(decision.linesAside, taken.commentRows);
     }
     lines << BioImportStrippedInsideQuotesText(decision.linesAside.strippedInsideQuotes);
     lines << BioImportSkippedLinesTexts(decision.skipped);

@@ -1,3 +1,5 @@
+#include "tableimport/apply/recordedrows.h"
+#include "tableimport/decide/linking/parentlinks.h"
 #include "tableimport/decide/record/columns.h"
 #include "tableimport/decide/record/record.h"
 #include "tableimport/decide/survey/survey.h"
@@ -53,8 +55,8 @@ protected:
         if (const QString error = lines.Open({}, &file); !error.isEmpty())
             return error;
         return reg->ImportTable(progress, &messages, {40}, {}, format, decision,
-                                skipped ? *skipped : Skipped(format, decision, cols, table), cols, lines, maxUserFields,
-                                "Note.");
+                                skipped ? *skipped : Skipped(format, decision, cols, table), rows, cols, lines,
+                                maxUserFields, "Note.");
     }
 
     /// As the wizard finds them for the columns, from its rows of the whole table.
@@ -76,6 +78,29 @@ protected:
             return true;
         }};
         return BioImportReadSkippedLines(rows, cols, nullptr).value();
+    }
+
+    /// The record that the Columns page makes of how the rows of the whole table are taken and linked.
+    SBioImportRowsLinked RowsRecord(const QString& columns, const QByteArray& table) const
+    {
+        CBioImportCols cols;
+        cols.FromString(columns);
+        CCmnCSVFormat format;
+        format.PresetCommaQuoted().header = header;
+        const SBioImportHeaderDecision decision = Header(format, table);
+        QBuffer file;
+        file.setData(table);
+        CCmnTextFileReader reader;
+        if (!file.open(QIODevice::ReadOnly) || !reader.Open({}, &file).isEmpty())
+            return {};
+        CBioImportTableRecords records(format, reader, decision);
+        CBioImportParentLinksReading reading;
+        while (records.HasMore()) {
+            const QStringList cells = records.ReadRecord();
+            if (records.HoldsCells())
+                reading.Add(cells, records.LineNumber());
+        }
+        return reading.Links(cols, false, Skipped(format, decision, cols, table), records.Aside());
     }
 
     /// As the wizard decides it for the format chosen.
@@ -115,6 +140,8 @@ protected:
     int maxUserFields = 200;
     /// The lines that the import is told to skip; else those that the wizard finds.
     std::optional<SBioImportSkippedLines> skipped;
+    /// The record of the rows that the import is handed; none by default.
+    SBioImportRowsRecord rows;
 };
 
 } // namespace
@@ -160,6 +187,72 @@ TEST_F(TableImport, AParentNamedBesideAnEmptyIdCell_IsLinkedByTheName_ToTheOneRo
                            "'Twin' names two dogs (lines 3 and 4); line 6's sire was made a dog of his own.",
                            "1 parent cell holds a word for an unknown parent or a spreadsheet's error, and gives no "
                            "parent (line 10): 'UNK' in 1 row."}));
+}
+
+TEST_F(TableImport, TheRecordOfTheRows_IsAppliedToTheRowsThatItFits_AndARecordOfOtherRowsIsLeftForTheImportsOwn)
+{
+    // ID, Name, Sire ID, Sire Name, Dam ID, Dam Name: parents by name alone, by an ID with a note, and a litter whose
+    // rows below its first give none of its cells; a comment row that a row names, and one that none does.
+    const QString columns = "0;1:1,1,;2:6,1,;3:2,1,;4:7,1,;5:3,1,;6:8,1,;7:5,2,;addlinenumberfield:1";
+    const QString table = "SR1,Rex,,,,,\n"
+                          "SR2,Bella,,,,,\n"
+                          "#SR3,Ghost,,,,,\n"
+                          "#SR9,Note,,,,,\n"
+                          "SR4,Pup A,,Rex,,Bella,2020-01-01\n"
+                          "P2-1,Pup B,SR1 (AI),,#SR3,,2021-03-04\n"
+                          "P2-2,Pup C,,,,,\n"
+                          "SR7,Pup D,sr1,,,Bella,\n"
+                          "SR4,Pup A again,,,,,\n";
+    const QStringList expected = {"Rex M 0 0",   "Bella F 0 0", "Ghost F 0 0", "Pup A ? 1 2",
+                                  "Pup B ? 1 3", "Pup C ? 1 3", "Pup D ? 1 2"};
+    ASSERT_EQ(Import(columns, table.toUtf8()), "");
+    ASSERT_EQ(Animals(), expected) << qPrintable(messages.join('\n'));
+    const QStringList expectedMessages = messages;
+    EXPECT_EQ(reg->FindRecord(6)->Value(kBioBirthField, ECmnDataType::Date), DateValue(4, 3, 2021));
+
+    const SBioImportRowsLinked record = RowsRecord(columns, table.toUtf8());
+    ASSERT_FALSE(record.resolved.empty());
+    ASSERT_EQ(record.taken.litters.rows, std::vector<SBioImportLitterFill>({{7, 6}}));
+    rows.linked = &record;
+    ASSERT_EQ(Import(columns, table.toUtf8()), "");
+    EXPECT_EQ(Animals(), expected);
+    EXPECT_EQ(messages, expectedMessages);
+    EXPECT_EQ(reg->FindRecord(6)->Value(kBioBirthField, ECmnDataType::Date), DateValue(4, 3, 2021));
+
+    // The import takes the rows as the record says, not as it would have itself: here Pup A's sire is none.
+    SBioImportRowsLinked edited = record;
+    const auto pupsSire = std::ranges::find_if(edited.resolved, [](const SBioImportParentResolved& cell) {
+        return cell.line == 5 && cell.side == EBioSex::Male;
+    });
+    ASSERT_NE(pupsSire, edited.resolved.end());
+    pupsSire->id.reset();
+    rows.linked = &edited;
+    ASSERT_EQ(Import(columns, table.toUtf8()), "");
+    EXPECT_EQ(Animals().value(3), "Pup A ? 0 2");
+
+    // A record made for other rows does not fit these: the import takes them itself, and loses no row nor links a
+    // parent wrongly.
+    const struct
+    {
+        const char* what;
+        QString table;
+    } others[] = {
+        {"a row fewer", QString(table).remove("SR2,Bella,,,,,\n")},
+        {"a row more", QString(table).replace("SR4,Pup A again", "SR8,Pup E,,,,,\nSR4,Pup A again")},
+        {"another ID repeated", QString(table).replace("SR4,Pup A again", "SR7,Pup A again")},
+        {"a parent by another name", QString(table).replace(",Rex,,Bella", ",Bella,,Rex")},
+        {"no comment rows", QString(table).replace("#SR", "SR")},
+        {"no litter", QString(table).replace("P2-2,Pup C,,,,,", "P2-2,Pup C,SR2,,SR1,,")},
+    };
+    for (const auto& [what, other] : others) {
+        SCOPED_TRACE(what);
+        const SBioImportRowsLinked otherRecord = RowsRecord(columns, other.toUtf8());
+        ASSERT_TRUE(otherRecord.taken != record.taken || otherRecord.resolved != record.resolved);
+        rows.linked = &otherRecord;
+        ASSERT_EQ(Import(columns, table.toUtf8()), "");
+        EXPECT_EQ(Animals(), expected);
+        EXPECT_EQ(messages, expectedMessages);
+    }
 }
 
 TEST_F(TableImport, AUserFieldOfAnotherNameBesideTheParent_IsNoParentsName)

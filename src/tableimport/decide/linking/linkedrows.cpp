@@ -1,13 +1,80 @@
 #include "tableimport/decide/linking/linkedrows.h"
 
+#include "breeding/fieldids.h"
+#include "tableimport/lines/skippedlines.h"
+
+#include <array>
 #include <utility>
 
 namespace {
 
 constexpr EBioSex kSides[] = {EBioSex::Male, EBioSex::Female};
 
-/// Of each ID that a row mentions: as the first of them writes it, and whether it is that of a row.
-bool CollectIds(CBioImportIdsOfRows& idsOfRows, int count, const FBioImportVisitRows& visit)
+/// Drops the rows that give no animal and fills the litters.
+std::optional<SBioImportRowsTaken> Take(CBioImportRows& rows, const std::unordered_set<int>& commentRows,
+                                        const SBioImportSkippedLines& skipped, const CBioImportCols& cols,
+                                        const CBioImportIds& ids, const CBioImportParentLinker& linker,
+                                        const FBioImportVisitRows& visit)
+{
+    SBioImportRowsTaken taken;
+    taken.commentRows = BioImportNamedCommentRows(rows, commentRows, ids.Count());
+    const std::unordered_set<int> dropped = BioImportLinesOfNoAnimal(commentRows, taken.commentRows, skipped);
+    rows.EraseIf([&dropped](const SBioImportRow& row) { return dropped.contains(row.lineNumber); });
+    taken.withoutId = BioImportDropRowsWithoutId(rows);
+    taken.litters = CBioImportLitterFilling(cols, ids, linker).Fill(rows);
+    std::optional<SBioImportRepeatedIds> repeated = BioImportDropRowsWithRepeatedIds(rows, ids, visit);
+    if (!repeated)
+        return std::nullopt;
+    taken.repeatedIds = std::move(*repeated);
+    taken.unsexedByTicks = BioImportUnsexedByTicks(rows);
+    return taken;
+}
+
+/// The parent cells that the linking moved from the IDs that they were read as, by those IDs' keys, row by row.
+std::vector<SBioImportParentResolved>
+Resolved(const CBioImportRows& rows, const std::vector<std::array<int, 2>>& keysBefore, const CBioImportIds& ids)
+{
+    std::vector<SBioImportParentResolved> resolved;
+    for (qsizetype i = 0; i < rows.size(); ++i) {
+        const SBioImportRow& row = rows[i];
+        for (int side = 0; side < 2; ++side) {
+            const SBioImportMention& parent = row.Parent(kSides[side]);
+            if (parent.id != keysBefore[i][side])
+                resolved.push_back({row.lineNumber, kSides[side], ids.IdOrNone(keysBefore[i][side]),
+                                    ids.IdOrNone(parent.id), parent.written.Text(ids.Id(parent.id)), parent.name});
+        }
+    }
+    return resolved;
+}
+
+} // namespace
+
+size_t BioImportDigestOfRows(const CBioImportRows& rows, const CBioImportIds& ids, const CBioImportParentLinker& linker)
+{
+    size_t digest = qHash(rows.size());
+    const auto add = [&digest](const auto& value) {
+        digest ^= qHash(value) + 0x9e3779b97f4a7c15U + (digest << 6) + (digest >> 2);
+    };
+    for (const SBioImportRow& row : rows) {
+        add(row.lineNumber);
+        for (const SBioImportMention* mention : {&row.animal, &row.sire, &row.dam}) {
+            add(mention->id != 0 ? std::visit([](const auto& id) { return qHash(id); }, ids.Id(mention->id)) : 0);
+            add(mention->written.Text(ids.Id(mention->id)));
+            add(mention->name);
+        }
+        add(row.sireByName);
+        add(row.damByName);
+        add(linker.WritesEmptyParent(row.lineNumber));
+        add(row.litter);
+        add(row.record->HasValue(kBioBirthField));
+        add(row.unsexedByTicks);
+        for (const int position : row.unconvertedColumns)
+            add(position);
+    }
+    return digest;
+}
+
+bool BioImportCollectIds(CBioImportIdsOfRows& idsOfRows, int count, const FBioImportVisitRows& visit)
 {
     idsOfRows.Resize(count + 1);
     return visit("Building ID list...", [&idsOfRows](const SBioImportRow& row) {
@@ -23,6 +90,8 @@ bool CollectIds(CBioImportIdsOfRows& idsOfRows, int count, const FBioImportVisit
         }
     });
 }
+
+namespace {
 
 void LinkWrittenOtherwise(CBioImportParentLinker& linker, CBioImportParentLinker::CRows& rows, const CBioImportIds& ids,
                           CBioImportIdsOfRows& idsOfRows)
@@ -45,7 +114,7 @@ bool BioImportLinkRows(CBioImportParentLinker& linker, CBioImportParentLinker::C
                        CBioImportIdsOfRows& idsOfRows, const FBioImportVisitRows& visit)
 {
     linker.LinkByName(rows);
-    if (!CollectIds(idsOfRows, ids.Count(), visit))
+    if (!BioImportCollectIds(idsOfRows, ids.Count(), visit))
         return false;
     LinkWrittenOtherwise(linker, rows, ids, idsOfRows);
     for (const SBioImportRow& row : rows) {
@@ -55,4 +124,23 @@ bool BioImportLinkRows(CBioImportParentLinker& linker, CBioImportParentLinker::C
         }
     }
     return true;
+}
+
+std::optional<SBioImportRowsLinked>
+BioImportTakeAndLinkRows(CBioImportRows& rows, const std::unordered_set<int>& commentRows,
+                         const SBioImportSkippedLines& skipped, const CBioImportCols& cols, CBioImportIds& ids,
+                         CBioImportParentLinker& linker, CBioImportIdsOfRows& idsOfRows,
+                         const FBioImportVisitRows& visit)
+{
+    std::optional<SBioImportRowsTaken> taken = Take(rows, commentRows, skipped, cols, ids, linker, visit);
+    if (!taken)
+        return std::nullopt;
+    // The linking changes a cell by moving it to another ID, so the keys before it show which cells it changed.
+    std::vector<std::array<int, 2>> keysBefore;
+    keysBefore.reserve(size_t(rows.size()));
+    for (const SBioImportRow& row : rows)
+        keysBefore.push_back({row.sire.id, row.dam.id});
+    if (!BioImportLinkRows(linker, rows, ids, idsOfRows, visit))
+        return std::nullopt;
+    return SBioImportRowsLinked{std::move(*taken), linker.Links(), Resolved(rows, keysBefore, ids), rows.size()};
 }

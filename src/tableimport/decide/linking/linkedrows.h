@@ -1,9 +1,11 @@
 #pragma once
-// Which row each parent cell of the rows that give animals names, resolved once all rows are read.
+// The rows of a table taken and their parent cells resolved once all rows are read, with the record of it.
 
 #include "tableimport/decide/linking/parentlinks.h"
 
 #include <functional>
+#include <optional>
+#include <unordered_set>
 #include <vector>
 
 /// What the linking of the rows knows of an ID.
@@ -49,3 +51,23 @@ private:
 /// order of the rows. False where a visit was cancelled.
 bool BioImportLinkRows(CBioImportParentLinker& linker, CBioImportParentLinker::CRows& rows, const CBioImportIds& ids,
                        CBioImportIdsOfRows& idsOfRows, const FBioImportVisitRows& visit);
+
+/// Of each ID that a row mentions: as the first of them writes it, and whether it is that of a row. False where the
+/// visit was cancelled.
+bool BioImportCollectIds(CBioImportIdsOfRows& idsOfRows, int count, const FBioImportVisitRows& visit);
+
+/// A digest of the rows as they were read, of all that their taking and linking reads of them, by which a record of
+/// that is known to have been made of the same rows.
+size_t BioImportDigestOfRows(const CBioImportRows& rows, const CBioImportIds& ids,
+                             const CBioImportParentLinker& linker);
+
+/// Takes the rows as the import does, by the linker that read them (the lines of no animal, the comment rows among
+/// `commentRows` that no row names, the rows without an ID and those of a repeated ID, and the litters filled), then
+/// links them, and records it all. The one place where it is decided: the Columns page records it so, and the import
+/// applies the record, or where it has none that fits its rows, decides its own rows by it. Nothing where a visit was
+/// cancelled.
+std::optional<SBioImportRowsLinked>
+BioImportTakeAndLinkRows(CBioImportRows& rows, const std::unordered_set<int>& commentRows,
+                         const SBioImportSkippedLines& skipped, const CBioImportCols& cols, CBioImportIds& ids,
+                         CBioImportParentLinker& linker, CBioImportIdsOfRows& idsOfRows,
+                         const FBioImportVisitRows& visit);

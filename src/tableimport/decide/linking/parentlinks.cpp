@@ -399,28 +399,6 @@ CBioImportRows CBioImportParentLinksReading::ReadRows(const CBioImportRowReader&
     return rows;
 }
 
-SBioImportRowsTaken CBioImportParentLinksReading::Take(CBioImportRows& rows, std::unordered_set<int>& commentRows,
-                                                       const SBioImportSkippedLines& skipped,
-                                                       const CBioImportCols& cols, const CBioImportIds& ids,
-                                                       const CBioImportParentLinker& linker)
-{
-    SBioImportRowsTaken taken;
-    taken.commentRows = BioImportNamedCommentRows(rows, commentRows, ids.Count());
-    for (const int line : std::as_const(taken.commentRows))
-        commentRows.erase(line);
-    std::unordered_set<int> lone;
-    for (const SBioImportLoneLine& line : skipped.lone)
-        lone.insert(line.line);
-    rows.EraseIf([&](const SBioImportRow& row) {
-        return commentRows.contains(row.lineNumber) || lone.contains(row.lineNumber);
-    });
-    taken.withoutId = BioImportDropRowsWithoutId(rows);
-    taken.litters = CBioImportLitterFilling(cols, ids, linker).Fill(rows);
-    taken.repeatedIds = *BioImportDropRowsWithRepeatedIds(rows, ids, VisitingAll(rows));
-    taken.unsexedByTicks = BioImportUnsexedByTicks(rows);
-    return taken;
-}
-
 SBioImportRowsLinked CBioImportParentLinksReading::Links(const CBioImportCols& cols, bool dump,
                                                          const SBioImportSkippedLines& skipped,
                                                          const SBioImportLinesAside& aside)
@@ -432,11 +410,11 @@ SBioImportRowsLinked CBioImportParentLinksReading::Links(const CBioImportCols& c
     CBioImportParentLinker linker(cols, ids);
     std::unordered_set<int> commentRows;
     CBioImportRows rows = ReadRows(reader, aside, skipped.totals, cols.columns.size(), ids, linker, commentRows);
-    SBioImportRowsLinked result;
-    result.taken = Take(rows, commentRows, skipped, cols, ids, linker);
     std::vector<SBioImportIdOfRows> idsOfRows;
     TBioImportIdsOfRows<SBioImportIdOfRows> keptIds(idsOfRows);
-    BioImportLinkRows(linker, rows, ids, keptIds, VisitingAll(rows));
-    result.links = linker.Links();
-    return result;
+    const size_t digest = BioImportDigestOfRows(rows, ids, linker);
+    SBioImportRowsLinked linked =
+        *BioImportTakeAndLinkRows(rows, commentRows, skipped, cols, ids, linker, keptIds, VisitingAll(rows));
+    linked.digest = digest;
+    return linked;
 }

@@ -14,6 +14,7 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
@@ -140,11 +141,31 @@ private:
     SBioImportParentLinks m_links;
 };
 
-/// The rows of a table as the import takes them, and how their parent cells resolve.
+/// A parent cell that the linking resolved to another ID than the one that it was read as, with the ID, its written
+/// form and the name as the linking left them. An ID of nothing is no parent.
+struct SBioImportParentResolved
+{
+    bool operator==(const SBioImportParentResolved&) const = default;
+
+    int line = 0;
+    EBioSex side = EBioSex::Male;
+    std::optional<CBioImportId> from; ///< As the row read it, or a litter's first row gave it.
+    std::optional<CBioImportId> id;
+    QString written;
+    QString name;
+};
+
+/// The rows of a table as the import takes them and how their parent cells resolve, in terms of the IDs' values, so
+/// that the import applies it to the rows that it reads itself: the lines dropped, the litters filled, the parent cells
+/// resolved otherwise than as they were read (the others resolve to their own IDs), and the tallies that the messages
+/// tell.
 struct SBioImportRowsLinked
 {
     SBioImportRowsTaken taken;
     SBioImportParentLinks links;
+    std::vector<SBioImportParentResolved> resolved; ///< In the order of the rows, the sire before the dam.
+    qint64 rows = 0;                                ///< Taken.
+    size_t digest = 0;                              ///< Of the rows read, by BioImportDigestOfRows.
 };
 
 /// Keeps the rows of a whole table, as they come, for how their parent cells resolve under the columns that are chosen
@@ -170,10 +191,6 @@ private:
     CBioImportRows ReadRows(const CBioImportRowReader& reader, const SBioImportLinesAside& aside,
                             const QList<int>& totals, qsizetype columns, CBioImportIds& ids,
                             CBioImportParentLinker& linker, std::unordered_set<int>& commentRows);
-    /// Drops the rows that give no animal and fills the litters, as the import does.
-    static SBioImportRowsTaken Take(CBioImportRows& rows, std::unordered_set<int>& commentRows,
-                                    const SBioImportSkippedLines& skipped, const CBioImportCols& cols,
-                                    const CBioImportIds& ids, const CBioImportParentLinker& linker);
 
     struct SRow
     {

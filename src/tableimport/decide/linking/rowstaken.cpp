@@ -33,6 +33,17 @@ std::optional<std::pair<QString, qint64>> PupNumber(const QString& id)
 
 } // namespace
 
+void BioImportFillFromTheFirstRow(SBioImportRow& pup, const SBioImportRow& first, bool births)
+{
+    pup.sire = first.sire;
+    pup.dam = first.dam;
+    pup.sireByName = first.sireByName;
+    pup.damByName = first.damByName;
+    if (births)
+        pup.record->SetValue(kBioBirthField, ECmnDataType::Date,
+                             first.record->Value(kBioBirthField, ECmnDataType::Date));
+}
+
 qsizetype BioImportLitterColumn(const CBioImportCols& cols)
 {
     for (qsizetype position = 0; position < cols.columns.size(); ++position) {
@@ -43,11 +54,14 @@ qsizetype BioImportLitterColumn(const CBioImportCols& cols)
     return -1;
 }
 
-bool BioImportCommentIsRow(const QStringList& cells, qsizetype columns)
+bool BioImportCommentIsRow(const QStringList& cells, qsizetype columns, qsizetype trailingEmptyCells)
 {
+    qsizetype size = cells.size();
+    for (; trailingEmptyCells > 0 && size > 1 && cells[size - 1].isEmpty(); --trailingEmptyCells)
+        --size;
     const auto filled =
         std::ranges::count_if(cells, [](const QString& cell) { return !CmnCSVTrimmed(cell).isEmpty(); });
-    return cells.size() == columns && filled > 1;
+    return size == columns && filled > 1;
 }
 
 QList<int> BioImportNamedCommentRows(const CBioImportRows& rows, const std::unordered_set<int>& commentRows,
@@ -74,6 +88,17 @@ QList<int> BioImportNamedCommentRows(const CBioImportRows& rows, const std::unor
             named << row.lineNumber;
     }
     return named;
+}
+
+std::unordered_set<int> BioImportLinesOfNoAnimal(const std::unordered_set<int>& commentRows, const QList<int>& named,
+                                                 const SBioImportSkippedLines& skipped)
+{
+    std::unordered_set<int> lines = commentRows;
+    for (const int line : named)
+        lines.erase(line);
+    for (const SBioImportLoneLine& lone : skipped.lone)
+        lines.insert(lone.line);
+    return lines;
 }
 
 QList<int> BioImportDropRowsWithoutId(CBioImportRows& rows)
@@ -201,14 +226,9 @@ void CBioImportLitterFilling::FillRun(const SRun& run, const SBioImportRow* afte
     auto row = run.below.begin();
     for (; row != run.below.end() && (byIds || (!ofFirst.isEmpty() && (*row)->litter == ofFirst)); ++row) {
         SBioImportRow& pup = **row;
-        pup.sire = first.sire;
-        pup.dam = first.dam;
-        pup.sireByName = first.sireByName;
-        pup.damByName = first.damByName;
-        if (m_birthPosition >= 0)
-            pup.record->SetValue(kBioBirthField, ECmnDataType::Date,
-                                 first.record->Value(kBioBirthField, ECmnDataType::Date));
+        BioImportFillFromTheFirstRow(pup, first, m_birthPosition >= 0);
         (byIds ? m_fills.byIds : m_fills.filled) << pup.lineNumber;
+        m_fills.rows.push_back({pup.lineNumber, first.lineNumber});
     }
     // The others may be founders, unless rows of a litter follow them, and founders have their births.
     for (; between && m_birthPosition >= 0 && row != run.below.end(); ++row)

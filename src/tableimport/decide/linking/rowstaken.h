@@ -1,16 +1,18 @@
 #pragma once
 // The rows of a table as the import takes them before it links their parents: the comment lines that rows name, the
 // rows without an ID and those of an ID that a row above them has, the litters written with merged cells, and the rows
-// that ticks give no sex. The Columns page and the import take them by
-// the same functions, so that the page tells what the import does.
+// that ticks give no sex, taken by BioImportTakeAndLinkRows, whose record the Columns page tells and the import
+// applies.
 
 #include "tableimport/decide/record/columns.h"
 #include "tableimport/lines/rowblocks.h"
 #include "tableimport/lines/rowreader.h"
+#include "tableimport/lines/skippedlines.h"
 
 #include <functional>
 #include <optional>
 #include <unordered_set>
+#include <vector>
 
 class CBioImportParentLinker;
 
@@ -23,12 +25,17 @@ using FBioImportVisitRows = std::function<bool(const QString& phase, const std::
 qsizetype BioImportLitterColumn(const CBioImportCols& cols);
 
 /// The cells of a comment line hold a row of the table: as many cells as it has columns, more than one of them filled.
-bool BioImportCommentIsRow(const QStringList& cells, qsizetype columns);
+/// Up to `trailingEmptyCells` empty cells at its end, after the separators that end every line, are no cells of it.
+bool BioImportCommentIsRow(const QStringList& cells, qsizetype columns, qsizetype trailingEmptyCells = 0);
 /// Of the comment lines read as rows, those that a row names as a parent, by its ID or, where it gives the parent by
 /// its name alone, by its name: they hold those animals, and the others are comments. `idCount` is that of the rows'
 /// IDs.
 QList<int> BioImportNamedCommentRows(const CBioImportRows& rows, const std::unordered_set<int>& commentRows,
                                      int idCount);
+
+/// The lines read as rows that hold no animal: the comment rows that no row names, and the lone lines.
+std::unordered_set<int> BioImportLinesOfNoAnimal(const std::unordered_set<int>& commentRows, const QList<int>& named,
+                                                 const SBioImportSkippedLines& skipped);
 
 /// Takes out the rows without an ID, which give no animal; their lines.
 QList<int> BioImportDropRowsWithoutId(CBioImportRows& rows);
@@ -55,6 +62,18 @@ struct SBioImportUnsexed
 };
 SBioImportUnsexed BioImportUnsexedByTicks(const CBioImportRows& rows);
 
+/// A row of a litter below its first row, and the line of that first row, which gave it its sire, dam and birth.
+struct SBioImportLitterFill
+{
+    bool operator==(const SBioImportLitterFill&) const = default;
+
+    int line = 0;
+    int firstLine = 0;
+};
+
+/// Gives a row of a litter the sire, the dam and, where the rows give births, the birth of its litter's first row.
+void BioImportFillFromTheFirstRow(SBioImportRow& pup, const SBioImportRow& first, bool births);
+
 /// The rows below a litter's first row that were given its sire, dam and birth, and those that were left without.
 struct SBioImportLitterFills
 {
@@ -68,6 +87,7 @@ struct SBioImportLitterFills
     QString itsFirstRow; ///< The ID of its litter's first row.
     /// Of rows between rows that give those cells, which may be of a litter above them that no column shows.
     QList<int> unfilled;
+    std::vector<SBioImportLitterFill> rows; ///< Every row filled, in their order.
 };
 
 /// A litter written with merged cells: its first row gives the sire, the dam and the birth, the rows below it none.

@@ -278,14 +278,13 @@ void CBioImportDecider::LinkTheParentCells()
 {
     if (!m_record.whole || !m_linksReading || !m_linksReading->Holds() || !m_record.cols.Validate().isEmpty())
         return;
-    SBioImportRowsLinked linked = m_linksReading->Links(m_record.cols, m_dump, m_record.skipped, m_record.linesAside);
+    m_record.rowsLinked = m_linksReading->Links(m_record.cols, m_dump, m_record.skipped, m_record.linesAside);
     m_linksReading.reset();
-    m_record.parentLinks = std::move(linked.links);
-    m_record.rowsTaken = std::move(linked.taken);
     // The rows that ticks give no sex are counted among the rows that the import keeps.
+    const SBioImportUnsexed& unsexed = m_record.rowsLinked->taken.unsexedByTicks;
     if (m_record.sexTicks)
         std::tie(m_record.sexTicks->unsexed, m_record.sexTicks->firstUnsexedLine) =
-            std::pair{m_record.rowsTaken->unsexedByTicks.rows, m_record.rowsTaken->unsexedByTicks.firstLine};
+            std::pair{unsexed.rows, unsexed.firstLine};
     // The parents without rows are told as the links count them, by their shapes, rather than as the survey did.
     if (!m_record.surveys.isEmpty())
         m_record.surveys.back().parentsOfNoRow.reset();

@@ -92,13 +92,12 @@ struct SBioImportDecision
     std::optional<SBioImportSexTicks> sexTicks;
     /// A column of ticks under one sex's heading alone, which stays a field.
     std::optional<qsizetype> loneSexTicks;
-    /// How the parent cells of the whole table resolve under `cols`; nothing where the columns cannot be imported or
-    /// only the first rows were read.
-    std::optional<SBioImportParentLinks> parentLinks;
-    /// What the import makes of the rows before it links them, where `parentLinks` holds: the comment lines that rows
-    /// name, the rows without an ID and those of a repeated ID, and the litters filled. `sexTicks` then counts the rows
-    /// given no sex among the rows that it keeps.
-    std::optional<SBioImportRowsTaken> rowsTaken;
+    /// The rows of the whole table as the import takes them under `cols` and how their parent cells resolve, which the
+    /// import applies: the comment lines that rows name, the rows without an ID and those of a repeated ID, the
+    /// litters filled and the parents linked. Nothing where the columns cannot be imported, only the first rows were
+    /// read, or the rows were more than the page holds. `sexTicks` then counts the rows given no sex among the rows
+    /// that it keeps.
+    std::optional<SBioImportRowsLinked> rowsLinked;
     /// The last rows of the table and the shapes of the cells above them in the columns that may hold the IDs, from
     /// which the lines of totals of columns that take one of those for the IDs are found.
     CBioImportTotalsLines lastRows;
