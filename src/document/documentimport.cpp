@@ -51,11 +51,21 @@ const SBioImportRowsLinked* RowsLinked(const std::optional<SBioImportDecision>& 
     return RecordsTheRows(record, table) && record->cols == cols && record->rowsLinked ? &*record->rowsLinked : nullptr;
 }
 
+/// The Columns page's record of the columns chosen: that of the columns changed under Customize where it was made for
+/// them, else automatic's.
+const std::optional<SBioImportDecision>& RecordOfTheColumns(const std::optional<SBioImportDecision>& automatic,
+                                                            const std::optional<SBioImportDecision>& edited,
+                                                            const CBioImportCols& cols)
+{
+    return edited && edited->cols == cols ? edited : automatic;
+}
+
 QString ImportTableFile(CBioReg& reg, CCmnProgressDialog* progress, QStringList* messages, QStringList* account,
                         const QString& path, QIODevice& file, QWidget* parent)
 {
     CBioAutomaticOrCustomImportCols columns;
-    std::optional<SBioImportDecision> record;
+    std::optional<SBioImportDecision> automatic;
+    std::optional<SBioImportDecision> edited;
     CCmnImportCSVWizard wizard(path, ECmnCSVPanelFlag::Comment | ECmnCSVPanelFlag::StripSpaces, parent);
     const SCmnImportSample& sample = wizard.Sample();
     const SBioImportTable table = {
@@ -65,8 +75,8 @@ QString ImportTableFile(CBioReg& reg, CCmnProgressDialog* progress, QStringList*
         [&wizard] { return wizard.Sample().header; },
         [&wizard] { return wizard.LabelsOfBlocks(); },
         [&wizard] { return wizard.LinesAside(); }};
-    wizard.AddPageEx(
-        new CBioAutomaticOrCustomImportColsPage(&columns, &sample.headerLabels, &sample.sampleRows, table, &record));
+    wizard.AddPageEx(new CBioAutomaticOrCustomImportColsPage(&columns, &sample.headerLabels, &sample.sampleRows, table,
+                                                             &automatic, &edited));
     wizard.ReadSample(file);
 
     CmnRecallChoice(columns, path, kColumnsKey, &CBioImportCols::FromString);
@@ -84,6 +94,7 @@ QString ImportTableFile(CBioReg& reg, CCmnProgressDialog* progress, QStringList*
         CmnFill("%1 has a maximum of %2 user fields.", CmnGetAppInfo().applicationTitle, kMaxImportedUserFields);
     CBioImportCols cols = columns.Chosen();
     const QString columnsAccount = BioImportColumnsAccount(cols, sample.headerLabels);
+    const std::optional<SBioImportDecision>& record = RecordOfTheColumns(automatic, edited, cols);
     const std::optional<SBioImportSkippedLines> skipped = SkippedLines(record, table, cols, parent);
     if (!skipped)
         return kCmnCancelledError;

@@ -6,6 +6,7 @@
 #include "foundation/text/fill.h"
 #include "foundation/text/numbertext.h"
 #include "tableimport/decide/linking/parentnamecolumns.h"
+#include "tableimport/decide/record/columnsrecord.h"
 #include "tableimport/lines/memorybound.h"
 #include "tableimport/tell/bothparentscell.h"
 #include "tableimport/tell/finishquestion.h"
@@ -19,17 +20,23 @@
 #include "widgets/messages/busycursor.h"
 #include "widgets/messages/messagebox.h"
 
+#include <QScopedValueRollback>
+#include <QTimer>
+
 namespace {
 
 constexpr int kSexWordsChars = 18;
 constexpr int kNullIdChars = 16;
 constexpr int kDateFormatChars = 24;
+/// After the last change under Customize, before the table is read for the columns shown.
+constexpr int kEditsSettleMilliseconds = 400;
 
 } // namespace
 
 CBioAutomaticOrCustomImportColsPage::CBioAutomaticOrCustomImportColsPage(
     CBioAutomaticOrCustomImportCols* choice, const QStringList* headerLabels, const QList<QStringList>* sampleRows,
-    SBioImportTable table, std::optional<SBioImportDecision>* record, QWidget* parent)
+    SBioImportTable table, std::optional<SBioImportDecision>* record, std::optional<SBioImportDecision>* edited,
+    QWidget* parent)
     : TCmnValuePage("Columns", "CBioAutomaticOrCustomImportColsPage.html", choice, parent)
 {
     const QString intro =
@@ -37,7 +44,7 @@ CBioAutomaticOrCustomImportColsPage::CBioAutomaticOrCustomImportColsPage(
                 "<b>Customize</b>. Note the input columns must match the structure of your import file.</p>",
                 CmnGetAppInfo().applicationTitle.toHtmlEscaped());
     SetPanel(new CBioAutomaticOrCustomImportColsPanel(intro, HelpPage(), choice, headerLabels, sampleRows,
-                                                      std::move(table), record, PageLayout(), this));
+                                                      std::move(table), record, edited, PageLayout(), this));
     FinalizeLayout();
 }
 
@@ -51,10 +58,24 @@ Control* CBioAutomaticOrCustomImportColsPanel::WithHelp(Control* control, const 
 CBioAutomaticOrCustomImportColsPanel::CBioAutomaticOrCustomImportColsPanel(
     const QString& intro, const QString& helpPage, CBioAutomaticOrCustomImportCols* choice,
     const QStringList* headerLabels, const QList<QStringList>* sampleRows, SBioImportTable table,
-    std::optional<SBioImportDecision>* record, QBoxLayout* hostLayout, QWidget* page)
+    std::optional<SBioImportDecision>* record, std::optional<SBioImportDecision>* edited, QBoxLayout* hostLayout,
+    QWidget* page)
     : TCmnChoicePanel(intro, helpPage, choice, hostLayout, page), m_headerLabels(headerLabels),
-      m_sampleRows(sampleRows), m_wholeTable(std::move(table)), m_lastDeduction(record ? *record : m_ownDeduction)
+      m_sampleRows(sampleRows), m_wholeTable(std::move(table)), m_lastDeduction(record ? *record : m_ownDeduction),
+      m_editedRecord(edited ? *edited : m_ownEdited)
 {
+    m_editsSettle = new QTimer(this);
+    m_editsSettle->setSingleShot(true);
+    m_editsSettle->setInterval(kEditsSettleMilliseconds);
+    connect(m_editsSettle, &QTimer::timeout, this, [this] {
+        // A change made while the rows are read is recorded once they are.
+        if (m_readingColumns)
+            return m_editsSettle->start();
+        // Not while another page of the wizard shows, whose choices the rows may depend on.
+        if (m_table->isVisible())
+            RecordTheColumns(ColumnsShown());
+        ShowNote();
+    });
     // Return is to end the editing of a label, not the wizard.
     auto* eater = new CCmnKeyEventEater(this);
     page->installEventFilter(eater);
@@ -66,7 +87,7 @@ CBioAutomaticOrCustomImportColsPanel::CBioAutomaticOrCustomImportColsPanel(
     m_noteLabel->setTextFormat(Qt::PlainText);
     m_noteLabel->hide();
     // Only the user's edits commit; the table's own fills do not.
-    connect(m_table->itemDelegate(), &QAbstractItemDelegate::commitData, this, [this] { ShowNote(); });
+    connect(m_table->itemDelegate(), &QAbstractItemDelegate::commitData, this, [this] { OnEdited(); });
     CreateWidgets(CmnBoxLayout(ECmnLayoutFlag::Vertical, m_noteLabel, SCmnLayoutHint{1}, m_table, CreateCommandRow(),
                                CreateOptionsRow()));
 }
@@ -79,7 +100,7 @@ QPushButton* CBioAutomaticOrCustomImportColsPanel::NewCommandButton(const QStrin
     connect(button, &QPushButton::clicked, this, [this, command] {
         command();
         UpdateButtons();
-        ShowNote();
+        OnEdited();
     });
     return button;
 }
@@ -96,8 +117,8 @@ QLayout* CBioAutomaticOrCustomImportColsPanel::CreateCommandRow()
     m_idFieldBox = WithHelp(new CCmnCheckBox("Create ID field"), "AddIDField");
 
     for (QCheckBox* box : {m_caseSensitiveBox, m_idFieldBox})
-        connect(box, &QCheckBox::toggled, this, [this] { ShowNote(); });
-    connect(m_nullIdEdit, &QLineEdit::textChanged, this, [this] { ShowNote(); });
+        connect(box, &QCheckBox::toggled, this, [this] { OnEdited(); });
+    connect(m_nullIdEdit, &QLineEdit::textChanged, this, [this] { OnEdited(); });
 
     QBoxLayout* row = CmnBoxLayout(ECmnLayoutFlag::Horizontal | ECmnLayoutFlag::TrailingStretch, addButton,
                                    m_deleteButton, m_leftButton, m_rightButton);
@@ -117,8 +138,8 @@ QLayout* CBioAutomaticOrCustomImportColsPanel::CreateOptionsRow()
     m_dateFormatBox->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     m_lineNumberFieldBox = WithHelp(new CCmnCheckBox("Create line number field"), "AddLineNumberField");
     for (CCmnLineEdit* edit : {m_maleEdit, m_femaleEdit})
-        connect(edit, &QLineEdit::textChanged, this, [this] { ShowNote(); });
-    connect(m_dateFormatBox, &QComboBox::currentIndexChanged, this, [this] { ShowNote(); });
+        connect(edit, &QLineEdit::textChanged, this, [this] { OnEdited(); });
+    connect(m_dateFormatBox, &QComboBox::currentIndexChanged, this, [this] { OnEdited(); });
 
     // Without a trailing stretch, the sex words take the room of the row, since those that the sires and dams prove
     // follow the terminology's.
@@ -138,6 +159,8 @@ bool CBioAutomaticOrCustomImportColsPanel::DoDataExchange(CCmnDataExchange* dx)
     const bool exchanged = TCmnChoicePanel::DoDataExchange(dx) && (dx->IsLoading() || FitsInMemory(dx));
     if (dx->IsLoading())
         ShowNote();
+    else if (exchanged)
+        RecordTheColumnsChosen();
     return exchanged;
 }
 
@@ -156,7 +179,7 @@ bool CBioAutomaticOrCustomImportColsPanel::Refuse(CCmnDataExchange* dx, const QS
 void CBioAutomaticOrCustomImportColsPanel::OnCustomStateChanged(bool custom)
 {
     TCmnChoicePanel::OnCustomStateChanged(custom);
-    ShowNote();
+    OnEdited();
 }
 
 bool CBioAutomaticOrCustomImportColsPanel::ConfirmThePedigree() const
@@ -185,6 +208,8 @@ CBioImportCols CBioAutomaticOrCustomImportColsPanel::Deduce()
     const bool known = m_lastDeduction && m_lastDeduction->whole && m_wholeTable.key && m_lastDeduction->key == key;
     if (!known) {
         m_lastDeduction.reset();
+        m_editedRecord.reset();
+        m_notRead.reset();
         m_lastDeduction = DecideWithinMemory();
     }
     return m_lastDeduction ? m_lastDeduction->cols : CBioImportCols();
@@ -234,12 +259,87 @@ void CBioAutomaticOrCustomImportColsPanel::ShowNote()
     // A reading that ran out of memory was not cancelled: the first note, which says it was, gives way to the memory's.
     if (!m_memoryRanOut.isEmpty() && !lines.isEmpty())
         lines.removeFirst();
-    if (!lines.isEmpty() && !ShowsWhatAutomaticFound())
-        lines.prepend("What automatic found, before your changes under Customize:");
+    if (!ShowsWhatAutomaticFound())
+        lines = NotesUnderCustomize(lines);
     if (!m_memoryRanOut.isEmpty())
         lines.prepend(m_memoryRanOut);
     m_noteLabel->setText(lines.join('\n'));
     m_noteLabel->setVisible(!lines.isEmpty());
+}
+
+QStringList CBioAutomaticOrCustomImportColsPanel::NotesUnderCustomize(QStringList automatics) const
+{
+    const CBioImportCols shown = ColumnsShown();
+    if (m_editedRecord && m_editedRecord->cols == shown) {
+        QStringList notes = BioImportDecisionNotes(*m_editedRecord);
+        if (!notes.isEmpty())
+            notes.prepend("What the import will do with your columns under Customize:");
+        return notes;
+    }
+    if (!automatics.isEmpty())
+        automatics.prepend("What automatic found, before your changes under Customize:");
+    if (m_notRead && m_notRead->first == shown)
+        automatics.prepend(m_notRead->second);
+    return automatics;
+}
+
+void CBioAutomaticOrCustomImportColsPanel::OnEdited()
+{
+    m_editsSettle->start();
+    ShowNote();
+}
+
+CBioImportCols CBioAutomaticOrCustomImportColsPanel::ColumnsShown() const
+{
+    CBioImportCols cols = Choice().custom;
+    cols.columns = m_table->Columns();
+    BioImportMarkParentNames(cols);
+    CCmnDataExchange save(ECmnExchangeDirection::Save, Window());
+    ExchangeOptions(&save, cols);
+    return cols;
+}
+
+void CBioAutomaticOrCustomImportColsPanel::RecordTheColumns(const CBioImportCols& cols)
+{
+    const bool made = m_editedRecord && m_editedRecord->cols == cols;
+    if (!IsCustom() || made || (m_notRead && m_notRead->first == cols) || !m_lastDeduction || !m_lastDeduction->whole ||
+        ShowsWhatAutomaticFound() || !cols.Validate().isEmpty())
+        return;
+    m_editedRecord.reset();
+    m_notRead.reset();
+    std::optional<SBioImportDecision> record;
+    const QScopedValueRollback reading(m_readingColumns, true);
+    const bool ranOut = CmnRanOutOfMemory([&] {
+        const CCmnBusyCursor busy;
+        record = BioImportRecordOfColumns(*m_lastDeduction, m_wholeTable, cols, Window());
+    });
+    if (ranOut || !record) {
+        m_notRead.emplace(cols, ranOut ? "The memory ran out while the file was read for your columns under "
+                                         "Customize, so the import will take its rows by them itself."
+                                       : "Reading the file for your columns under Customize was cancelled, so the "
+                                         "import will take its rows by them itself.");
+        return;
+    }
+    m_editedRecord = std::move(record);
+}
+
+void CBioAutomaticOrCustomImportColsPanel::RecordTheColumnsChosen()
+{
+    m_editsSettle->stop();
+    if (!IsCustom() || !m_lastDeduction)
+        return;
+    const CBioImportCols& cols = Choice().custom;
+    if (ShowsWhatAutomaticFound()) {
+        // Automatic's record holds for them; only the labels of the columns that fill no field may differ.
+        m_editedRecord.reset();
+        if (cols.sexticks == m_lastDeduction->cols.sexticks) {
+            m_editedRecord = *m_lastDeduction;
+            m_editedRecord->cols = cols;
+        }
+        return;
+    }
+    RecordTheColumns(cols);
+    ShowNote();
 }
 
 bool CBioAutomaticOrCustomImportColsPanel::ShowsWhatAutomaticFound() const
@@ -270,7 +370,7 @@ bool CBioAutomaticOrCustomImportColsPanel::ExchangeValue(CCmnDataExchange* dx, C
     return Validate(dx, cols, false) && ExchangeOptions(dx, cols);
 }
 
-bool CBioAutomaticOrCustomImportColsPanel::ExchangeOptions(CCmnDataExchange* dx, CBioImportCols& cols)
+bool CBioAutomaticOrCustomImportColsPanel::ExchangeOptions(CCmnDataExchange* dx, CBioImportCols& cols) const
 {
     return CmnExchangeCheckBox(dx, cols.cs, m_caseSensitiveBox) &&
            CmnExchangeCheckBox(dx, cols.addidfield, m_idFieldBox) &&

@@ -8,18 +8,22 @@
 
 class CBioImportColsTable;
 class CCmnLineEdit;
+class QTimer;
 
 using CBioAutomaticOrCustomImportCols = TCmnAutomaticOrCustom<CBioImportCols>;
 
 /// The import wizard's page "Columns". Each time it is entered it deduces the columns from the header labels and the
 /// sample rows, which, like the choice, stay the caller's, and then corrects them by the whole table (by the sample
-/// when there is no table). The table is read again only when what its rows depend on has changed.
+/// when there is no table). The table is read again only when what its rows depend on has changed. Where the columns
+/// are changed under Customize, it makes their own record once the changes settle and at Finish, kept in `edited`
+/// where the caller asks for it.
 class CBioAutomaticOrCustomImportColsPage : public TCmnValuePage<CBioAutomaticOrCustomImportCols>
 {
 public:
     CBioAutomaticOrCustomImportColsPage(CBioAutomaticOrCustomImportCols* choice, const QStringList* headerLabels,
                                         const QList<QStringList>* sampleRows, SBioImportTable table = {},
-                                        std::optional<SBioImportDecision>* record = nullptr, QWidget* parent = nullptr);
+                                        std::optional<SBioImportDecision>* record = nullptr,
+                                        std::optional<SBioImportDecision>* edited = nullptr, QWidget* parent = nullptr);
 };
 
 /// The controls of that page. It keeps the columns of a custom set that it refuses, so that no edit of the table is
@@ -30,7 +34,8 @@ public:
     CBioAutomaticOrCustomImportColsPanel(const QString& intro, const QString& helpPage,
                                          CBioAutomaticOrCustomImportCols* choice, const QStringList* headerLabels,
                                          const QList<QStringList>* sampleRows, SBioImportTable table,
-                                         std::optional<SBioImportDecision>* record, QBoxLayout* hostLayout,
+                                         std::optional<SBioImportDecision>* record,
+                                         std::optional<SBioImportDecision>* edited, QBoxLayout* hostLayout,
                                          QWidget* page);
 
     bool DoDataExchange(CCmnDataExchange* dx) override;
@@ -45,7 +50,7 @@ private:
     QPushButton* NewCommandButton(const QString& caption, const QString& helpId, const std::function<void()>& command);
     QLayout* CreateCommandRow();
     QLayout* CreateOptionsRow();
-    bool ExchangeOptions(CCmnDataExchange* dx, CBioImportCols& cols);
+    bool ExchangeOptions(CCmnDataExchange* dx, CBioImportCols& cols) const;
     /// Shows why the columns cannot be imported, over the table, and for the deduced ones how to mend them.
     bool Validate(CCmnDataExchange* dx, const CBioImportCols& cols, bool deduced);
     /// Asks before the deduced columns make a pedigree that the file contradicts: animals without rows for most of
@@ -69,6 +74,18 @@ private:
     /// The columns and options as the controls show them are those that automatic found.
     bool ShowsWhatAutomaticFound() const;
     void OnCustomStateChanged(bool custom) override;
+    /// The notes once the columns or options have changed, and the record of them once the changes settle.
+    void OnEdited();
+    /// The columns and options as the controls show them, as Finish takes them.
+    CBioImportCols ColumnsShown() const;
+    /// Of the columns shown where they differ from automatic's and can be imported: their own record, read with
+    /// progress, unless it is made or its reading was cancelled.
+    void RecordTheColumns(const CBioImportCols& cols);
+    /// At Finish under Customize, the record of the columns chosen: automatic's where they read the rows as
+    /// automatic's do, else their own.
+    void RecordTheColumnsChosen();
+    /// The notes under Customize where the columns shown are not automatic's: their record's, or what automatic found.
+    QStringList NotesUnderCustomize(QStringList automatics) const;
 
     const QStringList* m_headerLabels;
     const QList<QStringList>* m_sampleRows;
@@ -79,6 +96,13 @@ private:
     qint64 m_rowsRead = 0; ///< By the last pass over the whole table.
     /// Why the last reading of the table ended before its end, for want of memory; empty where it did not.
     QString m_memoryRanOut;
+    std::optional<SBioImportDecision> m_ownEdited;
+    /// The record of the columns last changed under Customize, kept where the page's owner asked for it.
+    std::optional<SBioImportDecision>& m_editedRecord;
+    /// The columns whose reading did not end, and why.
+    std::optional<std::pair<CBioImportCols, QString>> m_notRead;
+    QTimer* m_editsSettle = nullptr; ///< Restarted by each change.
+    bool m_readingColumns = false;   ///< The rows are read for the columns shown.
 
     QLabel* m_noteLabel = nullptr; ///< Says what the whole table made of the deduced columns.
     CBioImportColsTable* m_table = nullptr;

@@ -67,11 +67,11 @@ bool CBioImportDateNotes::ReadAs(const CBioImportCols& cols) const
            std::ranges::equal(cols.columns, m_cols.columns, SameDateColumn) && BirthParts(cols) == BirthParts(m_cols);
 }
 
-QStringList CBioImportDateNotes::Notes() const
+QStringList CBioImportDateNotes::Notes(bool order) const
 {
     const auto name = [this](int position) { return ColumnName(position); };
     return m_account.OutsideTheirEraMessages(name) + m_account.OtherFormsMessages(name) +
-           m_settled.Messages(name, false);
+           m_settled.Messages(name, order);
 }
 
 QString CBioImportDateNotes::ColumnName(int position) const

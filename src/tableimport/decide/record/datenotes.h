@@ -18,8 +18,9 @@ public:
     void Add(const QStringList& row, int line);
     /// The cols' dates are those that were read.
     bool ReadAs(const CBioImportCols& cols) const;
-    /// In the order of the import's messages; the order of the day and the month is the date format's note.
-    QStringList Notes() const;
+    /// In the order of the import's messages; the order of the day and the month only with `order`, where no date
+    /// format's note gives it.
+    QStringList Notes(bool order = false) const;
 
 private:
     QString ColumnName(int position) const;

@@ -1,0 +1,211 @@
+// What the Columns page says, and what the import takes, where the columns are changed under Customize.
+
+#include "document/file/documentfile.h"
+
+#include "foundation/text/fill.h"
+#include "support/captions.h"
+#include "support/tableimports.h"
+#include "widgets/messages/progressdialog.h"
+
+#include <QPointer>
+#include <QProgressDialog>
+#include <QTableWidget>
+#include <QTimer>
+
+namespace {
+
+constexpr int kDogs = 600;
+/// Past the first screenful and the import's sample: a registration after today, and two rows whose ID is "X-0".
+constexpr int kRegisteredLater = 451;
+constexpr int kFirstX0 = 500;
+constexpr int kSecondX0 = 540;
+
+QString Registered(int dog)
+{
+    return dog == kRegisteredLater ? "2099-05-01" : CmnFill("2015-%1-%2", 1 + dog % 12, 1 + dog % 28);
+}
+
+/// Dogs D1 to D600, the first 20 founders, the others by D1 to D19 and D2 to D20; "Registered" holds a date in every
+/// row, which automatic keeps as a field since its heading names another event than the birth.
+QByteArray Kennel()
+{
+    QByteArray table = "ID,Name,Sire,Dam,Sex,Registered,Colour\n";
+    for (int dog = 1; dog <= kDogs; ++dog) {
+        const QString id = dog == kFirstX0 || dog == kSecondX0 ? "X-0" : CmnFill("D%1", dog);
+        const QString parents = dog > 20 ? CmnFill("D%1,D%2", 2 * (dog % 10) + 1, 2 * (dog % 10) + 2) : ",";
+        table += CmnFill("%1,Dog %2,%3,%4,%5,black\n", id, dog, parents, dog % 2 ? "M" : "F", Registered(dog)).toUtf8();
+    }
+    return table;
+}
+
+/// What the progress windows said: how many readings of the cells the Columns page made, and the phases of the
+/// import. It looks each time events are let through, as the import does at each phase.
+class CProgressTexts
+{
+public:
+    CProgressTexts()
+    {
+        QObject::connect(&m_poll, &QTimer::timeout, [this] { Look(); });
+        m_poll.start(0);
+    }
+
+    int readings = 0;
+    QStringList phases;
+    bool cancel = false; ///< Each reading of the cells from now on.
+
+private:
+    void Look()
+    {
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            auto* progress = qobject_cast<QProgressDialog*>(window);
+            if (!progress)
+                continue;
+            const QString text = progress->labelText();
+            if (text.contains("cells") && !m_readings.contains(progress)) {
+                m_readings << progress;
+                ++readings;
+                if (cancel)
+                    progress->cancel();
+            } else if (!text.contains("cells") && phases.value(phases.size() - 1) != text) {
+                phases << text;
+            }
+        }
+    }
+
+    QTimer m_poll;
+    QList<QPointer<QProgressDialog>> m_readings;
+};
+
+/// The phase in which the import takes the rows itself, which it skips where it applies the page's record of them.
+constexpr char kTakingItself[] = "Detecting duplicate IDs...";
+
+class TableCustomize : public CTableImportTest
+{
+protected:
+    /// Under Customize, makes the change, waits for the page's notes to settle and keeps them, then Finish, the import
+    /// shown in a progress window of its own. Each file is new, so that no choice is remembered for it.
+    void ImportChanged(const QString& file, const std::function<void(QWizard&)>& change, const QString& settledNote)
+    {
+        const QString path = folder.filePath(file + ".csv");
+        WriteFile(path, Kennel());
+        progress.readings = 0;
+        progress.phases.clear();
+        driver.Expect<QWizard>([&](QWizard& wizard) {
+            GoToLastPage(wizard);
+            automaticNotes = ColumnsNotes(wizard);
+            ClickButton(wizard, "Customize");
+            change(wizard);
+            settled =
+                QTest::qWaitFor([&wizard, &settledNote] { return ColumnsNotes(wizard).startsWith(settledNote); }, 5000);
+            notes = ColumnsNotes(wizard);
+            QCoreApplication::processEvents();
+            Snapshot(wizard, "import-columns-customized-" + file);
+            Finish(wizard);
+        });
+        CCmnProgressDialog window;
+        window.Initialize("Import");
+        opened = OpenDocumentFile(path, 0, {}, &window);
+    }
+
+    CProgressTexts progress;
+    QString automaticNotes;
+    QString notes;
+    bool settled = false;
+};
+
+QTableWidget& ColumnsTable(const QWizard& wizard)
+{
+    return *wizard.currentPage()->findChild<QTableWidget*>();
+}
+
+constexpr char kOwnNotes[] = "What the import will do with your columns under Customize:";
+constexpr char kAutomaticsNotes[] = "What automatic found, before your changes under Customize:";
+
+} // namespace
+
+TEST_F(TableCustomize, AChangeThatChangesTheImport_IsNotedWithTheImportsCounts_AndTheImportAppliesThePagesRecord)
+{
+    ASSERT_GT(Kennel().indexOf("2099"), 10000);
+    const QString later = "Column 6 (Date of Birth), 1 birth is after today, the day of the import: ";
+    const struct
+    {
+        const char* what;
+        const char* file;
+        std::function<void(QWizard&)> change;
+        QStringList noted;
+        QStringList told;
+        qsizetype animals;
+    } cases[] = {
+        {"the registrations made the births",
+         "births",
+         [](QWizard& wizard) { ChooseInColumnsTable(ColumnsTable(wizard), 0, 5, "Date of Birth"); },
+         {later},
+         {later},
+         kDogs - 1},
+        {"X-0 a Null ID",
+         "null-id",
+         [](QWizard& wizard) { TypeInto(Labelled(wizard, "Null ID:"), "X-0"); },
+         {CmnFill("The dogs of 2 lines have no ID and are ignored (first on line %1).", kFirstX0 + 1)},
+         {CmnFill("Line %1, dog with no ID, ignored", kFirstX0 + 1),
+          CmnFill("Line %1, dog with no ID, ignored", kSecondX0 + 1)},
+         kDogs - 2},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.what);
+        ImportChanged(test.file, test.change, kOwnNotes);
+        ASSERT_TRUE(opened.document) << qPrintable(opened.error);
+        EXPECT_TRUE(settled);
+        EXPECT_TRUE(notes.startsWith(kOwnNotes)) << qPrintable(notes);
+        for (const QString& noted : test.noted)
+            EXPECT_TRUE(notes.contains(noted)) << qPrintable(notes);
+        EXPECT_FALSE(automaticNotes.contains(test.noted.first())) << qPrintable(automaticNotes);
+        for (const QString& told : test.told)
+            EXPECT_EQ(opened.messages.filter(told).size(), 1) << qPrintable(opened.messages.join('\n'));
+        EXPECT_EQ(Reg().RecordCount(), test.animals);
+        EXPECT_EQ(progress.readings, 2) << "automatic's, and one for the columns changed";
+        EXPECT_FALSE(progress.phases.contains(kTakingItself)) << qPrintable(progress.phases.join('\n'));
+    }
+}
+
+TEST_F(TableCustomize, NoChange_ShowsAutomaticsNotesWithoutAReading_AndInvalidColumnsMakeNoRecord)
+{
+    // Longer than the page waits for the changes to settle.
+    ImportChanged(
+        "unchanged", [](QWizard&) { QTest::qWait(1000); }, "");
+    ASSERT_TRUE(opened.document) << qPrintable(opened.error);
+    EXPECT_EQ(notes, automaticNotes);
+    EXPECT_EQ(progress.readings, 1);
+    EXPECT_FALSE(progress.phases.contains(kTakingItself)) << "automatic's record applied";
+
+    WriteFile(path, Kennel());
+    driver.Expect<QWizard>([this](QWizard& wizard) {
+        GoToLastPage(wizard);
+        ClickButton(wizard, "Customize");
+        ChooseInColumnsTable(ColumnsTable(wizard), 0, 0, "Ignore");
+        QTest::qWait(1000);
+        notes = ColumnsNotes(wizard);
+        wizard.reject();
+    });
+    const int readings = progress.readings;
+    opened = OpenDocumentFile(path);
+    EXPECT_EQ(opened.error, kCmnCancelledError);
+    EXPECT_TRUE(notes.startsWith(kAutomaticsNotes)) << qPrintable(notes);
+    EXPECT_EQ(progress.readings, readings + 1) << "the page's own reading alone";
+}
+
+TEST_F(TableCustomize, AReadingForTheChangedColumnsCancelled_IsNoted_AndTheImportTakesItsRowsItself)
+{
+    ImportChanged(
+        "cancelled",
+        [this](QWizard& wizard) {
+            progress.cancel = true;
+            TypeInto(Labelled(wizard, "Null ID:"), "X-0");
+        },
+        "Reading the file for your columns under Customize was cancelled");
+    ASSERT_TRUE(opened.document) << qPrintable(opened.error);
+    EXPECT_EQ(progress.readings, 2) << "not read again at Finish";
+    EXPECT_TRUE(notes.contains(QString("\n") + kAutomaticsNotes + "\n")) << qPrintable(notes);
+    EXPECT_TRUE(progress.phases.contains(kTakingItself));
+    EXPECT_EQ(opened.messages.filter("dog with no ID, ignored").size(), 2) << qPrintable(opened.messages.join('\n'));
+    EXPECT_EQ(Reg().RecordCount(), kDogs - 2);
+}
