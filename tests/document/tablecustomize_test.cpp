@@ -20,20 +20,25 @@ constexpr int kRegisteredLater = 451;
 constexpr int kFirstX0 = 500;
 constexpr int kSecondX0 = 540;
 
-QString Registered(int dog)
+/// Written as yyyy-mm-dd, or else as mm/dd/yyyy with no day after the 12th.
+QString Registered(int dog, bool monthFirst)
 {
+    if (monthFirst)
+        return CmnFill("%1/%2/2015", 1 + dog % 12, 1 + (dog + 3) % 12);
     return dog == kRegisteredLater ? "2099-05-01" : CmnFill("2015-%1-%2", 1 + dog % 12, 1 + dog % 28);
 }
 
 /// Dogs D1 to D600, the first 20 founders, the others by D1 to D19 and D2 to D20; "Registered" holds a date in every
 /// row, which automatic keeps as a field since its heading names another event than the birth.
-QByteArray Kennel()
+QByteArray Kennel(bool monthFirst = false)
 {
     QByteArray table = "ID,Name,Sire,Dam,Sex,Registered,Colour\n";
     for (int dog = 1; dog <= kDogs; ++dog) {
         const QString id = dog == kFirstX0 || dog == kSecondX0 ? "X-0" : CmnFill("D%1", dog);
         const QString parents = dog > 20 ? CmnFill("D%1,D%2", 2 * (dog % 10) + 1, 2 * (dog % 10) + 2) : ",";
-        table += CmnFill("%1,Dog %2,%3,%4,%5,black\n", id, dog, parents, dog % 2 ? "M" : "F", Registered(dog)).toUtf8();
+        table +=
+            CmnFill("%1,Dog %2,%3,%4,%5,black\n", id, dog, parents, dog % 2 ? "M" : "F", Registered(dog, monthFirst))
+                .toUtf8();
     }
     return table;
 }
@@ -84,10 +89,11 @@ class TableCustomize : public CTableImportTest
 protected:
     /// Under Customize, makes the change, waits for the page's notes to settle and keeps them, then Finish, the import
     /// shown in a progress window of its own. Each file is new, so that no choice is remembered for it.
-    void ImportChanged(const QString& file, const std::function<void(QWizard&)>& change, const QString& settledNote)
+    void ImportChanged(const QString& file, const std::function<void(QWizard&)>& change, const QString& settledNote,
+                       const QByteArray& table = Kennel())
     {
         const QString path = folder.filePath(file + ".csv");
-        WriteFile(path, Kennel());
+        WriteFile(path, table);
         progress.readings = 0;
         progress.phases.clear();
         driver.Expect<QWizard>([&](QWizard& wizard) {
@@ -127,6 +133,9 @@ TEST_F(TableCustomize, AChangeThatChangesTheImport_IsNotedWithTheImportsCounts_A
 {
     ASSERT_GT(Kennel().indexOf("2099"), 10000);
     const QString later = "Column 6 (Date of Birth), 1 birth is after today, the day of the import: ";
+    const QString order = "Column 6 (Date of Birth), no date has a day after the 12th to show whether the day or the "
+                          "month comes first, so the dates were read as ";
+    const auto births = [](QWizard& wizard) { ChooseInColumnsTable(ColumnsTable(wizard), 0, 5, "Date of Birth"); };
     const struct
     {
         const char* what;
@@ -135,13 +144,16 @@ TEST_F(TableCustomize, AChangeThatChangesTheImport_IsNotedWithTheImportsCounts_A
         QStringList noted;
         QStringList told;
         qsizetype animals;
+        QByteArray table = Kennel();
     } cases[] = {
-        {"the registrations made the births",
-         "births",
-         [](QWizard& wizard) { ChooseInColumnsTable(ColumnsTable(wizard), 0, 5, "Date of Birth"); },
-         {later},
-         {later},
-         kDogs - 1},
+        {"the registrations made the births", "births", births, {later}, {later}, kDogs - 1},
+        {"the registrations made the births, month first",
+         "month-first",
+         births,
+         {order},
+         {order},
+         kDogs - 1,
+         Kennel(true)},
         {"X-0 a Null ID",
          "null-id",
          [](QWizard& wizard) { TypeInto(Labelled(wizard, "Null ID:"), "X-0"); },
@@ -152,13 +164,14 @@ TEST_F(TableCustomize, AChangeThatChangesTheImport_IsNotedWithTheImportsCounts_A
     };
     for (const auto& test : cases) {
         SCOPED_TRACE(test.what);
-        ImportChanged(test.file, test.change, kOwnNotes);
+        ImportChanged(test.file, test.change, kOwnNotes, test.table);
         ASSERT_TRUE(opened.document) << qPrintable(opened.error);
         EXPECT_TRUE(settled);
         EXPECT_TRUE(notes.startsWith(kOwnNotes)) << qPrintable(notes);
         for (const QString& noted : test.noted)
             EXPECT_TRUE(notes.contains(noted)) << qPrintable(notes);
         EXPECT_FALSE(automaticNotes.contains(test.noted.first())) << qPrintable(automaticNotes);
+        EXPECT_LE(notes.count("day after the 12th"), 1) << "told once";
         for (const QString& told : test.told)
             EXPECT_EQ(opened.messages.filter(told).size(), 1) << qPrintable(opened.messages.join('\n'));
         EXPECT_EQ(Reg().RecordCount(), test.animals);

@@ -1,14 +1,13 @@
 #include "tableimport/decide/record/columnsrecord.h"
 
-#include "tableimport/decide/record/datenotes.h"
-
 std::optional<SBioImportColumnsReading>
 BioImportReadRowsOfColumns(const SBioImportTable& table, const CBioImportCols& cols, const QStringList& headers,
                            const SBioImportSkippedLines& skipped, const SBioImportLinesAside& aside, QWidget* window)
 {
     const bool dump = table.isDump && table.isDump();
     CBioImportParentLinksReading links;
-    CBioImportDateNotes dates(cols, dump);
+    SBioImportColumnsReading reading;
+    CBioImportDateNotes& dates = reading.dates.emplace(cols, dump);
     CBioImportFieldLooks looks(cols, headers);
     CBioImportSexTickColumns ticks(cols, headers);
     const auto add = [&](const QStringList& row, int line) {
@@ -19,10 +18,8 @@ BioImportReadRowsOfColumns(const SBioImportTable& table, const CBioImportCols& c
     };
     if (!table.rows || !table.rows(add, window))
         return std::nullopt;
-    SBioImportColumnsReading reading;
     if (links.Holds())
         reading.rowsLinked = links.Links(cols, dump, skipped, aside);
-    reading.dateNotes = dates.Notes(true);
     reading.fieldLooks = looks.Looks(cols);
     reading.loneSexTicks = ticks.LoneColumn(cols);
     return reading;
@@ -73,7 +70,11 @@ std::optional<SBioImportDecision> BioImportRecordOfColumns(const SBioImportDecis
     if (!reading)
         return std::nullopt;
     record.rowsLinked = std::move(reading->rowsLinked);
-    record.dateNotes = std::move(reading->dateNotes);
+    // What automatic's date format says of the dates holds where the columns read them as automatic's do; else the
+    // notes of the dates tell the order of the day and the month too.
+    if (found.dateFormat && BioImportReadsDatesAlike(found.cols, cols))
+        record.dateFormat = found.dateFormat;
+    record.dateNotes = reading->dates->Notes(!record.dateFormat);
     record.fieldLooks = std::move(reading->fieldLooks);
     record.loneSexTicks = reading->loneSexTicks;
     if (record.rowsLinked)

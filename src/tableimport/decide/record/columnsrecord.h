@@ -1,6 +1,7 @@
 #pragma once
 // The record of columns that the user changed under Customize, as the import will take the table's rows under them.
 
+#include "tableimport/decide/record/datenotes.h"
 #include "tableimport/decide/record/record.h"
 
 /// What one reading of a table's rows gives under columns that can be imported.
@@ -8,7 +9,7 @@ struct SBioImportColumnsReading
 {
     /// The rows taken and linked; none where the rows are more than the reading holds.
     std::optional<SBioImportRowsLinked> rowsLinked;
-    QStringList dateNotes; ///< As the import tells its dates, the order of the day and the month too.
+    std::optional<CBioImportDateNotes> dates;
     QList<SBioImportFieldLook> fieldLooks;
     std::optional<qsizetype> loneSexTicks;
 };

@@ -40,6 +40,15 @@ std::pair<qsizetype, qsizetype> BirthParts(const CBioImportCols& cols)
 
 } // namespace
 
+bool BioImportReadsDatesAlike(const CBioImportCols& one, const CBioImportCols& other)
+{
+    const bool dates = HoldsDates(one);
+    if (!dates && !HoldsDates(other))
+        return true;
+    return dates && other.dateformat == one.dateformat && other.columns.size() == one.columns.size() &&
+           std::ranges::equal(other.columns, one.columns, SameDateColumn) && BirthParts(other) == BirthParts(one);
+}
+
 CBioImportDateNotes::CBioImportDateNotes(const CBioImportCols& cols, bool dump)
     : m_cols(cols), m_fieldIds(FieldsOfDates(cols)),
       m_reader(cols.Find(EBioImportColKind::AnimalId) && HoldsDates(cols)
@@ -60,11 +69,7 @@ void CBioImportDateNotes::Add(const QStringList& row, int line)
 
 bool CBioImportDateNotes::ReadAs(const CBioImportCols& cols) const
 {
-    const bool dates = HoldsDates(m_cols);
-    if (!dates && !HoldsDates(cols))
-        return true; // neither reads a date
-    return dates && cols.dateformat == m_cols.dateformat && cols.columns.size() == m_cols.columns.size() &&
-           std::ranges::equal(cols.columns, m_cols.columns, SameDateColumn) && BirthParts(cols) == BirthParts(m_cols);
+    return BioImportReadsDatesAlike(m_cols, cols);
 }
 
 QStringList CBioImportDateNotes::Notes(bool order) const

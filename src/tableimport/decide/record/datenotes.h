@@ -6,6 +6,9 @@
 
 #include <optional>
 
+/// The two read the same dates of each row, in the same format; so do two that read none.
+bool BioImportReadsDatesAlike(const CBioImportCols& one, const CBioImportCols& other);
+
 /// Reads the dates of each row with the import's own row reader and counts them in the import's own accounts, so that
 /// the Columns page tells before Finish what the messages tell after it: the dates read in other forms, those left
 /// out as outside their era, the years taken back from the Buddhist era and the births after today.
