@@ -180,16 +180,51 @@ TEST_F(TableCustomize, AChangeThatChangesTheImport_IsNotedWithTheImportsCounts_A
     }
 }
 
-TEST_F(TableCustomize, NoChange_ShowsAutomaticsNotesWithoutAReading_AndInvalidColumnsMakeNoRecord)
+TEST_F(TableCustomize, NoChangeOrAChangeUndone_ShowsAutomaticsNotesWithoutAnotherReading_AndItsRecordIsApplied)
 {
-    // Longer than the page waits for the changes to settle.
-    ImportChanged(
-        "unchanged", [](QWizard&) { QTest::qWait(1000); }, "");
-    ASSERT_TRUE(opened.document) << qPrintable(opened.error);
-    EXPECT_EQ(notes, automaticNotes);
-    EXPECT_EQ(progress.readings, 1);
-    EXPECT_FALSE(progress.phases.contains(kTakingItself)) << "automatic's record applied";
+    const auto births = [](QWizard& wizard) {
+        ChooseInColumnsTable(ColumnsTable(wizard), 0, 5, "Date of Birth");
+        EXPECT_TRUE(QTest::qWaitFor([&wizard] { return ColumnsNotes(wizard).startsWith(kOwnNotes); }, 5000));
+    };
+    const struct
+    {
+        const char* file;
+        std::function<void(QWizard&)> change;
+        int readings;
+    } cases[] = {
+        {"unchanged", [](QWizard&) {}, 1},
+        {"changed-back",
+         [&births](QWizard& wizard) {
+             births(wizard);
+             ChooseInColumnsTable(ColumnsTable(wizard), 0, 5, "User Field");
+             ChooseInColumnsTable(ColumnsTable(wizard), 1, 5, "Text");
+         },
+         2},
+        {"unticked",
+         [&births](QWizard& wizard) {
+             births(wizard);
+             ClickButton(wizard, "Customize");
+         },
+         2},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.file);
+        // Longer than the page waits for the changes to settle.
+        const auto changeAndWait = [&test](QWizard& wizard) {
+            test.change(wizard);
+            QTest::qWait(1000);
+        };
+        ImportChanged(test.file, changeAndWait, "");
+        ASSERT_TRUE(opened.document) << qPrintable(opened.error);
+        EXPECT_EQ(notes, automaticNotes);
+        EXPECT_EQ(progress.readings, test.readings);
+        EXPECT_FALSE(progress.phases.contains(kTakingItself)) << "automatic's record applied";
+        EXPECT_EQ(Reg().RecordCount(), kDogs - 1);
+    }
+}
 
+TEST_F(TableCustomize, InvalidColumns_MakeNoRecord_AndShowWhatAutomaticFound)
+{
     WriteFile(path, Kennel());
     driver.Expect<QWizard>([this](QWizard& wizard) {
         GoToLastPage(wizard);
@@ -199,11 +234,10 @@ TEST_F(TableCustomize, NoChange_ShowsAutomaticsNotesWithoutAReading_AndInvalidCo
         notes = ColumnsNotes(wizard);
         wizard.reject();
     });
-    const int readings = progress.readings;
     opened = OpenDocumentFile(path);
     EXPECT_EQ(opened.error, kCmnCancelledError);
     EXPECT_TRUE(notes.startsWith(kAutomaticsNotes)) << qPrintable(notes);
-    EXPECT_EQ(progress.readings, readings + 1) << "the page's own reading alone";
+    EXPECT_EQ(progress.readings, 1) << "the page's own reading alone";
 }
 
 TEST_F(TableCustomize, AReadingForTheChangedColumnsCancelled_IsNoted_AndTheImportTakesItsRowsItself)
