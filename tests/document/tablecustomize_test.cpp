@@ -7,6 +7,7 @@
 #include "support/tableimports.h"
 #include "widgets/messages/progressdialog.h"
 
+#include <QCheckBox>
 #include <QPointer>
 #include <QProgressDialog>
 #include <QTableWidget>
@@ -81,6 +82,15 @@ private:
     QList<QPointer<QProgressDialog>> m_readings;
 };
 
+/// Ticks Customize where it is not ticked yet, as it is where the columns were changed for the file before.
+void TickCustomize(QWizard& wizard)
+{
+    for (const QCheckBox* box : wizard.currentPage()->findChildren<QCheckBox*>()) {
+        if (PlainCaption(box->text()) == "Customize" && !box->isChecked())
+            return ClickButton(wizard, "Customize");
+    }
+}
+
 /// The phase in which the import takes the rows itself, which it skips where it applies the page's record of them.
 constexpr char kTakingItself[] = "Detecting duplicate IDs...";
 
@@ -99,7 +109,7 @@ protected:
         driver.Expect<QWizard>([&](QWizard& wizard) {
             GoToLastPage(wizard);
             automaticNotes = ColumnsNotes(wizard);
-            ClickButton(wizard, "Customize");
+            TickCustomize(wizard);
             change(wizard);
             settled =
                 QTest::qWaitFor([&wizard, &settledNote] { return ColumnsNotes(wizard).startsWith(settledNote); }, 5000);
@@ -255,4 +265,21 @@ TEST_F(TableCustomize, AReadingForTheChangedColumnsCancelled_IsNoted_AndTheImpor
     EXPECT_TRUE(progress.phases.contains(kTakingItself));
     EXPECT_EQ(opened.messages.filter("dog with no ID, ignored").size(), 2) << qPrintable(opened.messages.join('\n'));
     EXPECT_EQ(Reg().RecordCount(), kDogs - 2);
+}
+
+TEST_F(TableCustomize, ChangesRememberedFromTheLastImport_AreRecordedOnceThePageShows)
+{
+    const auto births = [](QWizard& wizard) { ChooseInColumnsTable(ColumnsTable(wizard), 0, 5, "Date of Birth"); };
+    ImportChanged("again", births, kOwnNotes);
+    ASSERT_TRUE(opened.document) << qPrintable(opened.error);
+    const QString firstNotes = notes;
+    const QStringList firstMessages = opened.messages;
+
+    ImportChanged(
+        "again", [](QWizard&) {}, kOwnNotes);
+    ASSERT_TRUE(opened.document) << qPrintable(opened.error);
+    EXPECT_TRUE(settled) << qPrintable(notes);
+    EXPECT_EQ(notes, firstNotes);
+    EXPECT_EQ(opened.messages, firstMessages);
+    EXPECT_FALSE(progress.phases.contains(kTakingItself)) << qPrintable(progress.phases.join('\n'));
 }
