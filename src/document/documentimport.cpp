@@ -74,7 +74,8 @@ QString ImportTableFile(CBioReg& reg, CCmnProgressDialog* progress, QStringList*
         [&wizard] { return wizard.formatChoice.Chosen().databaseEscapes; },
         [&wizard] { return wizard.Sample().header; },
         [&wizard] { return wizard.LabelsOfBlocks(); },
-        [&wizard] { return wizard.LinesAside(); }};
+        [&wizard] { return wizard.LinesAside(); },
+        [&wizard] { return wizard.RowsApart(); }};
     wizard.AddPageEx(new CBioAutomaticOrCustomImportColsPage(&columns, &sample.headerLabels, &sample.sampleRows, table,
                                                              &automatic, &edited));
     wizard.ReadSample(file);

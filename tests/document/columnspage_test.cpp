@@ -12,6 +12,8 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDate>
+#include <QDeadlineTimer>
+#include <QDir>
 #include <QPointer>
 #include <QProgressDialog>
 #include <QScrollBar>
@@ -101,6 +103,12 @@ QByteArray FrenchHerdTable(int rows)
             lines[i] = lines[i].left(lines[i].lastIndexOf(',')).replace(',', ';');
     }
     return lines.join('\n');
+}
+
+/// The threads that the process runs.
+qsizetype Threads()
+{
+    return QDir("/proc/self/task").entryList(QDir::Dirs | QDir::NoDotAndDotDot).size();
 }
 
 QTableWidget& ColumnsTable(const QWizard& wizard)
@@ -334,7 +342,41 @@ TEST_F(ColumnsPage, LongFile_IsReadOnceWithProgress_AndAgainOnlyForAnotherFormat
         wizard.back();
         wizard.next();
         EXPECT_EQ(watcher.passes, 3) << "a cancelled reading is done again";
-        EXPECT_FALSE(note->isVisible());
+        // The same label goes on to tell that the rows taken are being read.
+        EXPECT_FALSE(note->isVisible() && note->text().startsWith("Reading the file was cancelled"))
+            << qPrintable(note->text());
+    });
+}
+
+TEST_F(ColumnsPage, TheRowsOfATableBeyondWhatThePageHolds_AreReadInTheBackground_UntilBackOrCustomize)
+{
+    // The last row has no ID, which the page tells once it has read the rows again under the columns chosen, on a
+    // thread of its own; Back and Customize stop that thread, and automatic starts it again.
+    const QByteArray table = LongTable(200'000) + ",1,2,M\n";
+    const QString reading = "The rows that the import leaves out, fills from their litters or links by name are being "
+                            "read...";
+    const QString dropped = "The dog of line 200002 has no ID and is ignored.";
+    Run(table, [&](QWizard& wizard) {
+        wizard.next();
+        const qsizetype threads = Threads();
+        wizard.next();
+        EXPECT_EQ(Threads(), threads + 1);
+        EXPECT_TRUE(ColumnsNotes(wizard).split('\n').contains(reading)) << qPrintable(ColumnsNotes(wizard));
+        wizard.back();
+        EXPECT_EQ(Threads(), threads) << "stopped by Back";
+
+        wizard.next();
+        EXPECT_TRUE(ColumnsNotes(wizard).split('\n').contains(reading)) << "read again";
+        ClickButton(wizard, "Customize");
+        EXPECT_EQ(Threads(), threads) << "stopped by Customize";
+        EXPECT_FALSE(ColumnsNotes(wizard).contains(reading)) << qPrintable(ColumnsNotes(wizard));
+        ClickButton(wizard, "Customize");
+        EXPECT_EQ(Threads(), threads + 1);
+        const QDeadlineTimer deadline(60'000);
+        while (ColumnsNotes(wizard).contains(reading) && !deadline.hasExpired())
+            QTest::qWait(10);
+        EXPECT_TRUE(ColumnsNotes(wizard).split('\n').contains(dropped)) << qPrintable(ColumnsNotes(wizard));
+        EXPECT_EQ(Threads(), threads);
     });
 }
 

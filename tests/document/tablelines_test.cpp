@@ -3,8 +3,13 @@
 #include "breeding/fieldids.h"
 #include "foundation/text/fill.h"
 #include "support/tableimports.h"
+#include "tableimport/decide/linking/parentlinks.h"
 
+#include "widgets/messages/progressdialog.h"
+
+#include <QDeadlineTimer>
 #include <QLabel>
+#include <QTimer>
 #include <QWizard>
 
 namespace {
@@ -36,6 +41,65 @@ QString FormatNote(QWizard& wizard, const QString& words)
     }
     return {};
 }
+
+/// A kennel's list of `rows` dogs under `ID,Name,Sire ID,Sire,Dam ID,Dam,Born,Litter,Sex,Notes`, each with a note of
+/// some 1,000 characters, so that a few thousand rows are more than the Columns page holds of the cells; the first 100
+/// are founders. Past the first screenful: rows 3,000 and 6,400 (lines 3,001 and 6,401) leave the ID empty, row 4,000
+/// repeats the ID 150, rows 3,500 and 6,300 give the sire by name alone, and rows 6,001 to 6,012 are three litters of
+/// four written with merged cells.
+QByteArray KennelBeyondWhatThePageHolds(int rows)
+{
+    QByteArray table = "ID,Name,Sire ID,Sire,Dam ID,Dam,Born,Litter,Sex,Notes\n";
+    for (int i = 1; i <= rows; ++i) {
+        const int sire = 2 * (i % 50) + 1, dam = 2 * (i % 50) + 2;
+        const QString id = i == 3000 || i == 6400 ? QString() : QString::number(i == 4000 ? 150 : i);
+        QString parents =
+            i <= 100 ? ",,,,2012-01-15," : CmnFill("%1,Dog %1 of Glenmoor,%2,,2015-03-%3,", sire, dam, 10 + i % 18);
+        if (i == 3500 || i == 6300)
+            parents = CmnFill(",Dog %1 of Glenmoor,%2,,2015-03-%3,", sire, dam, 10 + i % 18);
+        if (i > 6000 && i <= 6012) {
+            const int litter = (i - 6001) / 4 + 1;
+            parents = (i - 6001) % 4 ? CmnFill(",,,,,L%1", litter)
+                                     : CmnFill("%1,Dog %1 of Glenmoor,%2,,2020-05-1%3,L%3", sire, dam, litter);
+        }
+        const QString note = CmnFill("Dog %1 was weighed every week and wormed every month. ", i).repeated(18);
+        table += CmnFill("%1,Dog %2 of Glenmoor,%3,%4,%5\n", id, i, parents, SexOf(i), note).toUtf8();
+    }
+    return table;
+}
+
+constexpr char kReadingTheRows[] =
+    "The rows that the import leaves out, fills from their litters or links by name are being read...";
+
+/// The Columns page's notes once it has read the rows in the background; empty where that takes over a minute.
+QString NotesOnceTheRowsAreRead(const QWizard& wizard)
+{
+    constexpr int kMostMilliseconds = 60'000;
+    const QDeadlineTimer deadline(kMostMilliseconds);
+    while (ColumnsNotes(wizard).contains(kReadingTheRows) && !deadline.hasExpired())
+        QTest::qWait(10);
+    const QString notes = ColumnsNotes(wizard);
+    return notes.contains(kReadingTheRows) ? QString() : notes;
+}
+
+/// Watches the labels of the progress window's phases while it lives.
+class CPhasesWatcher
+{
+public:
+    explicit CPhasesWatcher(const QProgressDialog& progress)
+    {
+        QObject::connect(&m_poll, &QTimer::timeout, [this, &progress] {
+            if (!phases.contains(progress.labelText()))
+                phases << progress.labelText();
+        });
+        m_poll.start(0);
+    }
+
+    QStringList phases;
+
+private:
+    QTimer m_poll;
+};
 
 } // namespace
 
@@ -779,4 +843,62 @@ TEST_F(TableLines, TheColumnsPagesNotes_TellWhatTheImportMakesOfTheRows_WithTheI
         EXPECT_EQ(opened.messages.filter(ofKind), told) << qPrintable(opened.messages.join('\n'));
         EXPECT_EQ(notes.split('\n').filter(ofKind), told) << qPrintable(notes);
     }
+}
+
+TEST_F(TableLines, TheNotesOfATableBeyondWhatThePageHolds_TellTheRowsTakenAndLinked_OnceReadInTheBackground)
+{
+    // Too many cells for the page to hold them while it surveys the table: it reads the rows once more under the
+    // columns chosen, while it is shown.
+    const QByteArray table = KennelBeyondWhatThePageHolds(6'600);
+    CBioImportParentLinksReading held;
+    int line = 1;
+    for (const QByteArray& row : table.split('\n').mid(1))
+        held.Add(QString::fromUtf8(row).split(','), ++line);
+    ASSERT_FALSE(held.Holds());
+    WriteFile(path, table);
+    // The import applies the page's record of the rows, where it has one, and else takes them itself, which it shows
+    // as a phase of its own.
+    const auto phasesOfTheImport = [this](const std::function<void(QWizard&)>& step) {
+        CCmnProgressDialog progress;
+        const CPhasesWatcher watcher(progress);
+        driver.Expect<QWizard>(step);
+        opened = OpenDocumentFile(path, 0, {}, &progress);
+        return watcher.phases;
+    };
+    const QString takingItself = "Detecting duplicate IDs...";
+    QString whileReading;
+    QString notes;
+    const QStringList phases = phasesOfTheImport([&](QWizard& wizard) {
+        GoToLastPage(wizard);
+        whileReading = ColumnsNotes(wizard);
+        notes = NotesOnceTheRowsAreRead(wizard);
+        QCoreApplication::processEvents();
+        Snapshot(wizard, "import-columns-read-in-the-background");
+        Finish(wizard);
+    });
+    EXPECT_TRUE(whileReading.split('\n').contains(kReadingTheRows)) << qPrintable(whileReading);
+    EXPECT_TRUE(phases.contains("Building ID list...")) << qPrintable(phases.join('\n'));
+    EXPECT_FALSE(phases.contains(takingItself)) << qPrintable(phases.join('\n'));
+    ASSERT_EQ(Pedigree().size(), 6'600 - 3) << qPrintable(opened.messages.join('\n'));
+    const QString byName = "2 rows name their sire or dam by name alone, with no ID beside it, and were linked by that "
+                           "name (first on line 3501).";
+    const QString litters = "9 rows leave the sire, the dam and the date of birth empty below the first rows of their "
+                            "litters in 'Litter', as merged cells of a litter do, and were given those of their "
+                            "litter's first row (first on line 6003).";
+    const QRegularExpression ofKind("no ID|duplicate ID|by name alone|merged cells");
+    EXPECT_EQ(opened.messages.filter(ofKind),
+              QStringList({"Line 3001, dog with no ID, ignored", "Line 6401, dog with no ID, ignored", litters,
+                           "Line 4001, dog with duplicate ID (150), ignored", byName}))
+        << qPrintable(opened.messages.join('\n'));
+    EXPECT_EQ(notes.split('\n').filter(ofKind),
+              QStringList({byName, "The dogs of 2 lines have no ID and are ignored (first on line 3001).", litters,
+                           "The dog of line 4001 has a duplicate ID (150), which a row above it has, and is ignored."}))
+        << qPrintable(notes);
+
+    // Finish before that reading ends: the import takes and links the rows itself, to the same animals.
+    const QStringList animals = Pedigree();
+    const QStringList messages = opened.messages;
+    EXPECT_TRUE(phasesOfTheImport(Finish).contains(takingItself));
+    EXPECT_EQ(Pedigree(), animals);
+    EXPECT_EQ(opened.messages, messages);
 }

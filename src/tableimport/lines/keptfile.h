@@ -48,6 +48,10 @@ public:
     /// go of, and none may be read again.
     [[nodiscard]] QString OpenLastLines(CCmnTextFileReader& reader, const CCmnTextEncoding& encoding);
 
+    /// The lines kept under the encoding where they are whole, which a reader may read (CCmnTextFileReader::OpenKept)
+    /// on any thread until the last reading opens; null where there are none.
+    std::shared_ptr<CCmnKeptLines> WholeLines(const CCmnTextEncoding& encoding) const;
+
     bool isSequential() const override { return false; }
     qint64 size() const override { return m_size; }
 
@@ -63,8 +67,6 @@ private:
     /// Where the bytes are not kept.
     qint64 ReadFromTheFile(qint64 position, char* data, qint64 most);
     void LetGoOfBlocksBefore(qint64 position);
-    /// The lines kept under the encoding, where they are whole.
-    std::shared_ptr<CCmnKeptLines> WholeLines(const CCmnTextEncoding& encoding) const;
 
     QIODevice& m_file;
     const qint64 m_size;

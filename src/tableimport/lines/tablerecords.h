@@ -159,6 +159,11 @@ struct SBioImportLinesAside
     QList<SBioImportCommentLine> comments;
 };
 
+/// Hands each data row of a table to the visitor, with the number of its first line, asking `goOn` now and then
+/// whether to go on; false where it said no.
+using FBioImportReadRows = std::function<bool(const std::function<void(const QStringList&, int line)>& visit,
+                                              const std::function<bool()>& goOn)>;
+
 /// Reads the records of a table as CCmnCSVRecordReader does, spelt as above, and tells those above its header line. A
 /// rule under the column labels or a count of the rows (CmnCSVIsRuleRecord) is read as a blank record, and told.
 ///

@@ -22,6 +22,7 @@
 
 #include <QScopedValueRollback>
 #include <QTimer>
+#include <QWizard>
 
 namespace {
 
@@ -30,6 +31,9 @@ constexpr int kNullIdChars = 16;
 constexpr int kDateFormatChars = 24;
 /// After the last change under Customize, before the table is read for the columns shown.
 constexpr int kEditsSettleMilliseconds = 400;
+constexpr int kLinksPollMilliseconds = 50;
+constexpr char kReadingTheLinks[] =
+    "The rows that the import leaves out, fills from their litters or links by name are being read...";
 
 } // namespace
 
@@ -62,7 +66,7 @@ CBioAutomaticOrCustomImportColsPanel::CBioAutomaticOrCustomImportColsPanel(
     QWidget* page)
     : TCmnChoicePanel(intro, helpPage, choice, hostLayout, page), m_headerLabels(headerLabels),
       m_sampleRows(sampleRows), m_wholeTable(std::move(table)), m_lastDeduction(record ? *record : m_ownDeduction),
-      m_editedRecord(edited ? *edited : m_ownEdited)
+      m_editedRecord(edited ? *edited : m_ownEdited), m_page(page)
 {
     m_editsSettle = new QTimer(this);
     m_editsSettle->setSingleShot(true);
@@ -90,6 +94,12 @@ CBioAutomaticOrCustomImportColsPanel::CBioAutomaticOrCustomImportColsPanel(
     connect(m_table->itemDelegate(), &QAbstractItemDelegate::commitData, this, [this] { OnEdited(); });
     CreateWidgets(CmnBoxLayout(ECmnLayoutFlag::Vertical, m_noteLabel, SCmnLayoutHint{1}, m_table, CreateCommandRow(),
                                CreateOptionsRow()));
+    m_linksPoll = new QTimer(this);
+    m_linksPoll->setInterval(kLinksPollMilliseconds);
+    connect(m_linksPoll, &QTimer::timeout, this, [this] {
+        if (m_linksApart.Ended())
+            StopReadingTheLinks();
+    });
 }
 
 QPushButton* CBioAutomaticOrCustomImportColsPanel::NewCommandButton(const QString& caption, const QString& helpId,
@@ -156,10 +166,14 @@ bool CBioAutomaticOrCustomImportColsPanel::DoDataExchange(CCmnDataExchange* dx)
         return Refuse(dx, m_memoryRanOut);
     else if (!IsCustom() && !(Validate(dx, Choice().deduced, true) && ConfirmThePedigree()))
         return false;
+    // The import needs the memory of that reading, and reads the lines kept once it has ended.
+    if (dx->IsSaving())
+        StopReadingTheLinks();
     const bool exchanged = TCmnChoicePanel::DoDataExchange(dx) && (dx->IsLoading() || FitsInMemory(dx));
-    if (dx->IsLoading())
+    if (dx->IsLoading()) {
+        ReadTheLinksInTheBackground();
         ShowNote();
-    else if (exchanged)
+    } else if (exchanged)
         RecordTheColumnsChosen();
     return exchanged;
 }
@@ -179,7 +193,55 @@ bool CBioAutomaticOrCustomImportColsPanel::Refuse(CCmnDataExchange* dx, const QS
 void CBioAutomaticOrCustomImportColsPanel::OnCustomStateChanged(bool custom)
 {
     TCmnChoicePanel::OnCustomStateChanged(custom);
+    if (custom)
+        StopReadingTheLinks();
+    else
+        ReadTheLinksInTheBackground();
     OnEdited();
+}
+
+void CBioAutomaticOrCustomImportColsPanel::ReadTheLinksInTheBackground()
+{
+    if (m_linksApart.Running() || !m_lastDeduction || !m_lastDeduction->linksToRead || IsCustom() ||
+        !m_wholeTable.rowsApart)
+        return;
+    FBioImportReadRows rows = m_wholeTable.rowsApart();
+    if (!rows)
+        return;
+    const SBioImportDecision& record = *m_lastDeduction;
+    m_linksApart.Start([rows = std::move(rows), cols = record.cols, skipped = record.skipped, aside = record.linesAside,
+                        dump = m_wholeTable.isDump && m_wholeTable.isDump()](const std::function<bool()>& goOn) {
+        const auto eachRow = [&](const std::function<void(const QStringList&, int line)>& visit) {
+            return rows(visit, goOn);
+        };
+        return CBioImportParentLinksReading::ReadAndLink(eachRow, cols, dump, skipped, aside, goOn);
+    });
+    m_linksPoll->start();
+    StopWithTheWizard();
+}
+
+void CBioAutomaticOrCustomImportColsPanel::StopReadingTheLinks()
+{
+    if (!m_linksApart.Running())
+        return;
+    m_linksPoll->stop();
+    std::optional<SBioImportRowsLinked> linked = m_linksApart.Stop();
+    if (linked && m_lastDeduction)
+        BioImportTakeRowsLinked(*m_lastDeduction, std::move(*linked));
+    ShowNote();
+}
+
+void CBioAutomaticOrCustomImportColsPanel::StopWithTheWizard()
+{
+    auto* wizard = qobject_cast<QWizard*>(m_page->window());
+    if (m_watchesTheWizard || !wizard)
+        return;
+    m_watchesTheWizard = true;
+    connect(wizard, &QWizard::currentIdChanged, this, [this, wizard] {
+        if (wizard->currentPage() != m_page)
+            StopReadingTheLinks();
+    });
+    connect(wizard, &QDialog::finished, this, [this] { StopReadingTheLinks(); });
 }
 
 bool CBioAutomaticOrCustomImportColsPanel::ConfirmThePedigree() const
@@ -207,6 +269,7 @@ CBioImportCols CBioAutomaticOrCustomImportColsPanel::Deduce()
     const QString key = m_wholeTable.key ? m_wholeTable.key() : QString();
     const bool known = m_lastDeduction && m_lastDeduction->whole && m_wholeTable.key && m_lastDeduction->key == key;
     if (!known) {
+        StopReadingTheLinks();
         m_lastDeduction.reset();
         m_editedRecord.reset();
         m_notRead.reset();
@@ -263,6 +326,8 @@ void CBioAutomaticOrCustomImportColsPanel::ShowNote()
         lines = NotesUnderCustomize(lines);
     if (!m_memoryRanOut.isEmpty())
         lines.prepend(m_memoryRanOut);
+    if (m_linksApart.Running())
+        lines << kReadingTheLinks;
     m_noteLabel->setText(lines.join('\n'));
     m_noteLabel->setVisible(!lines.isEmpty());
 }

@@ -5,6 +5,7 @@
 #include "output/wizards/wizardbase.h"
 #include "tableimport/decide/record/columns.h"
 #include "tableimport/decide/record/record.h"
+#include "tableimport/wizard/backgroundlinks.h"
 
 class CBioImportColsTable;
 class CCmnLineEdit;
@@ -86,6 +87,13 @@ private:
     void RecordTheColumnsChosen();
     /// The notes under Customize where the columns shown are not automatic's: their record's, or what automatic found.
     QStringList NotesUnderCustomize(QStringList automatics) const;
+    /// Where the record leaves the rows' links to be read and the page shows automatic's columns, reads them on a
+    /// thread of their own, so that the page is shown and used meanwhile.
+    void ReadTheLinksInTheBackground();
+    /// Stops that reading, and where it had come to its end, puts what it found into the record and shows it.
+    void StopReadingTheLinks();
+    /// Back, Finish and the closing of the wizard stop that reading.
+    void StopWithTheWizard();
 
     const QStringList* m_headerLabels;
     const QList<QStringList>* m_sampleRows;
@@ -103,6 +111,7 @@ private:
     std::optional<std::pair<CBioImportCols, QString>> m_notRead;
     QTimer* m_editsSettle = nullptr; ///< Restarted by each change.
     bool m_readingColumns = false;   ///< The rows are read for the columns shown.
+    QWidget* const m_page;
 
     QLabel* m_noteLabel = nullptr; ///< Says what the whole table made of the deduced columns.
     CBioImportColsTable* m_table = nullptr;
@@ -116,4 +125,7 @@ private:
     CCmnLineEdit* m_maleEdit = nullptr;
     CCmnLineEdit* m_femaleEdit = nullptr;
     QComboBox* m_dateFormatBox = nullptr;
+    QTimer* m_linksPoll = nullptr; ///< Looks now and then, while the links are read, whether that has ended.
+    bool m_watchesTheWizard = false;
+    CBioImportBackgroundLinks m_linksApart;
 };

@@ -346,6 +346,20 @@ void DropTrailingEmptyCells(QStringList& cells, int count)
         cells.removeLast();
 }
 
+/// Hands each record that holds a row's cells to the visitor, without the empty cells after the separators that end
+/// every line.
+void VisitRows(CBioImportTableRecords& records, int trailingEmptyCells,
+               const std::function<void(const QStringList&, int line)>& visit)
+{
+    while (records.HasMore()) {
+        QStringList cells = records.ReadRecord();
+        if (!records.HoldsCells())
+            continue;
+        DropTrailingEmptyCells(cells, trailingEmptyCells);
+        visit(cells, records.LineNumber());
+    }
+}
+
 /// A note below a page's controls, hidden while it is empty.
 CCmnLabel* NewNoteLabel(QBoxLayout* hostLayout)
 {
@@ -618,18 +632,28 @@ bool CCmnImportCSVWizard::ForEachRow(const std::function<void(const QStringList&
     const CCmnCSVFormat& format = formatChoice.Chosen();
     CBioImportTableRecords records(format, reader, m_sample.header,
                                    [&progress] { return !progress || progress->GoOn(); });
-    while (records.HasMore()) {
-        QStringList cells = records.ReadRecord();
-        if (!records.HoldsCells())
-            continue;
-        DropTrailingEmptyCells(cells, m_sample.trailingEmptyCells);
-        visit(cells, records.LineNumber());
-    }
+    VisitRows(records, m_sample.trailingEmptyCells, visit);
     m_labelsOfBlocks = records.AddedLabels();
     m_linesAside = records.Aside();
     for (SBioImportCommentLine& comment : m_linesAside.comments)
         DropTrailingEmptyCells(comment.cells, m_sample.trailingEmptyCells);
     return !records.Cancelled();
+}
+
+FBioImportReadRows CCmnImportCSVWizard::RowsApart() const
+{
+    std::shared_ptr<CCmnKeptLines> lines = m_file->WholeLines(encodingChoice.Chosen());
+    if (!lines)
+        return {};
+    return [lines = std::move(lines), format = formatChoice.Chosen(), header = m_sample.header,
+            trailingEmptyCells = m_sample.trailingEmptyCells](const auto& visit, const std::function<bool()>& goOn) {
+        CCmnTextFileReader reader;
+        if (!reader.OpenKept(lines).isEmpty())
+            return true;
+        CBioImportTableRecords records(format, reader, header, goOn);
+        VisitRows(records, trailingEmptyCells, visit);
+        return !records.Cancelled();
+    };
 }
 
 void CCmnImportCSVWizard::DecideWithoutThePages()

@@ -53,6 +53,10 @@ public:
     /// parent for its progress window, a long reading shows its progress, and stops with false when it is cancelled.
     bool ForEachRow(const std::function<void(const QStringList&, int line)>& visit,
                     QWidget* progressParent = nullptr) const;
+    /// A reading of the rows as ForEachRow reads them under the encoding and format chosen now, from the lines kept,
+    /// which touches nothing of the wizard's and may run on another thread, while the import has not opened its lines
+    /// (OpenLinesForTheImport); none where the lines are not kept whole.
+    FBioImportReadRows RowsApart() const;
     /// The labels that blocks of the rows add to the header line's (CBioImportBlocks::AddedLabels), as the last
     /// ForEachRow found them.
     const QStringList& LabelsOfBlocks() const { return m_labelsOfBlocks; }

@@ -71,11 +71,18 @@ std::unordered_map<QString, SRowsOfName> RowsByName(const TBioImportRowBlocks<SB
     return rowsByName;
 }
 
-/// Visits every row in one go, with no progress to show and no cancelling.
-FBioImportVisitRows VisitingAll(CBioImportRows& rows)
+/// Visits every row in one go, with no progress to show, asking `goOn`, where there is one, every few thousand rows
+/// whether to go on.
+FBioImportVisitRows Visiting(CBioImportRows& rows, std::function<bool()> goOn)
 {
-    return [&rows](const QString&, const std::function<void(SBioImportRow&)>& visit) {
-        std::ranges::for_each(rows, visit);
+    return [&rows, goOn = std::move(goOn)](const QString&, const std::function<void(SBioImportRow&)>& visit) {
+        constexpr qint64 kRowsBetweenAsks = 4096;
+        qint64 visited = 0;
+        for (SBioImportRow& row : rows) {
+            if (goOn && ++visited % kRowsBetweenAsks == 0 && !goOn())
+                return false;
+            visit(row);
+        }
         return true;
     };
 }
@@ -366,11 +373,12 @@ void CBioImportParentLinksReading::Add(const QStringList& cells, int line)
     m_rows.push_back({line, cells});
 }
 
-CBioImportRows CBioImportParentLinksReading::ReadRows(const CBioImportRowReader& reader,
-                                                      const SBioImportLinesAside& aside, const QList<int>& totals,
-                                                      qsizetype columns, CBioImportIds& ids,
-                                                      CBioImportParentLinker& linker,
-                                                      std::unordered_set<int>& commentRows)
+std::optional<CBioImportRows> CBioImportParentLinksReading::ReadRows(const FBioImportEachRow& eachRow,
+                                                                     const CBioImportRowReader& reader,
+                                                                     const SBioImportLinesAside& aside,
+                                                                     const QList<int>& totals, qsizetype columns,
+                                                                     CBioImportIds& ids, CBioImportParentLinker& linker,
+                                                                     std::unordered_set<int>& commentRows)
 {
     CBioImportRows rows;
     const auto read = [&](int line, const QStringList& cells) {
@@ -387,15 +395,15 @@ CBioImportRows CBioImportParentLinksReading::ReadRows(const CBioImportRowReader&
             }
         }
     };
-    for (SRow& kept : m_rows) {
-        readCommentsBefore(kept.line);
+    const bool whole = eachRow([&](const QStringList& cells, int line) {
+        readCommentsBefore(line);
         // The import reads no row of empty cells, nor a line of totals.
-        if (!CmnCSVIsEmptyRecord(kept.cells) && !totals.contains(kept.line))
-            read(kept.line, kept.cells);
-        kept.cells = {};
-    }
+        if (!CmnCSVIsEmptyRecord(cells) && !totals.contains(line))
+            read(line, cells);
+    });
+    if (!whole)
+        return std::nullopt;
     readCommentsBefore(std::numeric_limits<int>::max());
-    m_rows = {};
     return rows;
 }
 
@@ -403,18 +411,39 @@ SBioImportRowsLinked CBioImportParentLinksReading::Links(const CBioImportCols& c
                                                          const SBioImportSkippedLines& skipped,
                                                          const SBioImportLinesAside& aside)
 {
+    const auto heldRows = [this](const std::function<void(const QStringList&, int line)>& visit) {
+        for (SRow& kept : m_rows) {
+            visit(kept.cells, kept.line);
+            kept.cells = {};
+        }
+        m_rows = {};
+        return true;
+    };
+    return *ReadAndLink(heldRows, cols, dump, skipped, aside);
+}
+
+std::optional<SBioImportRowsLinked> CBioImportParentLinksReading::ReadAndLink(const FBioImportEachRow& eachRow,
+                                                                              const CBioImportCols& cols, bool dump,
+                                                                              const SBioImportSkippedLines& skipped,
+                                                                              const SBioImportLinesAside& aside,
+                                                                              const std::function<bool()>& goOn)
+{
     SBioImportFieldIds noFields;
     noFields.byColumn.fill(0, cols.columns.size());
     const CBioImportRowReader reader(cols, noFields, dump);
     CBioImportIds ids;
     CBioImportParentLinker linker(cols, ids);
     std::unordered_set<int> commentRows;
-    CBioImportRows rows = ReadRows(reader, aside, skipped.totals, cols.columns.size(), ids, linker, commentRows);
+    std::optional<CBioImportRows> rows =
+        ReadRows(eachRow, reader, aside, skipped.totals, cols.columns.size(), ids, linker, commentRows);
+    if (!rows || (goOn && !goOn()))
+        return std::nullopt;
     std::vector<SBioImportIdOfRows> idsOfRows;
     TBioImportIdsOfRows<SBioImportIdOfRows> keptIds(idsOfRows);
-    const size_t digest = BioImportDigestOfRows(rows, ids, linker);
-    SBioImportRowsLinked linked =
-        *BioImportTakeAndLinkRows(rows, commentRows, skipped, cols, ids, linker, keptIds, VisitingAll(rows));
-    linked.digest = digest;
+    const size_t digest = BioImportDigestOfRows(*rows, ids, linker);
+    std::optional<SBioImportRowsLinked> linked =
+        BioImportTakeAndLinkRows(*rows, commentRows, skipped, cols, ids, linker, keptIds, Visiting(*rows, goOn));
+    if (linked)
+        linked->digest = digest;
     return linked;
 }

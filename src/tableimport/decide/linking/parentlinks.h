@@ -168,6 +168,9 @@ struct SBioImportRowsLinked
     size_t digest = 0;                              ///< Of the rows read, by BioImportDigestOfRows.
 };
 
+/// Hands each data row of a table to the visitor, with the number of its first line; false where that was cancelled.
+using FBioImportEachRow = std::function<bool(const std::function<void(const QStringList&, int line)>& visit)>;
+
 /// Keeps the rows of a whole table, as they come, for how their parent cells resolve under the columns that are chosen
 /// once all are read, as the import takes the rows and resolves them: the lines that hold no animal, the comment lines
 /// that no row names, the rows without an ID, and those of an ID that a row before them has, give no animal, and the
@@ -184,13 +187,21 @@ public:
     /// reading found beside the rows; the rows are gone then.
     SBioImportRowsLinked Links(const CBioImportCols& cols, bool dump, const SBioImportSkippedLines& skipped,
                                const SBioImportLinesAside& aside);
+    /// The same of a table whose rows it could not hold, from a reading of them under the columns, which holds each
+    /// row's cells only while it reads that row; `goOn`, where there is one, is asked every few thousand rows once
+    /// they are read. Nothing where the reading was cancelled or `goOn` said no.
+    static std::optional<SBioImportRowsLinked> ReadAndLink(const FBioImportEachRow& eachRow, const CBioImportCols& cols,
+                                                           bool dump, const SBioImportSkippedLines& skipped,
+                                                           const SBioImportLinesAside& aside,
+                                                           const std::function<bool()>& goOn = {});
 
 private:
     /// The rows read under the columns, each with the comment lines before it that are shaped as rows, which go into
-    /// `commentRows`.
-    CBioImportRows ReadRows(const CBioImportRowReader& reader, const SBioImportLinesAside& aside,
-                            const QList<int>& totals, qsizetype columns, CBioImportIds& ids,
-                            CBioImportParentLinker& linker, std::unordered_set<int>& commentRows);
+    /// `commentRows`; nothing where the reading was cancelled.
+    static std::optional<CBioImportRows> ReadRows(const FBioImportEachRow& eachRow, const CBioImportRowReader& reader,
+                                                  const SBioImportLinesAside& aside, const QList<int>& totals,
+                                                  qsizetype columns, CBioImportIds& ids, CBioImportParentLinker& linker,
+                                                  std::unordered_set<int>& commentRows);
 
     struct SRow
     {

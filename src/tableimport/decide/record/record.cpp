@@ -112,7 +112,8 @@ private:
     CBioImportColsSurvey& Chosen() { return m_relinked ? *m_relinked : *m_first; }
     void Record(const CBioImportColsSurvey& chosen);
     void RecordHeadingsNotTaken();
-    /// Which row each parent cell names under the columns chosen, as the last reading of the rows resolved them.
+    /// Which row each parent cell names under the columns chosen, as the last reading of the rows resolved them; where
+    /// that reading could not hold them, they are left to be read again.
     void LinkTheParentCells();
     /// For the columns chosen, where the whole table was read; where a reading of the rows that they need is cancelled,
     /// the record is not whole.
@@ -276,18 +277,13 @@ void CBioImportDecider::RecordHeadingsNotTaken()
 
 void CBioImportDecider::LinkTheParentCells()
 {
-    if (!m_record.whole || !m_linksReading || !m_linksReading->Holds() || !m_record.cols.Validate().isEmpty())
+    if (!m_record.whole || !m_linksReading || !m_record.cols.Validate().isEmpty())
         return;
-    m_record.rowsLinked = m_linksReading->Links(m_record.cols, m_dump, m_record.skipped, m_record.linesAside);
+    m_record.linksToRead = !m_linksReading->Holds();
+    if (!m_record.linksToRead)
+        BioImportTakeRowsLinked(m_record,
+                                m_linksReading->Links(m_record.cols, m_dump, m_record.skipped, m_record.linesAside));
     m_linksReading.reset();
-    // The rows that ticks give no sex are counted among the rows that the import keeps.
-    const SBioImportUnsexed& unsexed = m_record.rowsLinked->taken.unsexedByTicks;
-    if (m_record.sexTicks)
-        std::tie(m_record.sexTicks->unsexed, m_record.sexTicks->firstUnsexedLine) =
-            std::pair{unsexed.rows, unsexed.firstLine};
-    // The parents without rows are told as the links count them, by their shapes, rather than as the survey did.
-    if (!m_record.surveys.isEmpty())
-        m_record.surveys.back().parentsOfNoRow.reset();
 }
 
 bool CBioImportDecider::ReadRows(const CBioImportRowVisitor& visit) const
@@ -315,6 +311,20 @@ std::optional<SBioImportSkippedLines> BioImportReadSkippedLines(const SBioImport
                                                                 const CBioImportCols& cols, QWidget* window)
 {
     return ReadSkippedLines(table, cols, window);
+}
+
+void BioImportTakeRowsLinked(SBioImportDecision& record, SBioImportRowsLinked linked)
+{
+    record.rowsLinked = std::move(linked);
+    record.linksToRead = false;
+    // The rows that ticks give no sex are counted among the rows that the import keeps.
+    const SBioImportUnsexed& unsexed = record.rowsLinked->taken.unsexedByTicks;
+    if (record.sexTicks)
+        std::tie(record.sexTicks->unsexed, record.sexTicks->firstUnsexedLine) =
+            std::pair{unsexed.rows, unsexed.firstLine};
+    // The parents without rows are told as the links count them, by their shapes, rather than as the survey did.
+    if (!record.surveys.isEmpty())
+        record.surveys.back().parentsOfNoRow.reset();
 }
 
 SBioImportDecision BioImportDecide(const QStringList& headers, const QList<QStringList>& sample,

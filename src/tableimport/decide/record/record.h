@@ -40,6 +40,9 @@ struct SBioImportTable
     std::function<QStringList()> labelsOfBlocks;
     /// What the last reading of the rows found beside them, with the comments' cells as the rows hold theirs.
     std::function<SBioImportLinesAside()> linesAside;
+    /// A reading of the rows as they stand now, with its own copy of all that it reads, which another thread may run
+    /// while the wizard goes on; none where it cannot be made so.
+    std::function<FBioImportReadRows()> rowsApart;
 };
 
 /// Where the columns lack the IDs' or a parent's column: which, and of each heading that could have named it, why it
@@ -98,6 +101,9 @@ struct SBioImportDecision
     /// read, or the rows were more than the page holds. `sexTicks` then counts the rows given no sex among the rows
     /// that it keeps.
     std::optional<SBioImportRowsLinked> rowsLinked;
+    /// The rows were more than the page holds, under columns that can be imported: `rowsLinked` is to come from
+    /// another reading of them (CBioImportParentLinksReading::ReadAndLink), taken in by BioImportTakeRowsLinked.
+    bool linksToRead = false;
     /// The last rows of the table and the shapes of the cells above them in the columns that may hold the IDs, from
     /// which the lines of totals of columns that take one of those for the IDs are found.
     CBioImportTotalsLines lastRows;
@@ -123,6 +129,9 @@ std::optional<SBioImportSkippedLines> BioImportSkippedLines(const SBioImportDeci
 /// reading of the rows, and another where some row is shaped as a lone line.
 std::optional<SBioImportSkippedLines> BioImportReadSkippedLines(const SBioImportTable& table,
                                                                 const CBioImportCols& cols, QWidget* window);
+
+/// Puts into the record how the rows are taken and linked under its columns, for its notes and the import.
+void BioImportTakeRowsLinked(SBioImportDecision& record, SBioImportRowsLinked linked);
 
 /// Deduces the columns from the headers and the sample rows, and settles them by the whole table (by the sample where
 /// there is no table), which is read as few times as the choices allow: once, or again where the parents link the
