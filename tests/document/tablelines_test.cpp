@@ -871,6 +871,7 @@ TEST_F(TableLines, TheNotesOfATableBeyondWhatThePageHolds_TellTheRowsTakenAndLin
     const QStringList phases = phasesOfTheImport([&](QWizard& wizard) {
         GoToLastPage(wizard);
         whileReading = ColumnsNotes(wizard);
+        Snapshot(wizard, "import-columns-reading-in-the-background");
         notes = NotesOnceTheRowsAreRead(wizard);
         QCoreApplication::processEvents();
         Snapshot(wizard, "import-columns-read-in-the-background");
