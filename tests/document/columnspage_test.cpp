@@ -12,7 +12,6 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDate>
-#include <QDeadlineTimer>
 #include <QDir>
 #include <QPointer>
 #include <QProgressDialog>
@@ -353,8 +352,7 @@ TEST_F(ColumnsPage, TheRowsOfATableBeyondWhatThePageHolds_AreReadInTheBackground
     // The last row has no ID, which the page tells once it has read the rows again under the columns chosen, on a
     // thread of its own; Back and Customize stop that thread, and automatic starts it again.
     const QByteArray table = LongTable(200'000) + ",1,2,M\n";
-    const QString reading = "The rows that the import leaves out, fills from their litters or links by name are being "
-                            "read...";
+    const QString reading = kColumnsReadingTheRows;
     const QString dropped = "The dog of line 200002 has no ID and is ignored.";
     Run(table, [&](QWizard& wizard) {
         wizard.next();
@@ -372,10 +370,8 @@ TEST_F(ColumnsPage, TheRowsOfATableBeyondWhatThePageHolds_AreReadInTheBackground
         EXPECT_FALSE(ColumnsNotes(wizard).contains(reading)) << qPrintable(ColumnsNotes(wizard));
         ClickButton(wizard, "Customize");
         EXPECT_EQ(Threads(), threads + 1);
-        const QDeadlineTimer deadline(60'000);
-        while (ColumnsNotes(wizard).contains(reading) && !deadline.hasExpired())
-            QTest::qWait(10);
-        EXPECT_TRUE(ColumnsNotes(wizard).split('\n').contains(dropped)) << qPrintable(ColumnsNotes(wizard));
+        const QString notes = ColumnsNotesOnceTheRowsAreRead(wizard);
+        EXPECT_TRUE(notes.split('\n').contains(dropped)) << qPrintable(notes);
         EXPECT_EQ(Threads(), threads);
     });
 }

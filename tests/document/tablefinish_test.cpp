@@ -215,6 +215,36 @@ TEST_F(TableFinish, ATableWhoseReadingOnTheColumnsPageRunsOutOfMemory_EndsThatRe
     EXPECT_EQ(result[3], kCmnCancelledError);
 }
 
+TEST_F(TableFinish, WhereTheMemoryRunsOutInTheBackgroundReadingOfTheRows_ThePageSaysNothingOfThem_AndGoesOn)
+{
+    // The page holds too few of a million rows to tell the last one, which has no ID, from its survey alone, and reads
+    // them again in the background under the columns chosen: that reading needs some hundreds of megabytes, where the
+    // survey needs less than 70.
+    static constexpr qint64 kGrowth = 200'000'000;
+    WriteFile(path, MillionRows() + ",1,2,M\n");
+    const QStringList result = TextsWithinAddressSpace(kGrowth, "the memory ran out beyond the Columns page", [this] {
+        QString reading;
+        QString notes;
+        QString page;
+        driver.Expect<QWizard>([&](QWizard& wizard) {
+            GoToLastPage(wizard);
+            reading = ColumnsNotes(wizard);
+            notes = ColumnsNotesOnceTheRowsAreRead(wizard);
+            page = wizard.currentPage()->title();
+            wizard.reject();
+        });
+        Open(nullptr);
+        return QStringList({reading, notes, page, opened.error});
+    });
+    ASSERT_EQ(result.size(), 4);
+    EXPECT_TRUE(result[0].split('\n').contains(kColumnsReadingTheRows)) << qPrintable(result[0]);
+    EXPECT_FALSE(result[1].contains(kColumnsReadingTheRows)) << "the reading ended";
+    EXPECT_FALSE(result[1].contains("no ID")) << qPrintable(result[1]);
+    EXPECT_FALSE(result[1].contains("memory")) << qPrintable(result[1]);
+    EXPECT_EQ(result[2], "Columns");
+    EXPECT_EQ(result[3], kCmnCancelledError);
+}
+
 /// A page of the wizard on which the memory runs out while it reads or deduces from the sample, and the bound of the
 /// child's memory that lets the pages before it through.
 struct SSampleOutOfMemory

@@ -7,7 +7,6 @@
 
 #include "widgets/messages/progressdialog.h"
 
-#include <QDeadlineTimer>
 #include <QLabel>
 #include <QTimer>
 #include <QWizard>
@@ -66,20 +65,6 @@ QByteArray KennelBeyondWhatThePageHolds(int rows)
         table += CmnFill("%1,Dog %2 of Glenmoor,%3,%4,%5\n", id, i, parents, SexOf(i), note).toUtf8();
     }
     return table;
-}
-
-constexpr char kReadingTheRows[] =
-    "The rows that the import leaves out, fills from their litters or links by name are being read...";
-
-/// The Columns page's notes once it has read the rows in the background; empty where that takes over a minute.
-QString NotesOnceTheRowsAreRead(const QWizard& wizard)
-{
-    constexpr int kMostMilliseconds = 60'000;
-    const QDeadlineTimer deadline(kMostMilliseconds);
-    while (ColumnsNotes(wizard).contains(kReadingTheRows) && !deadline.hasExpired())
-        QTest::qWait(10);
-    const QString notes = ColumnsNotes(wizard);
-    return notes.contains(kReadingTheRows) ? QString() : notes;
 }
 
 /// Watches the labels of the progress window's phases while it lives.
@@ -872,12 +857,12 @@ TEST_F(TableLines, TheNotesOfATableBeyondWhatThePageHolds_TellTheRowsTakenAndLin
         GoToLastPage(wizard);
         whileReading = ColumnsNotes(wizard);
         Snapshot(wizard, "import-columns-reading-in-the-background");
-        notes = NotesOnceTheRowsAreRead(wizard);
+        notes = ColumnsNotesOnceTheRowsAreRead(wizard);
         QCoreApplication::processEvents();
         Snapshot(wizard, "import-columns-read-in-the-background");
         Finish(wizard);
     });
-    EXPECT_TRUE(whileReading.split('\n').contains(kReadingTheRows)) << qPrintable(whileReading);
+    EXPECT_TRUE(whileReading.split('\n').contains(kColumnsReadingTheRows)) << qPrintable(whileReading);
     EXPECT_TRUE(phases.contains("Building ID list...")) << qPrintable(phases.join('\n'));
     EXPECT_FALSE(phases.contains(takingItself)) << qPrintable(phases.join('\n'));
     ASSERT_EQ(Pedigree().size(), 6'600 - 3) << qPrintable(opened.messages.join('\n'));

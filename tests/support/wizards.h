@@ -3,6 +3,7 @@
 #include "support/modaldriver.h"
 
 #include <QComboBox>
+#include <QDeadlineTimer>
 #include <QLabel>
 #include <QTableWidget>
 #include <QTest>
@@ -44,6 +45,20 @@ inline QString ColumnsNotes(const QWizard& wizard)
             return label->text();
     }
     return {};
+}
+
+/// The Columns page's note while it reads the rows of a table larger than it holds in the background.
+inline constexpr char kColumnsReadingTheRows[] =
+    "The rows that the import leaves out, fills from their litters or links by name are being read...";
+
+/// The Columns page's notes once it has read the rows in the background, or after three minutes, still saying so.
+inline QString ColumnsNotesOnceTheRowsAreRead(const QWizard& wizard)
+{
+    constexpr int kMostMilliseconds = 180'000;
+    const QDeadlineTimer deadline(kMostMilliseconds);
+    while (ColumnsNotes(wizard).contains(kColumnsReadingTheRows) && !deadline.hasExpired())
+        QTest::qWait(10);
+    return ColumnsNotes(wizard);
 }
 
 /// Clicks a chooser of the field or the type in the import's Columns table, as the user does, which opens its combo
