@@ -504,8 +504,25 @@ bool HoldsFewDifferentCells(const QList<QStringList>& rows, qsizetype position)
     return 2 * different.size() < filled;
 }
 
-/// Every filled cell is a word of the vocabulary for a sex, and both sexes stand among them.
-bool HoldsSexWords(const QList<QStringList>& rows, qsizetype position)
+/// The set's own words for the sexes, "Male" and "Female", without its letters, which a column of grades or sizes
+/// may hold as well.
+struct SSexWordsOfTheSet
+{
+    QStringList male;
+    QStringList female;
+};
+
+SSexWordsOfTheSet SexWordsOfTheSet(const CBioImportCols& cols)
+{
+    const auto words = [](QStringList all) {
+        all.removeIf([](const QString& word) { return word.size() < 2; });
+        return all;
+    };
+    return {words(cols.MaleWords()), words(cols.FemaleWords())};
+}
+
+/// Every filled cell is a word of the vocabulary or of the set for a sex, and both sexes stand among them.
+bool HoldsSexWords(const QList<QStringList>& rows, qsizetype position, const SSexWordsOfTheSet& words)
 {
     bool male = false;
     bool female = false;
@@ -513,7 +530,7 @@ bool HoldsSexWords(const QList<QStringList>& rows, qsizetype position)
         const QString cell = CmnCSVCellText(row.value(position)).toUpper();
         if (cell.isEmpty() || BioImportCellIs(cell, EBioImportConcept::UnknownSex))
             continue;
-        const EBioSex sex = BioImportSexOfCell(cell, {}, {});
+        const EBioSex sex = BioImportSexOfCell(cell, words.male, words.female);
         if (sex == EBioSex::Unknown)
             return false;
         (sex == EBioSex::Male ? male : female) = true;
@@ -533,6 +550,7 @@ struct SSample
     qsizetype names = -1;
     bool namesByHeading = false;
     bool separateNames = false;
+    SSexWordsOfTheSet sexWords;
 };
 
 QString HeadingAt(const SSample& sample, qsizetype position)
@@ -612,7 +630,8 @@ void DecideSexesByTheirWords(CBioImportColsDeciding& cols, const SSample& sample
     for (qsizetype i = 0; i < cols.Size(); ++i) {
         const QString label = i < sample.headers.size() ? HeadingAt(sample, i) : Term(EBioTerm::Sex);
         const bool oneLetter = label.trimmed().size() == 1 && label.trimmed()[0].isLetter();
-        if (cols.IsOpen(i) && (HoldsSexWords(sample.rows, i) || (oneLetter && HoldsSexCodes(sample.rows, i)))) {
+        if (cols.IsOpen(i) &&
+            (HoldsSexWords(sample.rows, i, sample.sexWords) || (oneLetter && HoldsSexCodes(sample.rows, i)))) {
             cols.Decide(i, Sex, label, EBioImportColRule::SexWords);
             return;
         }
@@ -848,6 +867,7 @@ std::optional<SBioImportColsDeduction> DecidedByHeadings(const QStringList& head
     sample.names = namesByHeading >= 0 ? namesByHeading : NamesOfTheParents(headers, rows, sample.ids);
     sample.namesByHeading = namesByHeading >= 0;
     sample.separateNames = sample.ids >= 0 && sample.names >= 0;
+    sample.sexWords = SexWordsOfTheSet(words);
     return Decided(sample, headers.size(), words.dateformat, kDecisionsByHeadings);
 }
 

@@ -1420,6 +1420,14 @@ TEST(ColumnRules, EachColumn_NamesTheRuleThatChoseIt)
           {DamId, Heading},
           {Sex, SexWords},
           {Ignore, LeftOutByHeading}}},
+        // The set's letters alone, as a column of grades may hold them, give no sexes under a foreign heading.
+        {"ID,Name,Grade,Sire,Dam",
+         "1,Rex,D,,\n2,Bella,B,,\n3,Max,D,1,2\n",
+         {{AnimalId, IdsByTheirHeading},
+          {Name, HeadingOfTheNames},
+          {UserField, UserFieldByHeading},
+          {SireId, Heading},
+          {DamId, Heading}}},
         // Headings that name the parents alone: the cells beside them give the names and the sexes.
         {"Zk,Izena,Sexua,Sire,Dam",
          "1,Arra,M,,\n2,Emea,F,,\n3,Txiki,M,1,2\n",
@@ -1466,6 +1474,18 @@ TEST(ColumnRules, EachColumn_NamesTheRuleThatChoseIt)
             EXPECT_EQ(deduced.cols.columns[i].kind, table.columns[i].kind) << table.header << " column " << i;
             EXPECT_EQ(deduced.reasons[i].rule, table.columns[i].rule) << table.header << " column " << i;
         }
+    }
+}
+
+TEST(ColumnRules, TheSetsWordsForTheSexes_GiveTheSexesUnderAForeignHeading)
+{
+    // A form's question, a heading broken over two lines, and a heading in no language of the vocabulary.
+    for (const char* heading : {"Is the animal male or female?", "What sex is it?", "Gender of\nanimal", "Xq"}) {
+        const SBioImportColsDeduction deduced = DeducedWithReasons(QString("ID,Name,%1,Sire,Dam").arg(heading),
+                                                                   "1,Rex,Male,,\n2,Bella,Female,,\n3,Max,male,1,2\n");
+        ASSERT_EQ(deduced.reasons.size(), 5) << heading;
+        EXPECT_EQ(deduced.cols.columns[2].kind, Sex) << heading;
+        EXPECT_EQ(deduced.reasons[2].rule, SexWords) << heading;
     }
 }
 
