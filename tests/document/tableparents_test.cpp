@@ -494,6 +494,37 @@ TEST_F(TableParents, AParentWrittenWithATitleOrItsIdBesideItsName_IsTheRow_AndTw
     }
 }
 
+TEST_F(TableParents, ParentsByTheirNames_WithARegistrationBesideAFewOfThem_StillLinkByTheNames_AndItIsTold)
+{
+    // 400 dogs with registrations KC10001 on, whose parents are written by their names; beyond the sample, one
+    // breeder wrote a sire's registration in brackets after his name, and a dam's before hers.
+    QByteArray table = "Reg No,Name,Sex,Sire,Dam\n";
+    for (int i = 1; i <= 400; ++i) {
+        const int sire = 2 * (i % 50) + 1, dam = 2 * (i % 50) + 2;
+        QString sireCell = i > 100 ? CmnFill("Dog %1 of Glenmoor", sire) : QString();
+        QString damCell = i > 100 ? CmnFill("Dog %1 of Glenmoor", dam) : QString();
+        if (i == 350)
+            sireCell = CmnFill("Dog %1 of Glenmoor (KC%2)", sire, 10000 + sire);
+        if (i == 351)
+            damCell = CmnFill("KC%1 Dog %2 of Glenmoor", 10000 + dam, dam);
+        table +=
+            CmnFill("KC%1,Dog %2 of Glenmoor,%3,%4,%5\n", 10000 + i, i, i % 2 ? "M" : "F", sireCell, damCell).toUtf8();
+    }
+    ExpectHardRowsBeyondTheSample(table);
+    const QString notes = ImportNotingThePage(table);
+    ASSERT_TRUE(opened.document) << qPrintable(opened.error);
+    const QString messages = opened.messages.join('\n');
+    EXPECT_EQ(Reg().RecordCount(), 400) << qPrintable(messages);
+    EXPECT_EQ(Animal(350), "Dog 350 of Glenmoor < Dog 1 of Glenmoor x Dog 2 of Glenmoor");
+    EXPECT_EQ(Animal(351), "Dog 351 of Glenmoor < Dog 3 of Glenmoor x Dog 4 of Glenmoor");
+    const QString told = "2 parent cells write a registration beside the name of a row, which was left aside: line "
+                         "351: 'Dog 1 of Glenmoor (KC10001)' taken for 'Dog 1 of Glenmoor'; line 352: 'KC10004 Dog 4 "
+                         "of Glenmoor' taken for 'Dog 4 of Glenmoor'.";
+    EXPECT_TRUE(opened.messages.contains(told)) << qPrintable(messages);
+    EXPECT_TRUE(notes.contains(told)) << qPrintable(notes);
+    EXPECT_EQ(opened.messages.filter("in no row"), QStringList());
+}
+
 TEST_F(TableParents, ASectionLineThatHoldsNoAnimal_GivesNoShapeOfIdsOnThePage_AsItGivesNoneAfterTheImport)
 {
     // "Litters" heads the rows from line 402 on and holds no animal. The sires of rows 451 and 461 have no rows:

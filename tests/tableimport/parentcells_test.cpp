@@ -21,7 +21,7 @@ QString Named(const QString& cell)
     const std::optional<SBioImportNamedWithin> named = BioImportRowNamedWithin(cell, false, IsRow);
     if (!named)
         return {};
-    const char* hows[] = {"leading", "brackets", "title", "two"};
+    const char* hows[] = {"leading", "brackets", "name", "title", "two"};
     return QString(hows[int(named->how)]) + ": " + named->row;
 }
 
@@ -45,6 +45,11 @@ TEST(ParentCells, NameARowByItsIdBesideTheName_AfterATitle_OrTwoRowsThatGiveNoPa
         {"F0052 / F0059", "two: "},
         {"F0052 or F0059", "two: "},
         {"F0052 x F0059", "two: "},
+        // Where the rows are named, a row's name beside a registration that is no row's.
+        {"KC99999 Rex", "name: REX"},
+        {"KC99999 - Rex", "name: REX"},
+        {"Rex (KC99999)", "name: REX"},
+        {"Rex [99999]", "name: REX"},
         // Words of the rules where they say nothing of a row.
         {"Chico Rex", ""},
         {"CH", ""},
@@ -55,7 +60,8 @@ TEST(ParentCells, NameARowByItsIdBesideTheName_AfterATitle_OrTwoRowsThatGiveNoPa
         {"AKC/78", ""},
         {"Rex of Glenmoor (AI)", ""},
         {"Rex of Glenmoor (KC99999)", ""},
-        {"KC99999 Rex", ""},
+        {"2nd Rex", ""},
+        {"Rex (AB1)", ""},
         {"Dog 7", ""},
     };
     for (const auto& [cell, named] : cases)

@@ -140,6 +140,9 @@ QStringList BioImportWrittenOtherwiseTexts(const SBioImportParentLinks& links)
         {within(IdInBrackets),
          "1 parent cell ends with the ID of a row in brackets after a name, and was taken for that row: %2.",
          "%1 parent cells end with the ID of a row in brackets after a name, and were taken for that row: %2."},
+        {within(NameBesideId),
+         "1 parent cell writes a registration beside the name of a row, which was left aside: %2.",
+         "%1 parent cells write a registration beside the name of a row, which was left aside: %2."},
         {within(Title), "1 parent cell names a row after a title, which was left aside: %2.",
          "%1 parent cells name a row after a title, which was left aside: %2."},
     };

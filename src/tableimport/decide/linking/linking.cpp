@@ -48,16 +48,18 @@ bool NamesAreWhole(const SBioImportTableFacts& facts)
 }
 
 /// Every row has a name of its own, some parent is found among the names and not among the IDs, and none among the
-/// IDs that is not also a name. Otherwise the parents are IDs, as the header says.
+/// IDs that is not also a name. A parent that writes a row's name beside an ID, as "Rex (KC1)" does, is both.
+/// Otherwise the parents are IDs, as the header says.
 bool ParentsAreNames(const SBioImportTableFacts& facts)
 {
     if (!facts.headerNames || !NamesAreWhole(facts))
         return false;
+    const CBioImportHeaderNames& names = *facts.headerNames;
     bool onlyNamed = false;
-    const bool noIdOnly = facts.headerNames->IdCells(facts.idCells).ForEachParent([&](const SBioImportParent& parent) {
-        const bool isName = facts.headerNames->IsName(parent.written);
+    const bool noIdOnly = names.IdCells(facts.idCells).ForEachParent([&](const SBioImportParent& parent) {
+        const bool isName = names.IsName(parent.written);
         onlyNamed = onlyNamed || (isName && !parent.namesRow);
-        return isName || !parent.namesRow;
+        return isName || !parent.namesRow || names.IsName(BioImportNameBesideId(parent.written).toString());
     });
     return noIdOnly && onlyNamed;
 }

@@ -234,6 +234,49 @@ QStringView BioImportLeadingId(QStringView cell)
     return {};
 }
 
+namespace {
+
+/// A registration beside a name is mostly digits, as "KC12345", where an ordinal, as "2nd" in "2nd Rex", is not.
+bool IsMostlyDigits(QStringView id)
+{
+    const auto digits = std::ranges::count_if(id, [](QChar c) { return c.isDigit(); });
+    return 2 * digits > id.size();
+}
+
+struct SNameBesideId
+{
+    QStringView id;
+    QStringView name;
+};
+
+SNameBesideId NameBesideId(QStringView cell)
+{
+    const QStringView text = cell.trimmed();
+    if (const QStringView id = BracketedId(text); !id.isEmpty())
+        return {id, text.first(text.lastIndexOf(text.back() == u')' ? u'(' : u'[')).trimmed()};
+    for (const QStringView id : {BioImportLeadingId(text), FirstWordId(text)}) {
+        if (id.isEmpty())
+            continue;
+        const QStringView rest = text.sliced(id.size()).trimmed();
+        return {id, !rest.isEmpty() && IsSeparator(rest.front()) ? rest.sliced(1).trimmed() : rest};
+    }
+    return {};
+}
+
+/// The name beside a registration, which a row's name may be where the rows link by their names.
+QStringView NameBesideRegistration(QStringView cell)
+{
+    const SNameBesideId beside = NameBesideId(cell);
+    return IsMostlyDigits(beside.id) ? beside.name : QStringView();
+}
+
+} // namespace
+
+QStringView BioImportNameBesideId(QStringView cell)
+{
+    return NameBesideId(cell).name;
+}
+
 std::optional<SBioImportNamedWithin> BioImportRowNamedWithin(QStringView cell, bool inCase,
                                                              const std::function<bool(const QString&)>& isRow)
 {
@@ -250,7 +293,8 @@ std::optional<SBioImportNamedWithin> BioImportRowNamedWithin(QStringView cell, b
         return SBioImportNamedWithin{{}, TwoRows};
     for (const auto& [id, how] :
          {std::pair(BioImportLeadingId(text), LeadingId), std::pair(FirstWordId(text), LeadingId),
-          std::pair(BracketedId(text), IdInBrackets), std::pair(BioImportWithoutLeadingTitles(text), Title)}) {
+          std::pair(BracketedId(text), IdInBrackets), std::pair(NameBesideRegistration(text), NameBesideId),
+          std::pair(BioImportWithoutLeadingTitles(text), Title)}) {
         if (std::optional<QString> row = rowOf(id))
             return SBioImportNamedWithin{std::move(*row), how};
     }

@@ -46,6 +46,8 @@ bool BioImportHoldsNote(QStringView cell);
 enum class EBioImportNamedWithin {
     LeadingId,    ///< "SR12345 - Ch. Glenmoor Rex" or "KC12345 Rex of Glenmoor": the row's ID, then its name.
     IdInBrackets, ///< "Rex of Glenmoor (KC12345)": the name, then the row's ID in brackets.
+    NameBesideId, ///< "KC12345 Rex of Glenmoor" or "Rex (KC12345)" where the rows' names link: a registration, mostly
+                  ///< digits, beside the row's name.
     Title,        ///< "CH Rex" or "Int. Ch. Rex": a title before the row's ID.
     TwoRows,      ///< "F0052/F0059", "F0052 or F0059", "F0052 x F0059": two rows, of which the file cannot tell one.
 };
@@ -60,6 +62,10 @@ struct SBioImportNamedWithin
 /// else in upper case), or the two rows that it names. Nothing where it names none so.
 std::optional<SBioImportNamedWithin> BioImportRowNamedWithin(QStringView cell, bool inCase,
                                                              const std::function<bool(const QString&)>& isRow);
+
+/// Of "Rex of Glenmoor (KC12345)", "KC12345 Rex of Glenmoor" and "SR12345 - Rex of Glenmoor": the name beside the
+/// ID. Empty where the cell holds no ID so.
+QStringView BioImportNameBesideId(QStringView cell);
 
 /// A set of hashes that tells most of those outside it by one bit, as the IDs of a million rows are held against the
 /// few that parents want.

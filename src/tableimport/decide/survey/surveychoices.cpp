@@ -451,9 +451,14 @@ SBioImportParentCount BioImportParentsOfRows(const SBioImportTableFacts& facts, 
     switch (linking.how) {
     case ByNameColumn:
         return facts.headerNames->IdCells(facts.idCells).Parents(words, [&facts](const SBioImportParent& parent) {
-            // As the import links a name written with a slip to the one row that it names without it.
-            return facts.headerNames->IsName(parent.written) ||
-                   facts.headerNames->IsOneNameWithoutSlips(parent.written);
+            // As the import links a name written with a slip to the one row that it names without it, and a name
+            // after a title or beside a registration to that row.
+            const CBioImportHeaderNames& names = *facts.headerNames;
+            if (names.IsName(parent.written) || names.IsOneNameWithoutSlips(parent.written))
+                return true;
+            const auto isName = [&names](const QString& upper) { return names.IsName(upper); };
+            const auto within = BioImportRowNamedWithin(parent.written, false, isName);
+            return within && !within->row.isEmpty();
         });
     case ByProvenColumns: return facts.namedParents->Parents(linking.proven, words);
     case ByLateColumns: return facts.lateParents->Parents(words);

@@ -893,6 +893,12 @@ TEST(ImportCols, WholeTable_CountsTheParentsWithoutRows_HoweverItIsLinked)
         // 9 names no row; 0 stands for an unknown parent, where no row has it.
         {"ID,Name,Sire,Dam", "1,Rex,,\n2,Bella,,\n3,Pup,1,2\n4,Max,1,9\n5,Tess,0,0", AsDeduced, {3, 2}},
         {"ID,Name,Sire,Dam", "7,Rex,,\n9,Bella,,\n12,Pup,Rex,Bella\n13,Max,Rex,Tess", ByNameColumn, {3, 2}},
+        // A parent that writes a row's registration beside its name is no sign that the parents are registrations.
+        {"Reg No,Name,Sire,Dam",
+         "KC10001,Rex,,\nKC10002,Bella,,\nKC10003,Pup,Rex,Bella\nKC10004,Max,Rex (KC10001),Bella\nKC10005,Tess,Max,"
+         "KC10002 Bella",
+         ByNameColumn,
+         {5, 5}},
         // A row without an ID is dropped by the import, and so are the parents that it names.
         {"ID,Name,Sire,Dam", "1,Rex,,\n2,Bella,,\n,Stray,5,6\n3,Pup,1,2", AsDeduced, {2, 2}},
         // So is a row whose ID repeats an earlier row's, with its parents, whether they are numbers or texts and
