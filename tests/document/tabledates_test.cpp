@@ -181,6 +181,22 @@ TEST_F(TableDates, DatesThatNoOneFormatReads_AreCountedOnThePageAndInTheMessages
         ASSERT_EQ(DateOfBirth(animal), animal > 210 ? "0.0.0" : Described(birth(animal))) << animal;
 }
 
+TEST_F(TableDates, DatesLeftOut_TheColumnsPageCountsAsTheImportLeavesThemOut_WordsAndImpossibleDatesAlike)
+{
+    // Beyond the sample, a day that no month has, a thirteenth month and words where the dates stand.
+    const QMap<int, QString> slips = {{201, "31/02/2015"}, {205, "brak"}, {209, "?"}, {213, "15/13/2015"}};
+    const auto birth = [&slips](int animal) {
+        return slips.contains(animal) ? SBirth{slips[animal], {}}
+                                      : SBirth{BirthDay(animal).toString("dd/MM/yyyy"), BirthDay(animal)};
+    };
+    Import(Studbook(birth), "import-columns-dates-left-out");
+    const QString told = "Column 6 (Date of Birth), 4 values could not be converted, ignored (first on line 202)";
+    EXPECT_EQ(opened.messages, QStringList(told));
+    EXPECT_TRUE(pageNotes.split('\n').contains(told)) << qPrintable(pageNotes);
+    for (const int animal : slips.keys())
+        EXPECT_EQ(DateOfBirth(animal), "0.0.0") << animal;
+}
+
 TEST_F(TableDates, DatesOfAJapaneseEra_AreReadWithinTheEra_AndThoseOutsideItAreToldAndLeftOut)
 {
     // The first rows, which the sample holds, in the ISO form; then, beyond it, the eras' own dates.

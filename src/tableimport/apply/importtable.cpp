@@ -440,11 +440,8 @@ void CTableImporter::ReportTooLongCells()
 
 void CTableImporter::ReportUnconvertedCells()
 {
-    for (const auto& [position, lines] : LinesByColumn(&SBioImportRow::unconvertedColumns)) {
-        QString message =
-            BioImportCountedLinesText(lines, "Column %3 (%4), %1 value could not be converted, ignored (line %2)",
-                                      "Column %3 (%4), %1 values could not be converted, ignored (first on line %2)",
-                                      position + 1, ColumnName(position));
+    for (const auto& [position, lines] : BioImportUnconvertedCells(m_rows)) {
+        QString message = BioImportUnconvertedCellsText(lines, position, ColumnName(position));
         if (m_cols.columns[position].kind == EBioImportColKind::Sex)
             message += ": " + BioImportWordRowsText(BioImportWordsOfLines(lines, m_unconvertedSexWords));
         m_messages << message;

@@ -5,6 +5,7 @@
 #include "foundation/text/numbertext.h"
 #include "foundation/textfiles/csvcell.h"
 #include "tableimport/decide/record/columns.h"
+#include "tableimport/tell/rowstakentexts.h"
 #include "tableimport/words/birthparts.h"
 #include "tableimport/words/vocabulary.h"
 
@@ -182,4 +183,25 @@ QString BioImportIdsNotKeptText(int animals, int firstLine)
                        : "%1 %2 have IDs that are not the numbers 1, 2, 3, ... that they receive, so their IDs are not "
                          "kept (first on line %3). To keep them, import again with \"Create ID field\" ticked.",
                    animals, Animals(animals), firstLine);
+}
+
+QString BioImportUnconvertedCellsText(const QList<int>& lines, int position, const QString& columnName)
+{
+    return BioImportCountedLinesText(lines, "Column %3 (%4), %1 value could not be converted, ignored (line %2)",
+                                     "Column %3 (%4), %1 values could not be converted, ignored (first on line %2)",
+                                     position + 1, columnName);
+}
+
+QStringList BioImportUnconvertedCellsNotes(const std::map<int, QList<int>>& linesByColumn, const CBioImportCols& cols)
+{
+    QStringList notes;
+    for (const auto& [position, lines] : linesByColumn) {
+        const CBioImportCols::CElt& column = cols.columns[position];
+        if (column.kind == EBioImportColKind::Sex)
+            continue;
+        const QString name =
+            column.kind == EBioImportColKind::UserField ? column.label.trimmed() : BioImportColKindText(column.kind);
+        notes << BioImportUnconvertedCellsText(lines, position, name);
+    }
+    return notes;
 }

@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <map>
 #include <optional>
 #include <unordered_map>
 
@@ -31,6 +32,11 @@ QString BioImportBirthsByTheirDatesText(const CBioImportCols& cols, const QStrin
 QString BioImportSexTicksText(const CBioImportCols& cols, const QStringList& headers);
 /// Of a column of ticks under one sex's heading, with no column for the other, why it gives no sexes.
 QString BioImportLoneSexTicksText(const QStringList& headers, qsizetype position);
+/// Of the cells of a column that were not converted, on those lines, and are lost.
+QString BioImportUnconvertedCellsText(const QList<int>& lines, int position, const QString& columnName);
+/// The same of each column but the sexes', whose words the import tells beside them, as the Columns page tells them
+/// of the rows that the import takes; each column named by its kind, or a field's by its heading.
+QStringList BioImportUnconvertedCellsNotes(const std::map<int, QList<int>>& linesByColumn, const CBioImportCols& cols);
 /// Of the rows that are ticked in both columns of the sexes, or in neither.
 QString BioImportUnsexedByTicksText(const CBioImportCols& cols, const QStringList& headers, qint64 rows, int firstLine);
 /// Of the neutered animals whose offspring show no sex, by the words of their rows in the column of sexes.

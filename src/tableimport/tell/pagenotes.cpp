@@ -37,6 +37,7 @@ QStringList BioImportDecisionNotes(const SBioImportDecision& decision)
         lines << BioImportRowsWithoutIdText(taken.withoutId);
         lines << BioImportLitterTexts(taken.litters);
         lines << BioImportRepeatedIdsText(taken.repeatedIds);
+        lines << BioImportUnconvertedCellsNotes(taken.unconverted, decision.cols);
         lines << BioImportCommentRowsText(taken.commentRows, decision.linesAside.comment);
         lines << BioImportCommentLinesText(decision.linesAside, taken.commentRows);
     }

@@ -27,6 +27,7 @@ std::optional<SBioImportRowsTaken> Take(CBioImportRows& rows, const std::unorder
         return std::nullopt;
     taken.repeatedIds = std::move(*repeated);
     taken.unsexedByTicks = BioImportUnsexedByTicks(rows);
+    taken.unconverted = BioImportUnconvertedCells(rows);
     return taken;
 }
 

@@ -145,6 +145,16 @@ SBioImportUnsexed BioImportUnsexedByTicks(const CBioImportRows& rows)
     return unsexed;
 }
 
+std::map<int, QList<int>> BioImportUnconvertedCells(const CBioImportRows& rows)
+{
+    std::map<int, QList<int>> linesByColumn;
+    for (const SBioImportRow& row : rows) {
+        for (const int position : row.unconvertedColumns)
+            linesByColumn[position] << row.lineNumber;
+    }
+    return linesByColumn;
+}
+
 CBioImportLitterFilling::CBioImportLitterFilling(const CBioImportCols& cols, const CBioImportIds& ids,
                                                  const CBioImportParentLinker& linker)
     : m_ids(ids), m_linker(linker), m_sirePosition(cols.Position(EBioImportColKind::SireId)),

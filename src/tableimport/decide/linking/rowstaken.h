@@ -10,6 +10,7 @@
 #include "tableimport/lines/skippedlines.h"
 
 #include <functional>
+#include <map>
 #include <optional>
 #include <unordered_set>
 #include <vector>
@@ -61,6 +62,9 @@ struct SBioImportUnsexed
     int firstLine = 0;
 };
 SBioImportUnsexed BioImportUnsexedByTicks(const CBioImportRows& rows);
+
+/// Of the rows, the lines whose cells were not converted and are lost, by the positions of their columns.
+std::map<int, QList<int>> BioImportUnconvertedCells(const CBioImportRows& rows);
 
 /// A row of a litter below its first row, and the line of that first row, which gave it its sire, dam and birth.
 struct SBioImportLitterFill
@@ -138,4 +142,5 @@ struct SBioImportRowsTaken
     SBioImportLitterFills litters;
     SBioImportRepeatedIds repeatedIds;
     SBioImportUnsexed unsexedByTicks;
+    std::map<int, QList<int>> unconverted; ///< By BioImportUnconvertedCells.
 };
