@@ -287,12 +287,15 @@ TEST_F(TableLines, APivotTableBelowTheRows_IsLeftOut_ButADogNamedAsItsLabelsIsNo
         for (int i = 1; i <= 700; ++i)
             table += CmnFill("%1,Dog %1,%2,%3,%4\n", i, i > 10 ? "1" : "", i > 10 ? "2" : "", SexOf(i)).toUtf8();
         // Below a blank line, a dog whose name begins as a pivot's label does is still a dog.
-        Import(table + "\n701,Count of Monte Cristo,1,2,M\n\n" + test.pivot);
+        const QString notes = ImportNotingThePage(table + "\n701,Count of Monte Cristo,1,2,M\n\n" + test.pivot);
         ASSERT_EQ(Pedigree().size(), 701) << qPrintable(opened.messages.join('\n'));
         EXPECT_EQ(Pedigree().last(), "Count of Monte Cristo < Dog 1 x Dog 2");
-        EXPECT_EQ(opened.messages, QStringList(CmnFill("The lines from line 705 on, headed '%1', name no column of the "
-                                                       "pedigree, so they were left out.",
-                                                       test.headed)));
+        const QString told =
+            CmnFill("The lines from line 705 on, headed '%1', name no column of the pedigree, so they were left out.",
+                    test.headed);
+        EXPECT_EQ(opened.messages, QStringList(told));
+        // The Columns page says so before Finish.
+        EXPECT_TRUE(notes.split('\n').contains(told)) << qPrintable(notes);
     }
 }
 

@@ -234,7 +234,6 @@ private:
     qsizetype m_labelsAdded = 0; ///< By the blocks so far.
     /// From a block on whose labels no column takes, the cells under them are told with the block, as far as so many.
     qsizetype m_cellsToldWithBlocks = 0;
-    CBioImportFooterRows::SRow m_rowsEnd; ///< The labels above the lines left out; line 0 for none.
     QList<int> m_linesWithCellsBeyondTheColumns;
     std::optional<CBioImportFieldLooks> m_fieldLooks; ///< Made at the first row.
     QList<int> m_ownParentLines;                      ///< Of rows that name their own animal as its sire or dam.
@@ -330,7 +329,7 @@ bool CTableImporter::ReadRows(CCmnTextFileReader& reader, const CCmnCSVFormat& f
             break;
         case EBioImportLine::Header: m_header = BioImportGroupedHeadings(groups, cells).value_or(cells); break;
         case EBioImportLine::BlockHeading: TakeTheBlock(line, records.AddedLabels()); break;
-        case EBioImportLine::EndOfRows: m_rowsEnd = {line, cells}; break;
+        case EBioImportLine::EndOfRows: break;
         case EBioImportLine::RepeatedHeader: m_repeatedHeaderLines << line; break;
         case EBioImportLine::Empty: m_emptyLines << line; break;
         case EBioImportLine::Row:
@@ -587,16 +586,8 @@ void CTableImporter::ReportBlocks()
                        "by them.",
                        "%1 lines head the rows below them with the column labels in another order, and those rows "
                        "were read by them (first on line %2).");
-    if (m_rowsEnd.line == 0)
-        return;
-    QStringList labels;
-    for (const QString& cell : std::as_const(m_rowsEnd.cells)) {
-        if (const QString label = CmnCSVCellText(cell); !label.isEmpty())
-            labels << label;
-    }
-    m_messages << CmnFill("The lines from line %1 on, headed '%2', name no column of the pedigree, so they were left "
-                          "out.",
-                          m_rowsEnd.line, labels.join(", "));
+    if (const QString end = BioImportEndOfRowsText(m_linesAside); !end.isEmpty())
+        m_messages << end;
 }
 
 void CTableImporter::ReportEmptyLines()

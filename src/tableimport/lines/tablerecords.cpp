@@ -587,6 +587,8 @@ void CBioImportTableRecords::SetAside(const SRecord& record)
 {
     if (m_line == EBioImportLine::Row && record.strippedInsideQuotes)
         m_aside.strippedInsideQuotes << record.line;
+    if (m_line == EBioImportLine::EndOfRows && m_aside.endOfRows.line == 0)
+        m_aside.endOfRows = {record.line, record.cells};
     m_wasComment = record.cells.isEmpty() && !record.namedTheSeparator;
     if (!m_wasComment)
         return;

@@ -157,6 +157,8 @@ struct SBioImportLinesAside
     QList<int> strippedInsideQuotes;
     QChar comment; ///< The format's comment character.
     QList<SBioImportCommentLine> comments;
+    /// The line of labels that heads no animals and ends the rows, with its labels; line 0 for none.
+    SBioImportCommentLine endOfRows;
 };
 
 /// Hands each data row of a table to the visitor, with the number of its first line, asking `goOn` now and then

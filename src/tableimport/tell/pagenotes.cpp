@@ -42,6 +42,7 @@ QStringList BioImportDecisionNotes(const SBioImportDecision& decision)
         lines << BioImportCommentLinesText(decision.linesAside, taken.commentRows);
     }
     lines << BioImportStrippedInsideQuotesText(decision.linesAside.strippedInsideQuotes);
+    lines << BioImportEndOfRowsText(decision.linesAside);
     lines << BioImportSkippedLinesTexts(decision.skipped);
     if (!decision.whole) {
         lines.prepend(CmnFill("Reading the file was cancelled, so the columns are deduced from its first %1 only.",

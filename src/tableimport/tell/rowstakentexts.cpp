@@ -1,6 +1,7 @@
 #include "tableimport/tell/rowstakentexts.h"
 
 #include "breeding/terminology.h"
+#include "foundation/textfiles/csvcell.h"
 
 #include "tableimport/decide/linking/rowstaken.h"
 #include "tableimport/lines/tablerecords.h"
@@ -94,4 +95,17 @@ QStringList BioImportLitterTexts(const SBioImportLitterFills& fills)
                                   cells)};
     texts.removeAll(QString());
     return texts;
+}
+
+QString BioImportEndOfRowsText(const SBioImportLinesAside& aside)
+{
+    if (aside.endOfRows.line == 0)
+        return {};
+    QStringList labels;
+    for (const QString& cell : aside.endOfRows.cells) {
+        if (const QString label = CmnCSVCellText(cell); !label.isEmpty())
+            labels << label;
+    }
+    return CmnFill("The lines from line %1 on, headed '%2', name no column of the pedigree, so they were left out.",
+                   aside.endOfRows.line, labels.join(", "));
 }

@@ -25,6 +25,8 @@ QString BioImportCountedLinesText(const QList<int>& lines, const QString& one, c
 
 /// "Line 224 has a cell whose text in quotes begins or ends with spaces or line breaks, …", or counted for more lines.
 QString BioImportStrippedInsideQuotesText(const QList<int>& lines);
+/// "The lines from line 303 on, headed 'Row Labels, Count of ID', name no column of the pedigree, …"; else empty.
+QString BioImportEndOfRowsText(const SBioImportLinesAside& aside);
 /// "Line 4 begins with "#", but other rows name it as a parent, so it was read as a row.", or counted.
 QString BioImportCommentRowsText(const QList<int>& lines, QChar comment);
 /// Of the comment lines, those not read as rows: "Line 3 begins with "#" and was skipped as a comment.", or counted.
