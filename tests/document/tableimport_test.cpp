@@ -529,8 +529,7 @@ TEST_F(DocumentTableImport, TabSeparatedExport_ReadsBackWholeBeyondTheSample)
     EXPECT_EQ(Animals(Reg()), Animals(*original));
     // DOG 600, a bitch, sired the first of the hard cases: the sex stands, and the import tells of it.
     EXPECT_EQ(opened.messages,
-              QStringList({"1 of the 5 sires in 'Sire' that have rows of their own are females there (first on line "
-                           "603)."}));
+              QStringList({"1 of the 5 sires in 'Sire' that have rows of their own is a female there (line 603)."}));
 }
 
 TEST_F(DocumentTableImport, RowsWithMoreCellsThanColumnsBeyondTheSample_AreReported)

@@ -14,6 +14,12 @@ QString FirstLine(int line)
     return line > 0 ? CmnFill(" (first on line %1)", line) : QString();
 }
 
+/// " (line 7)", where the line is known.
+QString OneLine(int line)
+{
+    return line > 0 ? CmnFill(" (line %1)", line) : QString();
+}
+
 QString Plural(EBioTerm term)
 {
     return BioTerm(term, EBioTermFlag::LowerCase | EBioTermFlag::Plural);
@@ -21,6 +27,11 @@ QString Plural(EBioTerm term)
 
 QString SexesText(const SBioImportContradictions::SCount& count, EBioTerm parents, EBioSex sex, const QString& column)
 {
+    if (count.count == 1) {
+        return CmnFill("1 of the %1 %2 in '%3' that have rows of their own is a %4 there%5.",
+                       CmnThousandsText64(count.of), Plural(parents), column, BioSexTerm(sex, EBioTermFlag::LowerCase),
+                       OneLine(count.firstLine));
+    }
     return CmnFill("%1 of the %2 %3 in '%4' that have rows of their own are %5 there%6.",
                    CmnThousandsText64(count.count), CmnThousandsText64(count.of), Plural(parents), column,
                    BioSexTerm(sex, EBioTermFlag::LowerCase | EBioTermFlag::Plural), FirstLine(count.firstLine));

@@ -619,7 +619,7 @@ TEST_F(TableImport, ASexWordThatParenthoodContradictsInARow_KeepsItsSex_AndIsTol
     ASSERT_EQ(Import(kTextIds + "4:4,1,", "a,,,Tom\nb,,,Queen\nx,,,Tom\nc,a,b,Queen\nd,a,x,Tom\n"), "");
     EXPECT_EQ(Animals(), QStringList({"a M 0 0", "b F 0 0", "x M 0 0", "c F 1 2", "d M 1 3"}));
     EXPECT_EQ(messages.join('\n').toStdString(),
-              "1 of the 2 dams in 'Col 3' that have rows of their own are males there (first on line 5).");
+              "1 of the 2 dams in 'Col 3' that have rows of their own is a male there (line 5).");
 }
 
 TEST_F(TableImport, Cells_AreStoredByType_AndThoseThatDoNotConvertAreCounted)
