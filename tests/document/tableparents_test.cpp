@@ -19,13 +19,18 @@ void ExpectHardRowsBeyondTheSample(const QByteArray& table)
     ASSERT_GT(offset, 10000);
 }
 
+/// How a genotype table writes the sexes: in no column, in a Sex column whose cells are all empty, in one that gives a
+/// sex in a few rows only, those of `kFewSexes`, or in one that gives M and F by the IDs but in those rows.
+enum class ESexCells { NoColumn, EmptyColumn, FewCells, AllButFewCells };
+constexpr std::pair<int, char> kFewSexes[] = {{3, 'M'}, {150, 'F'}, {302, 'F'}, {339, 'M'}};
+
 /// A genotype table without sexes: 400 dogs, the first 100 founders; rows 101 to 340 are by the odd dogs 1 to 99 and
 /// the even 2 to 100, rows 341 on by the odd dogs 301 to 339 and the even 302 to 340, but for rows 345 to 347, whose
 /// dams are the sires 1, 3 and 5.
-QByteArray GenotypesWithoutSexes()
+QByteArray GenotypesWithoutSexes(ESexCells sexes = ESexCells::NoColumn)
 {
     constexpr int kMarkers = 12;
-    QByteArray table = "ID,Sire,Dam";
+    QByteArray table = sexes == ESexCells::NoColumn ? "ID,Sire,Dam" : "ID,Sire,Dam,Sex";
     for (int marker = 1; marker <= kMarkers; ++marker)
         table += ",SNP" + QByteArray::number(marker);
     table += '\n';
@@ -37,6 +42,14 @@ QByteArray GenotypesWithoutSexes()
             dam = i >= 345 && i <= 347 ? 2 * (i - 345) + 1 : 300 + 2 * (i % 20) + 2;
         }
         table += QByteArray::number(i) + ',' + (i <= 100 ? QByteArray(",") : CmnFill("%1,%2", sire, dam).toUtf8());
+        if (sexes != ESexCells::NoColumn) {
+            const auto few = std::ranges::find(kFewSexes, i, &std::pair<int, char>::first);
+            table += ',';
+            if (sexes == ESexCells::FewCells && few != std::end(kFewSexes))
+                table += few->second;
+            else if (sexes == ESexCells::AllButFewCells && few == std::end(kFewSexes))
+                table += i % 2 ? 'M' : 'F';
+        }
         for (int marker = 1; marker <= kMarkers; ++marker)
             table += QByteArray(",") + genotypes[(i * marker + i / 3) % 3];
         table += '\n';
@@ -101,25 +114,47 @@ QByteArray ParentsWrittenWithTheirNames(bool registrationLast)
 
 } // namespace
 
-TEST_F(TableParents, WithoutASexColumn_ADogThatStandsOnlyAsASireIsMale_OnlyAsADamFemale_AndOnBothSidesUnknown)
+TEST_F(TableParents, WhereNoCellWritesItsSex_ADogThatStandsOnlyAsASireIsMale_OnlyAsADamFemale_OnBothSidesUnknown)
 {
-    const QByteArray table = GenotypesWithoutSexes();
-    ExpectHardRowsBeyondTheSample(table);
+    for (const ESexCells sexes : {ESexCells::NoColumn, ESexCells::EmptyColumn, ESexCells::FewCells}) {
+        SCOPED_TRACE(int(sexes));
+        const QByteArray table = GenotypesWithoutSexes(sexes);
+        ExpectHardRowsBeyondTheSample(table);
+        Import(table);
+        ASSERT_TRUE(opened.document) << qPrintable(opened.error);
+        ASSERT_EQ(Reg().RecordCount(), 400);
+        const auto sexOf = [this](int id) { return Reg().FindRecord(id)->sex; };
+        std::map<int, EBioSex> expected;
+        for (const int id : {7, 99, 301, 339})
+            expected[id] = EBioSex::Male;
+        for (const int id : {2, 100, 302, 340})
+            expected[id] = EBioSex::Female;
+        // Sires and dams both, and no parent at all.
+        for (const int id : {1, 3, 5, 150, 400})
+            expected[id] = EBioSex::Unknown;
+        // A sex that a cell writes stands, also for a dog on both sides.
+        if (sexes == ESexCells::FewCells) {
+            for (const auto& [id, sex] : kFewSexes)
+                expected[id] = sex == 'M' ? EBioSex::Male : EBioSex::Female;
+        }
+        for (const auto& [id, sex] : expected)
+            EXPECT_EQ(sexOf(id), sex) << id;
+        const QString both = CmnFill("%1 dogs stand as sires in some rows and as dams in others, so their sex is left "
+                                     "unknown (first on line 2).",
+                                     sexes == ESexCells::FewCells ? 2 : 3);
+        EXPECT_TRUE(opened.messages.contains(both)) << qPrintable(opened.messages.join('\n'));
+    }
+}
+
+TEST_F(TableParents, WhereTheSexColumnWritesTheSexes_AParentWhoseCellIsEmptyStaysOfNoSex)
+{
+    const QByteArray table = GenotypesWithoutSexes(ESexCells::AllButFewCells);
     Import(table);
     ASSERT_TRUE(opened.document) << qPrintable(opened.error);
-    ASSERT_EQ(Reg().RecordCount(), 400);
-    const auto sexOf = [this](int id) { return Reg().FindRecord(id)->sex; };
-    for (const int id : {7, 99, 301, 339})
-        EXPECT_EQ(sexOf(id), EBioSex::Male) << id;
-    for (const int id : {2, 100, 302, 340})
-        EXPECT_EQ(sexOf(id), EBioSex::Female) << id;
-    // Sires and dams both, and no parent at all.
-    for (const int id : {1, 3, 5, 150, 400})
-        EXPECT_EQ(sexOf(id), EBioSex::Unknown) << id;
-    EXPECT_TRUE(
-        opened.messages.contains("3 dogs stand as sires in some rows and as dams in others, so their sex is left "
-                                 "unknown (first on line 2)."))
-        << qPrintable(opened.messages.join('\n'));
+    for (const auto& [id, sex] : kFewSexes)
+        EXPECT_EQ(Reg().FindRecord(id)->sex, EBioSex::Unknown) << id;
+    EXPECT_EQ(Reg().FindRecord(7)->sex, EBioSex::Male);
+    EXPECT_EQ(Reg().FindRecord(2)->sex, EBioSex::Female);
 }
 
 TEST_F(TableParents, AParentByNameAlone_IsNeverTheRowItself_NorOneOfTwoRowsOfThatName)
