@@ -135,6 +135,14 @@ CBioImportSexCodes::SSides CBioImportSexCodes::Sides(bool byName, const CBioImpo
         }
         side->byNearlyAll->sort();
     }
+    for (const auto& [side, other, byMost] :
+         {std::tuple(&sires, &dams, &sides.byMost.male), std::tuple(&dams, &sires, &sides.byMost.female)}) {
+        for (const QString& code : *side->codes) {
+            if (side->rowsOfCode.value(code) > other->rowsOfCode.value(code))
+                *byMost << code;
+        }
+        byMost->sort();
+    }
     return sides;
 }
 
@@ -178,6 +186,19 @@ CBioImportSexCodes::SCodes BioImportProvenSexCodes(const CBioImportSexCodes::SSi
                                         proven(sides.ofDams, sides.ofSires, sides.byNearlyAll.female)};
     if (codes.male.size() > kMostCodesOfASex || codes.female.size() > kMostCodesOfASex)
         return {};
+    return codes;
+}
+
+CBioImportSexCodes::SCodes BioImportSexCodesShownByTheirWords(const CBioImportSexCodes::SSides& sides)
+{
+    CBioImportSexCodes::SCodes codes;
+    for (const auto& [byMost, shown, sex] : {std::tuple(&sides.byMost.male, &codes.male, EBioSex::Male),
+                                             std::tuple(&sides.byMost.female, &codes.female, EBioSex::Female)}) {
+        for (const QString& code : *byMost) {
+            if (BioImportSexOfCell(code, {}, {}) == sex)
+                *shown << code;
+        }
+    }
     return codes;
 }
 

@@ -34,6 +34,8 @@ public:
         /// Of the codes and of the column set's words for males and females: those that nearly all the sires' rows
         /// write and nearly none of the dams', male, and the reverse, female.
         SCodes byNearlyAll;
+        /// Of the codes alone: those that more of the sires' rows write than of the dams', male, and the reverse.
+        SCodes byMost;
     };
     /// By the parents of the table's ID cells, in rows with the header's number of cells.
     SSides Sides(bool byName, const CBioImportIdCells& ids) const;
@@ -92,6 +94,9 @@ CBioImportSexCodes::SCodes BioImportSexCodesAgainstWords(const CBioImportSexCode
                                                          const CBioImportSexCodes::SCodes& words,
                                                          const QStringList& wordsForUnknown,
                                                          const CBioImportSexCodes::SCodes& proven);
+/// Of the codes that more of the sires' rows write than of the dams', those that are a word for males, and the reverse
+/// for females, such as a tom's word that a slip writes for one dam: the import reads them so by their words.
+CBioImportSexCodes::SCodes BioImportSexCodesShownByTheirWords(const CBioImportSexCodes::SSides& sides);
 /// Where the codes of a column are racing's letters, a colt C, a filly F, a gelding G, a horse H, a mare M and a rig R,
 /// two of the males' among them: C, G, H and R for males, F and M for females; else none.
 CBioImportSexCodes::SCodes BioImportRacingLetters(const QStringList& codes);

@@ -506,8 +506,10 @@ CBioImportSexCodes::SCodes BioImportSexCodes(const SBioImportTableFacts& facts, 
     const CBioImportSexCodes::SCodes against =
         BioImportSexCodesAgainstWords(sides, BioImportSexWords(facts.deduced), wordsForUnknown, codes);
     const CBioImportSexCodes::SCodes racing = BioImportRacingLetters(sexCodes.Codes());
+    const CBioImportSexCodes::SCodes byWords = BioImportSexCodesShownByTheirWords(sides);
     for (const auto& [all, more] : {std::pair(&codes.male, &against.male), std::pair(&codes.female, &against.female),
-                                    std::pair(&codes.male, &racing.male), std::pair(&codes.female, &racing.female)}) {
+                                    std::pair(&codes.male, &racing.male), std::pair(&codes.female, &racing.female),
+                                    std::pair(&codes.male, &byWords.male), std::pair(&codes.female, &byWords.female)}) {
         for (const QString& code : *more) {
             if (!all->contains(code))
                 *all << code;

@@ -1075,6 +1075,28 @@ TEST(ImportCols, WholeTable_KeepsASexCodeThatNearlyAllItsParentsProve_AgainstOne
     EXPECT_TRUE(survey.Result().FemaleWords().contains("EMEA"));
 }
 
+TEST(ImportCols, WholeTable_NotesEachWordOfASexThatItsParentsShow_ThoughASlipNamesOneAsTheOtherParent)
+{
+    // Toms and queens, half of them neutered since; one kitten's dam is written as a tom, by a slip.
+    QString lines;
+    for (int i = 1; i <= 40; ++i) {
+        const bool whole = i % 4 < 2;
+        lines += CmnFill("%1,,,%2\n", i,
+                         i % 2   ? (whole ? "KOCUR" : "KOCUR (KASTRAT)")
+                         : whole ? "KOTKA"
+                                 : "KOTKA (STERYLIZOWANA)");
+    }
+    for (int i = 41; i <= 120; ++i) {
+        const int sire = 2 * (i % 20) + 1;
+        lines += CmnFill("%1,%2,%3,%4\n", i, sire, i == 100 ? 1 : sire + 1, i % 2 ? "KOCUR" : "KOTKA");
+    }
+    const CBioImportColsSurvey survey = Survey("ID,Sire,Dam,Sex", lines.trimmed());
+    EXPECT_TRUE(survey.Result().MaleWords().contains("KOCUR"));
+    EXPECT_EQ(survey.Note().toStdString(),
+              "The column 'Sex' writes KOCUR and KOCUR (KASTRAT) for males and KOTKA and "
+              "KOTKA (STERYLIZOWANA) for females, as the sires and dams of the file show.");
+}
+
 TEST(ImportCols, WholeTable_ReadsRacingsLetters_InAColumnOfThem)
 {
     const auto surveyed = [](const QString& lines) {
