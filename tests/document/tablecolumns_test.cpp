@@ -1141,6 +1141,24 @@ TEST_F(TableColumns, SexCodes_AreLearntOnlyFromWholeRows_AndNeverFromAnIdOrTheNu
     EXPECT_EQ(Reg().FindRecord(104)->sex, EBioSex::Female);
 }
 
+TEST_F(TableColumns, SexValuesNotConverted_AreToldOnThePageAsTheImportTellsThem_WithTheirWords)
+{
+    // Beyond the sample and the first screenful, a German hand's w and a database's 1 and 2 among M and F.
+    const QMap<int, QString> slips = {{351, "w"}, {361, "1"}, {371, "2"}, {381, "w"}};
+    QByteArray table = "ID,Name,Sex,Sire,Dam\n";
+    for (int i = 1; i <= 400; ++i) {
+        const int sire = 2 * (i % 50) + 1;
+        const QString parents = i <= 100 ? "," : CmnFill("%1,%2", sire, sire + 1);
+        table += Latin(CmnFill("%1,Dog %1,%2,%3\n", i, slips.value(i, i % 2 ? "M" : "F"), parents));
+    }
+    const QString notes = ImportNotingThePage(table);
+    const QString told = "Column 3 (Sex), 4 values could not be converted, ignored (first on line 352): 'w' in 2 rows, "
+                         "'1' in 1 row and '2' in 1 row";
+    EXPECT_TRUE(opened.messages.contains(told)) << qPrintable(opened.messages.join('\n'));
+    EXPECT_TRUE(notes.split('\n').contains(told)) << qPrintable(notes);
+    EXPECT_EQ(Reg().FindRecord(351)->sex, EBioSex::Unknown);
+}
+
 TEST_F(TableColumns, SingleLetterHeadingsSAndD_FindTheParents_ThoughNoParentHasARow)
 {
     // A litter list: every pup's parents are outside studs and brood bitches without rows of their own.

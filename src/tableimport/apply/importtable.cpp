@@ -241,10 +241,8 @@ private:
     /// From a block on whose labels no column takes, the cells under them are told with the block, as far as so many.
     qsizetype m_cellsToldWithBlocks = 0;
     QList<int> m_linesWithCellsBeyondTheColumns;
-    std::optional<CBioImportFieldLooks> m_fieldLooks; ///< Made at the first row.
-    QList<int> m_ownParentLines;                      ///< Of rows that name their own animal as its sire or dam.
-    /// The cells of the Sex column that name no sex, by the line of their row.
-    std::unordered_map<int, QString> m_unconvertedSexWords;
+    std::optional<CBioImportFieldLooks> m_fieldLooks;   ///< Made at the first row.
+    QList<int> m_ownParentLines;                        ///< Of rows that name their own animal as its sire or dam.
     std::optional<CBioImportDateAccount> m_dateAccount; ///< Made with the row reader.
     /// The cells of the Sex column that say that the animal is neutered, by the line of their row.
     std::unordered_map<int, QString> m_neuteredWords;
@@ -368,8 +366,6 @@ void CTableImporter::ReadRow(const CBioImportRowReader& rowReader, int lineNumbe
     QList<SBioImportDateInOtherForm> otherForms;
     m_rows.push_back(rowReader.Read(lineNumber, cells, otherForms, m_ids));
     m_dateAccount->Add(m_rows.back(), otherForms, cells);
-    if (m_sexPosition >= 0 && m_rows.back().unconvertedColumns.contains(m_sexPosition))
-        m_unconvertedSexWords[lineNumber] = CmnCSVCellText(cells[m_sexPosition]);
     if (m_rows.back().neutered)
         m_neuteredWords[lineNumber] = CmnCSVCellText(cells[m_sexPosition]);
     m_parentLinker.Read(m_rows.back(), cells);
@@ -445,12 +441,8 @@ void CTableImporter::ReportTooLongCells()
 
 void CTableImporter::ReportUnconvertedCells()
 {
-    for (const auto& [position, lines] : BioImportUnconvertedCells(m_rows)) {
-        QString message = BioImportUnconvertedCellsText(lines, position, ColumnName(position));
-        if (m_cols.columns[position].kind == EBioImportColKind::Sex)
-            message += ": " + BioImportWordRowsText(BioImportWordsOfLines(lines, m_unconvertedSexWords));
-        m_messages << message;
-    }
+    m_messages << BioImportUnconvertedCellsTexts(BioImportUnconvertedCells(m_rows), m_cols,
+                                                 [this](int position) { return ColumnName(position); });
 }
 
 void CTableImporter::ReportSexTicks()

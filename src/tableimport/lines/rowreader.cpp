@@ -325,8 +325,11 @@ bool CBioImportRowReader::ReadSex(SBioImportRow& row, const QString& text) const
     record.sex = BioImportSexOfCell(word, m_maleWords, m_femaleWords);
     row.neutered = record.sex == EBioSex::Unknown && BioImportCellIs(word, EBioImportConcept::Neutered);
     row.registrysSpay = word == kRegistrysSpay;
-    return record.sex != EBioSex::Unknown || row.neutered || m_unknownSexWords.contains(word) ||
-           BioImportCellIs(word, EBioImportConcept::UnknownSex);
+    const bool converted = record.sex != EBioSex::Unknown || row.neutered || m_unknownSexWords.contains(word) ||
+                           BioImportCellIs(word, EBioImportConcept::UnknownSex);
+    if (!converted)
+        row.unconvertedSex = text;
+    return converted;
 }
 
 bool CBioImportRowReader::Store(CBioRegRecord& record, int fieldId, EBioImportColDataType type, const QString& text,

@@ -104,6 +104,7 @@ struct SBioImportRow
     SBioImportMention dam;
     QString litter;                ///< Its cell of the column that shows the litters, as written.
     QList<int> unconvertedColumns; ///< The positions of the cells whose text was lost.
+    QString unconvertedSex;        ///< Its sex cell, where that is among them.
     QList<int> tooLongColumns;     ///< Those of the cells left out as longer than a data file holds.
     /// The dates read otherwise than in their column's format, such as those held as the day before a leap day of
     /// the Buddhist era.

@@ -4,6 +4,7 @@
 #include "foundation/text/fill.h"
 #include "foundation/text/numbertext.h"
 #include "foundation/textfiles/csvcell.h"
+#include "tableimport/decide/linking/rowstaken.h"
 #include "tableimport/decide/record/columns.h"
 #include "tableimport/tell/rowstakentexts.h"
 #include "tableimport/words/birthparts.h"
@@ -192,16 +193,23 @@ QString BioImportUnconvertedCellsText(const QList<int>& lines, int position, con
                                      position + 1, columnName);
 }
 
-QStringList BioImportUnconvertedCellsNotes(const std::map<int, QList<int>>& linesByColumn, const CBioImportCols& cols)
+QStringList BioImportUnconvertedCellsTexts(const SBioImportUnconverted& unconverted, const CBioImportCols& cols,
+                                           const std::function<QString(int position)>& columnName)
 {
-    QStringList notes;
-    for (const auto& [position, lines] : linesByColumn) {
-        const CBioImportCols::CElt& column = cols.columns[position];
-        if (column.kind == EBioImportColKind::Sex)
-            continue;
-        const QString name =
-            column.kind == EBioImportColKind::UserField ? column.label.trimmed() : BioImportColKindText(column.kind);
-        notes << BioImportUnconvertedCellsText(lines, position, name);
+    QStringList texts;
+    for (const auto& [position, lines] : unconverted.linesByColumn) {
+        QString text = BioImportUnconvertedCellsText(lines, position, columnName(position));
+        if (cols.columns[position].kind == EBioImportColKind::Sex)
+            text += ": " + BioImportWordRowsText(BioImportWordsOfLines(lines, unconverted.sexWords));
+        texts << text;
     }
-    return notes;
+    return texts;
+}
+
+QStringList BioImportUnconvertedCellsNotes(const SBioImportUnconverted& unconverted, const CBioImportCols& cols)
+{
+    return BioImportUnconvertedCellsTexts(unconverted, cols, [&cols](int position) {
+        const CBioImportCols::CElt& column = cols.columns[position];
+        return column.kind == EBioImportColKind::UserField ? column.label.trimmed() : BioImportColKindText(column.kind);
+    });
 }

@@ -5,11 +5,13 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <map>
 #include <optional>
 #include <unordered_map>
 
 class CBioImportCols;
+struct SBioImportUnconverted;
 
 // The messages after the import on what it made of the table's sexes, parents and names, written from what it counted;
 // each counts at least one.
@@ -34,9 +36,12 @@ QString BioImportSexTicksText(const CBioImportCols& cols, const QStringList& hea
 QString BioImportLoneSexTicksText(const QStringList& headers, qsizetype position);
 /// Of the cells of a column that were not converted, on those lines, and are lost.
 QString BioImportUnconvertedCellsText(const QList<int>& lines, int position, const QString& columnName);
-/// The same of each column but the sexes', whose words the import tells beside them, as the Columns page tells them
-/// of the rows that the import takes; each column named by its kind, or a field's by its heading.
-QStringList BioImportUnconvertedCellsNotes(const std::map<int, QList<int>>& linesByColumn, const CBioImportCols& cols);
+/// The same of each column, those of the Sex column with their words, each column named by `columnName`.
+QStringList BioImportUnconvertedCellsTexts(const SBioImportUnconverted& unconverted, const CBioImportCols& cols,
+                                           const std::function<QString(int position)>& columnName);
+/// As the Columns page tells them of the rows that the import takes: each column named by its kind, or a field's by
+/// its heading.
+QStringList BioImportUnconvertedCellsNotes(const SBioImportUnconverted& unconverted, const CBioImportCols& cols);
 /// Of the rows that are ticked in both columns of the sexes, or in neither.
 QString BioImportUnsexedByTicksText(const CBioImportCols& cols, const QStringList& headers, qint64 rows, int firstLine);
 /// Of the neutered animals whose offspring show no sex, by the words of their rows in the column of sexes.

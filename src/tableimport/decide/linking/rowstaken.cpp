@@ -145,14 +145,16 @@ SBioImportUnsexed BioImportUnsexedByTicks(const CBioImportRows& rows)
     return unsexed;
 }
 
-std::map<int, QList<int>> BioImportUnconvertedCells(const CBioImportRows& rows)
+SBioImportUnconverted BioImportUnconvertedCells(const CBioImportRows& rows)
 {
-    std::map<int, QList<int>> linesByColumn;
+    SBioImportUnconverted unconverted;
     for (const SBioImportRow& row : rows) {
         for (const int position : row.unconvertedColumns)
-            linesByColumn[position] << row.lineNumber;
+            unconverted.linesByColumn[position] << row.lineNumber;
+        if (!row.unconvertedSex.isEmpty())
+            unconverted.sexWords[row.lineNumber] = row.unconvertedSex;
     }
-    return linesByColumn;
+    return unconverted;
 }
 
 CBioImportLitterFilling::CBioImportLitterFilling(const CBioImportCols& cols, const CBioImportIds& ids,

@@ -12,6 +12,7 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
@@ -63,8 +64,15 @@ struct SBioImportUnsexed
 };
 SBioImportUnsexed BioImportUnsexedByTicks(const CBioImportRows& rows);
 
-/// Of the rows, the lines whose cells were not converted and are lost, by the positions of their columns.
-std::map<int, QList<int>> BioImportUnconvertedCells(const CBioImportRows& rows);
+/// Of the rows, the cells that were not converted and are lost.
+struct SBioImportUnconverted
+{
+    bool operator==(const SBioImportUnconverted&) const = default;
+
+    std::map<int, QList<int>> linesByColumn;   ///< By the positions of their columns.
+    std::unordered_map<int, QString> sexWords; ///< Those of the Sex column as written, by their lines.
+};
+SBioImportUnconverted BioImportUnconvertedCells(const CBioImportRows& rows);
 
 /// A row of a litter below its first row, and the line of that first row, which gave it its sire, dam and birth.
 struct SBioImportLitterFill
@@ -142,5 +150,5 @@ struct SBioImportRowsTaken
     SBioImportLitterFills litters;
     SBioImportRepeatedIds repeatedIds;
     SBioImportUnsexed unsexedByTicks;
-    std::map<int, QList<int>> unconverted; ///< By BioImportUnconvertedCells.
+    SBioImportUnconverted unconverted;
 };
