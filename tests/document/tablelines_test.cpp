@@ -2,6 +2,7 @@
 
 #include "breeding/fieldids.h"
 #include "foundation/text/fill.h"
+#include "support/captions.h"
 #include "support/tableimports.h"
 #include "tableimport/decide/linking/parentlinks.h"
 
@@ -12,8 +13,6 @@
 #include <QWizard>
 
 namespace {
-
-using TableLines = CTableImportTest;
 
 /// A herd of `rows` animals past the sample, each written by `row` from its number 1, 2, 3, ...; the header first.
 QByteArray Herd(const QString& header, int rows, const std::function<QString(int)>& row)
@@ -67,6 +66,19 @@ QByteArray KennelBeyondWhatThePageHolds(int rows)
     return table;
 }
 
+/// What the import's messages and the Columns page's notes say of that kennel's rows taken and linked: the kinds, and
+/// the words of each but the rows without an ID.
+constexpr char kRowsTakenAndLinked[] = "no ID|duplicate ID|by name alone|merged cells";
+constexpr char kKennelByName[] =
+    "2 rows name their sire or dam by name alone, with no ID beside it, and were linked by that name (first on line "
+    "3501).";
+constexpr char kKennelLitters[] =
+    "9 rows leave the sire, the dam and the date of birth empty below the first rows of their litters in 'Litter', as "
+    "merged cells of a litter do, and were given those of their litter's first row (first on line 6003).";
+constexpr char kKennelRepeatedId[] = "Line 4001, dog with duplicate ID (150), ignored";
+constexpr char kKennelRepeatedIdNoted[] =
+    "The dog of line 4001 has a duplicate ID (150), which a row above it has, and is ignored.";
+
 /// Watches the labels of the progress window's phases while it lives.
 class CPhasesWatcher
 {
@@ -84,6 +96,52 @@ public:
 
 private:
     QTimer m_poll;
+};
+
+class TableLines : public CTableImportTest
+{
+protected:
+    /// Opens the file, taking the wizard through the step, and gives the phases of the import's progress window: the
+    /// import applies the page's record of the rows, where it has one, and else takes them itself, in a phase of its
+    /// own.
+    QStringList PhasesOfTheImport(const std::function<void(QWizard&)>& step)
+    {
+        CCmnProgressDialog progress;
+        const CPhasesWatcher watcher(progress);
+        driver.Expect<QWizard>(step);
+        opened = OpenDocumentFile(path, 0, {}, &progress);
+        return watcher.phases;
+    }
+
+    /// Expects the import's messages and the Columns page's notes to tell alike the rows of
+    /// KennelBeyondWhatThePageHolds taken and linked, with its rows without an ID on these lines.
+    void ExpectTheKennelsRowsTold(const QString& notes, const QList<int>& withoutId) const
+    {
+        QStringList told;
+        for (const int line : withoutId)
+            told << CmnFill("Line %1, dog with no ID, ignored", line);
+        const QRegularExpression ofKind(kRowsTakenAndLinked);
+        EXPECT_EQ(opened.messages.filter(ofKind), told << kKennelLitters << kKennelRepeatedId << kKennelByName)
+            << qPrintable(opened.messages.join('\n'));
+        const QString noted = CmnFill("The dogs of %1 lines have no ID and are ignored (first on line %2).",
+                                      withoutId.size(), withoutId[0]);
+        EXPECT_EQ(notes.split('\n').filter(ofKind),
+                  QStringList({kKennelByName, noted, kKennelLitters, kKennelRepeatedIdNoted}))
+            << qPrintable(notes);
+    }
+
+    /// Imports the file again through the step, which finishes while the page reads the rows in the background: the
+    /// import takes and links them itself, to the same animals with the same messages.
+    void ExpectTheSameImportFinishedWhileReading(const std::function<void(QWizard&)>& step)
+    {
+        const QStringList animals = Pedigree();
+        const QStringList messages = opened.messages;
+        EXPECT_TRUE(PhasesOfTheImport(step).contains(kTakingItself));
+        EXPECT_EQ(Pedigree(), animals);
+        EXPECT_EQ(opened.messages, messages);
+    }
+
+    static constexpr char kTakingItself[] = "Detecting duplicate IDs...";
 };
 
 } // namespace
@@ -844,19 +902,9 @@ TEST_F(TableLines, TheNotesOfATableBeyondWhatThePageHolds_TellTheRowsTakenAndLin
         held.Add(QString::fromUtf8(row).split(','), ++line);
     ASSERT_FALSE(held.Holds());
     WriteFile(path, table);
-    // The import applies the page's record of the rows, where it has one, and else takes them itself, which it shows
-    // as a phase of its own.
-    const auto phasesOfTheImport = [this](const std::function<void(QWizard&)>& step) {
-        CCmnProgressDialog progress;
-        const CPhasesWatcher watcher(progress);
-        driver.Expect<QWizard>(step);
-        opened = OpenDocumentFile(path, 0, {}, &progress);
-        return watcher.phases;
-    };
-    const QString takingItself = "Detecting duplicate IDs...";
     QString whileReading;
     QString notes;
-    const QStringList phases = phasesOfTheImport([&](QWizard& wizard) {
+    const QStringList phases = PhasesOfTheImport([&](QWizard& wizard) {
         GoToLastPage(wizard);
         whileReading = ColumnsNotes(wizard);
         Snapshot(wizard, "import-columns-reading-in-the-background");
@@ -867,27 +915,56 @@ TEST_F(TableLines, TheNotesOfATableBeyondWhatThePageHolds_TellTheRowsTakenAndLin
     });
     EXPECT_TRUE(whileReading.split('\n').contains(kColumnsReadingTheRows)) << qPrintable(whileReading);
     EXPECT_TRUE(phases.contains("Building ID list...")) << qPrintable(phases.join('\n'));
-    EXPECT_FALSE(phases.contains(takingItself)) << qPrintable(phases.join('\n'));
+    EXPECT_FALSE(phases.contains(kTakingItself)) << qPrintable(phases.join('\n'));
     ASSERT_EQ(Pedigree().size(), 6'600 - 3) << qPrintable(opened.messages.join('\n'));
-    const QString byName = "2 rows name their sire or dam by name alone, with no ID beside it, and were linked by that "
-                           "name (first on line 3501).";
-    const QString litters = "9 rows leave the sire, the dam and the date of birth empty below the first rows of their "
-                            "litters in 'Litter', as merged cells of a litter do, and were given those of their "
-                            "litter's first row (first on line 6003).";
-    const QRegularExpression ofKind("no ID|duplicate ID|by name alone|merged cells");
-    EXPECT_EQ(opened.messages.filter(ofKind),
-              QStringList({"Line 3001, dog with no ID, ignored", "Line 6401, dog with no ID, ignored", litters,
-                           "Line 4001, dog with duplicate ID (150), ignored", byName}))
-        << qPrintable(opened.messages.join('\n'));
-    EXPECT_EQ(notes.split('\n').filter(ofKind),
-              QStringList({byName, "The dogs of 2 lines have no ID and are ignored (first on line 3001).", litters,
-                           "The dog of line 4001 has a duplicate ID (150), which a row above it has, and is ignored."}))
-        << qPrintable(notes);
+    ExpectTheKennelsRowsTold(notes, {3001, 6401});
 
     // Finish before that reading ends: the import takes and links the rows itself, to the same animals.
-    const QStringList animals = Pedigree();
-    const QStringList messages = opened.messages;
-    EXPECT_TRUE(phasesOfTheImport(Finish).contains(takingItself));
-    EXPECT_EQ(Pedigree(), animals);
-    EXPECT_EQ(opened.messages, messages);
+    ExpectTheSameImportFinishedWhileReading(Finish);
+}
+
+TEST_F(TableLines, ColumnsChangedUnderCustomize_BeyondWhatThePageHolds_AreNotedOnceReadInTheBackground)
+{
+    // A Null ID leaves out a row far after the first screenful: first 500, then 5000 while the rows are read for 500,
+    // which stops that reading, so that nothing of it is told of 5000.
+    WriteFile(path, KennelBeyondWhatThePageHolds(6'600));
+    const QString ownNotes = "What the import will do with your columns under Customize:";
+    // The page's own notes for the columns, and that it reads their rows; looked for every millisecond, since the
+    // watcher of the phases keeps the events coming.
+    const auto readingShown = [&ownNotes](const QWizard& wizard) {
+        const QDeadlineTimer deadline(60'000);
+        for (; !deadline.hasExpired(); QTest::qWait(1)) {
+            const QString shown = ColumnsNotes(wizard);
+            if (shown.startsWith(ownNotes) && shown.split('\n').contains(kColumnsReadingTheRows))
+                return true;
+        }
+        return false;
+    };
+    const auto readingFor = [&readingShown](QWizard& wizard, const QString& nullId) {
+        TypeInto(Labelled(wizard, "Null ID:"), nullId);
+        return readingShown(wizard);
+    };
+    QString notes;
+    const QStringList phases = PhasesOfTheImport([&](QWizard& wizard) {
+        GoToLastPage(wizard);
+        ClickButton(wizard, "Customize");
+        EXPECT_TRUE(readingFor(wizard, "500"));
+        EXPECT_TRUE(readingFor(wizard, "5000"));
+        Snapshot(wizard, "import-columns-customized-reading-in-the-background");
+        notes = ColumnsNotesOnceTheRowsAreRead(wizard);
+        QCoreApplication::processEvents();
+        Snapshot(wizard, "import-columns-customized-read-in-the-background");
+        Finish(wizard);
+    });
+    EXPECT_FALSE(phases.contains(kTakingItself)) << "the page's record of the columns applied";
+    ASSERT_EQ(Pedigree().size(), 6'600 - 4) << qPrintable(opened.messages.join('\n'));
+    EXPECT_TRUE(notes.startsWith(ownNotes)) << qPrintable(notes);
+    ExpectTheKennelsRowsTold(notes, {3001, 5001, 6401});
+
+    // Again, with the columns remembered for the file, and Finish while their rows are read.
+    ExpectTheSameImportFinishedWhileReading([&readingShown](QWizard& wizard) {
+        GoToLastPage(wizard);
+        EXPECT_TRUE(readingShown(wizard));
+        Finish(wizard);
+    });
 }

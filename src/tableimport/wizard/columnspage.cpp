@@ -76,8 +76,10 @@ CBioAutomaticOrCustomImportColsPanel::CBioAutomaticOrCustomImportColsPanel(
         if (m_readingColumns)
             return m_editsSettle->start();
         // Not while another page of the wizard shows, whose choices the rows may depend on.
-        if (m_table->isVisible())
+        if (m_table->isVisible()) {
             RecordTheColumns(ColumnsShown());
+            ReadTheLinksOfTheNotes();
+        }
         ShowNote();
     });
     // Return is to end the editing of a label, not the wizard.
@@ -171,7 +173,7 @@ bool CBioAutomaticOrCustomImportColsPanel::DoDataExchange(CCmnDataExchange* dx)
         StopReadingTheLinks();
     const bool exchanged = TCmnChoicePanel::DoDataExchange(dx) && (dx->IsLoading() || FitsInMemory(dx));
     if (dx->IsLoading()) {
-        ReadTheLinksInTheBackground();
+        ReadTheLinksOfTheNotes();
         ShowNote();
     } else if (exchanged)
         RecordTheColumnsChosen();
@@ -193,22 +195,29 @@ bool CBioAutomaticOrCustomImportColsPanel::Refuse(CCmnDataExchange* dx, const QS
 void CBioAutomaticOrCustomImportColsPanel::OnCustomStateChanged(bool custom)
 {
     TCmnChoicePanel::OnCustomStateChanged(custom);
-    if (custom)
-        StopReadingTheLinks();
-    else
-        ReadTheLinksInTheBackground();
+    StopReadingTheLinks();
+    if (!custom)
+        ReadTheLinksInTheBackground(m_lastDeduction);
     OnEdited();
 }
 
-void CBioAutomaticOrCustomImportColsPanel::ReadTheLinksInTheBackground()
+void CBioAutomaticOrCustomImportColsPanel::ReadTheLinksOfTheNotes()
 {
-    if (m_linksApart.Running() || !m_lastDeduction || !m_lastDeduction->linksToRead || IsCustom() ||
-        !m_wholeTable.rowsApart)
+    if (!IsCustom())
+        ReadTheLinksInTheBackground(m_lastDeduction);
+    else if (!ShowsWhatAutomaticFound() && m_editedRecord && m_editedRecord->cols == ColumnsShown())
+        ReadTheLinksInTheBackground(m_editedRecord);
+}
+
+void CBioAutomaticOrCustomImportColsPanel::ReadTheLinksInTheBackground(std::optional<SBioImportDecision>& linked)
+{
+    if (m_linksApart.Running() || !linked || !linked->linksToRead || !m_wholeTable.rowsApart)
         return;
     FBioImportReadRows rows = m_wholeTable.rowsApart();
     if (!rows)
         return;
-    const SBioImportDecision& record = *m_lastDeduction;
+    const SBioImportDecision& record = *linked;
+    m_linksFor = &linked;
     m_linksApart.Start([rows = std::move(rows), cols = record.cols, skipped = record.skipped, aside = record.linesAside,
                         dump = m_wholeTable.isDump && m_wholeTable.isDump()](const std::function<bool()>& goOn) {
         const auto eachRow = [&](const std::function<void(const QStringList&, int line)>& visit) {
@@ -226,8 +235,8 @@ void CBioAutomaticOrCustomImportColsPanel::StopReadingTheLinks()
         return;
     m_linksPoll->stop();
     std::optional<SBioImportRowsLinked> linked = m_linksApart.Stop();
-    if (linked && m_lastDeduction)
-        BioImportTakeRowsLinked(*m_lastDeduction, std::move(*linked));
+    if (linked && *m_linksFor)
+        BioImportTakeRowsLinked(**m_linksFor, std::move(*linked));
     ShowNote();
 }
 
@@ -326,8 +335,7 @@ void CBioAutomaticOrCustomImportColsPanel::ShowNote()
         lines = NotesUnderCustomize(lines);
     if (!m_memoryRanOut.isEmpty())
         lines.prepend(m_memoryRanOut);
-    if (m_linksApart.Running())
-        lines << kReadingTheLinks;
+    lines << ReadingNote(m_lastDeduction);
     m_noteLabel->setText(lines.join('\n'));
     m_noteLabel->setVisible(!lines.isEmpty());
 }
@@ -336,7 +344,7 @@ QStringList CBioAutomaticOrCustomImportColsPanel::NotesUnderCustomize(QStringLis
 {
     const CBioImportCols shown = ColumnsShown();
     if (m_editedRecord && m_editedRecord->cols == shown) {
-        QStringList notes = BioImportDecisionNotes(*m_editedRecord);
+        QStringList notes = BioImportDecisionNotes(*m_editedRecord) << ReadingNote(m_editedRecord);
         if (!notes.isEmpty())
             notes.prepend("What the import will do with your columns under Customize:");
         return notes;
@@ -348,8 +356,18 @@ QStringList CBioAutomaticOrCustomImportColsPanel::NotesUnderCustomize(QStringLis
     return automatics;
 }
 
+QStringList CBioAutomaticOrCustomImportColsPanel::ReadingNote(const std::optional<SBioImportDecision>& record) const
+{
+    if (m_linksApart.Running() && m_linksFor == &record)
+        return {kReadingTheLinks};
+    return {};
+}
+
 void CBioAutomaticOrCustomImportColsPanel::OnEdited()
 {
+    // The rows read for the columns before the change are not those of the columns now.
+    if (m_linksFor == &m_editedRecord)
+        StopReadingTheLinks();
     m_editsSettle->start();
     ShowNote();
 }
@@ -370,6 +388,7 @@ void CBioAutomaticOrCustomImportColsPanel::RecordTheColumns(const CBioImportCols
     if (!IsCustom() || made || (m_notRead && m_notRead->first == cols) || !m_lastDeduction || !m_lastDeduction->whole ||
         ShowsWhatAutomaticFound() || !cols.Validate().isEmpty())
         return;
+    StopReadingTheLinks();
     m_editedRecord.reset();
     m_notRead.reset();
     std::optional<SBioImportDecision> record;

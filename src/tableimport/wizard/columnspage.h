@@ -87,10 +87,15 @@ private:
     void RecordTheColumnsChosen();
     /// The notes under Customize where the columns shown are not automatic's: their record's, or what automatic found.
     QStringList NotesUnderCustomize(QStringList automatics) const;
-    /// Where the record leaves the rows' links to be read and the page shows automatic's columns, reads them on a
-    /// thread of their own, so that the page is shown and used meanwhile.
-    void ReadTheLinksInTheBackground();
-    /// Stops that reading, and where it had come to its end, puts what it found into the record and shows it.
+    /// The line that says that the rows' links of the record are being read, while they are.
+    QStringList ReadingNote(const std::optional<SBioImportDecision>& record) const;
+    /// Reads in the background the rows' links that the record of the notes leaves to be read: automatic's, or under
+    /// Customize that of the columns shown.
+    void ReadTheLinksOfTheNotes();
+    /// Where the record leaves the rows' links to be read, reads them under its columns on a thread of their own, so
+    /// that the page is shown and used meanwhile.
+    void ReadTheLinksInTheBackground(std::optional<SBioImportDecision>& linked);
+    /// Stops that reading, and where it had come to its end, puts what it found into its record and shows it.
     void StopReadingTheLinks();
     /// Back, Finish and the closing of the wizard stop that reading.
     void StopWithTheWizard();
@@ -127,5 +132,8 @@ private:
     QComboBox* m_dateFormatBox = nullptr;
     QTimer* m_linksPoll = nullptr; ///< Looks now and then, while the links are read, whether that has ended.
     bool m_watchesTheWizard = false;
+    /// The record whose rows' links are read in the background, automatic's or the edited one, kept until another
+    /// is read; neither is replaced while they are read.
+    std::optional<SBioImportDecision>* m_linksFor = nullptr;
     CBioImportBackgroundLinks m_linksApart;
 };

@@ -42,13 +42,15 @@ SBioImportDecision OfTheTable(const SBioImportDecision& found, const CBioImportC
     return record;
 }
 
-/// Where the columns take the sexes from ticks, those columns and the rows that they give none, among the rows taken.
-std::optional<SBioImportSexTicks> SexTicks(const CBioImportCols& cols, const SBioImportRowsLinked& linked)
+/// Where the columns take the sexes from ticks, those columns and the rows that they give none, among the rows taken;
+/// none yet where those are still to be read.
+std::optional<SBioImportSexTicks> SexTicks(const CBioImportCols& cols,
+                                           const std::optional<SBioImportRowsLinked>& linked)
 {
     const std::optional<std::pair<qsizetype, qsizetype>> ticks = cols.SexTicks();
     if (!ticks)
         return std::nullopt;
-    const SBioImportUnsexed& unsexed = linked.taken.unsexedByTicks;
+    const SBioImportUnsexed unsexed = linked ? linked->taken.unsexedByTicks : SBioImportUnsexed();
     return SBioImportSexTicks{ticks->first, ticks->second, unsexed.rows, unsexed.firstLine};
 }
 
@@ -70,6 +72,7 @@ std::optional<SBioImportDecision> BioImportRecordOfColumns(const SBioImportDecis
     if (!reading)
         return std::nullopt;
     record.rowsLinked = std::move(reading->rowsLinked);
+    record.linksToRead = !record.rowsLinked;
     // What automatic's date format says of the dates holds where the columns read them as automatic's do; else the
     // notes of the dates tell the order of the day and the month too.
     if (found.dateFormat && BioImportReadsDatesAlike(found.cols, cols))
@@ -77,7 +80,6 @@ std::optional<SBioImportDecision> BioImportRecordOfColumns(const SBioImportDecis
     record.dateNotes = reading->dates->Notes(!record.dateFormat);
     record.fieldLooks = std::move(reading->fieldLooks);
     record.loneSexTicks = reading->loneSexTicks;
-    if (record.rowsLinked)
-        record.sexTicks = SexTicks(cols, *record.rowsLinked);
+    record.sexTicks = SexTicks(cols, record.rowsLinked);
     return record;
 }
