@@ -347,10 +347,11 @@ TEST_F(ColumnsPage, LongFile_IsReadOnceWithProgress_AndAgainOnlyForAnotherFormat
     });
 }
 
-TEST_F(ColumnsPage, TheRowsOfATableBeyondWhatThePageHolds_AreReadInTheBackground_UntilBackOrCustomize)
+TEST_F(ColumnsPage, TheRowsOfATableBeyondWhatThePageHolds_AreReadInTheBackground_UntilBack_AlsoUnderCustomize)
 {
     // The last row has no ID, which the page tells once it has read the rows again under the columns chosen, on a
-    // thread of its own; Back and Customize stop that thread, and automatic starts it again.
+    // thread of its own; Back stops that thread, and the page starts it again; Customize ticked without a change
+    // lets it read on.
     const QByteArray table = LongTable(200'000) + ",1,2,M\n";
     const QString reading = kColumnsReadingTheRows;
     const QString dropped = "The dog of line 200002 has no ID and is ignored.";
@@ -365,12 +366,13 @@ TEST_F(ColumnsPage, TheRowsOfATableBeyondWhatThePageHolds_AreReadInTheBackground
 
         wizard.next();
         EXPECT_TRUE(ColumnsNotes(wizard).split('\n').contains(reading)) << "read again";
+        // Customize ticked, with the columns as automatic found them: automatic's notes, read to their end.
         ClickButton(wizard, "Customize");
-        EXPECT_EQ(Threads(), threads) << "stopped by Customize";
-        EXPECT_FALSE(ColumnsNotes(wizard).contains(reading)) << qPrintable(ColumnsNotes(wizard));
+        QString notes = ColumnsNotesOnceTheRowsAreRead(wizard);
+        EXPECT_TRUE(notes.split('\n').contains(dropped)) << qPrintable(notes);
+        EXPECT_EQ(Threads(), threads);
         ClickButton(wizard, "Customize");
-        EXPECT_EQ(Threads(), threads + 1);
-        const QString notes = ColumnsNotesOnceTheRowsAreRead(wizard);
+        notes = ColumnsNotes(wizard);
         EXPECT_TRUE(notes.split('\n').contains(dropped)) << qPrintable(notes);
         EXPECT_EQ(Threads(), threads);
     });

@@ -195,17 +195,18 @@ bool CBioAutomaticOrCustomImportColsPanel::Refuse(CCmnDataExchange* dx, const QS
 void CBioAutomaticOrCustomImportColsPanel::OnCustomStateChanged(bool custom)
 {
     TCmnChoicePanel::OnCustomStateChanged(custom);
-    StopReadingTheLinks();
-    if (!custom)
-        ReadTheLinksInTheBackground(m_lastDeduction);
+    // Automatic's reading goes on while the columns shown are automatic's; that of changed columns ends with them.
+    if (m_linksFor == &m_editedRecord)
+        StopReadingTheLinks();
+    ReadTheLinksOfTheNotes();
     OnEdited();
 }
 
 void CBioAutomaticOrCustomImportColsPanel::ReadTheLinksOfTheNotes()
 {
-    if (!IsCustom())
+    if (!IsCustom() || ShowsWhatAutomaticFound())
         ReadTheLinksInTheBackground(m_lastDeduction);
-    else if (!ShowsWhatAutomaticFound() && m_editedRecord && m_editedRecord->cols == ColumnsShown())
+    else if (m_editedRecord && m_editedRecord->cols == ColumnsShown())
         ReadTheLinksInTheBackground(m_editedRecord);
 }
 
