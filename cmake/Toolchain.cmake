@@ -14,12 +14,18 @@ endif()
 
 if(TARVIX_SANITIZE)
     add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
-    add_link_options(-fsanitize=address,undefined)
+    # The sanitizers keep a record of every place they check, which points into the program. Linked to load at
+    # any address, each such pointer takes a relocation, and those made every test program a third larger.
+    add_link_options(-fsanitize=address,undefined -no-pie)
 endif()
 
 if(TARVIX_FUZZ)
     add_compile_options(-fsanitize=fuzzer-no-link,float-cast-overflow)
 endif()
+
+# Libraries that name their objects instead of holding a second copy of each, which halves them on disk.
+set(CMAKE_CXX_ARCHIVE_CREATE "<CMAKE_AR> qcT <TARGET> <LINK_FLAGS> <OBJECTS>")
+set(CMAKE_CXX_ARCHIVE_APPEND "<CMAKE_AR> qT <TARGET> <LINK_FLAGS> <OBJECTS>")
 
 find_program(CCACHE_PROGRAM ccache)
 if(CCACHE_PROGRAM)
