@@ -49,7 +49,7 @@ TEST_F(TableBasics, ANameSuffixHeading_GivesTheSuffixes_AndNeverTheNames)
         EXPECT_EQ(Suffixes(), suffixes);
         EXPECT_EQ(Animal(3), suffixes[2].section(':', 0, 0) + " < " + suffixes[0].section(':', 0, 0) + " x " +
                                  suffixes[1].section(':', 0, 0));
-        EXPECT_EQ(opened.messages, QStringList());
+        EXPECT_EQ(opened.messages, QStringList(kSexesOfASireADamAndAPup));
     }
 }
 

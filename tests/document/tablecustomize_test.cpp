@@ -146,6 +146,10 @@ TEST_F(TableCustomize, AChangeThatChangesTheImport_IsNotedWithTheImportsCounts_A
     const QString order = "Column 6 (Date of Birth), no date has a day after the 12th to show whether the day or the "
                           "month comes first, so the dates were read as ";
     const auto births = [](QWizard& wizard) { ChooseInColumnsTable(ColumnsTable(wizard), 0, 5, "Date of Birth"); };
+    // The sires D1 to D19 are odd, the dams D2 to D20 even; of the other rows, that of the second X-0 repeats an ID.
+    const QString sexes = "No column gives the sexes: 10 dogs were made males, as rows name them only as sires, and "
+                          "10 females, as rows name them only as dams (first on line 2); 579 dogs that no row names as "
+                          "a parent stay of unknown sex.";
     const struct
     {
         const char* what;
@@ -171,6 +175,12 @@ TEST_F(TableCustomize, AChangeThatChangesTheImport_IsNotedWithTheImportsCounts_A
          {CmnFill("Line %1, dog with no ID, ignored", kFirstX0 + 1),
           CmnFill("Line %1, dog with no ID, ignored", kSecondX0 + 1)},
          kDogs - 2},
+        {"the sexes ignored",
+         "sexes-ignored",
+         [](QWizard& wizard) { ChooseInColumnsTable(ColumnsTable(wizard), 0, 4, "Ignore"); },
+         {sexes},
+         {sexes},
+         kDogs - 1},
     };
     for (const auto& test : cases) {
         SCOPED_TRACE(test.what);

@@ -244,7 +244,10 @@ TEST_F(TableDates, BirthYearsUnderTheirOwnHeading_AreBirths_WhileAYearOfSomethin
         }
         ASSERT_GT(table.indexOf("\n341,"), kSampleBytes);
         Import(table, "import-columns-birth-years", kYearAnimals);
-        EXPECT_EQ(opened.messages, QStringList());
+        EXPECT_EQ(opened.messages, QStringList("No column gives the sexes: 60 dogs were made males, as rows name them "
+                                               "only as sires, and 60 females, as rows name them only as dams (first "
+                                               "on line 2); 280 dogs that no row names as a parent stay of unknown "
+                                               "sex."));
         for (int animal = 1; animal <= kYearAnimals; ++animal)
             ASSERT_EQ(DateOfBirth(animal), CmnFill("0.0.%1", 1990 + animal % 20)) << animal;
         const CBioReg& reg = *opened.document->Reg();

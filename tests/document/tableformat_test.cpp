@@ -2,6 +2,7 @@
 
 #include "foundation/settings/rememberedvalues.h"
 #include "foundation/text/fill.h"
+#include "foundation/text/numbertext.h"
 #include "foundation/textfiles/csvformat.h"
 #include "foundation/textfiles/textencoding.h"
 #include "foundation/textfiles/textfile.h"
@@ -36,6 +37,20 @@
 namespace {
 
 constexpr int kPadding = 800; ///< plain rows before the hard ones: more than 10,000 bytes
+/// What the import says of the sexes of the padded tables, whose two hard rows are by sires.
+constexpr char kSexesOfThePadding[] = "No column gives the sexes: 2 dogs were made males, as rows name them only as "
+                                      "sires (first on line 2); 799 dogs that no row names as a parent stay of "
+                                      "unknown sex.";
+
+/// What the import says of the sexes of a table without them, whose rows name one sire and one dam, the first from
+/// line 2, and so many others as no parent.
+QString SexesOfOneSireAndOneDam(int others)
+{
+    return CmnFill("No column gives the sexes: 1 dog was made a male, as rows name it only as a sire, and 1 a female, "
+                   "as rows name it only as a dam (first on line 2); %1 dogs that no row names as a parent stay of "
+                   "unknown sex.",
+                   CmnThousandsText(others));
+}
 
 /// The visible labels of the page, but for its intro.
 QString PageNotes(const QWizard& wizard)
@@ -307,7 +322,8 @@ TEST_F(TableFormat, FilesInAnotherCharacterSet_AreReadInIt_AndThePageSaysSo)
             << qPrintable(shown.encodingNote);
         ASSERT_EQ(Pedigree().size(), kPadding + 1);
         EXPECT_EQ(Pedigree().mid(kPadding - 1), QStringList({"Zoë < Dog 1 x ", "Åsa Öhman < Zoë x "}));
-        EXPECT_EQ(opened.messages, QStringList(CmnFill("The file is not UTF-8, so it was read as %1.", title)));
+        EXPECT_EQ(opened.messages,
+                  QStringList({CmnFill("The file is not UTF-8, so it was read as %1.", title), kSexesOfThePadding}));
     }
 }
 
@@ -370,7 +386,8 @@ TEST_F(TableFormat, DosFiles_AreReadInTheirCodePage_AndThePageSaysWhy)
             << qPrintable(shown.encodingNote);
         ASSERT_EQ(Pedigree().size(), kPadding + 1);
         EXPECT_EQ(Pedigree().mid(kPadding - 1), QStringList({"GRÜNWALD < Dog 1 x ", "Hélène Größe < GRÜNWALD x "}));
-        EXPECT_EQ(opened.messages, QStringList("The file is not UTF-8, so it was read as DOS code page 850."));
+        EXPECT_EQ(opened.messages,
+                  QStringList({"The file is not UTF-8, so it was read as DOS code page 850.", kSexesOfThePadding}));
     }
 }
 
@@ -387,7 +404,8 @@ TEST_F(TableFormat, ARussianDosFile_IsReadInItsCodePage)
         << qPrintable(shown.encodingNote);
     ASSERT_EQ(Pedigree().size(), kPadding + 1);
     EXPECT_EQ(Pedigree().mid(kPadding - 1), QStringList({"ЗОРЬКА < Dog 1 x ", "Буран Дружок < ЗОРЬКА x "}));
-    EXPECT_EQ(opened.messages, QStringList("The file is not UTF-8, so it was read as DOS code page 866."))
+    EXPECT_EQ(opened.messages,
+              QStringList({"The file is not UTF-8, so it was read as DOS code page 866.", kSexesOfThePadding}))
         << qPrintable(shown.encodingNote);
 }
 
@@ -450,7 +468,8 @@ TEST_F(TableFormat, HerdsInEastAsianGreekTurkishAndBalticSets_AreReadInThem_AndT
                     firstLine, herd.script, herd.title)))
             << qPrintable(shown.encodingNote);
         EXPECT_EQ(Pedigree(), expected);
-        EXPECT_EQ(opened.messages, QStringList(CmnFill("The file is not UTF-8, so it was read as %1.", herd.title)));
+        EXPECT_EQ(opened.messages, QStringList({CmnFill("The file is not UTF-8, so it was read as %1.", herd.title),
+                                                SexesOfOneSireAndOneDam(798)}));
     }
 }
 
@@ -482,7 +501,7 @@ TEST_F(TableFormat, Utf16WithoutAMark_OfKanjiNamesWithZeroLowBytes_IsReadInIt)
         Import(QByteArray(encoder(text)));
         EXPECT_EQ(shown.charset, charset);
         EXPECT_EQ(Pedigree(), expected);
-        EXPECT_EQ(opened.messages, QStringList());
+        EXPECT_EQ(opened.messages, QStringList(SexesOfOneSireAndOneDam(1998)));
     }
 }
 
@@ -505,7 +524,7 @@ TEST_F(TableFormat, Utf32WithItsMark_AndUtf16WithoutOneOfChineseNames_AreReadInT
         Import(mark + QStringEncoder(encoding)(text));
         EXPECT_EQ(shown.charset, charset);
         EXPECT_EQ(Pedigree(), expected);
-        EXPECT_EQ(opened.messages, QStringList());
+        EXPECT_EQ(opened.messages, QStringList(SexesOfOneSireAndOneDam(38)));
     }
 }
 
@@ -568,7 +587,7 @@ TEST_F(TableFormat, BackslashesBeforeInnerQuotesOfASpreadsheet_AreReadAsWritten)
         ASSERT_EQ(Pedigree().size(), kPadding - 1 + int(std::size(hardCells)));
         for (int i = 0; i < int(std::size(hardCells)); ++i)
             EXPECT_EQ(Text(kPadding + i, "Notes"), hardCells[i].second);
-        EXPECT_EQ(opened.messages, QStringList());
+        EXPECT_EQ(opened.messages, QStringList(SexesOfOneSireAndOneDam(800)));
     }
 }
 
@@ -808,7 +827,9 @@ TEST_F(TableFormat, HeaderLongerThanTheSample_KeepsEveryColumn)
     constexpr int kMaxUserFields = 200;
     for (const int field : {1, kMaxUserFields})
         EXPECT_EQ(Text(kAnimals, CmnFill("F%1", field)), CmnFill("v%1", kAnimals * field));
-    EXPECT_EQ(opened.messages.size(), 1);
+    EXPECT_EQ(opened.messages.size(), 2);
+    EXPECT_TRUE(opened.messages.value(1).startsWith("No column gives the sexes:"))
+        << qPrintable(opened.messages.join('\n'));
     EXPECT_TRUE(opened.messages.value(0).contains(CmnFill("%1 input columns were discarded", kFields - kMaxUserFields)))
         << qPrintable(opened.messages.join('\n'));
 }

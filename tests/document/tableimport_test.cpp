@@ -106,7 +106,7 @@ TEST_F(DocumentTableImport, DuplicateIds_AreReportedAsTheFileWritesThem)
 {
     Import("Name,Sire,Dam\nrex,,\nBella,,\nPup,Rex,Bella\nrex,,\n");
     EXPECT_EQ(Pedigree(), QStringList({"rex", "Bella", "Pup < rex x Bella"}));
-    EXPECT_EQ(opened.messages, QStringList("Line 5, dog with duplicate ID (rex), ignored"));
+    EXPECT_EQ(opened.messages, QStringList({"Line 5, dog with duplicate ID (rex), ignored", kSexesOfASireADamAndAPup}));
     Import("ID,Name,Sire,Dam\n007,Rex,,\n8,Bella,,\n007,Pup,,\n");
     EXPECT_EQ(opened.messages, QStringList("Line 4, dog with duplicate ID (007), ignored"));
 }
@@ -497,7 +497,10 @@ TEST_F(DocumentTableImport, SpreadsheetQuotesBeyondTheSample_AreReadWhateverTheS
         EXPECT_EQ(Pedigree().mid(999), QStringList({"Rex \"II\", JW < " + firstName + " x Number 2",
                                                     "Say \"hi\" < " + firstName + " x Number 2",
                                                     "two\nlines < Rex \"II\", JW x ", "\"Spot\""}));
-        EXPECT_EQ(opened.messages, QStringList());
+        EXPECT_EQ(opened.messages, QStringList("No column gives the sexes: 2 dogs were made males, as rows name them "
+                                               "only as sires, and 1 a female, as rows name it only as a dam (first on "
+                                               "line 2); 1,000 dogs that no row names as a parent stay of unknown "
+                                               "sex."));
     }
 }
 

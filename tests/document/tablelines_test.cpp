@@ -45,7 +45,7 @@ QString FormatNote(QWizard& wizard, const QString& words)
 /// are founders. Past the first screenful: rows 3,000 and 6,400 (lines 3,001 and 6,401) leave the ID empty, row 4,000
 /// repeats the ID 150, rows 3,500 and 6,300 give the sire by name alone, and rows 6,001 to 6,012 are three litters of
 /// four written with merged cells.
-QByteArray KennelBeyondWhatThePageHolds(int rows)
+QByteArray KennelBeyondWhatThePageHolds(int rows, bool sexes = true)
 {
     QByteArray table = "ID,Name,Sire ID,Sire,Dam ID,Dam,Born,Litter,Sex,Notes\n";
     for (int i = 1; i <= rows; ++i) {
@@ -61,7 +61,7 @@ QByteArray KennelBeyondWhatThePageHolds(int rows)
                                      : CmnFill("%1,Dog %1 of Glenmoor,%2,,2020-05-1%3,L%3", sire, dam, litter);
         }
         const QString note = CmnFill("Dog %1 was weighed every week and wormed every month. ", i).repeated(18);
-        table += CmnFill("%1,Dog %2 of Glenmoor,%3,%4,%5\n", id, i, parents, SexOf(i), note).toUtf8();
+        table += CmnFill("%1,Dog %2 of Glenmoor,%3,%4,%5\n", id, i, parents, sexes ? SexOf(i) : "", note).toUtf8();
     }
     return table;
 }
@@ -616,8 +616,12 @@ TEST_F(TableLines, GroupsOverFieldsBesideTheAnimalAndItsParents_KeepTheLabelsBel
             const ECmnDataType kind = Reg().FieldsSettings().FindField(id)->conf.ValueKind();
             EXPECT_EQ(Reg().FindRecord(500)->Value(id, kind).toString(), values[k]) << qPrintable(grouped.names[k]);
         }
-        EXPECT_EQ(opened.messages, QStringList("Line 1 groups the column labels below it under 'Animal', 'Sire' and "
-                                               "'Dam', and each label was read with its group."));
+        EXPECT_EQ(opened.messages,
+                  QStringList({"Line 1 groups the column labels below it under 'Animal', 'Sire' and 'Dam', and each "
+                               "label was read with its group.",
+                               "No column gives the sexes: 5 dogs were made males, as rows name them only as sires, "
+                               "and 5 females, as rows name them only as dams (first on line 3); 490 dogs that no row "
+                               "names as a parent stay of unknown sex."}));
     }
 }
 
@@ -921,6 +925,27 @@ TEST_F(TableLines, TheNotesOfATableBeyondWhatThePageHolds_TellTheRowsTakenAndLin
 
     // Finish before that reading ends: the import takes and links the rows itself, to the same animals.
     ExpectTheSameImportFinishedWhileReading(Finish);
+}
+
+TEST_F(TableLines, TheSexesThatParenthoodGivesATableBeyondWhatThePageHolds_AreNotedOnceReadInTheBackground)
+{
+    WriteFile(path, KennelBeyondWhatThePageHolds(6'600, false));
+    QString whileReading;
+    QString notes;
+    PhasesOfTheImport([&](QWizard& wizard) {
+        GoToLastPage(wizard);
+        whileReading = ColumnsNotes(wizard);
+        notes = ColumnsNotesOnceTheRowsAreRead(wizard);
+        Finish(wizard);
+    });
+    ASSERT_EQ(Pedigree().size(), 6'600 - 3) << qPrintable(opened.messages.join('\n'));
+    const QRegularExpression ofSexes("sexes:");
+    const QStringList told = {"'Sex' gives no sexes: 50 dogs were made males, as rows name them only as sires, and 50 "
+                              "females, as rows name them only as dams (first on line 2); 6,497 dogs that no row names "
+                              "as a parent stay of unknown sex."};
+    EXPECT_EQ(opened.messages.filter(ofSexes), told) << qPrintable(opened.messages.join('\n'));
+    EXPECT_EQ(notes.split('\n').filter(ofSexes), told) << qPrintable(notes);
+    EXPECT_EQ(whileReading.split('\n').filter(ofSexes), QStringList()) << qPrintable(whileReading);
 }
 
 TEST_F(TableLines, ColumnsChangedUnderCustomize_BeyondWhatThePageHolds_AreNotedOnceReadInTheBackground)

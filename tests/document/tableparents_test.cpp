@@ -20,8 +20,9 @@ void ExpectHardRowsBeyondTheSample(const QByteArray& table)
 }
 
 /// How a genotype table writes the sexes: in no column, in a Sex column whose cells are all empty, in one that gives a
-/// sex in a few rows only, those of `kFewSexes`, or in one that gives M and F by the IDs but in those rows.
-enum class ESexCells { NoColumn, EmptyColumn, FewCells, AllButFewCells };
+/// sex in a few rows only, those of `kFewSexes`, in one that gives M and F by the IDs but in those rows, or by an X
+/// under Male or Female in every row.
+enum class ESexCells { NoColumn, EmptyColumn, FewCells, AllButFewCells, Ticks };
 constexpr std::pair<int, char> kFewSexes[] = {{3, 'M'}, {150, 'F'}, {302, 'F'}, {339, 'M'}};
 
 /// A genotype table without sexes: 400 dogs, the first 100 founders; rows 101 to 340 are by the odd dogs 1 to 99 and
@@ -30,7 +31,9 @@ constexpr std::pair<int, char> kFewSexes[] = {{3, 'M'}, {150, 'F'}, {302, 'F'}, 
 QByteArray GenotypesWithoutSexes(ESexCells sexes = ESexCells::NoColumn)
 {
     constexpr int kMarkers = 12;
-    QByteArray table = sexes == ESexCells::NoColumn ? "ID,Sire,Dam" : "ID,Sire,Dam,Sex";
+    QByteArray table = sexes == ESexCells::NoColumn ? "ID,Sire,Dam"
+                       : sexes == ESexCells::Ticks  ? "ID,Sire,Dam,Male,Female"
+                                                    : "ID,Sire,Dam,Sex";
     for (int marker = 1; marker <= kMarkers; ++marker)
         table += ",SNP" + QByteArray::number(marker);
     table += '\n';
@@ -42,7 +45,9 @@ QByteArray GenotypesWithoutSexes(ESexCells sexes = ESexCells::NoColumn)
             dam = i >= 345 && i <= 347 ? 2 * (i - 345) + 1 : 300 + 2 * (i % 20) + 2;
         }
         table += QByteArray::number(i) + ',' + (i <= 100 ? QByteArray(",") : CmnFill("%1,%2", sire, dam).toUtf8());
-        if (sexes != ESexCells::NoColumn) {
+        if (sexes == ESexCells::Ticks) {
+            table += i % 2 ? ",X," : ",,X";
+        } else if (sexes != ESexCells::NoColumn) {
             const auto few = std::ranges::find(kFewSexes, i, &std::pair<int, char>::first);
             table += ',';
             if (sexes == ESexCells::FewCells && few != std::end(kFewSexes))
@@ -143,6 +148,50 @@ TEST_F(TableParents, WhereNoCellWritesItsSex_ADogThatStandsOnlyAsASireIsMale_Onl
                                      "unknown (first on line 2).",
                                      sexes == ESexCells::FewCells ? 2 : 3);
         EXPECT_TRUE(opened.messages.contains(both)) << qPrintable(opened.messages.join('\n'));
+    }
+}
+
+TEST_F(TableParents, TheSexesThatParenthoodGives_AreToldByThePageBeforeTheImportAndByTheImport_InTheSameWords)
+{
+    // Of 400 dogs, the odd ones to 99 and 301 to 339 are only sires, the even ones to 100 and 302 to 340 only dams, and
+    // dogs 1, 3 and 5 also dams past the sample.
+    const QString both = "%1 dogs stand as sires in some rows and as dams in others, so their sex is left unknown "
+                         "(first on line 2).";
+    const struct
+    {
+        ESexCells sexes;
+        QStringList told;
+    } cases[] = {
+        {ESexCells::NoColumn,
+         {"No column gives the sexes: 67 dogs were made males, as rows name them only as sires, and 70 females, as "
+          "rows name them only as dams (first on line 3); 260 dogs that no row names as a parent stay of unknown sex.",
+          both.arg(3)}},
+        {ESexCells::EmptyColumn,
+         {"'Sex' gives no sexes: 67 dogs were made males, as rows name them only as sires, and 70 females, as rows "
+          "name them only as dams (first on line 3); 260 dogs that no row names as a parent stay of unknown sex.",
+          both.arg(3)}},
+        // Dogs 3 and 339 are written males, 150 and 302 females.
+        {ESexCells::FewCells,
+         {"'Sex' gives a sex in 4 rows only: 66 dogs were made males, as rows name them only as sires, and 69 "
+          "females, as rows name them only as dams (first on line 3); 259 dogs that no row names as a parent stay of "
+          "unknown sex.",
+          both.arg(2)}},
+        // The columns give the sexes, and parenthood none.
+        {ESexCells::AllButFewCells, {}},
+        {ESexCells::Ticks, {}},
+    };
+    for (const auto& [sexes, told] : cases) {
+        SCOPED_TRACE(int(sexes));
+        const QByteArray table = GenotypesWithoutSexes(sexes);
+        ExpectHardRowsBeyondTheSample(table);
+        const QString notes = ImportNotingThePage(table);
+        ASSERT_TRUE(opened.document) << qPrintable(opened.error);
+        ASSERT_EQ(Reg().RecordCount(), 400);
+        EXPECT_EQ(Reg().FindRecord(7)->sex, EBioSex::Male);
+        EXPECT_EQ(Reg().FindRecord(2)->sex, EBioSex::Female);
+        const QRegularExpression ofSexes("were made (males|females)|stand as sires");
+        EXPECT_EQ(opened.messages.filter(ofSexes), told) << qPrintable(opened.messages.join('\n'));
+        EXPECT_EQ(notes.split('\n').filter(ofSexes), told) << qPrintable(notes);
     }
 }
 

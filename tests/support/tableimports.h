@@ -19,6 +19,12 @@
 
 /// Finds the message that the memory ran out after some rows of the file, with what followed from it, such as "so
 /// these choices rest on its first rows".
+/// What the import says of the sexes of a table without them whose first two rows, from line 2, are the sire and the
+/// dam of the third.
+inline constexpr char kSexesOfASireADamAndAPup[] =
+    "No column gives the sexes: 1 dog was made a male, as rows name it only as a sire, and 1 a female, as rows name it "
+    "only as a dam (first on line 2); 1 dog that no row names as a parent stays of unknown sex.";
+
 inline QRegularExpression MemoryRanOutMessage(const QString& consequence)
 {
     return QRegularExpression("The memory ran out after [0-9,]+ rows of the file had been read, " +

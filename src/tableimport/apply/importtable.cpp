@@ -15,6 +15,7 @@
 #include "tableimport/apply/importfields.h"
 #include "tableimport/apply/recordedrows.h"
 #include "tableimport/decide/linking/linkedrows.h"
+#include "tableimport/decide/linking/parentsexes.h"
 #include "tableimport/decide/linking/rowstaken.h"
 #include "tableimport/decide/record/columns.h"
 #include "tableimport/decide/record/sexticks.h"
@@ -52,8 +53,6 @@ constexpr int kRowsPerReport = 2000;
 /// Progress through the file counts in these, so that any size fits the bar.
 constexpr qint64 kBytesPerStep = 1024;
 constexpr EBioSex kSides[] = {EBioSex::Male, EBioSex::Female};
-/// A Sex column that gives a sex in no more than one row in so many writes none: a breeder's few notes.
-constexpr qsizetype kRowsPerSexOfAColumnOfNone = 20;
 
 /// Where the file was read in another character set than Unicode, which one; empty where it was not. Of a file that
 /// mixes UTF-8 with another set, the records that held bytes read in the other.
@@ -186,9 +185,6 @@ private:
     /// stands only as a sire is male, only as a dam female, as a parent without a row is of the sex of its first
     /// mention.
     void TakeSexesFromParents();
-    /// Its sex cell is empty or says that the sex is unknown: it neither gives a sex, nor is neutered, nor is a value
-    /// not converted.
-    bool WritesNoSex(const SBioImportRow& row) const;
     /// Of each animal, by its number: whether rows name it as a sire, and whether as a dam.
     std::vector<std::array<bool, 2>> SidesOfAnimals() const;
     /// As the Columns page holds the pedigree against the file before the import.
@@ -641,30 +637,18 @@ std::vector<std::array<bool, 2>> CTableImporter::SidesOfAnimals() const
 
 void CTableImporter::TakeSexesFromParents()
 {
+    CBioImportParentSexCount sexes(m_cols);
     const qsizetype written =
-        std::ranges::count_if(m_rows, [this](const SBioImportRow& row) { return !WritesNoSex(row); });
-    if (m_sexTicks || written * kRowsPerSexOfAColumnOfNone > m_rows.size())
+        std::ranges::count_if(m_rows, [&sexes](const SBioImportRow& row) { return !sexes.WritesNoSex(row); });
+    if (!sexes.TakesSexes(written, m_rows.size()))
         return;
     const std::vector<std::array<bool, 2>> sides = SidesOfAnimals();
-    int both = 0;
-    int firstLineOfBoth = 0;
     for (const SBioImportRow& row : m_rows) {
-        if (!WritesNoSex(row))
-            continue;
-        const int recNo = m_animals[row.animal.id].recNo;
-        const auto [sire, dam] = sides[recNo];
-        if (sire != dam)
-            row.record->sex = sire ? EBioSex::Male : EBioSex::Female;
-        else if (sire && both++ == 0)
-            firstLineOfBoth = row.lineNumber;
+        if (const EBioSex sex = sexes.Add(row, sides[m_animals[row.animal.id].recNo]); sex != EBioSex::Unknown)
+            row.record->sex = sex;
     }
-    if (both > 0)
-        m_messages << BioImportBothParentsText(both, firstLineOfBoth);
-}
-
-bool CTableImporter::WritesNoSex(const SBioImportRow& row) const
-{
-    return row.record->sex == EBioSex::Unknown && !row.neutered && !row.unconvertedColumns.contains(m_sexPosition);
+    if (const std::optional<SBioImportParentSexes> taken = sexes.Result())
+        m_messages << BioImportParentSexesTexts(*taken, m_cols, m_header);
 }
 
 void CTableImporter::SexTheNeuteredByTheirOffspring()

@@ -4,6 +4,7 @@
 #include "foundation/text/fill.h"
 #include "foundation/text/numbertext.h"
 #include "foundation/textfiles/csvcell.h"
+#include "tableimport/decide/linking/parentsexes.h"
 #include "tableimport/decide/linking/rowstaken.h"
 #include "tableimport/decide/record/columns.h"
 #include "tableimport/tell/rowstakentexts.h"
@@ -124,6 +125,68 @@ QString BioImportBothParentsText(int animals, int firstLine)
                                   "unknown (first on line %5).",
                    animals, Animals(animals), BioTerm(EBioTerm::Sire, number | EBioTermFlag::LowerCase),
                    BioTerm(EBioTerm::Dam, number | EBioTermFlag::LowerCase), firstLine);
+}
+
+namespace {
+
+/// "Sires" or "Sire", in lower case, and likewise the other terms.
+QString Term(EBioTerm term, bool plural)
+{
+    return BioTerm(term, (plural ? EBioTermFlags(EBioTermFlag::Plural) : EBioTermFlags()) | EBioTermFlag::LowerCase);
+}
+
+/// "No column gives the sexes", "'Sex' gives no sexes" or "'Sex' gives a sex in 4 rows only".
+QString ColumnOfNoSexes(const CBioImportCols& cols, const QStringList& headers, qint64 written)
+{
+    const qsizetype position = cols.Position(EBioImportColKind::Sex);
+    if (position < 0)
+        return "No column gives the sexes";
+    const QString column = BioImportQuotedColumnName(headers, position);
+    if (written == 0)
+        return CmnFill("%1 gives no sexes", column);
+    return CmnFill(written == 1 ? "%1 gives a sex in 1 row only" : "%1 gives a sex in %2 rows only", column,
+                   CmnThousandsText64(written));
+}
+
+/// "67 dogs were made males, as rows name them only as sires", or where it follows the males, "70 females, as rows
+/// name them only as dams".
+QString MadeOfOneSide(qint64 animals, EBioTerm sex, EBioTerm parent, bool first)
+{
+    const bool plural = animals != 1;
+    if (!first) {
+        return CmnFill(plural ? "%1 %2, as rows name them only as %3" : "1 a %2, as rows name it only as a %3",
+                       CmnThousandsText64(animals), Term(sex, plural), Term(parent, plural));
+    }
+    return CmnFill(plural ? "%1 %2 were made %3, as rows name them only as %4"
+                          : "1 %2 was made a %3, as rows name it only as a %4",
+                   CmnThousandsText64(animals), Animals(animals), Term(sex, plural), Term(parent, plural));
+}
+
+} // namespace
+
+QStringList BioImportParentSexesTexts(const SBioImportParentSexes& sexes, const CBioImportCols& cols,
+                                      const QStringList& headers)
+{
+    QStringList texts;
+    if (const qint64 made = sexes.males + sexes.females; made > 0) {
+        QStringList sides;
+        if (sexes.males > 0)
+            sides << MadeOfOneSide(sexes.males, EBioTerm::Male, EBioTerm::Sire, true);
+        if (sexes.females > 0)
+            sides << MadeOfOneSide(sexes.females, EBioTerm::Female, EBioTerm::Dam, sides.isEmpty());
+        QString text = CmnFill(made == 1 ? "%1: %2 (line %3)" : "%1: %2 (first on line %3)",
+                               ColumnOfNoSexes(cols, headers, sexes.written), sides.join(", and "), sexes.firstLine);
+        if (sexes.noParents > 0) {
+            text +=
+                CmnFill(sexes.noParents == 1 ? "; 1 %2 that no row names as a %3 stays of unknown sex"
+                                             : "; %1 %2 that no row names as a %3 stay of unknown sex",
+                        CmnThousandsText64(sexes.noParents), Animals(sexes.noParents), Term(EBioTerm::Parent, false));
+        }
+        texts << text + '.';
+    }
+    if (sexes.both > 0)
+        texts << BioImportBothParentsText(int(sexes.both), sexes.firstLineOfBoth);
+    return texts;
 }
 
 namespace {

@@ -11,6 +11,7 @@
 #include <unordered_map>
 
 class CBioImportCols;
+struct SBioImportParentSexes;
 struct SBioImportUnconverted;
 
 // The messages after the import on what it made of the table's sexes, parents and names, written from what it counted;
@@ -50,6 +51,11 @@ QString BioImportNeuteredSexUnknownText(const QString& column, const QList<SBioI
 /// Where the table writes no sexes: the animals that stand as sires in some rows and as dams in others, and the first
 /// line of them.
 QString BioImportBothParentsText(int animals, int firstLine);
+/// Where parenthood gives the sexes: which column gives none, or that none does, how many animals became males and
+/// females by it, with the first line of them, and how many no row names as a parent; then, where there are any, the
+/// animals on both sides. The page says them before the import as the import does after it.
+QStringList BioImportParentSexesTexts(const SBioImportParentSexes& sexes, const CBioImportCols& cols,
+                                      const QStringList& headers);
 
 /// The parents that name no row, for which an animal without a row was made, of all the parents, and the first line
 /// that names one. The columns are named as the page names them.

@@ -40,6 +40,8 @@ QStringList BioImportDecisionNotes(const SBioImportDecision& decision)
         lines << BioImportUnconvertedCellsNotes(taken.unconverted, decision.cols);
         lines << BioImportCommentRowsText(taken.commentRows, decision.linesAside.comment);
         lines << BioImportCommentLinesText(decision.linesAside, taken.commentRows);
+        if (const auto& sexes = decision.rowsLinked->parentSexes)
+            lines << BioImportParentSexesTexts(*sexes, decision.cols, decision.headers);
     }
     lines << BioImportStrippedInsideQuotesText(decision.linesAside.strippedInsideQuotes);
     lines << BioImportEndOfRowsText(decision.linesAside);

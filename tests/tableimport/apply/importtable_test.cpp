@@ -186,7 +186,10 @@ TEST_F(TableImport, AParentNamedBesideAnEmptyIdCell_IsLinkedByTheName_ToTheOneRo
                            "own was made by that name.",
                            "'Twin' names two dogs (lines 3 and 4); line 6's sire was made a dog of his own.",
                            "1 parent cell holds a word for an unknown parent or a spreadsheet's error, and gives no "
-                           "parent (line 10): 'UNK' in 1 row."}));
+                           "parent (line 10): 'UNK' in 1 row.",
+                           "No column gives the sexes: 1 dog was made a male, as rows name it only as a sire, and 1 a "
+                           "female, as rows name it only as a dam (first on line 1); 8 dogs that no row names as a "
+                           "parent stay of unknown sex."}));
 }
 
 TEST_F(TableImport, TheRecordOfTheRows_IsAppliedToTheRowsThatItFits_AndARecordOfOtherRowsIsLeftForTheImportsOwn)
@@ -327,7 +330,9 @@ TEST_F(TableImport, BlankNullAndUnreadableIds_NeverBecomeACommonParent)
     EXPECT_EQ(messages, QStringList({"Column 3 (Dam ID), 1 value could not be converted, ignored (line 3)",
                                      "3 parent cells hold words for unknown parents or spreadsheets' errors, and give "
                                      "no parent (first on line 1): 'WILD' in 1 row, 'unk' in 1 row and 'Unk' in 1 "
-                                     "row."}));
+                                     "row.",
+                                     "No column gives the sexes: 1 dog was made a male, as rows name it only as a "
+                                     "sire (line 1); 2 dogs that no row names as a parent stay of unknown sex."}));
     ASSERT_EQ(Import(kTextIds + "nullid:\\N,?", "a,\\N,?\nb,?,\\n\n"), "");
     EXPECT_EQ(Animals(), QStringList({"a ? 0 0", "b ? 0 0"}));
 }
@@ -337,7 +342,9 @@ TEST_F(TableImport, ASpreadsheetsApostropheBeforeAnId_IsNoPartOfIt_InTheIdColumn
     ASSERT_EQ(Import(kTextIds + "addidfield:1", "'0003,,\n0004,'0003,\n'0005,0003,'0004\n'Rex',,'0004\n"), "");
     EXPECT_EQ(Animals(), QStringList({"0003 M 0 0", "0004 F 1 0", "0005 ? 1 2", "'Rex' ? 0 2"}));
     EXPECT_EQ(Value(1, "Input ID"), "0003");
-    EXPECT_EQ(messages, QStringList());
+    EXPECT_EQ(messages, QStringList("No column gives the sexes: 1 dog was made a male, as rows name it only as a sire, "
+                                    "and 1 a female, as rows name it only as a dam (first on line 1); 2 dogs that no "
+                                    "row names as a parent stay of unknown sex."));
 }
 
 TEST_F(TableImport, HugeIds_LinkExactly_AndReachTheIdFieldAsWritten)
@@ -347,8 +354,10 @@ TEST_F(TableImport, HugeIds_LinkExactly_AndReachTheIdFieldAsWritten)
     EXPECT_EQ(Value(1, "Input ID"), "9000000000000000000");
     EXPECT_EQ(Value(2, "Input ID"), "42");
     EXPECT_EQ(Value(3, "Input ID"), "-9000000000000000000");
-    EXPECT_EQ(messages, QStringList("1 of the 2 parents in 'Col 2' and 'Col 3' is in no row of 'Col 1', so a dog "
-                                    "without a row of its own was made for it (line 1)."));
+    EXPECT_EQ(messages, QStringList({"1 of the 2 parents in 'Col 2' and 'Col 3' is in no row of 'Col 1', so a dog "
+                                     "without a row of its own was made for it (line 1).",
+                                     "No column gives the sexes: 1 dog was made a female, as rows name it only as a "
+                                     "dam (line 2); 1 dog that no row names as a parent stays of unknown sex."}));
 }
 
 TEST_F(TableImport, WholeNumbersWithAFractionOfZeros_AreThoseNumbers_AndNoOthers)
@@ -364,21 +373,29 @@ TEST_F(TableImport, WholeNumbersWithAFractionOfZeros_AreThoseNumbers_AndNoOthers
     EXPECT_EQ(messages, QStringList({"Column 2 (Sire ID), 2 values could not be converted, ignored (first on line 5)",
                                      "Column 3 (Dam ID), 2 values could not be converted, ignored (first on line 5)",
                                      "2 of the 4 parents in 'Col 2' and 'Col 3' are in no row of 'Col 1', so a "
-                                     "dog without a row of its own was made for each (first on line 4)."}));
+                                     "dog without a row of its own was made for each (first on line 4).",
+                                     "No column gives the sexes: 1 dog was made a male, as rows name it only as a "
+                                     "sire, and 1 a female, as rows name it only as a dam (first on line 1); 4 dogs "
+                                     "that no row names as a parent stay of unknown sex."}));
 }
 
 TEST_F(TableImport, TotalsAfterTheAnimals_AreSkipped_ButTextIdsThatCouldBeAnimalsAreKept)
 {
+    const QString kRexAndBella = "No column gives the sexes: 1 dog was made a male, as rows name it only as a sire, "
+                                 "and 1 a female, as rows name it only as a dam (first on line 1); 1 dog that no row "
+                                 "names as a parent stays of unknown sex.";
     ASSERT_EQ(Import(kTextIds, "1,,\n2,,\n3,1,2\n\nTotal,,\n,,\nCount:,,\n"), "");
     EXPECT_EQ(Animals(), QStringList({"1 M 0 0", "2 F 0 0", "3 ? 1 2"}));
     EXPECT_EQ(messages, QStringList({"2 lines after the animals hold no name, sex or date of birth and look like "
                                      "totals, so they were skipped (first on line 5).",
-                                     "Line 6 holds only empty cells and was skipped."}));
+                                     "Line 6 holds only empty cells and was skipped.", kRexAndBella}));
 
     // Where the names are the IDs, the count is the number among them.
     ASSERT_EQ(Import(kTextIds, "Rex,,\nBella,,\nPup,Rex,Bella\n3,,\n"), "");
     EXPECT_EQ(Animals(), QStringList({"Rex M 0 0", "Bella F 0 0", "Pup ? 1 2"}));
-    EXPECT_EQ(messages.size(), 1);
+    EXPECT_EQ(messages, QStringList({"Line 4 after the animals holds no name, sex or date of birth and looks like a "
+                                     "total, so it was skipped.",
+                                     kRexAndBella}));
 
     // An ID of the other kind that names a parent, stands before another animal, or runs longer than totals do, and IDs
     // that are all of one kind.
@@ -387,7 +404,7 @@ TEST_F(TableImport, TotalsAfterTheAnimals_AreSkipped_ButTextIdsThatCouldBeAnimal
         SCOPED_TRACE(table.toStdString());
         ASSERT_EQ(Import(kTextIds, table), "");
         EXPECT_EQ(Animals().size(), table.count('\n'));
-        EXPECT_EQ(messages, QStringList());
+        EXPECT_EQ(messages.filter("sexes"), messages) << qPrintable(messages.join('\n'));
     }
 }
 
@@ -506,6 +523,8 @@ TEST_F(TableImport, IdsLostToUnknownNames_AreCounted_UnlessTheIdFieldKeepsThem)
     const QString placeholder = "1 of the 2 parents in 'Col 2' and 'Col 3' is in no row of 'Col 1', so a dog "
                                 "without a row of its own was made for it (line 2).";
     EXPECT_EQ(messages, QStringList({placeholder,
+                                     "No column gives the sexes: 1 dog was made a male, as rows name it only as a "
+                                     "sire (line 1); 2 dogs that no row names as a parent stay of unknown sex.",
                                      "3 dogs had no name and were named Unknown-1 to Unknown-3, which does not keep "
                                      "their IDs. To keep them, import again with \"Create ID field\" ticked.",
                                      "1 dog has an ID that is not the number that it receives, so its ID is not kept "
@@ -517,8 +536,11 @@ TEST_F(TableImport, IdsLostToUnknownNames_AreCounted_UnlessTheIdFieldKeepsThem)
 
     // The field keeps the IDs, and the names given are told all the same.
     ASSERT_EQ(Import(named + ";addidfield:1", "5,,,\n6,5,7,Rex\n"), "");
-    EXPECT_EQ(messages, QStringList({placeholder, "2 dogs had no names and were named Unknown-1 to Unknown-2; the "
-                                                  "field Input ID keeps their IDs."}));
+    EXPECT_EQ(messages, QStringList({placeholder,
+                                     "No column gives the sexes: 1 dog was made a male, as rows name it only as a "
+                                     "sire (line 1); 1 dog that no row names as a parent stays of unknown sex.",
+                                     "2 dogs had no names and were named Unknown-1 to Unknown-2; the field Input ID "
+                                     "keeps their IDs."}));
     EXPECT_EQ(Value(1, "Input ID"), "5");
     EXPECT_EQ(Value(3, "Input ID"), "7");
 }
@@ -842,7 +864,10 @@ TEST_F(TableImport, ABlockWithLabelsOfItsOwn_IsReadByThem_AndTheCellsThatNoColum
     EXPECT_EQ(Animals(), QStringList({"1 M 0 0", "2 F 0 0", "3 ? 1 2"}));
     EXPECT_EQ(Value(3, "Colour"), "black");
     EXPECT_EQ(Value(3, "Coat"), "rough");
-    EXPECT_EQ(messages, QStringList("Line 5 heads the rows below it with column labels of its own, and they were read "
-                                    "by them; 'Coat', which the header line lacks, was read as a column of its own; "
-                                    "the cells under 'Weight', which no column takes, were left out."));
+    EXPECT_EQ(messages, QStringList({"Line 5 heads the rows below it with column labels of its own, and they were read "
+                                     "by them; 'Coat', which the header line lacks, was read as a column of its own; "
+                                     "the cells under 'Weight', which no column takes, were left out.",
+                                     "No column gives the sexes: 1 dog was made a male, as rows name it only as a "
+                                     "sire, and 1 a female, as rows name it only as a dam (first on line 2); 1 dog "
+                                     "that no row names as a parent stays of unknown sex."}));
 }

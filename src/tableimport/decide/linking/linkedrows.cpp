@@ -31,21 +31,25 @@ std::optional<SBioImportRowsTaken> Take(CBioImportRows& rows, const std::unorder
     return taken;
 }
 
-/// The parent cells that the linking moved from the IDs that they were read as, by those IDs' keys, row by row.
-std::vector<SBioImportParentResolved>
-Resolved(const CBioImportRows& rows, const std::vector<std::array<int, 2>>& keysBefore, const CBioImportIds& ids)
+/// Of the rows once linked, read in one walk: the parent cells that the linking moved from the IDs that they were read
+/// as, by those IDs' keys, row by row, and the sexes that parenthood gives.
+void RecordTheLinks(SBioImportRowsLinked& linked, const CBioImportRows& rows,
+                    const std::vector<std::array<int, 2>>& keysBefore, const CBioImportIds& ids,
+                    CBioImportIdsOfRows& idsOfRows, const CBioImportCols& cols)
 {
-    std::vector<SBioImportParentResolved> resolved;
+    CBioImportParentSexCount sexes(cols);
     for (qsizetype i = 0; i < rows.size(); ++i) {
         const SBioImportRow& row = rows[i];
         for (int side = 0; side < 2; ++side) {
             const SBioImportMention& parent = row.Parent(kSides[side]);
             if (parent.id != keysBefore[i][side])
-                resolved.push_back({row.lineNumber, kSides[side], ids.IdOrNone(keysBefore[i][side]),
-                                    ids.IdOrNone(parent.id), parent.written.Text(ids.Id(parent.id)), parent.name});
+                linked.resolved.push_back({row.lineNumber, kSides[side], ids.IdOrNone(keysBefore[i][side]),
+                                           ids.IdOrNone(parent.id), parent.written.Text(ids.Id(parent.id)),
+                                           parent.name});
         }
+        sexes.Add(row, idsOfRows[row.animal.id].named);
     }
-    return resolved;
+    linked.parentSexes = sexes.Result();
 }
 
 } // namespace
@@ -119,9 +123,11 @@ bool BioImportLinkRows(CBioImportParentLinker& linker, CBioImportParentLinker::C
         return false;
     LinkWrittenOtherwise(linker, rows, ids, idsOfRows);
     for (const SBioImportRow& row : rows) {
-        for (const EBioSex side : kSides) {
-            if (const int id = row.Parent(side).id; id != 0)
-                linker.CountParent(rows, row, side, idsOfRows[id].state);
+        for (int side = 0; side < 2; ++side) {
+            if (const int id = row.Parent(kSides[side]).id; id != 0) {
+                linker.CountParent(rows, row, kSides[side], idsOfRows[id].state);
+                idsOfRows[id].named[side] = true;
+            }
         }
     }
     return true;
@@ -143,5 +149,7 @@ BioImportTakeAndLinkRows(CBioImportRows& rows, const std::unordered_set<int>& co
         keysBefore.push_back({row.sire.id, row.dam.id});
     if (!BioImportLinkRows(linker, rows, ids, idsOfRows, visit))
         return std::nullopt;
-    return SBioImportRowsLinked{std::move(*taken), linker.Links(), Resolved(rows, keysBefore, ids), rows.size()};
+    SBioImportRowsLinked linked{.taken = std::move(*taken), .links = linker.Links(), .rows = rows.size()};
+    RecordTheLinks(linked, rows, keysBefore, ids, idsOfRows, cols);
+    return linked;
 }

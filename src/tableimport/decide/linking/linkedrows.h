@@ -3,6 +3,7 @@
 
 #include "tableimport/decide/linking/parentlinks.h"
 
+#include <array>
 #include <functional>
 #include <optional>
 #include <unordered_set>
@@ -16,6 +17,8 @@ struct SBioImportIdOfRows
     /// By a row that gives an animal, and not resolved to another row's ID.
     bool mentioned = false;
     CBioImportParentLinker::SIdState state;
+    /// Once the rows are linked: a row names it as its sire, and one as its dam.
+    std::array<bool, 2> named{false, false};
 };
 
 /// The same of each ID, by its key, kept where the caller keeps its own of the IDs, so that a million IDs take one
@@ -48,7 +51,7 @@ private:
 /// Resolves the parent cells of the rows that give animals, once the rows that give none are gone and the litters are
 /// filled, by the linker that read the rows: the parents given by name alone, then the IDs that the rows mention, kept
 /// in `idsOfRows`, then the parent IDs written otherwise than their rows, and last the count of the parents in the
-/// order of the rows. False where a visit was cancelled.
+/// order of the rows, which marks each ID as it is named. False where a visit was cancelled.
 bool BioImportLinkRows(CBioImportParentLinker& linker, CBioImportParentLinker::CRows& rows, const CBioImportIds& ids,
                        CBioImportIdsOfRows& idsOfRows, const FBioImportVisitRows& visit);
 

@@ -1,6 +1,7 @@
 #pragma once
 // How each parent cell of a table's rows resolves: to a row, to a namesake without a row, or to no parent.
 
+#include "tableimport/decide/linking/parentsexes.h"
 #include "tableimport/decide/linking/parentslips.h"
 #include "tableimport/decide/linking/rowstaken.h"
 #include "tableimport/decide/record/columns.h"
@@ -165,7 +166,9 @@ struct SBioImportRowsLinked
     SBioImportParentLinks links;
     std::vector<SBioImportParentResolved> resolved; ///< In the order of the rows, the sire before the dam.
     qint64 rows = 0;                                ///< Taken.
-    size_t digest = 0;                              ///< Of the rows read, by BioImportDigestOfRows.
+    /// Where the columns give no sexes, or a few only, those that parenthood gives the rows that write none.
+    std::optional<SBioImportParentSexes> parentSexes;
+    size_t digest = 0; ///< Of the rows read, by BioImportDigestOfRows.
 };
 
 /// Hands each data row of a table to the visitor, with the number of its first line; false where that was cancelled.
