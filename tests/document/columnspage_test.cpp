@@ -4,6 +4,7 @@
 #include "support/captions.h"
 #include "support/files.h"
 #include "support/modaldriver.h"
+#include "support/progresswindows.h"
 #include "support/snapshot.h"
 #include "support/timing.h"
 #include "support/wizards.h"
@@ -158,45 +159,6 @@ bool OpensEditor(QTableWidget& table, int row, int column)
     return editor;
 }
 
-/// Counts the progress windows of the Columns page that show, and cancels each one once it shows if told so.
-/// Looks, while a pass over the file runs, at the progress window of each reading of the cells, whether it shows yet
-/// or not: it shows once the pass is seen to take longer than a moment, which an optimised build may never reach.
-class CProgressWatcher
-{
-public:
-    CProgressWatcher()
-    {
-        QObject::connect(&m_poll, &QTimer::timeout, [this] { Look(); });
-        m_poll.start(1);
-    }
-
-    int passes = 0;
-    bool withCancel = false;
-    int showsAfterMilliseconds = 0;
-    bool cancel = false;
-
-private:
-    void Look()
-    {
-        for (QWidget* window : QApplication::topLevelWidgets()) {
-            auto* progress = qobject_cast<QProgressDialog*>(window);
-            // The earlier pages read the whole file too, for the encoding and the format.
-            if (!progress || !progress->labelText().contains("cells") || m_seen.contains(progress))
-                continue;
-            m_seen << progress;
-            ++passes;
-            const QList<QAbstractButton*> buttons = progress->findChildren<QAbstractButton*>();
-            withCancel = std::ranges::any_of(buttons, [](auto* b) { return PlainCaption(b->text()) == "Cancel"; });
-            showsAfterMilliseconds = progress->minimumDuration();
-            if (cancel)
-                progress->cancel();
-        }
-    }
-
-    QTimer m_poll;
-    QList<QPointer<QProgressDialog>> m_seen;
-};
-
 class ColumnsPage : public testing::Test
 {
 protected:
@@ -309,17 +271,17 @@ TEST_F(ColumnsPage, LongFile_IsReadOnceWithProgress_AndAgainOnlyForAnotherFormat
 {
     constexpr int kRows = 600'000;
     static constexpr int kProgressDelayMilliseconds = 1000;
-    CProgressWatcher watcher;
+    CProgressWindows watcher;
     Run(LongTable(kRows), [&watcher](QWizard& wizard) {
         wizard.next();
         wizard.next();
-        EXPECT_EQ(watcher.passes, 1);
+        EXPECT_EQ(watcher.readings, 1);
         EXPECT_TRUE(watcher.withCancel);
         EXPECT_EQ(watcher.showsAfterMilliseconds, kProgressDelayMilliseconds);
         const QString sex = ColumnsTable(wizard).item(0, 3)->text();
         wizard.back();
         wizard.next();
-        EXPECT_EQ(watcher.passes, 1) << "read once";
+        EXPECT_EQ(watcher.readings, 1) << "read once";
         EXPECT_EQ(ColumnsTable(wizard).item(0, 3)->text(), sex);
 
         wizard.back();
@@ -327,7 +289,7 @@ TEST_F(ColumnsPage, LongFile_IsReadOnceWithProgress_AndAgainOnlyForAnotherFormat
         TypeInto(Labelled(wizard, "Comment:"), "!");
         watcher.cancel = true;
         wizard.next();
-        EXPECT_EQ(watcher.passes, 2) << "read again for another format";
+        EXPECT_EQ(watcher.readings, 2) << "read again for another format";
         const QLabel* note = nullptr;
         for (const QLabel* label : wizard.currentPage()->findChildren<QLabel*>()) {
             if (label->isVisible() && label->text().startsWith("Reading the file was cancelled"))
@@ -340,7 +302,7 @@ TEST_F(ColumnsPage, LongFile_IsReadOnceWithProgress_AndAgainOnlyForAnotherFormat
         watcher.cancel = false;
         wizard.back();
         wizard.next();
-        EXPECT_EQ(watcher.passes, 3) << "a cancelled reading is done again";
+        EXPECT_EQ(watcher.readings, 3) << "a cancelled reading is done again";
         // The same label goes on to tell that the rows taken are being read.
         EXPECT_FALSE(note->isVisible() && note->text().startsWith("Reading the file was cancelled"))
             << qPrintable(note->text());
@@ -395,14 +357,14 @@ TEST_F(ColumnsPage, TableWhoseParentsNameAnotherColumn_IsReadOnce_UnlessOnlyOneO
         {RelinkedHerd(kRows, false) + "All dogs,3001,,,,\n", 1, 3, 2},
     };
     for (const SCase& test : cases) {
-        CProgressWatcher watcher;
+        CProgressWindows watcher;
         Run(test.table, [&](QWizard& wizard) {
             wizard.next();
             wizard.next();
             const QTableWidget& table = ColumnsTable(wizard);
             EXPECT_EQ(table.item(0, test.idColumn)->text(), "Dog ID");
             EXPECT_EQ(table.item(0, test.sireColumn)->text(), "Sire ID");
-            EXPECT_EQ(watcher.passes, test.passes);
+            EXPECT_EQ(watcher.readings, test.passes);
         });
     }
 }
@@ -443,14 +405,14 @@ TEST_F(ColumnsPage, TotalsUnderTheColumnsChosen_AreLeftOut_ThoughTheChoicesBefor
         table += QString("%1,Dog %1,%2,%3\n").arg(row).arg(parents, row % 2 ? "M" : "F").toLatin1();
     }
     table += "701,Dog 5,,,M\nAll,701 dogs,,,\n";
-    CProgressWatcher watcher;
+    CProgressWindows watcher;
     Run(table, [&](QWizard& wizard) {
         wizard.next();
         wizard.next();
         const QTableWidget& columns = ColumnsTable(wizard);
         EXPECT_EQ(columns.item(0, 0)->text(), "Dog ID");
         EXPECT_EQ(columns.item(0, 1)->text(), "Name");
-        EXPECT_EQ(watcher.passes, 2) << "read again, the last rows judged by the columns chosen";
+        EXPECT_EQ(watcher.readings, 2) << "read again, the last rows judged by the columns chosen";
     });
 }
 

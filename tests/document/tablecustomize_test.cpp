@@ -4,6 +4,7 @@
 
 #include "foundation/text/fill.h"
 #include "support/captions.h"
+#include "support/progresswindows.h"
 #include "support/tableimports.h"
 #include "widgets/messages/progressdialog.h"
 
@@ -43,44 +44,6 @@ QByteArray Kennel(bool monthFirst = false)
     }
     return table;
 }
-
-/// What the progress windows said: how many readings of the cells the Columns page made, and the phases of the
-/// import. It looks each time events are let through, as the import does at each phase.
-class CProgressTexts
-{
-public:
-    CProgressTexts()
-    {
-        QObject::connect(&m_poll, &QTimer::timeout, [this] { Look(); });
-        m_poll.start(0);
-    }
-
-    int readings = 0;
-    QStringList phases;
-    bool cancel = false; ///< Each reading of the cells from now on.
-
-private:
-    void Look()
-    {
-        for (QWidget* window : QApplication::topLevelWidgets()) {
-            auto* progress = qobject_cast<QProgressDialog*>(window);
-            if (!progress)
-                continue;
-            const QString text = progress->labelText();
-            if (text.contains("cells") && !m_readings.contains(progress)) {
-                m_readings << progress;
-                ++readings;
-                if (cancel)
-                    progress->cancel();
-            } else if (!text.contains("cells") && phases.value(phases.size() - 1) != text) {
-                phases << text;
-            }
-        }
-    }
-
-    QTimer m_poll;
-    QList<QPointer<QProgressDialog>> m_readings;
-};
 
 /// Ticks Customize where it is not ticked yet, as it is where the columns were changed for the file before.
 void TickCustomize(QWizard& wizard)
@@ -123,7 +86,7 @@ protected:
         opened = OpenDocumentFile(path, 0, {}, &window);
     }
 
-    CProgressTexts progress;
+    CProgressWindows progress;
     QString automaticNotes;
     QString notes;
     bool settled = false;
