@@ -17,11 +17,16 @@
 
 namespace {
 
+/// "sires" or "sire", in lower case, and likewise the other terms.
+QString Term(EBioTerm term, bool plural)
+{
+    return BioTerm(term, (plural ? EBioTermFlags(EBioTermFlag::Plural) : EBioTermFlags()) | EBioTermFlag::LowerCase);
+}
+
 /// "animal" or "animals", in lower case.
 QString Animals(qint64 count)
 {
-    return BioTerm(EBioTerm::Animal,
-                   (count == 1 ? EBioTermFlags() : EBioTermFlags(EBioTermFlag::Plural)) | EBioTermFlag::LowerCase);
+    return Term(EBioTerm::Animal, count != 1);
 }
 
 } // namespace
@@ -118,22 +123,15 @@ QString BioImportNeuteredSexUnknownText(const QString& column, const QList<SBioI
 
 QString BioImportBothParentsText(int animals, int firstLine)
 {
-    const EBioTermFlags number = animals == 1 ? EBioTermFlags() : EBioTermFlag::Plural;
-    return CmnFill(animals == 1 ? "1 %2 stands as a %3 in some rows and as a %4 in others, so its sex is left "
-                                  "unknown (line %5)."
-                                : "%1 %2 stand as %3 in some rows and as %4 in others, so their sex is left "
-                                  "unknown (first on line %5).",
-                   animals, Animals(animals), BioTerm(EBioTerm::Sire, number | EBioTermFlag::LowerCase),
-                   BioTerm(EBioTerm::Dam, number | EBioTermFlag::LowerCase), firstLine);
+    const bool plural = animals != 1;
+    return CmnFill(plural ? "%1 %2 stand as %3 in some rows and as %4 in others, so their sex is left "
+                            "unknown (first on line %5)."
+                          : "1 %2 stands as a %3 in some rows and as a %4 in others, so its sex is left "
+                            "unknown (line %5).",
+                   animals, Animals(animals), Term(EBioTerm::Sire, plural), Term(EBioTerm::Dam, plural), firstLine);
 }
 
 namespace {
-
-/// "Sires" or "Sire", in lower case, and likewise the other terms.
-QString Term(EBioTerm term, bool plural)
-{
-    return BioTerm(term, (plural ? EBioTermFlags(EBioTermFlag::Plural) : EBioTermFlags()) | EBioTermFlag::LowerCase);
-}
 
 /// "No column gives the sexes", "'Sex' gives no sexes" or "'Sex' gives a sex in 4 rows only".
 QString ColumnOfNoSexes(const CBioImportCols& cols, const QStringList& headers, qint64 written)

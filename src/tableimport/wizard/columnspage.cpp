@@ -206,7 +206,7 @@ void CBioAutomaticOrCustomImportColsPanel::ReadTheLinksOfTheNotes()
 {
     if (!IsCustom() || ShowsWhatAutomaticFound())
         ReadTheLinksInTheBackground(m_lastDeduction);
-    else if (m_editedRecord && m_editedRecord->cols == ColumnsShown())
+    else if (RecordedFor(ColumnsShown()))
         ReadTheLinksInTheBackground(m_editedRecord);
 }
 
@@ -344,7 +344,7 @@ void CBioAutomaticOrCustomImportColsPanel::ShowNote()
 QStringList CBioAutomaticOrCustomImportColsPanel::NotesUnderCustomize(QStringList automatics) const
 {
     const CBioImportCols shown = ColumnsShown();
-    if (m_editedRecord && m_editedRecord->cols == shown) {
+    if (RecordedFor(shown)) {
         QStringList notes = BioImportDecisionNotes(*m_editedRecord) << ReadingNote(m_editedRecord);
         if (!notes.isEmpty())
             notes.prepend("What the import will do with your columns under Customize:");
@@ -383,11 +383,15 @@ CBioImportCols CBioAutomaticOrCustomImportColsPanel::ColumnsShown() const
     return cols;
 }
 
+bool CBioAutomaticOrCustomImportColsPanel::RecordedFor(const CBioImportCols& cols) const
+{
+    return m_editedRecord && m_editedRecord->cols == cols;
+}
+
 void CBioAutomaticOrCustomImportColsPanel::RecordTheColumns(const CBioImportCols& cols)
 {
-    const bool made = m_editedRecord && m_editedRecord->cols == cols;
-    if (!IsCustom() || made || (m_notRead && m_notRead->first == cols) || !m_lastDeduction || !m_lastDeduction->whole ||
-        ShowsWhatAutomaticFound() || !cols.Validate().isEmpty())
+    if (!IsCustom() || RecordedFor(cols) || (m_notRead && m_notRead->first == cols) || !m_lastDeduction ||
+        !m_lastDeduction->whole || ShowsWhatAutomaticFound() || !cols.Validate().isEmpty())
         return;
     StopReadingTheLinks();
     m_editedRecord.reset();

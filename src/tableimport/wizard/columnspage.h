@@ -79,6 +79,8 @@ private:
     void OnEdited();
     /// The columns and options as the controls show them, as Finish takes them.
     CBioImportCols ColumnsShown() const;
+    /// The record of the columns changed under Customize is that of these columns.
+    bool RecordedFor(const CBioImportCols& cols) const;
     /// Of the columns shown where they differ from automatic's and can be imported: their own record, read with
     /// progress, unless it is made or its reading was cancelled.
     void RecordTheColumns(const CBioImportCols& cols);
